@@ -1,0 +1,135 @@
+// Reader and band analysis on synthetic antennas of 1e3, 1e5 and 1e6 points.
+#include "data/s1pdata.h"
+#include "support/lineaer_analyse.h"
+#include "support/syntetisk.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Filnavn(long n, syntetisk::Format format)
+{
+    static const std::filesystem::path mappe = [] {
+        auto p = std::filesystem::temp_directory_path() / "kurvelo-bench";
+        std::filesystem::create_directories(p);
+        return p;
+    }();
+    const std::string navn =
+        (mappe / ("antenne_" + std::to_string(n) +
+                  (format == syntetisk::Format::MA ? "_ma.s1p" : "_ri.s1p")))
+            .string();
+    if (!std::filesystem::exists(navn) && !syntetisk::SkrivFil(navn, n, format))
+        std::abort();
+    return navn;
+}
+
+const TS1P& LestFil(long n)
+{
+    static std::map<long, std::unique_ptr<TS1P>> filer;
+    auto& f = filer[n];
+    if (!f) {
+        f = std::make_unique<TS1P>();
+        std::string melding;
+        if (!f->LesS1P(Filnavn(n, syntetisk::Format::MA), melding))
+            std::abort();
+    }
+    return *f;
+}
+
+void LesS1P(benchmark::State& state)
+{
+    const auto format = static_cast<syntetisk::Format>(state.range(1));
+    const std::string navn = Filnavn(state.range(0), format);
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(navn));
+    for (auto _ : state) {
+        TS1P fil;
+        std::string melding;
+        if (!fil.LesS1P(navn, melding))
+            state.SkipWithError(melding.c_str());
+        benchmark::DoNotOptimize(fil.Punkter.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(LesS1P)
+    ->ArgsProduct({{1000, 100000, 1000000}, {0, 1}})
+    ->ArgNames({"punkter", "RI"})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor for any reader: read the same file in the same blocks and only count newlines.
+void BareLinjeskift(benchmark::State& state)
+{
+    const std::string navn = Filnavn(state.range(0), syntetisk::Format::MA);
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(navn));
+    std::unique_ptr<char[]> buf(new char[1 << 20]);
+    for (auto _ : state) {
+        const int fd = ::open(navn.c_str(), O_RDONLY);
+        std::size_t linjer = 0;
+        for (ssize_t n; (n = ::read(fd, buf.get(), 1 << 20)) > 0;)
+            for (const char* p = buf.get();
+                 (p = static_cast<const char*>(std::memchr(p, '\n', buf.get() + n - p))); ++p)
+                ++linjer;
+        ::close(fd);
+        benchmark::DoNotOptimize(linjer);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BareLinjeskift)->Arg(1000000)->ArgName("punkter")->Unit(benchmark::kMillisecond);
+
+// The same newline count over bytes already in memory: no reading at all.
+void BareLinjeskiftIMinnet(benchmark::State& state)
+{
+    const std::string navn = Filnavn(state.range(0), syntetisk::Format::MA);
+    std::string tekst(std::filesystem::file_size(navn), '\0');
+    const int fd = ::open(navn.c_str(), O_RDONLY);
+    if (::read(fd, tekst.data(), tekst.size()) != static_cast<ssize_t>(tekst.size()))
+        std::abort();
+    ::close(fd);
+    for (auto _ : state) {
+        std::size_t linjer = 0;
+        for (const char* p = tekst.data(); (p = static_cast<const char*>(std::memchr(
+                                                p, '\n', tekst.data() + tekst.size() - p)));
+             ++p)
+            ++linjer;
+        benchmark::DoNotOptimize(linjer);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(tekst.size()));
+}
+BENCHMARK(BareLinjeskiftIMinnet)->Arg(1000000)->ArgName("punkter")->Unit(benchmark::kMillisecond);
+
+template <bool Lineaer>
+void AlleBaand(benchmark::State& state)
+{
+    const TS1P& fil = LestFil(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < AntallBaand; ++i) {
+            if constexpr (Lineaer) {
+                benchmark::DoNotOptimize(lineaer::FinnDipp(fil, SokFra(i), SokTil(i)));
+                benchmark::DoNotOptimize(lineaer::BaandSWR(fil, i));
+            } else {
+                benchmark::DoNotOptimize(DippIBaand(fil, i));
+                benchmark::DoNotOptimize(BaandSWR(fil, i));
+            }
+        }
+    }
+}
+BENCHMARK(AlleBaand<false>)
+    ->Name("AlleBaand/binaersok")
+    ->Arg(1000)->Arg(100000)->Arg(1000000)->ArgName("punkter")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(AlleBaand<true>)
+    ->Name("AlleBaand/gjennomgang")
+    ->Arg(1000)->Arg(100000)->Arg(1000000)->ArgName("punkter")
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

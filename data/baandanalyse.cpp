@@ -1,0 +1,189 @@
+// Band analysis of one file. The points are sorted, so every frequency window is found by binary
+// search and only the points inside it are visited; the results are those of a walk over all
+// points, since the window's points are exactly those the walk would accept, in the same order.
+#include "data/s1pdata.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace {
+
+using Punkter = std::span<const TPunkt>;
+
+// First point with frequency ≥ f.
+std::size_t ForsteFraOgMed(Punkter p, double f)
+{
+    return static_cast<std::size_t>(
+        std::partition_point(p.begin(), p.end(), [f](const TPunkt& q) { return q.FrekvMHz < f; }) -
+        p.begin());
+}
+
+// First point with frequency > f.
+std::size_t ForsteEtter(Punkter p, double f)
+{
+    return static_cast<std::size_t>(
+        std::partition_point(p.begin(), p.end(), [f](const TPunkt& q) { return q.FrekvMHz <= f; }) -
+        p.begin());
+}
+
+// First index of the lowest SWR in [fra, til); til when the range is empty.
+std::size_t ForsteLaveste(Punkter p, std::size_t fra, std::size_t til)
+{
+    std::size_t m = fra;
+    for (std::size_t k = fra + 1; k < til; ++k)
+        if (p[k].SWR < p[m].SWR)
+            m = k;
+    return fra < til ? m : til;
+}
+
+TKompleks Immittans(Punkter p, std::size_t k, bool brukY)
+{
+    const TKompleks z = Kompleks(p[k].R, p[k].X);
+    return brukY ? Invers(z) : z;
+}
+
+struct TFeil {
+    double Sum = 0.0;
+    int Ledd = 0;
+};
+
+// How well the quadratic through m − 1, m, m + 1 predicts the points two steps away.
+TFeil Tilpasningsfeil(Punkter p, std::size_t m, bool brukY)
+{
+    TFeil e;
+    const TKompleks y0 = Immittans(p, m - 1, brukY);
+    const TKompleks y1 = Immittans(p, m, brukY);
+    const TKompleks y2 = Immittans(p, m + 1, brukY);
+    for (const std::ptrdiff_t k : {static_cast<std::ptrdiff_t>(m) - 2, static_cast<std::ptrdiff_t>(m) + 2}) {
+        if (k < 0 || k >= static_cast<std::ptrdiff_t>(p.size()))
+            continue;
+        const auto kk = static_cast<std::size_t>(k);
+        const TKompleks pred = Interpoler3(y0, y1, y2, p[m - 1].FrekvMHz, p[m].FrekvMHz,
+                                           p[m + 1].FrekvMHz, p[kk].FrekvMHz);
+        const TKompleks a = Immittans(p, kk, brukY);
+        const TKompleks diff = Kompleks(pred.Re - a.Re, pred.Im - a.Im);
+        const double abs = Absverdi(a);
+        e.Sum += Absverdi(diff) / (abs > 1e-300 ? abs : 1e-300);
+        ++e.Ledd;
+    }
+    return e;
+}
+
+// Refines a found dip at sampled minimum m by a quadratic fit through its neighbours.
+void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
+{
+    const Punkter p = fil.Punkter;
+    const double f0 = p[m - 1].FrekvMHz;
+    const double f1 = p[m].FrekvMHz;
+    const double f2 = p[m + 1].FrekvMHz;
+    // Repeated frequencies leave the quadratic undefined; the sampled minimum stands.
+    if (f0 == f1 || f1 == f2)
+        return;
+
+    const TFeil eZ = Tilpasningsfeil(p, m, false);
+    const TFeil eY = Tilpasningsfeil(p, m, true);
+    const bool brukY = eZ.Ledd == 0 ? fil.Referanse < std::sqrt(p[m].R * p[m].R + p[m].X * p[m].X)
+                                    : eY.Sum < eZ.Sum;
+
+    const TKompleks y0 = Immittans(p, m - 1, brukY);
+    const TKompleks y1 = Immittans(p, m, brukY);
+    const TKompleks y2 = Immittans(p, m + 1, brukY);
+    for (int i = 0; i <= 2000; ++i) {
+        const double fi = f0 + i * (f2 - f0) / 2000;
+        const TKompleks v = Interpoler3(y0, y1, y2, f0, f1, f2, fi);
+        const TKompleks z = brukY ? Invers(v) : v;
+        if (!(z.Re > 0.0)) // a passive load has positive resistance
+            continue;
+        const double s = SWRFraImpedans(z.Re, z.Im, fil.Referanse);
+        if (s < d.SWR) {
+            d.SWR = s;
+            d.FrekvMHz = fi;
+        }
+    }
+}
+
+} // namespace
+
+bool SWRVed(const TS1P& fil, double f, double& swr)
+{
+    swr = 0.0;
+    const Punkter p = fil.Punkter;
+    if (p.size() < 2 || f < fil.ForsteMHz() || f > fil.SisteMHz())
+        return false;
+    std::size_t lo = 0;
+    std::size_t hi = p.size() - 1;
+    while (hi - lo > 1) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (p[mid].FrekvMHz > f)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    const double t = p[lo].FrekvMHz == p[hi].FrekvMHz
+                         ? 0.0
+                         : (f - p[lo].FrekvMHz) / (p[hi].FrekvMHz - p[lo].FrekvMHz);
+    swr = p[lo].SWR + (p[hi].SWR - p[lo].SWR) * t;
+    return true;
+}
+
+TDipp FinnDipp(const TS1P& fil, double fra, double til)
+{
+    const Punkter p = fil.Punkter;
+    const std::size_t etter = ForsteEtter(p, til);
+    const std::size_t m = ForsteLaveste(p, std::min(ForsteFraOgMed(p, fra), etter), etter);
+    if (m == etter)
+        return {}; // no point in the window
+    return DippVedMinimum(fil, m);
+}
+
+TDipp DippVedMinimum(const TS1P& fil, std::size_t m)
+{
+    TDipp d;
+    const Punkter p = fil.Punkter;
+    // Only a true local minimum of the whole measurement is a dip; its neighbours may lie
+    // outside the search window.
+    if (m == 0 || m + 1 >= p.size())
+        return d;
+    if (p[m - 1].SWR < p[m].SWR || p[m + 1].SWR <= p[m].SWR || p[m].SWR >= 1e8)
+        return d;
+    d.Funnet = true;
+    d.FrekvMHz = p[m].FrekvMHz;
+    d.SWR = p[m].SWR;
+    Forfin(fil, m, d);
+    return d;
+}
+
+TDipp DippIBaand(const TS1P& fil, int i)
+{
+    TDipp d = FinnDipp(fil, SokFra(i), SokTil(i));
+    const TBaand& b = Baandplan[i];
+    d.IBaandet = d.Funnet && b.LavMHz <= d.FrekvMHz && d.FrekvMHz <= b.HoyMHz;
+    return d;
+}
+
+TBaandSWR BaandSWR(const TS1P& fil, int i)
+{
+    const TBaand& b = Baandplan[i];
+    TBaandSWR r;
+    r.MidtMHz = (b.HoyMHz + b.LavMHz) * 0.5;
+    if (fil.AntallPunkter() < 2 || fil.ForsteMHz() > b.LavMHz || fil.SisteMHz() < b.HoyMHz)
+        return r;
+    const auto oppdater = [&r](double v) {
+        if (r.SWRMin > v)
+            r.SWRMin = v;
+        if (r.SWRMaks < v)
+            r.SWRMaks = v;
+    };
+    double v = 0.0;
+    if (SWRVed(fil, b.LavMHz, v))
+        oppdater(v);
+    if (SWRVed(fil, b.HoyMHz, v))
+        oppdater(v);
+    const Punkter p = fil.Punkter;
+    const std::size_t slutt = ForsteFraOgMed(p, b.HoyMHz);
+    for (std::size_t k = ForsteEtter(p, b.LavMHz); k < slutt; ++k)
+        oppdater(p[k].SWR);
+    r.Gyldig = SWRVed(fil, r.MidtMHz, r.SWRMidt);
+    return r;
+}

@@ -1,0 +1,12 @@
+// The file side of the reader, with the block size open so tests can put line ends on block edges.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+class TS1P;
+
+inline constexpr std::size_t StandardBlokk = std::size_t{1} << 20;
+
+bool LesS1PIBlokker(TS1P& fil, const std::string& filnavn, std::size_t blokk,
+                    std::string& melding);

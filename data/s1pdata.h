@@ -1,0 +1,114 @@
+// The measurement unit: one loaded one-port Touchstone file, the band plan and the band analysis.
+// Plain C++; nothing here knows about the window.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// --- complex numbers and SWR -------------------------------------------------------------------
+
+struct TKompleks {
+    double Re = 0.0;
+    double Im = 0.0;
+    friend bool operator==(const TKompleks&, const TKompleks&) = default;
+};
+
+TKompleks Kompleks(double re, double im);
+// 1/z; a zero (|z|² below 1e-300) gives (1e300, 0) instead of dividing by zero.
+TKompleks Invers(TKompleks z);
+double Absverdi(TKompleks z);
+// Value at x of the quadratic through (x0, y0), (x1, y1), (x2, y2); the x values must be distinct.
+TKompleks Interpoler3(TKompleks y0, TKompleks y1, TKompleks y2, double x0, double x1, double x2,
+                      double x);
+
+// SWR of a reflection magnitude; 1e9 (total reflection) from 0.999999999999 up.
+double SWRFraGamma(double g);
+// SWR of r + jx against the reference r0, clamped like SWRFraGamma.
+double SWRFraImpedans(double r, double x, double r0);
+
+// Stands for total reflection wherever an SWR is stored.
+inline constexpr double TotalRefleksjon = 1e9;
+
+// --- one measurement file ----------------------------------------------------------------------
+
+struct TPunkt {
+    double FrekvMHz = 0.0;
+    double R = 0.0;  // ohm
+    double X = 0.0;  // ohm
+    double SWR = 1.0;
+    friend bool operator==(const TPunkt&, const TPunkt&) = default;
+};
+
+// What the reader found, for telling the user how a file was understood.
+struct TLeseinfo {
+    std::string Enhet = "GHz";  // frequency unit in force after the last line
+    std::string Format = "MA";  // data format in force after the last line
+    double Referanse = 50.0;    // reference resistance in force after the last line
+    std::int64_t Forkastet = 0; // non-empty, non-comment lines that gave no point
+};
+
+class TS1P {
+public:
+    std::string Filnavn;
+    double Referanse = 50.0;
+    std::vector<TPunkt> Punkter; // ascending in FrekvMHz; equal frequencies keep file order
+    std::int32_t Fargeindeks = 0;
+    bool Vis = true;
+    TLeseinfo Leseinfo;
+
+    // Reads the file; on failure the message names the reason and the object is of no further use.
+    bool LesS1P(const std::string& filnavn, std::string& melding);
+    bool LesLinjer(const std::vector<std::string>& linjer, std::string& melding);
+
+    // File name without folder and extension.
+    std::string Visningsnavn() const;
+    int AntallPunkter() const { return static_cast<int>(Punkter.size()); }
+    double ForsteMHz() const { return Punkter.empty() ? 0.0 : Punkter.front().FrekvMHz; }
+    double SisteMHz() const { return Punkter.empty() ? 0.0 : Punkter.back().FrekvMHz; }
+};
+
+// --- band plan ---------------------------------------------------------------------------------
+
+struct TBaand {
+    std::string_view Betegnelse;
+    double LavMHz;
+    double HoyMHz;
+};
+
+inline constexpr int AntallBaand = 9;
+extern const std::array<TBaand, AntallBaand> Baandplan;
+
+// Edges of the dip-search window of band i (0 … 8): 6 % beyond each band edge.
+double SokFra(int i);
+double SokTil(int i);
+
+// --- band analysis -----------------------------------------------------------------------------
+
+struct TDipp {
+    bool Funnet = false;
+    double FrekvMHz = 0.0;
+    double SWR = 0.0;
+    bool IBaandet = false;
+};
+
+struct TBaandSWR {
+    bool Gyldig = false;
+    double MidtMHz = 0.0;
+    double SWRMidt = 0.0;
+    double SWRMin = 1e30;
+    double SWRMaks = 0.0;
+};
+
+// Linear interpolation of SWR at f; false (and swr 0) outside the measured range.
+bool SWRVed(const TS1P& fil, double f, double& swr);
+// SWR minimum in fra … til that is a true local minimum of the whole file, refined between
+// its neighbours by a quadratic fit of impedance or admittance.
+TDipp FinnDipp(const TS1P& fil, double fra, double til);
+// The second half of FinnDipp: is the sampled minimum at index m a dip, and where is it refined to.
+TDipp DippVedMinimum(const TS1P& fil, std::size_t m);
+TDipp DippIBaand(const TS1P& fil, int i);
+TBaandSWR BaandSWR(const TS1P& fil, int i);

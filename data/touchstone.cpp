@@ -1,0 +1,514 @@
+// Touchstone one-port reader. The file is read in large blocks and walked line by line in place:
+// no string per line or word, the point array is sized once from a count of the lines.
+#include "data/lesefil.h"
+#include "data/s1pdata.h"
+#include "data/tall.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view IngenPunkter = "Fant ingen målepunkter i filen";
+
+bool ErSkilletegn(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+bool LikUtenStore(std::string_view ord, std::string_view store)
+{
+    if (ord.size() != store.size())
+        return false;
+    for (std::size_t i = 0; i < ord.size(); ++i) {
+        char c = ord[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != store[i])
+            return false;
+    }
+    return true;
+}
+
+// Words of a line: separated by runs of characters 0 … 32; a word that starts with a double quote
+// runs to the next lone one, and a doubled quote inside stands for one.
+struct Ord {
+    std::string_view Tekst;
+    bool MedDobbeltAnforsel = false; // such a word is never a number nor an option word
+};
+
+class Ordleser {
+public:
+    explicit Ordleser(std::string_view linje) : s_(linje) {}
+
+    bool Neste(Ord& ord)
+    {
+        while (i_ < s_.size() && ErSkilletegn(s_[i_]))
+            ++i_;
+        if (i_ >= s_.size())
+            return false;
+        ord.MedDobbeltAnforsel = false;
+        if (s_[i_] == '"') {
+            std::size_t j = i_ + 1;
+            while (j < s_.size()) {
+                if (s_[j] != '"') {
+                    ++j;
+                } else if (j + 1 < s_.size() && s_[j + 1] == '"') {
+                    ord.MedDobbeltAnforsel = true;
+                    j += 2;
+                } else {
+                    break;
+                }
+            }
+            ord.Tekst = s_.substr(i_ + 1, std::min(j, s_.size()) - i_ - 1);
+            i_ = j + 1;
+        } else {
+            std::size_t j = i_;
+            while (j < s_.size() && !ErSkilletegn(s_[j]))
+                ++j;
+            ord.Tekst = s_.substr(i_, j - i_);
+            i_ = j;
+        }
+        return true;
+    }
+
+private:
+    std::string_view s_;
+    std::size_t i_ = 0;
+};
+
+bool OrdErTall(const Ord& ord, double& verdi)
+{
+    return !ord.MedDobbeltAnforsel && LesTall(ord.Tekst, verdi);
+}
+
+// The state of one read: option line settings in force and the points so far.
+class Touchstoneleser {
+public:
+    explicit Touchstoneleser(TS1P& fil) : fil_(fil)
+    {
+        fil_.Referanse = 50.0;
+        fil_.Punkter.clear();
+        fil_.Leseinfo = TLeseinfo{};
+    }
+
+    // False when the read must stop at this line.
+    bool Linje(std::string_view linje)
+    {
+        if (const auto utrop = linje.find('!'); utrop != std::string_view::npos)
+            linje = linje.substr(0, utrop);
+        while (!linje.empty() && ErSkilletegn(linje.front()))
+            linje.remove_prefix(1);
+        if (linje.empty())
+            return true;
+        if (linje.front() == '#')
+            return Opsjonslinje(linje);
+        if (!Datalinje(linje))
+            ++fil_.Leseinfo.Forkastet;
+        return true;
+    }
+
+    bool Avslutt(std::string& melding)
+    {
+        fil_.Leseinfo.Referanse = fil_.Referanse;
+        if (!melding.empty())
+            return false;
+        if (fil_.Punkter.size() < 3) {
+            melding = IngenPunkter;
+            return false;
+        }
+        SorterOgKutt();
+        return true;
+    }
+
+    std::string Melding;
+
+private:
+    bool Opsjonslinje(std::string_view linje)
+    {
+        Ordleser ordene(linje);
+        Ord ord;
+        while (ordene.Neste(ord)) {
+            if (ord.MedDobbeltAnforsel)
+                continue;
+            const std::string_view w = ord.Tekst;
+            if (LikUtenStore(w, "HZ"))
+                SettEnhet(1e-6, "Hz");
+            else if (LikUtenStore(w, "KHZ"))
+                SettEnhet(0.001, "kHz");
+            else if (LikUtenStore(w, "MHZ"))
+                SettEnhet(1.0, "MHz");
+            else if (LikUtenStore(w, "GHZ"))
+                SettEnhet(1000.0, "GHz");
+            else if (LikUtenStore(w, "RI"))
+                format_ = Format::RI;
+            else if (LikUtenStore(w, "MA"))
+                format_ = Format::MA;
+            else if (LikUtenStore(w, "DB"))
+                format_ = Format::DB;
+            else if (LikUtenStore(w, "Y") || LikUtenStore(w, "Z") || LikUtenStore(w, "H") ||
+                     LikUtenStore(w, "G")) {
+                const char type = static_cast<char>(w[0] & ~0x20);
+                Melding = std::string("Bare S-parametre støttes (filen har ") + type + ")";
+                return false;
+            } else if (LikUtenStore(w, "R")) {
+                Ord neste;
+                double r = 0.0;
+                if (ordene.Neste(neste) && OrdErTall(neste, r) && r > 0.0)
+                    fil_.Referanse = r;
+            }
+        }
+        fil_.Leseinfo.Format = FormatNavn();
+        return true;
+    }
+
+    void SettEnhet(double faktor, const char* navn)
+    {
+        faktor_ = faktor;
+        fil_.Leseinfo.Enhet = navn;
+    }
+
+    const char* FormatNavn() const
+    {
+        switch (format_) {
+        case Format::RI: return "RI";
+        case Format::DB: return "DB";
+        case Format::MA: break;
+        }
+        return "MA";
+    }
+
+    // Data lines are the bulk of a file: their numbers are read straight off the line, each
+    // word by the one from_chars that also finds its end. Only a quoted word takes the word
+    // splitter's way.
+    bool Datalinje(std::string_view linje)
+    {
+        const char* p = linje.data();
+        const char* slutt = p + linje.size();
+        double v[3];
+        for (double& tall : v) {
+            while (p != slutt && ErSkilletegn(*p))
+                ++p;
+            if (p == slutt)
+                return false;
+            if (*p == '"')
+                return DatalinjeMedAnforsel(linje);
+            p = LesTallStart(p, slutt, tall);
+            if (!p || (p != slutt && !ErSkilletegn(*p)))
+                return false;
+        }
+        return LeggTilPunkt(v);
+    }
+
+    bool DatalinjeMedAnforsel(std::string_view linje)
+    {
+        Ordleser ordene(linje);
+        Ord ord;
+        double v[3];
+        for (double& tall : v)
+            if (!ordene.Neste(ord) || !OrdErTall(ord, tall))
+                return false;
+        return LeggTilPunkt(v);
+    }
+
+    bool LeggTilPunkt(const double (&v)[3])
+    {
+        TPunkt p;
+        if (!LagPunkt(v[0], v[1], v[2], p))
+            return false;
+        fil_.Punkter.push_back(p);
+        return true;
+    }
+
+    // False for a line whose reflection coefficient or results are not finite: every stored point
+    // is finite, which sorting and everything after it rely on.
+    bool LagPunkt(double f, double a, double b, TPunkt& p) const
+    {
+        double re = a;
+        double im = b;
+        if (format_ != Format::RI) {
+            const double mag = format_ == Format::DB ? std::pow(10.0, a / 20.0) : a;
+            const double vinkel = b * std::numbers::pi / 180.0;
+            re = mag * std::cos(vinkel);
+            im = mag * std::sin(vinkel);
+        }
+        if (!std::isfinite(re) || !std::isfinite(im))
+            return false;
+        p.FrekvMHz = faktor_ * f;
+        const double d = (1.0 - re) * (1.0 - re) + im * im;
+        if (d < 1e-18) {
+            p.R = TotalRefleksjon;
+            p.X = 0.0;
+        } else {
+            p.R = fil_.Referanse * ((1.0 - re) * (1.0 + re) - im * im) / d;
+            p.X = fil_.Referanse * 2.0 * im / d;
+        }
+        p.SWR = SWRFraGamma(std::sqrt(re * re + im * im));
+        return std::isfinite(p.FrekvMHz) && std::isfinite(p.R) && std::isfinite(p.X);
+    }
+
+    void SorterOgKutt()
+    {
+        auto& p = fil_.Punkter;
+        const auto stigende = [](const TPunkt& a, const TPunkt& b) { return a.FrekvMHz < b.FrekvMHz; };
+        if (!std::is_sorted(p.begin(), p.end(), stigende))
+            std::stable_sort(p.begin(), p.end(), stigende);
+        // The array was sized to the line count; copying it only pays when much of it is unused.
+        if (p.capacity() - p.size() > p.size() / 8 + 64)
+            p.shrink_to_fit();
+    }
+
+    enum class Format { RI, MA, DB };
+
+    TS1P& fil_;
+    double faktor_ = 1000.0; // Touchstone's default unit is GHz
+    Format format_ = Format::MA;
+};
+
+// --- splitting bytes into lines ------------------------------------------------------------------
+
+// Line ends are CR LF, LF or CR. Hands complete lines of buf[start, fylt) to linje and returns
+// where the unfinished rest begins. A CR at the very end waits for the next block, which may
+// start with its LF.
+template <class Linje>
+std::size_t DelLinjer(const char* buf, std::size_t start, std::size_t fylt, bool slutt,
+                      Linje&& linje, bool& stoppet)
+{
+    constexpr std::size_t Ukjent = static_cast<std::size_t>(-1);
+    const auto finn = [&](char c, std::size_t fra) {
+        const void* t = std::memchr(buf + fra, c, fylt - fra);
+        return t ? static_cast<std::size_t>(static_cast<const char*>(t) - buf) : fylt;
+    };
+    // Each search result is kept until passed, so a file with only one kind of line end is
+    // scanned once for the other kind, not once per line.
+    std::size_t lf = Ukjent;
+    std::size_t cr = Ukjent;
+    std::size_t p = start;
+    while (p < fylt) {
+        if (lf == Ukjent || lf < p)
+            lf = finn('\n', p);
+        if (cr == Ukjent || cr < p)
+            cr = finn('\r', p);
+        const std::size_t ende = std::min(lf, cr);
+        std::size_t neste;
+        if (ende == fylt) {
+            if (!slutt)
+                break;
+            neste = fylt;
+        } else if (ende == cr) {
+            if (cr + 1 == fylt && !slutt)
+                break;
+            neste = cr + 1;
+            if (neste < fylt && buf[neste] == '\n')
+                ++neste;
+        } else {
+            neste = lf + 1;
+        }
+        if (!linje(std::string_view(buf + p, ende - p))) {
+            stoppet = true;
+            return fylt;
+        }
+        p = neste;
+    }
+    return p;
+}
+
+// Line ends in one block, CR LF counted once; a CR that ends the block is counted with the next
+// block, once it is known whether an LF follows.
+std::size_t TellLinjer(const char* buf, std::size_t n, bool& crForan)
+{
+    std::size_t antall = 0;
+    if (crForan && (n == 0 || buf[0] != '\n'))
+        ++antall;
+    const char* slutt = buf + n;
+    for (const char* p = buf; (p = static_cast<const char*>(std::memchr(p, '\n', slutt - p))); ++p)
+        ++antall;
+    for (const char* p = buf; (p = static_cast<const char*>(std::memchr(p, '\r', slutt - p))); ++p)
+        if (p + 1 < slutt && p[1] != '\n')
+            ++antall;
+    crForan = n > 0 && buf[n - 1] == '\r';
+    return antall;
+}
+
+std::string Systemfeil(std::string_view hva, const std::string& filnavn, int feilkode)
+{
+    return std::string(hva) + " «" + filnavn + "»: " + std::system_category().message(feilkode);
+}
+
+class Fil {
+public:
+    ~Fil()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    bool Aapne(const std::string& filnavn, std::string& melding)
+    {
+        // Non-blocking, so a FIFO cannot stall the open; only regular files are read.
+        fd_ = ::open(filnavn.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) {
+            melding = Systemfeil("Kan ikke åpne", filnavn, errno);
+            return false;
+        }
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) {
+            melding = Systemfeil("Kan ikke lese", filnavn, errno);
+            return false;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            melding = Systemfeil("Kan ikke lese", filnavn, EISDIR);
+            return false;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            melding = "Kan ikke lese «" + filnavn + "»: det er ingen vanlig fil";
+            return false;
+        }
+        storrelse_ = static_cast<std::size_t>(st.st_size);
+        return true;
+    }
+
+    // Bytes read, 0 at the end, -1 with errno on failure.
+    long Les(char* til, std::size_t n)
+    {
+        for (;;) {
+            const ssize_t lest = ::read(fd_, til, n);
+            if (lest >= 0 || errno != EINTR)
+                return static_cast<long>(lest);
+        }
+    }
+
+    bool TilStart() { return ::lseek(fd_, 0, SEEK_SET) == 0; }
+    std::size_t Storrelse() const { return storrelse_; }
+
+private:
+    int fd_ = -1;
+    std::size_t storrelse_ = 0;
+};
+
+class Blokkbuffer {
+public:
+    explicit Blokkbuffer(std::size_t n) : data_(new char[n]), kapasitet_(n) {}
+    char* Data() { return data_.get(); }
+    std::size_t Kapasitet() const { return kapasitet_; }
+    // Keeps the first `behold` bytes; only a line longer than the buffer makes it grow.
+    void Doble(std::size_t behold)
+    {
+        std::unique_ptr<char[]> ny(new char[kapasitet_ * 2]);
+        std::memcpy(ny.get(), data_.get(), behold);
+        data_ = std::move(ny);
+        kapasitet_ *= 2;
+    }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t kapasitet_;
+};
+
+bool TellFilensLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, std::size_t& linjer,
+                      std::string& melding)
+{
+    bool crForan = false;
+    linjer = 1;
+    for (;;) {
+        const long n = fil.Les(buf.Data(), buf.Kapasitet());
+        if (n < 0) {
+            melding = Systemfeil("Kan ikke lese", filnavn, errno);
+            return false;
+        }
+        if (n == 0)
+            return true;
+        linjer += TellLinjer(buf.Data(), static_cast<std::size_t>(n), crForan);
+    }
+}
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+} // namespace
+
+bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding)
+{
+    melding.clear();
+    s1p.Filnavn = filnavn;
+    Fil fil;
+    if (!fil.Aapne(filnavn, melding))
+        return false;
+
+    Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
+    std::size_t linjer = 0;
+    if (!TellFilensLinjer(fil, buf, filnavn, linjer, melding))
+        return false;
+    if (!fil.TilStart()) {
+        melding = Systemfeil("Kan ikke lese", filnavn, errno);
+        return false;
+    }
+
+    Touchstoneleser leser(s1p);
+    s1p.Punkter.reserve(linjer);
+    const auto linje = [&](std::string_view l) { return leser.Linje(l); };
+    std::size_t fylt = 0;
+    std::size_t start = 0;
+    bool forsteBlokk = true;
+    bool stoppet = false;
+    while (!stoppet) {
+        if (start > 0) {
+            std::memmove(buf.Data(), buf.Data() + start, fylt - start);
+            fylt -= start;
+            start = 0;
+        }
+        if (fylt == buf.Kapasitet())
+            buf.Doble(fylt);
+        const long n = fil.Les(buf.Data() + fylt, buf.Kapasitet() - fylt);
+        if (n < 0) {
+            melding = Systemfeil("Kan ikke lese", filnavn, errno);
+            return false;
+        }
+        const bool slutt = n == 0;
+        fylt += static_cast<std::size_t>(n);
+        if (forsteBlokk) {
+            if (fylt < Bom.size() && !slutt)
+                continue;
+            forsteBlokk = false;
+            if (std::string_view(buf.Data(), fylt).starts_with(Bom))
+                start = Bom.size();
+        }
+        start = DelLinjer(buf.Data(), start, fylt, slutt, linje, stoppet);
+        if (slutt)
+            break;
+    }
+    melding = leser.Melding;
+    return leser.Avslutt(melding);
+}
+
+bool TS1P::LesS1P(const std::string& filnavn, std::string& melding)
+{
+    return LesS1PIBlokker(*this, filnavn, StandardBlokk, melding);
+}
+
+bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& melding)
+{
+    melding.clear();
+    Touchstoneleser leser(*this);
+    Punkter.reserve(linjer.size());
+    for (const std::string& l : linjer)
+        if (!leser.Linje(l))
+            break;
+    melding = leser.Melding;
+    return leser.Avslutt(melding);
+}
+
+std::string TS1P::Visningsnavn() const
+{
+    const auto skille = Filnavn.find_last_of("\\/:");
+    const std::string navn = skille == std::string::npos ? Filnavn : Filnavn.substr(skille + 1);
+    const auto punktum = navn.rfind('.');
+    if (punktum == std::string::npos || punktum == 0)
+        return navn;
+    return navn.substr(0, punktum);
+}

@@ -1,0 +1,73 @@
+// Feeds arbitrary bytes to the reader as a file and checks what every read promises:
+// success means at least three finite points in ascending order with SWR ≥ 1; failure means a
+// message. A second read in 7-byte blocks must give the same result, line ends across block
+// edges included.
+#include "data/lesefil.h"
+#include "data/s1pdata.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+const std::string& Filsti()
+{
+    static const std::string sti = [] {
+        char mal[] = "/tmp/kurvelo-fuzz-XXXXXX";
+        const int fd = ::mkstemp(mal);
+        if (fd < 0)
+            std::abort();
+        ::close(fd);
+        return std::string(mal);
+    }();
+    return sti;
+}
+
+void Krev(bool vilkaar, const char* hva)
+{
+    if (!vilkaar) {
+        std::fprintf(stderr, "brutt: %s\n", hva);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* f = std::fopen(Filsti().c_str(), "wb");
+    Krev(f != nullptr, "temporary file");
+    if (size > 0)
+        std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    TS1P fil;
+    std::string melding;
+    const bool ok = fil.LesS1P(Filsti(), melding);
+    if (ok) {
+        Krev(melding.empty(), "no message on success");
+        Krev(fil.AntallPunkter() >= 3, "at least three points");
+        for (int i = 0; i < fil.AntallPunkter(); ++i) {
+            const TPunkt& p = fil.Punkter[i];
+            Krev(std::isfinite(p.FrekvMHz) && std::isfinite(p.R) && std::isfinite(p.X) &&
+                     std::isfinite(p.SWR),
+                 "finite points");
+            Krev(p.SWR >= 1.0, "SWR at least 1");
+            Krev(i == 0 || fil.Punkter[i - 1].FrekvMHz <= p.FrekvMHz, "ascending");
+        }
+    } else {
+        Krev(!melding.empty(), "a message on failure");
+    }
+
+    TS1P smaaBlokker;
+    std::string melding2;
+    Krev(LesS1PIBlokker(smaaBlokker, Filsti(), 7, melding2) == ok, "same result in small blocks");
+    Krev(melding2 == melding, "same message in small blocks");
+    Krev(smaaBlokker.Punkter == fil.Punkter, "same points in small blocks");
+    return 0;
+}

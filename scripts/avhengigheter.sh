@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what Kurvelo needs to build, run and test on Debian 12. Safe to run again.
+set -euo pipefail
+
+pakker=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins libsimpleini-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  locales xvfb xauth xdotool x11-apps imagemagick
+)
+
+mangler=()
+for p in "${pakker[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mangler+=("$p")
+done
+if ((${#mangler[@]})); then
+  sudo_=""
+  [ "$(id -u)" -eq 0 ] || sudo_="sudo"
+  $sudo_ apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y --no-install-recommends "${mangler[@]}"
+fi
+
+# The reader is tested under a locale with decimal comma.
+if ! locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; then
+  sudo_=""
+  [ "$(id -u)" -eq 0 ] || sudo_="sudo"
+  $sudo_ sed -i 's/^# *\(nb_NO.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^nb_NO.UTF-8 UTF-8' /etc/locale.gen || echo 'nb_NO.UTF-8 UTF-8' | $sudo_ tee -a /etc/locale.gen >/dev/null
+  $sudo_ locale-gen >/dev/null
+fi

@@ -1,0 +1,234 @@
+#include "data/s1pdata.h"
+#include "support/lineaer_analyse.h"
+#include "support/utskrift.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// A point whose SWR comes from a purely resistive load above the reference, so R = 50 · SWR.
+TPunkt P(double f, double swr) { return {f, 50.0 * swr, 0.0, swr}; }
+
+TS1P Fil(std::vector<TPunkt> punkter)
+{
+    TS1P f;
+    f.Filnavn = "/test/fil.s1p";
+    f.Punkter = std::move(punkter);
+    return f;
+}
+
+TEST(SWRVed, InterpolererInnenforOgIngentingUtenfor)
+{
+    const TS1P f = Fil({P(1.0, 1.5), P(2.0, 2.5), P(3.0, 2.0)});
+    struct Tilfelle {
+        double f;
+        bool finnes;
+        double swr;
+    };
+    for (const auto& t : {Tilfelle{1.0, true, 1.5}, Tilfelle{3.0, true, 2.0},
+                          Tilfelle{1.5, true, 2.0}, Tilfelle{2.5, true, 2.25},
+                          Tilfelle{0.999999, false, 0.0}, Tilfelle{3.000001, false, 0.0}}) {
+        double swr = -1.0;
+        EXPECT_EQ(SWRVed(f, t.f, swr), t.finnes) << t.f;
+        EXPECT_DOUBLE_EQ(swr, t.swr) << t.f;
+    }
+    double swr = -1.0;
+    EXPECT_FALSE(SWRVed(Fil({P(1.0, 1.5)}), 1.0, swr));
+    EXPECT_EQ(swr, 0.0);
+    // Equal frequencies: the later point of the pair counts, without dividing by zero.
+    EXPECT_TRUE(SWRVed(Fil({P(1.0, 1.5), P(2.0, 3.0), P(2.0, 4.0)}), 2.0, swr));
+    EXPECT_EQ(swr, 3.0);
+}
+
+TEST(FinnDipp, BareEkteLokaleMinimumErDipper)
+{
+    struct Tilfelle {
+        const char* navn;
+        std::vector<TPunkt> punkter;
+        double fra, til;
+        bool funnet;
+    };
+    const Tilfelle tilfeller[] = {
+        {"kurven faller gjennom hele vinduet",
+         {P(1, 5), P(2, 4), P(3, 3), P(4, 2), P(5, 1.5)}, 1.5, 4.5, false},
+        {"minimum i filens første punkt", {P(1, 1.2), P(2, 2), P(3, 3), P(4, 4)}, 0.5, 3.5, false},
+        {"minimum i filens siste punkt", {P(1, 4), P(2, 3), P(3, 2), P(4, 1.2)}, 1.5, 4.5, false},
+        {"to like laveste naboer", {P(1, 3), P(2, 1.5), P(3, 1.5), P(4, 3)}, 0.5, 4.5, false},
+        {"lik venstre nabo utenfor vinduet", {P(1, 3), P(2, 1.5), P(3, 1.5), P(4, 3)}, 2.5, 4.5,
+         true},
+        {"total refleksjon overalt", {P(1, 1e9), P(2, 1e9), P(3, 1e9), P(4, 1e9)}, 0.5, 4.5, false},
+        {"ingen punkter i vinduet", {P(1, 3), P(2, 1.5), P(3, 3)}, 2.2, 2.8, false},
+        {"omvendt vindu", {P(1, 3), P(2, 1.5), P(3, 3)}, 3.0, 1.0, false},
+        {"vanlig dipp", {P(1, 3), P(2, 1.5), P(3, 3)}, 1.5, 2.5, true},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        const TDipp d = FinnDipp(Fil(t.punkter), t.fra, t.til);
+        EXPECT_EQ(d.Funnet, t.funnet) << d;
+        EXPECT_FALSE(d.IBaandet);
+        if (!d.Funnet) {
+            EXPECT_EQ(d.FrekvMHz, 0.0);
+        }
+    }
+}
+
+TEST(FinnDipp, ForfiningMellomNaboene)
+{
+    // Symmetric about the sample: nothing beats it, the dip is the sampled point.
+    const TDipp sym = FinnDipp(Fil({P(1, 2), P(2, 1.2), P(3, 2), P(4, 3)}), 0, 5);
+    ASSERT_TRUE(sym.Funnet);
+    EXPECT_EQ(sym.FrekvMHz, 2.0);
+    EXPECT_EQ(sym.SWR, 1.2);
+
+    // Lopsided: the fitted minimum lies towards the lower neighbour, below the sampled SWR.
+    const TDipp skjev = FinnDipp(Fil({P(1, 2), P(2, 1.2), P(3, 1.6), P(4, 3)}), 0, 5);
+    ASSERT_TRUE(skjev.Funnet);
+    EXPECT_GT(skjev.FrekvMHz, 2.0);
+    EXPECT_LT(skjev.FrekvMHz, 3.0);
+    EXPECT_LT(skjev.SWR, 1.2);
+
+    // A real resonance through 50 Ω: R rises with f, X crosses zero between samples.
+    TS1P res = Fil({{6.9, 45, -20, SWRFraImpedans(45, -20, 50)},
+                    {7.0, 48, -6, SWRFraImpedans(48, -6, 50)},
+                    {7.1, 51, 8, SWRFraImpedans(51, 8, 50)},
+                    {7.2, 54, 22, SWRFraImpedans(54, 22, 50)}});
+    const TDipp d = DippIBaand(res, 2);
+    ASSERT_TRUE(d.Funnet);
+    EXPECT_GT(d.FrekvMHz, 7.0);
+    EXPECT_LT(d.FrekvMHz, 7.1);
+    EXPECT_LT(d.SWR, res.Punkter[1].SWR);
+    EXPECT_GE(d.SWR, 1.0);
+    EXPECT_TRUE(d.IBaandet);
+}
+
+TEST(FinnDipp, TrePunkterVelgerDomeneEtterImpedansen)
+{
+    // Three points give no fit error; the domain follows |Z| at the minimum against the
+    // reference (impedance below 50 Ω, admittance above). Either way the dip lies between the
+    // neighbours and is no worse than the sample.
+    const auto p = [](double f, double r, double x) {
+        return TPunkt{f, r, x, SWRFraImpedans(r, x, 50)};
+    };
+    const std::vector<TPunkt> tilfeller[] = {
+        {p(1, 10, -8), p(2, 12, 0), p(3, 10, 9)},
+        {p(1, 200, -150), p(2, 220, 0), p(3, 200, 160)},
+    };
+    for (const auto& punkter : tilfeller) {
+        SCOPED_TRACE(punkter[1]);
+        const TDipp d = FinnDipp(Fil(punkter), 0, 4);
+        ASSERT_TRUE(d.Funnet);
+        EXPECT_GE(d.FrekvMHz, 1.0);
+        EXPECT_LE(d.FrekvMHz, 3.0);
+        EXPECT_LE(d.SWR, punkter[1].SWR);
+    }
+}
+
+TEST(DippIBaand, BaandkantenePaaOgUtenfor)
+{
+    // A repeated frequency next to the minimum leaves the quadratic undefined, so the dip is
+    // exactly the sampled point and the band edges can be tested exactly.
+    const auto dippVed = [](double f) {
+        return DippIBaand(Fil({P(f - 0.1, 3), P(f, 1.2), P(f, 2), P(f + 0.1, 3)}), 2);
+    };
+    struct Tilfelle {
+        double f;
+        bool iBaandet;
+    };
+    for (const auto& t : {Tilfelle{6.9, false}, Tilfelle{7.0, true}, Tilfelle{7.1, true},
+                          Tilfelle{7.2, true}, Tilfelle{7.3, false}}) {
+        const TDipp d = dippVed(t.f);
+        ASSERT_TRUE(d.Funnet) << t.f;
+        EXPECT_EQ(d.FrekvMHz, t.f);
+        EXPECT_EQ(d.SWR, 1.2);
+        EXPECT_EQ(d.IBaandet, t.iBaandet) << t.f;
+    }
+}
+
+TEST(BaandSWR, DekningOgStatistikk)
+{
+    std::vector<TPunkt> fra36;
+    for (double f = 3.6; f <= 30.0001; f += 0.05)
+        fra36.push_back(P(f, 1.5 + 0.01 * f));
+    const TS1P f = Fil(fra36);
+
+    const TBaandSWR b80 = BaandSWR(f, 0);
+    EXPECT_FALSE(b80.Gyldig);
+    EXPECT_EQ(b80.MidtMHz, (3.8 + 3.5) * 0.5);
+    EXPECT_EQ(b80.SWRMidt, 0.0);
+    EXPECT_EQ(b80.SWRMin, 1e30);
+    EXPECT_EQ(b80.SWRMaks, 0.0);
+
+    const TBaandSWR b40 = BaandSWR(f, 2);
+    EXPECT_TRUE(b40.Gyldig) << b40;
+    EXPECT_NEAR(b40.SWRMidt, 1.5 + 0.071, 1e-9);
+    EXPECT_NEAR(b40.SWRMin, 1.57, 1e-9);
+    EXPECT_NEAR(b40.SWRMaks, 1.572, 1e-9);
+
+    // 30 m (10.1–10.15) lies between two points: only the interpolated edges count.
+    const TBaandSWR b30 = BaandSWR(Fil({P(10.0, 1.0), P(10.2, 3.0), P(10.3, 9.0)}), 3);
+    EXPECT_TRUE(b30.Gyldig);
+    EXPECT_NEAR(b30.SWRMin, 2.0, 1e-9);
+    EXPECT_NEAR(b30.SWRMaks, 2.5, 1e-9);
+    EXPECT_NEAR(b30.SWRMidt, 2.25, 1e-9);
+
+    // Edges included: a file that ends exactly at the band edge covers it.
+    EXPECT_TRUE(BaandSWR(Fil({P(7.0, 2), P(7.1, 1), P(7.2, 2)}), 2).Gyldig);
+    EXPECT_FALSE(BaandSWR(Fil({P(7.0, 2), P(7.1, 1), P(7.19, 2)}), 2).Gyldig);
+}
+
+// A file made to trip a window search: plateaus of equal SWR, repeated frequencies, points
+// exactly on every window and band edge, and minima right at those edges.
+TS1P VanskeligFil()
+{
+    std::mt19937 tilfeldig(20261216);
+    std::uniform_int_distribution<int> niva(0, 6);
+    std::vector<double> frekvenser;
+    for (int i = 0; i < AntallBaand; ++i)
+        for (double f : {SokFra(i), SokTil(i), Baandplan[i].LavMHz, Baandplan[i].HoyMHz})
+            for (int k = 0; k < 3; ++k)
+                frekvenser.push_back(f);
+    for (double f = 1.0; f < 31.0; f += 0.0137)
+        frekvenser.push_back(f);
+    std::sort(frekvenser.begin(), frekvenser.end());
+    std::vector<TPunkt> punkter;
+    for (const double f : frekvenser)
+        punkter.push_back(P(f, 1.0 + 0.25 * niva(tilfeldig))); // few levels → plateaus and ties
+    return Fil(punkter);
+}
+
+TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
+{
+    const TS1P f = VanskeligFil();
+    const auto sammeDipp = [](const TDipp& a, const TDipp& b) {
+        return a.Funnet == b.Funnet && a.FrekvMHz == b.FrekvMHz && a.SWR == b.SWR;
+    };
+    int funnet = 0;
+    for (int i = 0; i < AntallBaand; ++i) {
+        SCOPED_TRACE(Baandplan[i].Betegnelse);
+        const TDipp rask = FinnDipp(f, SokFra(i), SokTil(i));
+        const TDipp fasit = lineaer::FinnDipp(f, SokFra(i), SokTil(i));
+        EXPECT_TRUE(sammeDipp(rask, fasit)) << rask << " ≠ " << fasit;
+        funnet += fasit.Funnet;
+        const TBaandSWR b = BaandSWR(f, i);
+        const TBaandSWR bf = lineaer::BaandSWR(f, i);
+        EXPECT_TRUE(b.Gyldig == bf.Gyldig && b.SWRMidt == bf.SWRMidt && b.SWRMin == bf.SWRMin &&
+                    b.SWRMaks == bf.SWRMaks)
+            << b << " ≠ " << bf;
+    }
+    // Windows whose edges fall exactly on points, in between them, and on a plateau.
+    std::mt19937 tilfeldig(7);
+    for (int k = 0; k < 2000; ++k) {
+        const auto& p = f.Punkter;
+        const double a = p[tilfeldig() % p.size()].FrekvMHz + (k % 3 == 0 ? 0.005 : 0.0);
+        const double b = a + 0.001 * static_cast<double>(tilfeldig() % 2000);
+        const TDipp rask = FinnDipp(f, a, b);
+        const TDipp fasit = lineaer::FinnDipp(f, a, b);
+        ASSERT_TRUE(sammeDipp(rask, fasit)) << a << "–" << b << ": " << rask << " ≠ " << fasit;
+        funnet += fasit.Funnet;
+    }
+    EXPECT_GT(funnet, 100) << "the file must give dips, or the comparison proves little";
+}
+
+} // namespace

@@ -1,0 +1,416 @@
+#include "data/lesefil.h"
+#include "data/s1pdata.h"
+#include "data/tall.h"
+#include "support/midlertidig.h"
+#include "support/utskrift.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace {
+
+struct Lest {
+    TS1P Fil;
+    bool Ok = false;
+    std::string Melding;
+};
+
+Lest LesLinjene(std::vector<std::string> linjer)
+{
+    Lest l;
+    l.Ok = l.Fil.LesLinjer(linjer, l.Melding);
+    return l;
+}
+
+// Three points behind a header, each in the same data format: enough for a successful read.
+Lest MedTrePunkter(const std::string& hode, const std::string& data = "0.5 0")
+{
+    return LesLinjene({hode, "1 " + data, "2 " + data, "3 " + data});
+}
+
+TEST(Tall, OrdErTallBareSomHelhet)
+{
+    struct Tilfelle {
+        const char* ord;
+        bool tall;
+        double verdi;
+    };
+    const Tilfelle tilfeller[] = {
+        {"7.05", true, 7.05},     {"+7.05", true, 7.05},   {"-7.05", true, -7.05},
+        {"1e3", true, 1000.0},    {"1E-3", true, 0.001},   {"2.5e+2", true, 250.0},
+        {"3.000000000E+06", true, 3e6},                    {".5", true, 0.5},
+        {"5.", true, 5.0},        {"0", true, 0.0},        {"-0", true, 0.0},
+        {"1,5", false, 0},        {"3.5abc", false, 0},    {"inf", false, 0},
+        {"-inf", false, 0},       {"nan", false, 0},       {"infinity", false, 0},
+        {"+-1", false, 0},        {"++1", false, 0},       {"--1", false, 0},
+        {"+", false, 0},          {"", false, 0},          {"1e", false, 0},
+        {"0x10", false, 0},       {"1e999", false, 0},     {"1 000", false, 0},
+        {"1.2.3", false, 0},      {"e5", false, 0},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(std::string("«") + t.ord + "»");
+        double v = -1.0;
+        EXPECT_EQ(LesTall(t.ord, v), t.tall);
+        if (t.tall) {
+            EXPECT_EQ(v, t.verdi);
+        }
+    }
+}
+
+TEST(Opsjonslinje, EnhetFormatOgReferanse)
+{
+    struct Tilfelle {
+        const char* navn;
+        const char* hode;
+        double faktor; // FrekvMHz of the number 1
+        const char* format;
+        double referanse;
+    };
+    const Tilfelle tilfeller[] = {
+        {"ingen opsjonslinje", "! bare kommentar", 1000.0, "MA", 50.0},
+        {"vanlig", "# MHz S RI R 50", 1.0, "RI", 50.0},
+        {"små bokstaver", "# mhz s ri r 50", 1.0, "RI", 50.0},
+        {"blanke og tabulatorer", " \t #\tMHz   S\t\tRI  R   50  ", 1.0, "RI", 50.0},
+        {"ord limt til #", "#MHz S RI", 1000.0, "RI", 50.0},
+        {"GHz DB R 75", "# GHz S DB R 75", 1000.0, "DB", 75.0},
+        {"kHz ma", "# kHz s ma", 0.001, "MA", 50.0},
+        {"Hz", "# Hz S RI", 1e-6, "RI", 50.0},
+        {"R 0", "# MHz S RI R 0", 1.0, "RI", 50.0},
+        {"R negativ", "# MHz S RI R -50", 1.0, "RI", 50.0},
+        {"R ikke tall", "# MHz S RI R x", 1.0, "RI", 50.0},
+        {"R uendelig", "# MHz S RI R inf", 1.0, "RI", 50.0},
+        {"R med plusstegn", "# MHz S RI R +75", 1.0, "RI", 75.0},
+        {"R sist", "# MHz S RI R", 1.0, "RI", 50.0},
+        {"ordet etter R er aldri et opsjonsord", "# MHz S RI R DB", 1.0, "RI", 50.0},
+        {"kommentar bak", "# MHz S RI R 75 ! R 100", 1.0, "RI", 75.0},
+        {"ord i anførselstegn", "# \"MHz\" S \"RI\" R \"75\"", 1.0, "RI", 75.0},
+        {"ukjente ord", "# MHz S RI R 50 XYZ 2.0", 1.0, "RI", 50.0},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        const Lest l = MedTrePunkter(t.hode, "0.5 0");
+        ASSERT_TRUE(l.Ok) << l.Melding;
+        EXPECT_EQ(l.Fil.Punkter[0].FrekvMHz, t.faktor);
+        EXPECT_EQ(l.Fil.Leseinfo.Format, t.format);
+        EXPECT_EQ(l.Fil.Referanse, t.referanse);
+    }
+}
+
+TEST(Opsjonslinje, GjelderForLinjeneEtterSeg)
+{
+    const Lest l = LesLinjene({"1 0 0", "# MHz S RI R 75", "2 0.5 0", "# kHz", "3000 0.5 0"});
+    ASSERT_TRUE(l.Ok) << l.Melding;
+    ASSERT_EQ(l.Fil.AntallPunkter(), 3);
+    EXPECT_EQ(l.Fil.Punkter[0].FrekvMHz, 2.0);  // 2 MHz sorts before 1 GHz
+    EXPECT_EQ(l.Fil.Punkter[0].R, 225.0);       // read with R 75
+    EXPECT_EQ(l.Fil.Punkter[1].FrekvMHz, 3.0);  // 3000 kHz
+    EXPECT_EQ(l.Fil.Punkter[2].FrekvMHz, 1000.0);
+    EXPECT_EQ(l.Fil.Punkter[2].R, 50.0);        // read before the option line, with R 50
+}
+
+TEST(Opsjonslinje, AndreParametreEnnSAvvises)
+{
+    for (const char* type : {"Z", "Y", "H", "G", "z"}) {
+        SCOPED_TRACE(type);
+        const Lest l = LesLinjene({"1 0 0", "2 0 0", "3 0 0", std::string("# MHz ") + type + " RI R 50",
+                                   "4 0 0"});
+        EXPECT_FALSE(l.Ok);
+        const char stor = static_cast<char>(std::toupper(static_cast<unsigned char>(type[0])));
+        EXPECT_EQ(l.Melding, std::string("Bare S-parametre støttes (filen har ") + stor + ")");
+    }
+}
+
+TEST(Datalinjer, BareLinjerMedTreTallBlirPunkter)
+{
+    struct Tilfelle {
+        const char* linje;
+        bool brukt;
+    };
+    const Tilfelle tilfeller[] = {
+        {"3.5 0.2", false},
+        {"3,5 0,2 10", false},
+        {"3.5 abc 10", false},
+        {"3.5 0.2 10 99 7", true},
+        {"3.5 0.2 10 ord etter", true},
+        {"1.0 0.5 0 ! note", true},
+        {"\"3.5\" 0.2 10", true},
+        {"[Version] 2.0", false},
+        {"[Reference] 50.0", false},
+        {"3.5 nan 10", false},
+        {"3.5 0.2 inf", false},
+        {"\t 3.5\t0.2 \t 10 \t", true},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.linje);
+        const Lest l = LesLinjene({"# MHz S MA", "1 0 0", "2 0 0", t.linje});
+        EXPECT_EQ(l.Ok, t.brukt) << l.Melding;
+        EXPECT_EQ(l.Fil.Leseinfo.Forkastet, t.brukt ? 0 : 1);
+    }
+}
+
+TEST(Datalinjer, KommentarerOgTommeLinjerTellesIkkeSomForkastet)
+{
+    const Lest l = LesLinjene({"! kommentar", "", "   ", "# MHz", "1 0 0 ! note", "!2 0 0",
+                               "2 0 0", "3 0 0"});
+    ASSERT_TRUE(l.Ok) << l.Melding;
+    EXPECT_EQ(l.Fil.AntallPunkter(), 3);
+    EXPECT_EQ(l.Fil.Leseinfo.Forkastet, 0);
+}
+
+TEST(Datalinjer, ImpedansOgSWRFraHvertFormat)
+{
+    struct Tilfelle {
+        const char* hode;
+        const char* data;
+        double r, x, swr;
+    };
+    const Tilfelle tilfeller[] = {
+        {"# MHz S RI R 50", "0 0", 50.0, 0.0, 1.0},
+        {"# MHz S RI R 50", "1 0", 1e9, 0.0, 1e9},
+        {"# MHz S RI R 50", "-1 0", 0.0, 0.0, 1e9},
+        {"# MHz S RI R 50", "0.5 0", 150.0, 0.0, 3.0},
+        {"# MHz S RI R 75", "0.5 0", 225.0, 0.0, 3.0},
+        {"# MHz S MA R 50", "0.5 90", 30.0, 40.0, 3.0},
+        {"# MHz S DB R 50", "-20 0", 50.0 * 1.1 / 0.9, 0.0, 11.0 / 9.0},
+        {"# MHz S RI R 50", "0.999999999999 0", 1e9, 0.0, 1e9},
+        {"# MHz S RI R 50", "1.2 0", -550.0, 0.0, 1e9},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(std::string(t.hode) + " / " + t.data);
+        const Lest l = MedTrePunkter(t.hode, t.data);
+        ASSERT_TRUE(l.Ok) << l.Melding;
+        const TPunkt& p = l.Fil.Punkter[0];
+        EXPECT_NEAR(p.R, t.r, 1e-9 * std::max(1.0, std::abs(t.r))) << p;
+        EXPECT_NEAR(p.X, t.x, 1e-9) << p;
+        EXPECT_NEAR(p.SWR, t.swr, 1e-12 * t.swr) << p;
+    }
+}
+
+TEST(Datalinjer, SorteresStabiltUtenAaMisteNoe)
+{
+    // The SWR column tells the points apart: 0.1 → 1.222…, 0.2 → 1.5, 0.5 → 3.
+    const Lest l = LesLinjene({"# MHz S MA", "5 0.1 0", "2 0.2 0", "5 0.5 0", "1 0.2 0", "5 0.2 0"});
+    ASSERT_TRUE(l.Ok) << l.Melding;
+    ASSERT_EQ(l.Fil.AntallPunkter(), 5);
+    const double f[] = {1, 2, 5, 5, 5};
+    const double swr[] = {1.5, 1.5, 11.0 / 9.0, 3.0, 1.5};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(l.Fil.Punkter[i].FrekvMHz, f[i]) << i;
+        EXPECT_NEAR(l.Fil.Punkter[i].SWR, swr[i], 1e-12) << i;
+    }
+}
+
+TEST(Lesing, ForFaaPunkterGirMelding)
+{
+    for (const int antall : {0, 1, 2}) {
+        std::vector<std::string> linjer{"# MHz S RI"};
+        for (int i = 0; i < antall; ++i)
+            linjer.push_back(std::to_string(i + 1) + " 0 0");
+        const Lest l = LesLinjene(linjer);
+        EXPECT_FALSE(l.Ok) << antall;
+        EXPECT_EQ(l.Melding, "Fant ingen målepunkter i filen") << antall;
+    }
+    const Lest tre = MedTrePunkter("# MHz S RI");
+    EXPECT_TRUE(tre.Ok);
+    EXPECT_TRUE(tre.Melding.empty());
+}
+
+TEST(TS1P, VisningsnavnOgTomtObjekt)
+{
+    const std::pair<const char*, const char*> tilfeller[] = {
+        {"/hjem/la1x/antenne1.s1p", "antenne1"},
+        {"C:\\maalinger\\antenne1.s1p", "antenne1"},
+        {"D:antenne1.s1p", "antenne1"},
+        {"/x/dipol.ny.s1p", "dipol.ny"},
+        {"/x/.s1p", ".s1p"},
+        {"/x/uten_endelse", "uten_endelse"},
+        {"/x.y/uten_endelse", "uten_endelse"},
+    };
+    for (const auto& [sti, navn] : tilfeller) {
+        TS1P f;
+        f.Filnavn = sti;
+        EXPECT_EQ(f.Visningsnavn(), navn) << sti;
+    }
+    const TS1P tom;
+    EXPECT_EQ(tom.AntallPunkter(), 0);
+    EXPECT_EQ(tom.ForsteMHz(), 0.0);
+    EXPECT_EQ(tom.SisteMHz(), 0.0);
+    EXPECT_EQ(tom.Referanse, 50.0);
+    EXPECT_TRUE(tom.Vis);
+}
+
+TEST(Kompleks, InversAbsverdiOgInterpolasjon)
+{
+    EXPECT_EQ(Invers(Kompleks(0, 0)), Kompleks(1e300, 0));
+    EXPECT_EQ(Invers(Kompleks(2, 0)), Kompleks(0.5, 0));
+    EXPECT_EQ(Invers(Kompleks(0, 2)), Kompleks(0, -0.5));
+    EXPECT_EQ(Absverdi(Kompleks(3, -4)), 5.0);
+    // A quadratic is reproduced exactly between and beyond its three points.
+    const auto q = [](double x) { return Kompleks(2 * x * x - 3 * x + 1, -x * x + 4); };
+    for (const double x : {0.0, 1.5, 2.25, 5.0}) {
+        const TKompleks v = Interpoler3(q(1), q(2), q(4), 1, 2, 4, x);
+        EXPECT_NEAR(v.Re, q(x).Re, 1e-12) << x;
+        EXPECT_NEAR(v.Im, q(x).Im, 1e-12) << x;
+    }
+}
+
+TEST(Kompleks, SWRAvGammaOgImpedans)
+{
+    EXPECT_EQ(SWRFraGamma(0.0), 1.0);
+    EXPECT_EQ(SWRFraGamma(0.5), 3.0);
+    EXPECT_NEAR(SWRFraGamma(0.99999999999), 2e11, 2e11 * 1e-6); // one nine short: no clamp
+    EXPECT_EQ(SWRFraGamma(0.999999999999), 1e9);
+    EXPECT_EQ(SWRFraGamma(1.0), 1e9);
+    EXPECT_EQ(SWRFraGamma(1.2), 1e9);
+
+    struct Tilfelle {
+        double r, x, swr;
+    };
+    for (const auto& t : {Tilfelle{50, 0, 1}, Tilfelle{100, 0, 2}, Tilfelle{25, 0, 2},
+                          Tilfelle{0, 0, 1e9}, Tilfelle{-50, 0, 1e9}, Tilfelle{30, 40, 3}}) {
+        EXPECT_NEAR(SWRFraImpedans(t.r, t.x, 50), t.swr, 1e-12) << t.r << " " << t.x;
+    }
+}
+
+TEST(Baandplan, SokevinduerOgOverlapp)
+{
+    EXPECT_EQ(Baandplan[0].Betegnelse, "80 m");
+    EXPECT_EQ(Baandplan[8].Betegnelse, "10 m");
+    EXPECT_EQ(SokFra(2), 7.0 * 0.94);
+    EXPECT_EQ(SokTil(2), 7.2 * 1.06);
+    EXPECT_EQ(SokFra(0), 3.5 * 0.94);
+    EXPECT_EQ(SokTil(0), 3.8 * 1.06);
+    EXPECT_LT(SokFra(8), SokTil(7)); // the 12 m and 10 m windows overlap
+    for (int i = 0; i < AntallBaand; ++i)
+        EXPECT_LT(Baandplan[i].LavMHz, Baandplan[i].HoyMHz) << i;
+}
+
+// --- files ---------------------------------------------------------------------------------------
+
+TEST(Fil, LinjeslutterBomOgBlokkgrenser)
+{
+    MidlertidigMappe mappe;
+    // Every kind of line end, a BOM, a CR LF split by the block edge, and no final line end.
+    const std::string innhold = "\xEF\xBB\xBF# MHz S RI R 50\r\n1 0 0\r2 0.5 0\n\n3 0 0.5\r\n"
+                                "! slutt\r\r4 0.2 0";
+    const std::string sti = mappe.Skriv("linjer.s1p", innhold);
+    const Lest fasit = LesLinjene({"# MHz S RI R 50", "1 0 0", "2 0.5 0", "", "3 0 0.5",
+                                   "! slutt", "", "4 0.2 0"});
+    ASSERT_EQ(fasit.Fil.AntallPunkter(), 4);
+    std::string melding;
+    for (std::size_t blokk = 1; blokk <= innhold.size() + 1; ++blokk) {
+        TS1P f;
+        ASSERT_TRUE(LesS1PIBlokker(f, sti, blokk, melding)) << blokk << ": " << melding;
+        EXPECT_EQ(f.Punkter, fasit.Fil.Punkter) << "blokk " << blokk;
+    }
+}
+
+TEST(Fil, KanIkkeAapnesGirStiOgGrunn)
+{
+    MidlertidigMappe mappe;
+    const std::string mangler = mappe.Sti("finnes-ikke.s1p").string();
+    const std::string mappesti = mappe.Rot().string();
+    struct Tilfelle {
+        std::string sti;
+        int feil;
+    };
+    for (const auto& t : {Tilfelle{mangler, ENOENT}, Tilfelle{mappesti, EISDIR}}) {
+        TS1P f;
+        std::string melding;
+        EXPECT_FALSE(f.LesS1P(t.sti, melding));
+        EXPECT_NE(melding.find(t.sti), std::string::npos) << melding;
+        EXPECT_NE(melding.find(std::system_category().message(t.feil)), std::string::npos)
+            << melding;
+        EXPECT_EQ(f.Filnavn, t.sti);
+    }
+}
+
+TEST(Fil, UtenLesetillatelse)
+{
+    MidlertidigMappe mappe;
+    const std::string sti = mappe.Skriv("laast.s1p", "1 0 0\n2 0 0\n3 0 0\n");
+    std::filesystem::permissions(sti, std::filesystem::perms::none);
+    if (::access(sti.c_str(), R_OK) == 0)
+        GTEST_SKIP() << "kjører med rettigheter som leser alt (root)";
+    TS1P f;
+    std::string melding;
+    EXPECT_FALSE(f.LesS1P(sti, melding));
+    EXPECT_NE(melding.find(sti), std::string::npos) << melding;
+    EXPECT_NE(melding.find(std::system_category().message(EACCES)), std::string::npos) << melding;
+}
+
+TEST(Fil, UavhengigAvDesimalkommaILocale)
+{
+    MidlertidigMappe mappe;
+    const std::string sti =
+        mappe.Skriv("lokal.s1p", "# MHz S MA R 50\n7.05 0.25 -12.5\n7.1 1.5e-1 3.25E+1\n"
+                                 "7.15 +0.3 -4.75\n");
+    TS1P iC;
+    std::string melding;
+    ASSERT_TRUE(iC.LesS1P(sti, melding)) << melding;
+    EXPECT_EQ(iC.Punkter[0].FrekvMHz, 7.05);
+
+    const char* valgt = nullptr;
+    for (const char* navn : {"nb_NO.UTF-8", "de_DE.UTF-8", "nb_NO.utf8", "de_DE.utf8"})
+        if (std::setlocale(LC_ALL, navn)) {
+            valgt = navn;
+            break;
+        }
+    if (!valgt)
+        GTEST_SKIP() << "ingen locale med desimalkomma er installert";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    TS1P iKomma;
+    const bool ok = iKomma.LesS1P(sti, melding);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE(ok) << valgt << ": " << melding;
+    EXPECT_EQ(iKomma.Punkter, iC.Punkter) << valgt;
+}
+
+TEST(Fil, EkteMaalefiler)
+{
+    struct Tilfelle {
+        const char* fil;
+        int punkter; // 0: the read fails with melding
+        double forste, siste;
+        const char* melding;
+    };
+    const Tilfelle tilfeller[] = {
+        {"NanoVNA-Saver__nanovna-saver__bug_455.s1p", 505, 3.0, 29.999784, ""},
+        {"andypfau__sparameterviewer__dipole.s1p", 1003, 20.0, 10000.0, ""},
+        {"andypfau__sparameterviewer__short.s1p", 2501, 10.0, 8000.0, ""},
+        {"rigexpert__AntScope2__cal_open.s1p", 501, 0.0001, 0.2296, ""},
+        {"scikit-rf__scikit-rf__HFSS_2019R2_test_multiport.s1p", 5, 900.0, 1100.0, ""},
+        {"scikit-rf__scikit-rf__P1-MSL_Open_50.s1p", 10000, 1.0, 10000.0, ""},
+        {"scikit-rf__scikit-rf__metas_tdr_short_10ps_dc_40g.s1p", 5, 0.0, 40000.0, ""},
+        {"scikit-rf__scikit-rf__ts_ex_8.s1p", 0, 0, 0, "Fant ingen målepunkter i filen"},
+        {"scikit-rf__scikit-rf__ts_ex_9.s1p", 0, 0, 0, "Bare S-parametre støttes (filen har Z)"},
+    };
+    std::size_t antallFiler = 0;
+    for (const auto& e : std::filesystem::directory_iterator(KURVELO_FIXTURES "/real"))
+        antallFiler += e.path().extension() == ".s1p";
+    EXPECT_EQ(antallFiler, std::size(tilfeller)) << "every real file has a row here";
+
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.fil);
+        TS1P f;
+        std::string melding;
+        const bool ok = f.LesS1P(std::string(KURVELO_FIXTURES "/real/") + t.fil, melding);
+        ASSERT_EQ(ok, t.punkter > 0) << melding;
+        EXPECT_EQ(melding, t.melding);
+        if (!ok)
+            continue;
+        EXPECT_EQ(f.AntallPunkter(), t.punkter);
+        EXPECT_NEAR(f.ForsteMHz(), t.forste, 1e-9 * t.siste);
+        EXPECT_NEAR(f.SisteMHz(), t.siste, 1e-9 * t.siste);
+        for (const TPunkt& p : f.Punkter)
+            ASSERT_GE(p.SWR, 1.0) << p;
+    }
+}
+
+} // namespace

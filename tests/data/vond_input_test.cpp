@@ -1,0 +1,124 @@
+// Hostile and absurd files: each gives a result in reasonable time, never a crash or a hang.
+#include "data/s1pdata.h"
+#include "support/midlertidig.h"
+#include "support/utskrift.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What every successful read promises the rest of the program.
+void SjekkGyldig(const TS1P& f)
+{
+    ASSERT_GE(f.AntallPunkter(), 3);
+    for (int i = 0; i < f.AntallPunkter(); ++i) {
+        const TPunkt& p = f.Punkter[i];
+        ASSERT_TRUE(std::isfinite(p.FrekvMHz) && std::isfinite(p.R) && std::isfinite(p.X) &&
+                    std::isfinite(p.SWR))
+            << p;
+        ASSERT_GE(p.SWR, 1.0) << p;
+        if (i > 0) {
+            ASSERT_LE(f.Punkter[i - 1].FrekvMHz, p.FrekvMHz) << i;
+        }
+    }
+}
+
+struct Resultat {
+    bool Ok;
+    std::string Melding;
+    TS1P Fil;
+};
+
+Resultat LesInnhold(const std::string& innhold)
+{
+    MidlertidigMappe mappe;
+    Resultat r;
+    r.Ok = r.Fil.LesS1P(mappe.Skriv("vond.s1p", innhold), r.Melding);
+    return r;
+}
+
+TEST(VondInput, BinaertSoppelOgNulltegn)
+{
+    std::mt19937 tilfeldig(4711);
+    std::string soppel(1 << 20, '\0');
+    for (char& c : soppel)
+        c = static_cast<char>(tilfeldig());
+    const Resultat r = LesInnhold(soppel);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Melding.empty());
+
+    // NUL separates words like any control character.
+    static constexpr char medNul[] = "# MHz S RI\n1\0 0 0\n2 0\0 0\n3 0 0\0\n";
+    const Resultat nul = LesInnhold(std::string(medNul, sizeof medNul - 1));
+    ASSERT_TRUE(nul.Ok) << nul.Melding;
+    SjekkGyldig(nul.Fil);
+    EXPECT_EQ(nul.Fil.AntallPunkter(), 3);
+}
+
+TEST(VondInput, LangLinjeUtenLinjeskift)
+{
+    std::string linje = "# MHz S RI\n1 0 0\n2 0 0\n3 0.1 0 ";
+    linje.append(50u << 20, 'x');
+    const Resultat r = LesInnhold(linje);
+    ASSERT_TRUE(r.Ok) << r.Melding; // the long line is a data line with junk after three numbers
+    SjekkGyldig(r.Fil);
+    EXPECT_EQ(r.Fil.AntallPunkter(), 3);
+
+    const Resultat bare = LesInnhold(std::string(50u << 20, '7'));
+    EXPECT_FALSE(bare.Ok);
+    EXPECT_EQ(bare.Melding, "Fant ingen målepunkter i filen");
+}
+
+TEST(VondInput, TiMillionerSmaaLinjer)
+{
+    std::string innhold;
+    innhold.reserve(10'000'000 * 3);
+    for (int i = 0; i < 10'000'000; ++i)
+        innhold += (i % 2 == 0) ? "\n" : "1\r";
+    const Resultat tomme = LesInnhold(innhold);
+    EXPECT_FALSE(tomme.Ok);
+    EXPECT_EQ(tomme.Fil.Leseinfo.Forkastet, 5'000'000);
+
+    std::string punkter = "# Hz S RI\n";
+    for (int i = 0; i < 1'000'000; ++i)
+        punkter += std::to_string(1'000'000 - i % 1000) + " 0 0\n";
+    const Resultat r = LesInnhold(punkter);
+    ASSERT_TRUE(r.Ok) << r.Melding;
+    SjekkGyldig(r.Fil);
+    EXPECT_EQ(r.Fil.AntallPunkter(), 1'000'000);
+}
+
+TEST(VondInput, AbsurdeTallHoppesOverEllerGirGyldigePunkter)
+{
+    const Resultat db = LesInnhold("# MHz S DB\n1 5000 0\n2 -5000 0\n3 3000 45\n4 0 0\n5 1e300 1e300\n"
+                                   "6 -20 1e300\n1e305 -20 0\n# GHz\n1e307 -20 0\n7 -20 0\n");
+    ASSERT_TRUE(db.Ok) << db.Melding;
+    SjekkGyldig(db.Fil);
+    // 5000 dB (impedance overflows), 1e300 dB (magnitude infinite) and the frequency that
+    // overflows in GHz are passed over.
+    EXPECT_EQ(db.Fil.Leseinfo.Forkastet, 3);
+
+    const Resultat ri = LesInnhold("# MHz S RI\n1 1e200 1e200\n2 1e-300 0\n3 -1e308 1e308\n"
+                                   "4 0 0\n5 0.5 0\n");
+    ASSERT_TRUE(ri.Ok) << ri.Melding;
+    SjekkGyldig(ri.Fil);
+}
+
+TEST(VondInput, IkkeVanligFilHengerIkke)
+{
+    MidlertidigMappe mappe;
+    const std::string fifo = mappe.Sti("fifo.s1p").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    TS1P f;
+    std::string melding;
+    EXPECT_FALSE(f.LesS1P(fifo, melding));
+    EXPECT_NE(melding.find(fifo), std::string::npos) << melding;
+}
+
+} // namespace
