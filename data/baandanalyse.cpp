@@ -27,16 +27,6 @@ std::size_t ForsteEtter(Punkter p, double f)
         p.begin());
 }
 
-// First index of the lowest SWR in [fra, til); til when the range is empty.
-std::size_t ForsteLaveste(Punkter p, std::size_t fra, std::size_t til)
-{
-    std::size_t m = fra;
-    for (std::size_t k = fra + 1; k < til; ++k)
-        if (p[k].SWR < p[m].SWR)
-            m = k;
-    return fra < til ? m : til;
-}
-
 TKompleks Immittans(Punkter p, std::size_t k, bool brukY)
 {
     const TKompleks z = Kompleks(p[k].R, p[k].X);
@@ -131,7 +121,7 @@ TDipp FinnDipp(const TS1P& fil, double fra, double til)
 {
     const Punkter p = fil.Punkter;
     const std::size_t etter = ForsteEtter(p, til);
-    const std::size_t m = ForsteLaveste(p, std::min(ForsteFraOgMed(p, fra), etter), etter);
+    const std::size_t m = ForsteLaveste(fil, std::min(ForsteFraOgMed(p, fra), etter), etter);
     if (m == etter)
         return {}; // no point in the window
     return DippVedMinimum(fil, m);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,16 @@ struct TLeseinfo {
     std::int64_t Forkastet = 0; // non-empty, non-comment lines that gave no point
 };
 
+// Lowest and highest SWR of each block of neighbouring points, so that questions about a range of
+// points visit its whole blocks once each instead of every point.
+struct TSWRBlokk {
+    double MinSWR;
+    double MaksSWR;
+    std::size_t MinIndeks;  // first point of the block with MinSWR
+    std::size_t MaksIndeks; // first point of the block with MaksSWR
+};
+inline constexpr std::size_t SWRBlokkstorrelse = 64;
+
 class TS1P {
 public:
     std::string Filnavn;
@@ -59,6 +70,7 @@ public:
     std::int32_t Fargeindeks = 0;
     bool Vis = true;
     TLeseinfo Leseinfo;
+    std::vector<TSWRBlokk> SWRBlokker; // derived from Punkter by every successful read
 
     // Reads the file; on failure the message names the reason and the object is of no further use.
     bool LesS1P(const std::string& filnavn, std::string& melding);
@@ -108,7 +120,17 @@ bool SWRVed(const TS1P& fil, double f, double& swr);
 // SWR minimum in fra … til that is a true local minimum of the whole file, refined between
 // its neighbours by a quadratic fit of impedance or admittance.
 TDipp FinnDipp(const TS1P& fil, double fra, double til);
+// First point with the lowest SWR among points fra … til − 1 (til when the range is empty).
+std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til);
+// First points with the lowest and with the highest SWR among points fra … til − 1 (non-empty).
+void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
+                      std::size_t& hoy);
+// Builds SWRBlokker for the current points.
+void ByggSWRBlokker(TS1P& fil);
 // The second half of FinnDipp: is the sampled minimum at index m a dip, and where is it refined to.
 TDipp DippVedMinimum(const TS1P& fil, std::size_t m);
 TDipp DippIBaand(const TS1P& fil, int i);
 TBaandSWR BaandSWR(const TS1P& fil, int i);
+
+// The loaded files in the order they were added; a file's position is its identity.
+using TFilListe = std::vector<std::unique_ptr<TS1P>>;

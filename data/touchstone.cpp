@@ -95,6 +95,7 @@ public:
     {
         fil_.Referanse = 50.0;
         fil_.Punkter.clear();
+        fil_.SWRBlokker.clear();
         fil_.Leseinfo = TLeseinfo{};
     }
 
@@ -262,6 +263,7 @@ private:
         // The array was sized to the line count; copying it only pays when much of it is unused.
         if (p.capacity() - p.size() > p.size() / 8 + 64)
             p.shrink_to_fit();
+        ByggSWRBlokker(fil_);
     }
 
     enum class Format { RI, MA, DB };

@@ -7,7 +7,7 @@ pakker=(
   qt6-base-dev qt6-qpa-plugins libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  locales xvfb xauth xdotool x11-apps imagemagick
+  fonts-dejavu-core locales xvfb xauth xdotool x11-apps imagemagick
 )
 
 mangler=()

@@ -195,7 +195,9 @@ TS1P VanskeligFil()
     std::vector<TPunkt> punkter;
     for (const double f : frekvenser)
         punkter.push_back(P(f, 1.0 + 0.25 * niva(tilfeldig))); // few levels → plateaus and ties
-    return Fil(punkter);
+    TS1P fil = Fil(punkter);
+    ByggSWRBlokker(fil); // as every read does, so the block path is the one compared
+    return fil;
 }
 
 TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
@@ -229,6 +231,26 @@ TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
         funnet += fasit.Funnet;
     }
     EXPECT_GT(funnet, 100) << "the file must give dips, or the comparison proves little";
+}
+
+TEST(Vindussok, LavesteOgHoyesteSomEnEnkelGjennomgang)
+{
+    const TS1P f = VanskeligFil();
+    const auto& p = f.Punkter;
+    std::mt19937 tilfeldig(11);
+    for (int k = 0; k < 3000; ++k) {
+        const std::size_t a = tilfeldig() % p.size();
+        const std::size_t b = std::min(p.size(), a + 1 + tilfeldig() % (k % 2 ? 40 : 700));
+        std::size_t lav = 0, hoy = 0, fasitLav = a, fasitHoy = a;
+        for (std::size_t i = a; i < b; ++i) {
+            fasitLav = p[i].SWR < p[fasitLav].SWR ? i : fasitLav;
+            fasitHoy = p[i].SWR > p[fasitHoy].SWR ? i : fasitHoy;
+        }
+        LavesteOgHoyeste(f, a, b, lav, hoy);
+        ASSERT_EQ(lav, fasitLav) << a << "–" << b;
+        ASSERT_EQ(hoy, fasitHoy) << a << "–" << b;
+        ASSERT_EQ(ForsteLaveste(f, a, b), fasitLav) << a << "–" << b;
+    }
 }
 
 } // namespace

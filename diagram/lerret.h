@@ -1,0 +1,53 @@
+// A small canvas over QPainter with the pixel conventions the diagram is drawn in:
+// a fill, an outline or an ellipse given as (x1, y1, x2, y2) covers x1 … x2 − 1 and y1 … y2 − 1;
+// a line leaves out its end point; text is placed by its top-left corner. No antialiasing, so a
+// one-pixel line is one pixel.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPolygon>
+#include <QString>
+
+class QPainter;
+
+enum class TPenselstil { Hel, Prikket };
+enum class TBorstestil { Hel, Klar };
+
+class TLerret {
+public:
+    explicit TLerret(QPainter& maler);
+    virtual ~TLerret() = default;
+
+    virtual void SettPensel(QColor farge, int bredde = 1, TPenselstil stil = TPenselstil::Hel);
+    virtual void SettBorste(QColor farge, TBorstestil stil = TBorstestil::Hel);
+    virtual void SettBorstestil(TBorstestil stil);
+    virtual void SettFont(const QString& navn, int punkter, bool fet, QColor farge);
+    virtual void SettFontstorrelse(int punkter);
+    virtual void SettFet(bool fet);
+    virtual void SettFontfarge(QColor farge);
+
+    virtual void FyllRekt(int x1, int y1, int x2, int y2);
+    virtual void Rektangel(int x1, int y1, int x2, int y2);
+    virtual void Ellipse(int x1, int y1, int x2, int y2);
+    virtual void Linje(int x1, int y1, int x2, int y2);
+    virtual void Polylinje(const QPolygon& punkter);
+    virtual void Tekst(int x, int y, const QString& tekst);
+    virtual int Tekstbredde(const QString& tekst) const;
+    virtual int Teksthoyde(const QString& tekst) const;
+    virtual void Klipp(int x1, int y1, int x2, int y2);
+    virtual void SlaaAvKlipp();
+
+protected:
+    QPainter& maler_;
+
+private:
+    void BrukPensel();
+    QColor penselfarge_ = Qt::black;
+    int penselbredde_ = 1;
+    TPenselstil penselstil_ = TPenselstil::Hel;
+    QColor borstefarge_ = Qt::white;
+    TBorstestil borstestil_ = TBorstestil::Hel;
+    QFont font_;
+    QColor fontfarge_ = Qt::black;
+};

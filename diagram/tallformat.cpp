@@ -1,0 +1,106 @@
+#include "diagram/tallformat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct Monster {
+    int Minst = 0;  // decimals always shown
+    int Mest = 0;   // decimals at most
+};
+
+Monster TolkMonster(std::string_view monster)
+{
+    Monster m;
+    const auto punkt = monster.find('.');
+    if (punkt == std::string_view::npos)
+        return m;
+    for (const char c : monster.substr(punkt + 1)) {
+        ++m.Mest;
+        if (c == '0')
+            m.Minst = m.Mest;
+    }
+    return m;
+}
+
+// Digits of |v| in plain decimal with `desimaler` decimals, rounded half away from zero on the
+// shortest decimal form of v.
+std::string AvrundetDesimal(double v, int desimaler)
+{
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::abs(v), std::chars_format::fixed);
+    std::string s(buf, res.ptr);
+    auto punkt = s.find('.');
+    if (punkt == std::string::npos) {
+        punkt = s.size();
+        s += '.';
+    }
+    s.append(static_cast<std::size_t>(desimaler + 1), '0'); // room to round at any place
+    const std::size_t klipp = punkt + 1 + static_cast<std::size_t>(desimaler);
+    const bool oppover = s[klipp] >= '5';
+    s.resize(klipp);
+    if (desimaler == 0)
+        s.pop_back(); // the point
+    if (oppover) {
+        int i = static_cast<int>(s.size()) - 1;
+        for (; i >= 0; --i) {
+            if (s[i] == '.')
+                continue;
+            if (s[i] == '9') {
+                s[i] = '0';
+            } else {
+                ++s[i];
+                break;
+            }
+        }
+        if (i < 0)
+            s.insert(s.begin(), '1');
+    }
+    return s;
+}
+
+} // namespace
+
+std::string FormaterTall(double verdi, std::string_view monster)
+{
+    if (std::isnan(verdi))
+        return "NaN";
+    if (std::isinf(verdi))
+        return verdi > 0 ? "∞" : "−∞";
+    const Monster m = TolkMonster(monster);
+    std::string s = AvrundetDesimal(verdi, m.Mest);
+    if (m.Mest > m.Minst) {
+        const auto punkt = s.find('.');
+        std::size_t slutt = s.size();
+        while (slutt > punkt + 1 + static_cast<std::size_t>(m.Minst) && s[slutt - 1] == '0')
+            --slutt;
+        if (slutt == punkt + 1)
+            --slutt; // no decimals left: no separator either
+        s.resize(slutt);
+    }
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    // A value that rounds to zero is shown without sign.
+    const bool bareNuller = s.find_first_not_of("0,") == std::string::npos;
+    return (verdi < 0 && !bareNuller) ? "-" + s : s;
+}
+
+std::string FormaterMHz(double verdi) { return FormaterTall(verdi, "0.0000"); }
+
+std::string FormaterSWR(double verdi)
+{
+    if (std::isnan(verdi) || verdi < 100.0)
+        return FormaterTall(verdi, "0.00");
+    if (verdi < 1e8)
+        return FormaterTall(verdi, "0");
+    return "∞";
+}
+
+std::string MedFortegn(const std::string& tekst, double verdi)
+{
+    return (verdi < 0 ? "\u2212" : "+") + tekst;
+}

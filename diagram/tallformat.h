@@ -1,0 +1,19 @@
+// Numbers as the user sees them: decimal comma, no grouping, the window's picture patterns.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Picture patterns "0", "0.#", "0.00", "0.###", "0.000", "0.0000": after the point, "0" is a
+// digit always shown and "#" one shown only when it is not a trailing zero. Rounding is half
+// away from zero on the number's shortest decimal form, so 2.675 shows as 2,68.
+std::string FormaterTall(double verdi, std::string_view monster);
+
+// Frequency in MHz with four decimals: 7.05 → "7,0500".
+std::string FormaterMHz(double verdi);
+
+// SWR: two decimals below 100, none up to 1e8, "∞" from there.
+std::string FormaterSWR(double verdi);
+
+// "−" (U+2212) before the text for a negative value, "+" otherwise (zero included).
+std::string MedFortegn(const std::string& tekst, double verdi);

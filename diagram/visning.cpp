@@ -1,0 +1,128 @@
+#include "diagram/visning.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int RundTilPar(double x) { return static_cast<int>(std::nearbyint(x)); } // default mode: ties to even
+
+} // namespace
+
+void DataOmraade(const TFilListe& filer, double& lo, double& hi)
+{
+    if (filer.empty()) {
+        lo = 1.0;
+        hi = 30.0;
+        return;
+    }
+    lo = 1e30;
+    hi = -1e30;
+    for (const auto& f : filer) {
+        lo = std::min(lo, f->ForsteMHz());
+        hi = std::max(hi, f->SisteMHz());
+    }
+}
+
+void SettOmraade(TVisning& v, const TFilListe& filer, double fra, double til)
+{
+    double lo = 0.0;
+    double hi = 0.0;
+    DataOmraade(filer, lo, hi);
+    const double l = std::min(lo, 1.0);
+    const double h = std::max(hi, 30.0);
+    if (til < fra)
+        std::swap(fra, til);
+    if (til - fra < 0.002) {
+        const double m = (fra + til) * 0.5;
+        fra = m - 0.001;
+        til = m + 0.001;
+    }
+    const double s = til - fra;
+    if (s > h - l) {
+        fra = l;
+        til = h;
+    } else if (fra < l) {
+        fra = l;
+        til = l + s;
+    } else if (til > h) {
+        til = h;
+        fra = h - s;
+    }
+    v.FraMHz = fra;
+    v.TilMHz = til;
+}
+
+void VisBaand(TVisning& v, const TFilListe& filer, int indeks)
+{
+    v.ValgtBaand = indeks;
+    if (indeks < 0)
+        SettOmraade(v, filer, 1.0, 30.0);
+    else
+        SettOmraade(v, filer, SokFra(indeks), SokTil(indeks));
+}
+
+void ZoomInn(TVisning& v, const TFilListe& filer)
+{
+    const double m = (v.TilMHz + v.FraMHz) * 0.5;
+    const double q = (v.TilMHz - v.FraMHz) * 0.25;
+    v.ValgtBaand = FrittOmraade;
+    SettOmraade(v, filer, m - q, m + q);
+}
+
+void ZoomUt(TVisning& v, const TFilListe& filer)
+{
+    const double m = (v.TilMHz + v.FraMHz) * 0.5;
+    const double d = v.TilMHz - v.FraMHz;
+    v.ValgtBaand = FrittOmraade;
+    SettOmraade(v, filer, m - d, m + d);
+}
+
+int FrekvensTilX(const TVisning& v, double f)
+{
+    const TRekt& r = v.PlottRekt;
+    return RundTilPar(r.Left + (f - v.FraMHz) / (v.TilMHz - v.FraMHz) * (r.Right - r.Left));
+}
+
+double XTilFrekvens(const TVisning& v, int x)
+{
+    const TRekt& r = v.PlottRekt;
+    const double w = r.Right - r.Left < 1 ? 1.0 : r.Right - r.Left;
+    return v.FraMHz + (x - r.Left) / w * (v.TilMHz - v.FraMHz);
+}
+
+int SWRTilY(const TVisning& v, double swr)
+{
+    const TRekt& r = v.PlottRekt;
+    if (!(swr >= 1.0))
+        swr = 1.0;
+    const double t = std::min(std::log(swr) / std::log(v.SkalaTopp), 1.03);
+    return RundTilPar(r.Bottom - (r.Bottom - r.Top) * t);
+}
+
+double PentSteg(double x)
+{
+    if (x <= 0)
+        return 1.0;
+    const double p = std::pow(10.0, std::floor(std::log10(x)));
+    const double r = x / p;
+    if (r <= 1)
+        return p;
+    if (r <= 2)
+        return 2 * p;
+    if (r <= 2.5)
+        return 2.5 * p;
+    if (r <= 5)
+        return 5 * p;
+    return 10 * p;
+}
+
+int AntallDesimaler(double steg)
+{
+    for (int i = 0; i <= 5; ++i) {
+        const double skalert = std::pow(10.0, i) * steg;
+        if (std::abs(skalert - std::nearbyint(skalert)) <= 1e-6)
+            return i;
+    }
+    return 6;
+}

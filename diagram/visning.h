@@ -1,0 +1,62 @@
+// The diagram's view: which frequencies are visible, which band is selected, how high the SWR
+// axis reaches and where the plot lies, with the conversions between values and pixels.
+// No widgets here: everything is a function of the view state and the loaded files.
+#pragma once
+
+#include "data/s1pdata.h"
+
+struct TRekt {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+inline constexpr int HeleHF = -1;
+inline constexpr int FrittOmraade = -2;
+
+// The six tops of the SWR axis; selectors and the settings file refer to them by position.
+inline constexpr std::array<double, 6> Skalatopper = {2, 3, 5, 10, 20, 50};
+
+struct TVisning {
+    double FraMHz = 1.0;
+    double TilMHz = 30.0;
+    int ValgtBaand = HeleHF; // 0 … 8 a band, HeleHF, or FrittOmraade
+    double SkalaTopp = 10.0;
+    TRekt PlottRekt; // written by every painting
+};
+
+// The pointer over the diagram; only the pointer handlers write it.
+struct TPeker {
+    bool MusOver = false;
+    int MusX = 0;
+    bool Drar = false;
+    int DraFraX = 0;
+};
+
+// Lowest first and highest last frequency of all files; 1–30 MHz without files.
+void DataOmraade(const TFilListe& filer, double& lo, double& hi);
+
+// Stores a sensible window: edges in order, at least 2 kHz wide, inside 1–30 MHz widened to the
+// data; a window that sticks out is shifted back with its span kept.
+void SettOmraade(TVisning& v, const TFilListe& filer, double fra, double til);
+
+// The window of a band (its dip-search window) or of the whole HF range for a negative index.
+void VisBaand(TVisning& v, const TFilListe& filer, int indeks);
+
+// Free range: half or double the span about the centre.
+void ZoomInn(TVisning& v, const TFilListe& filer);
+void ZoomUt(TVisning& v, const TFilListe& filer);
+
+// Rounded to the nearest pixel, ties to even; not clamped.
+int FrekvensTilX(const TVisning& v, double f);
+// Not clamped, not rounded; a plot narrower than one pixel counts as one pixel wide.
+double XTilFrekvens(const TVisning& v, int x);
+// Logarithmic from SWR 1 at Bottom to SkalaTopp at Top; below 1 counts as 1, and no value lands
+// more than 3 % of the plot height above the top.
+int SWRTilY(const TVisning& v, double swr);
+
+// The smallest step of 1, 2, 2.5, 5 or 10 times a power of ten not below x; 1 for x ≤ 0.
+double PentSteg(double x);
+// Decimals (0 … 6) needed to show multiples of the step.
+int AntallDesimaler(double steg);
