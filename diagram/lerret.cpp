@@ -33,6 +33,7 @@ void TLerret::SettFont(const QString& navn, int punkter, bool fet, QColor farge)
 
 void TLerret::SettFontstorrelse(int punkter) { font_.setPointSize(punkter); }
 void TLerret::SettFet(bool fet) { font_.setBold(fet); }
+void TLerret::SettKursiv(bool kursiv) { font_.setItalic(kursiv); }
 void TLerret::SettFontfarge(QColor farge) { fontfarge_ = farge; }
 
 void TLerret::BrukPensel()

@@ -25,6 +25,7 @@ public:
     virtual void SettFont(const QString& navn, int punkter, bool fet, QColor farge);
     virtual void SettFontstorrelse(int punkter);
     virtual void SettFet(bool fet);
+    virtual void SettKursiv(bool kursiv);
     virtual void SettFontfarge(QColor farge);
 
     virtual void FyllRekt(int x1, int y1, int x2, int y2);

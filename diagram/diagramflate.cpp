@@ -1,0 +1,74 @@
+#include "diagram/diagramflate.h"
+
+#include "diagram/lerret.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+TMusknapp Knapp(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return TMusknapp::Venstre;
+    case Qt::RightButton: return TMusknapp::Hoyre;
+    case Qt::MiddleButton: return TMusknapp::Midt;
+    default: return TMusknapp::Annen;
+    }
+}
+
+int X(const QMouseEvent* e) { return qRound(e->position().x()); }
+
+} // namespace
+
+TDiagramFlate::TDiagramFlate(QWidget* forelder) : QWidget(forelder)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent); // every painting covers the whole box
+}
+
+void TDiagramFlate::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    TLerret lerret(maler);
+    if (VedTegning)
+        VedTegning(lerret, width(), height());
+}
+
+void TDiagramFlate::mousePressEvent(QMouseEvent* e)
+{
+    if (Peker)
+        Peker->MusNed(Knapp(e->button()), X(e));
+}
+
+void TDiagramFlate::mouseMoveEvent(QMouseEvent* e)
+{
+    if (Peker)
+        Peker->MusFlytt(X(e));
+}
+
+void TDiagramFlate::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (Peker)
+        Peker->MusOpp(X(e));
+}
+
+void TDiagramFlate::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (Peker)
+        Peker->Dobbeltklikk();
+}
+
+void TDiagramFlate::leaveEvent(QEvent*)
+{
+    if (Peker)
+        Peker->MusForlat();
+}
+
+void TDiagramFlate::wheelEvent(QWheelEvent* e)
+{
+    e->accept();
+    if (Peker && e->angleDelta().y() != 0)
+        Peker->Hjul(e->angleDelta().y(), qRound(e->position().x()));
+}

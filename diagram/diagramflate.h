@@ -1,0 +1,29 @@
+// The paint box of the diagram: a plain widget whose paint and mouse events go to the handlers
+// its owner sets.
+#pragma once
+
+#include "diagram/peker.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class TLerret;
+
+class TDiagramFlate : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDiagramFlate(QWidget* forelder = nullptr);
+
+    std::function<void(TLerret&, int, int)> VedTegning;
+    TPekerstyring* Peker = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent*) override;
+    void wheelEvent(QWheelEvent* e) override;
+};

@@ -1,0 +1,14 @@
+// The pixels of one file's SWR curve in the current view.
+#pragma once
+
+#include "diagram/visning.h"
+
+#include <QPolygon>
+
+// Points in view plus at most one beyond each edge. When there are more of them than the plot
+// has pixel columns, each column keeps only its first, lowest, highest and last SWR, in file
+// order: without antialiasing that draws the same pixels as every point would.
+QPolygon ByggKurve(const TS1P& fil, const TVisning& v);
+
+// Every point in view, for comparison with the reduced curve.
+QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v);

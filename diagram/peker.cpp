@@ -1,0 +1,82 @@
+#include "diagram/peker.h"
+
+#include "diagram/tallformat.h"
+
+#include <cstdlib>
+
+std::string TPekerstyring::MusInfo() const
+{
+    const double f = XTilFrekvens(v_, p_.MusX);
+    std::string tekst = "f = " + FormaterMHz(f) + " MHz";
+    for (const auto& fil : filer_) {
+        double swr = 0.0;
+        if (fil->Vis && SWRVed(*fil, f, swr))
+            tekst += "     " + fil->Visningsnavn() + ": SWR " + FormaterSWR(swr);
+    }
+    return tekst;
+}
+
+void TPekerstyring::VisMusInfo()
+{
+    if (p_.MusOver && IPlottet(p_.MusX))
+        eier_.SettStatustekst(MusInfo());
+}
+
+void TPekerstyring::MusNed(TMusknapp knapp, int x)
+{
+    if (knapp == TMusknapp::Hoyre) {
+        eier_.VelgBaand(HeleHF);
+    } else if (knapp == TMusknapp::Venstre && IPlottet(x)) {
+        p_.Drar = true;
+        p_.DraFraX = x;
+        p_.MusX = x;
+    }
+}
+
+void TPekerstyring::MusFlytt(int x)
+{
+    p_.MusX = HoldIPlottet(x);
+    p_.MusOver = true;
+    VisMusInfo();
+    eier_.OppdaterDiagram();
+}
+
+void TPekerstyring::MusOpp(int x)
+{
+    if (!p_.Drar)
+        return;
+    p_.Drar = false;
+    const int x2 = HoldIPlottet(x);
+    if (std::abs(x2 - p_.DraFraX) >= MinsteDrag) {
+        const double f1 = XTilFrekvens(v_, std::min(p_.DraFraX, x2));
+        const double f2 = XTilFrekvens(v_, std::max(p_.DraFraX, x2));
+        eier_.SlippBaand();
+        eier_.SettOmraade(f1, f2);
+    }
+    eier_.OppdaterDiagram();
+}
+
+void TPekerstyring::MusForlat()
+{
+    p_.MusOver = false;
+    p_.Drar = false;
+    eier_.OppdaterDiagram();
+}
+
+void TPekerstyring::Dobbeltklikk()
+{
+    p_.Drar = false;
+    eier_.VelgBaand(HeleHF);
+}
+
+void TPekerstyring::Hjul(int delta, int x)
+{
+    const double fc = IPlottet(x) ? XTilFrekvens(v_, x) : (v_.FraMHz + v_.TilMHz) * 0.5;
+    const double k = delta > 0 ? 0.8 : 1.25;
+    const double fra = fc - (fc - v_.FraMHz) * k;
+    const double til = fc + (v_.TilMHz - fc) * k;
+    eier_.SlippBaand();
+    eier_.SettOmraade(fra, til);
+    VisMusInfo();
+    eier_.OppdaterDiagram();
+}

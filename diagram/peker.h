@@ -1,0 +1,56 @@
+// The mouse over the diagram: read-out, drag zoom, wheel zoom, back to the whole HF range.
+// Translates events into view operations of the window; computes nothing of its own beyond
+// where the pointer is.
+#pragma once
+
+#include "diagram/visning.h"
+
+#include <string>
+
+enum class TMusknapp { Venstre, Hoyre, Midt, Annen };
+
+// What the pointer handlers need from the window that owns the view.
+class TDiagramEier {
+public:
+    virtual ~TDiagramEier() = default;
+    virtual void VelgBaand(int indeks) = 0;
+    virtual void SlippBaand() = 0;
+    virtual void SettOmraade(double fra, double til) = 0;
+    virtual void OppdaterDiagram() = 0;
+    virtual void SettStatustekst(const std::string& tekst) = 0;
+};
+
+// Drags shorter than this many pixels do not zoom.
+inline constexpr int MinsteDrag = 6;
+
+class TPekerstyring {
+public:
+    TPekerstyring(TDiagramEier& eier, const TVisning& visning, TPeker& peker,
+                  const TFilListe& filer)
+        : eier_(eier), v_(visning), p_(peker), filer_(filer)
+    {
+    }
+
+    // The status read-out: frequency at the pointer and the SWR of each shown file there.
+    std::string MusInfo() const;
+    void VisMusInfo();
+
+    void MusNed(TMusknapp knapp, int x);
+    void MusFlytt(int x);
+    void MusOpp(int x);
+    void MusForlat();
+    void Dobbeltklikk();
+    void Hjul(int delta, int x);
+
+private:
+    bool IPlottet(int x) const { return v_.PlottRekt.Left <= x && x <= v_.PlottRekt.Right; }
+    int HoldIPlottet(int x) const
+    {
+        return std::min(v_.PlottRekt.Right, std::max(v_.PlottRekt.Left, x));
+    }
+
+    TDiagramEier& eier_;
+    const TVisning& v_;
+    TPeker& p_;
+    const TFilListe& filer_;
+};

@@ -1,0 +1,378 @@
+#include "diagram/tegning.h"
+
+#include "diagram/kurve.h"
+#include "diagram/lerret.h"
+#include "diagram/tallformat.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+const QColor Hvit(255, 255, 255);
+const QColor Svart(0, 0, 0);
+const QColor Baandflate(232, 232, 232);
+const QColor Baandnavn(120, 120, 120);
+const QColor Drabaand(218, 232, 252);
+const QColor Rutenett(222, 222, 222);
+const QColor Ramme(150, 150, 150);
+const QColor Pekerlinje(110, 110, 110);
+
+constexpr double SWRLinjer[] = {1, 1.2, 1.5, 2, 2.5, 3, 5, 7, 10, 20, 30, 50};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Everything a step needs: the canvas, the view, the files, and the text height of step 2.
+struct Maler {
+    TLerret& L;
+    TVisning& V;
+    const TDiagramData& D;
+    int TH = 0;
+
+    const TRekt& P() const { return V.PlottRekt; }
+    int X(double f) const { return FrekvensTilX(V, f); }
+    int Y(double s) const { return SWRTilY(V, s); }
+
+    template <class F>
+    void ForHverVistFil(F&& f) const
+    {
+        for (const auto& fil : D.Filer)
+            if (fil->Vis)
+                f(*fil);
+    }
+
+    void Bakgrunn(int W, int H)
+    {
+        L.SettBorste(Hvit);
+        L.FyllRekt(0, 0, W, H);
+    }
+
+    void Baand()
+    {
+        L.SettFontstorrelse(8);
+        for (const TBaand& b : Baandplan) {
+            if (!(V.FraMHz < b.HoyMHz && V.TilMHz > b.LavMHz))
+                continue;
+            int x1 = X(std::max(V.FraMHz, b.LavMHz));
+            int x2 = X(std::min(V.TilMHz, b.HoyMHz));
+            if (x2 - x1 < 3) {
+                x1 = (x1 + x2) / 2 - 1;
+                x2 = x1 + 3;
+            }
+            L.SettBorste(Baandflate);
+            L.FyllRekt(x1, P().Top + 1, x2, P().Bottom);
+            L.SettBorstestil(TBorstestil::Klar);
+            L.SettFontfarge(Baandnavn);
+            const QString navn = QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size());
+            L.Tekst((x1 + x2 - L.Tekstbredde(navn)) / 2, P().Top + 3, navn);
+        }
+        L.SettFontstorrelse(9);
+        L.SettFontfarge(Svart);
+    }
+
+    void Drabaandet()
+    {
+        if (!D.Peker.Drar)
+            return;
+        L.SettBorste(Drabaand);
+        L.FyllRekt(std::min(D.Peker.MusX, D.Peker.DraFraX), P().Top,
+                   std::max(D.Peker.MusX, D.Peker.DraFraX), P().Bottom);
+    }
+
+    void Frekvensrutenett()
+    {
+        const int n = std::max(2, (P().Right - P().Left) / 90);
+        const double steg = PentSteg((V.TilMHz - V.FraMHz) / n);
+        const int des = AntallDesimaler(steg);
+        const double k = std::ceil(V.FraMHz / steg - 1e-9);
+        // The running sum, not k × step, gives each next line.
+        for (double f = k * steg; f <= V.TilMHz + steg * 1e-6; f += steg) {
+            const int x = X(f);
+            L.Linje(x, P().Top, x, P().Bottom);
+            const QString etikett = QString::number(f, 'f', des).replace('.', ',');
+            L.Tekst(x - L.Tekstbredde(etikett) / 2, P().Bottom + 4, etikett);
+        }
+    }
+
+    static bool VisSWRLinje(double v, double topp)
+    {
+        if (!(v < topp * 0.999))
+            return false;
+        if ((v == 1.2 || v == 2.5) && topp > 5)
+            return false;
+        return !(v == 7 && topp > 10);
+    }
+
+    void SWRRutenett()
+    {
+        for (const double v : SWRLinjer) {
+            if (!VisSWRLinje(v, V.SkalaTopp))
+                continue;
+            const int y = Y(v);
+            if (v != SWRLinjer[0])
+                L.Linje(P().Left, y, P().Right, y);
+            const QString etikett = Q(FormaterTall(v, "0.#"));
+            L.Tekst(P().Left - 6 - L.Tekstbredde(etikett), y - TH / 2, etikett);
+        }
+        const QString topp = Q(FormaterTall(V.SkalaTopp, "0"));
+        L.Tekst(P().Left - 6 - L.Tekstbredde(topp), P().Top - TH / 2, topp);
+    }
+
+    void RammeOgTitler()
+    {
+        L.SettPensel(Ramme);
+        L.SettBorstestil(TBorstestil::Klar);
+        L.Rektangel(P().Left, P().Top, P().Right + 1, P().Bottom + 1);
+        const QString akse = QStringLiteral("Frekvens (MHz)");
+        L.Tekst((P().Left + P().Right - L.Tekstbredde(akse)) / 2, P().Bottom + 6 + TH, akse);
+        L.SettFet(true);
+        L.Tekst(8, 4, QStringLiteral("SWR"));
+        L.SettFet(false);
+    }
+
+    void IngenFiler()
+    {
+        const QString hint =
+            QStringLiteral("Ingen filer – klikk «Åpne...» eller dra S1P-filer inn i vinduet");
+        L.Tekst((P().Left + P().Right - L.Tekstbredde(hint)) / 2, (P().Top + P().Bottom) / 2 - TH,
+                hint);
+    }
+
+    bool ErAEllerB(const TS1P& fil) const { return &fil == D.A || &fil == D.B; }
+
+    int Kurver()
+    {
+        int nVist = 0;
+        ForHverVistFil([&](const TS1P& fil) {
+            ++nVist;
+            const QPolygon kurve = ByggKurve(fil, V);
+            if (kurve.size() < 2)
+                return;
+            L.SettPensel(Filfarge(fil.Fargeindeks), ErAEllerB(fil) ? 3 : 2);
+            L.Polylinje(kurve);
+            L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+        });
+        return nVist;
+    }
+
+    void Dipper()
+    {
+        if (!D.VisDipper)
+            return;
+        ForHverVistFil([&](const TS1P& fil) {
+            for (int i = 0; i < AntallBaand; ++i) {
+                const TDipp d = DippIBaand(fil, i);
+                if (!d.Funnet || d.FrekvMHz < V.FraMHz || d.FrekvMHz > V.TilMHz)
+                    continue;
+                const int x = X(d.FrekvMHz);
+                const int y = Y(d.SWR);
+                L.SettPensel(Svart);
+                L.SettBorste(Filfarge(fil.Fargeindeks));
+                L.Ellipse(x - 5, y - 5, x + 6, y + 6);
+            }
+        });
+    }
+
+    void ValgtBaand()
+    {
+        if (V.ValgtBaand < 0)
+            return;
+        const TBaand& b = Baandplan[V.ValgtBaand];
+        const int xc = X((b.LavMHz + b.HoyMHz) * 0.5);
+        L.SettPensel(Ramme, 1, TPenselstil::Prikket);
+        L.Linje(xc, P().Top + TH + 4, xc, P().Bottom);
+        L.SettPensel(Ramme);
+        ForHverVistFil([&](const TS1P& fil) {
+            const TBaandSWR s = BaandSWR(fil, V.ValgtBaand);
+            if (!s.Gyldig)
+                return;
+            const int y = Y(s.SWRMidt);
+            L.SettBorste(Filfarge(fil.Fargeindeks));
+            L.SettPensel(Svart);
+            L.Rektangel(xc - 4, y - 4, xc + 5, y + 5);
+        });
+    }
+
+    void Peker()
+    {
+        const TPeker& p = D.Peker;
+        if (!p.MusOver || p.Drar || p.MusX < P().Left || p.MusX > P().Right)
+            return;
+        L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
+        L.Linje(p.MusX, P().Top, p.MusX, P().Bottom);
+        L.SettPensel(Pekerlinje);
+        const double f = XTilFrekvens(V, p.MusX);
+        ForHverVistFil([&](const TS1P& fil) {
+            double s = 0.0;
+            if (!SWRVed(fil, f, s))
+                return;
+            const int y = Y(s);
+            L.SettBorste(Hvit);
+            L.SettPensel(Filfarge(fil.Fargeindeks), 2);
+            L.Ellipse(p.MusX - 4, y - 4, p.MusX + 5, y + 5);
+            L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+        });
+    }
+
+    QString Forklaring(const TS1P& fil) const
+    {
+        std::string s = fil.Visningsnavn();
+        if (&fil == D.A)
+            s += "  (A)";
+        if (&fil == D.B)
+            s += "  (B)";
+        if (V.ValgtBaand >= 0) {
+            const TDipp d = DippIBaand(fil, V.ValgtBaand);
+            if (d.Funnet) {
+                s += "   dipp " + FormaterMHz(d.FrekvMHz) + " MHz, SWR " + FormaterSWR(d.SWR);
+                if (!d.IBaandet)
+                    s += " (utenfor båndet)";
+            } else {
+                s += "   ingen dipp";
+            }
+            const TBaandSWR b = BaandSWR(fil, V.ValgtBaand);
+            if (b.Gyldig)
+                s += "   |   i båndet: SWR " + FormaterSWR(b.SWRMidt) + " på " +
+                     FormaterMHz(b.MidtMHz) + " MHz, " + FormaterSWR(b.SWRMin) + "–" +
+                     FormaterSWR(b.SWRMaks);
+        }
+        return Q(s);
+    }
+
+    // Returns the y below the last legend line.
+    int Forklaringer(int x0)
+    {
+        int y = P().Top + TH + 10;
+        ForHverVistFil([&](const TS1P& fil) {
+            const QString s = Forklaring(fil);
+            L.SettBorste(Hvit);
+            L.FyllRekt(x0 - 4, y - 1, x0 + 34 + L.Tekstbredde(s), y + TH + 1);
+            L.SettPensel(Filfarge(fil.Fargeindeks), 3);
+            L.Linje(x0, y + TH / 2, x0 + 24, y + TH / 2);
+            L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+            L.SettBorstestil(TBorstestil::Klar);
+            L.SettFontfarge(Svart);
+            L.Tekst(x0 + 30, y, s);
+            y += TH + 2;
+        });
+        return y;
+    }
+
+    QString Forskjell() const
+    {
+        const TS1P& a = *D.A;
+        const TS1P& b = *D.B;
+        std::string t;
+        const TDipp da = DippIBaand(a, V.ValgtBaand);
+        const TDipp db = DippIBaand(b, V.ValgtBaand);
+        if (da.Funnet && db.Funnet) {
+            const double df = db.FrekvMHz - da.FrekvMHz;
+            const double ds = db.SWR - da.SWR;
+            t = "dipp " + MedFortegn(FormaterTall(std::abs(df) * 1000, "0"), df) + " kHz, SWR " +
+                MedFortegn(FormaterTall(std::abs(ds), "0.00"), ds);
+        }
+        const TBaandSWR ba = BaandSWR(a, V.ValgtBaand);
+        const TBaandSWR bb = BaandSWR(b, V.ValgtBaand);
+        if (ba.Gyldig && bb.Gyldig) {
+            const double dc = bb.SWRMidt - ba.SWRMidt;
+            if (!t.empty())
+                t += ";   ";
+            t += "SWR midt i båndet " + MedFortegn(FormaterTall(std::abs(dc), "0.00"), dc);
+        }
+        return t.empty() ? QString() : Q("B \u2212 A: " + t);
+    }
+
+    void ForskjellLinje(int x0, int y)
+    {
+        if (V.ValgtBaand < 0 || !D.A || !D.B || D.A == D.B)
+            return;
+        const QString t = Forskjell();
+        if (t.isEmpty())
+            return;
+        L.SettFet(true);
+        L.SettBorste(Hvit);
+        L.FyllRekt(x0 - 4, y + 1, x0 + 34 + L.Tekstbredde(t), y + TH + 3);
+        L.SettBorstestil(TBorstestil::Klar);
+        L.Tekst(x0 + 30, y + 2, t);
+        L.SettFet(false);
+    }
+
+    void Overskrift()
+    {
+        QString t;
+        if (V.ValgtBaand >= 0) {
+            const TBaand& b = Baandplan[V.ValgtBaand];
+            t = QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size()) + " (" +
+                Q(FormaterTall(b.LavMHz, "0.000")) + "–" + Q(FormaterTall(b.HoyMHz, "0.000")) +
+                " MHz)";
+        } else if (V.ValgtBaand == HeleHF) {
+            t = QStringLiteral("Hele HF");
+        } else {
+            t = Q(FormaterTall(V.FraMHz, "0.000")) + "–" + Q(FormaterTall(V.TilMHz, "0.000")) +
+                " MHz";
+        }
+        L.SettFet(true);
+        L.SettBorstestil(TBorstestil::Klar);
+        L.Tekst(P().Right - L.Tekstbredde(t), 4, t);
+        L.SettFet(false);
+    }
+};
+
+} // namespace
+
+QColor Filfarge(int fargeindeks)
+{
+    static const QColor palett[10] = {
+        {0, 90, 200},  {210, 30, 30}, {0, 150, 60}, {230, 130, 0},  {140, 60, 180},
+        {0, 160, 170}, {140, 90, 40}, {220, 50, 160}, {60, 60, 60}, {120, 140, 0},
+    };
+    return palett[((fargeindeks % 10) + 10) % 10];
+}
+
+void TegnDiagram(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data)
+{
+    Maler m{lerret, v, data};
+    m.Bakgrunn(W, H);
+    lerret.SettFont(DiagramFont, 9, false, Svart);
+    m.TH = lerret.Teksthoyde(QStringLiteral("Ag"));
+    v.PlottRekt = {56, m.TH + 14, W - 18, H - 2 * m.TH - 14};
+    if (v.PlottRekt.Right - v.PlottRekt.Left < 60 || v.PlottRekt.Bottom - v.PlottRekt.Top < 60)
+        return;
+    m.Baand();
+    m.Drabaandet();
+    lerret.SettBorstestil(TBorstestil::Klar);
+    lerret.SettPensel(Rutenett);
+    m.Frekvensrutenett();
+    m.SWRRutenett();
+    m.RammeOgTitler();
+    if (data.Filer.empty()) {
+        m.IngenFiler();
+        return;
+    }
+    const TRekt& p = v.PlottRekt;
+    lerret.Klipp(p.Left, p.Top, p.Right + 1, p.Bottom + 1);
+    const int nVist = m.Kurver();
+    m.Dipper();
+    m.ValgtBaand();
+    m.Peker();
+    lerret.SlaaAvKlipp();
+    if (nVist > 0) {
+        const int x0 = p.Left + 10;
+        const int y = m.Forklaringer(x0);
+        m.ForskjellLinje(x0, y);
+    }
+    m.Overskrift();
+}
+
+QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data)
+{
+    QImage bilde(std::max(1, W), std::max(1, H), QImage::Format_RGB32);
+    constexpr int PunkterPerMeterVed96 = 3780;
+    bilde.setDotsPerMeterX(PunkterPerMeterVed96);
+    bilde.setDotsPerMeterY(PunkterPerMeterVed96);
+    QPainter maler(&bilde);
+    TLerret lerret(maler);
+    TegnDiagram(lerret, W, H, v, data);
+    return bilde;
+}

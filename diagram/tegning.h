@@ -1,0 +1,30 @@
+// The whole diagram, painted from the state each time: background, bands, drag band, grids,
+// frame, curves, dips, band and pointer markers, legend, B − A line and caption.
+#pragma once
+
+#include "diagram/visning.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class TLerret;
+
+inline const QString DiagramFont = QStringLiteral("Segoe UI");
+
+// The ten file colours, by Fargeindeks.
+QColor Filfarge(int fargeindeks);
+
+struct TDiagramData {
+    const TFilListe& Filer;
+    const TS1P* A = nullptr;
+    const TS1P* B = nullptr;
+    bool VisDipper = true;
+    TPeker Peker;
+};
+
+// Paints on a canvas of W × H pixels; writes the plot rectangle into v.PlottRekt.
+void TegnDiagram(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data);
+
+// The same painting into an image, as a screen at 96 dots per inch would show it.
+QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data);

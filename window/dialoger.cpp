@@ -1,0 +1,25 @@
+#include "window/dialoger.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+QStringList TDialoger::VelgFiler(QWidget* eier, const QString& tittel, const QString& mappe)
+{
+    // QFileDialog::getOpenFileNames only returns files that exist.
+    return QFileDialog::getOpenFileNames(eier, tittel, mappe,
+                                         QStringLiteral("Touchstone S1P (*.s1p *.S1P);;"
+                                                        "Alle filer (*)"));
+}
+
+QString TDialoger::VelgLagring(QWidget* eier, const QString& tittel, const QString& mappe,
+                               const QString& filter)
+{
+    return QFileDialog::getSaveFileName(eier, tittel, mappe, filter);
+}
+
+void TDialoger::VisFeil(QWidget* eier, const QString& tekst)
+{
+    QMessageBox boks(QMessageBox::Critical, QStringLiteral("Kurvelo"), tekst, QMessageBox::Ok,
+                     eier);
+    boks.exec();
+}

@@ -1,0 +1,218 @@
+// Files in and out of the list: open, add, drop, remove, and the full refresh after each change.
+#include "window/mainform.h"
+
+#include "diagram/diagramflate.h"
+#include "diagram/tallformat.h"
+#include "window/dialoger.h"
+#include "window/filliste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+// A busy cursor for a batch of files, put aside while an error box waits for the user.
+class TOpptatt {
+public:
+    TOpptatt() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TOpptatt() { QApplication::restoreOverrideCursor(); }
+    TOpptatt(const TOpptatt&) = delete;
+    TOpptatt& operator=(const TOpptatt&) = delete;
+};
+
+class TIkkeOpptatt {
+public:
+    TIkkeOpptatt() : var_(QApplication::overrideCursor() != nullptr)
+    {
+        if (var_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~TIkkeOpptatt()
+    {
+        if (var_)
+            QApplication::restoreOverrideCursor();
+    }
+    TIkkeOpptatt(const TIkkeOpptatt&) = delete;
+    TIkkeOpptatt& operator=(const TIkkeOpptatt&) = delete;
+
+private:
+    bool var_;
+};
+
+} // namespace
+
+TS1P* TMainForm::FilA() const
+{
+    const int i = AValg->currentIndex();
+    return i >= 0 && i < static_cast<int>(FilListe.size()) ? FilListe[i].get() : nullptr;
+}
+
+TS1P* TMainForm::FilB() const
+{
+    const int i = BValg->currentIndex();
+    return i >= 0 && i < static_cast<int>(FilListe.size()) ? FilListe[i].get() : nullptr;
+}
+
+bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
+{
+    const std::string sti = AbsoluttSti(S(navn));
+    const QString kortNavn = Q(Filnavndel(S(navn)));
+    for (const auto& f : FilListe) {
+        if (LikeStier(f->Filnavn, sti)) {
+            if (visMelding)
+                SettStatustekst(S(kortNavn + QStringLiteral(" er allerede åpnet.")));
+            return false;
+        }
+    }
+    auto fil = std::make_unique<TS1P>();
+    std::string grunn;
+    if (!fil->LesS1P(sti, grunn)) {
+        if (visMelding) {
+            TIkkeOpptatt pause;
+            dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lese ") + kortNavn +
+                                         QStringLiteral(":\n") + Q(grunn));
+        }
+        return false;
+    }
+    fil->Fargeindeks = LedigFarge(FilListe);
+    SisteMappe = Q(Mappedel(fil->Filnavn));
+    FilListe.push_back(std::move(fil));
+    return true;
+}
+
+void TMainForm::AapneKlikk()
+{
+    const QStringList valgt =
+        dialoger_->VelgFiler(this, QStringLiteral("Åpne S1P-filer"), SisteMappe);
+    if (valgt.isEmpty())
+        return;
+    TOpptatt opptatt;
+    FilListe.clear();
+    for (const QString& f : valgt)
+        LeggTilFil(f, true);
+    Oppfrisk();
+}
+
+void TMainForm::LeggTilKlikk()
+{
+    const QStringList valgt =
+        dialoger_->VelgFiler(this, QStringLiteral("Legg til S1P-filer"), SisteMappe);
+    if (valgt.isEmpty())
+        return;
+    TOpptatt opptatt;
+    for (const QString& f : valgt)
+        LeggTilFil(f, true);
+    Oppfrisk();
+}
+
+void TMainForm::FormDropFiles(const QStringList& navn)
+{
+    TOpptatt opptatt;
+    for (const QString& f : navn)
+        LeggTilFil(f, true);
+    Oppfrisk();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* e)
+{
+    QStringList navn;
+    for (const QUrl& url : e->mimeData()->urls())
+        if (url.isLocalFile())
+            navn << url.toLocalFile();
+    if (navn.isEmpty())
+        return;
+    e->acceptProposedAction();
+    FormDropFiles(navn);
+}
+
+void TMainForm::FjernKlikk()
+{
+    const QList<QTreeWidgetItem*> valgt = FilVisning->selectedItems();
+    if (valgt.isEmpty()) {
+        SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
+        return;
+    }
+    const int i = FilVisning->indexOfTopLevelItem(valgt.front());
+    if (i >= 0 && i < static_cast<int>(FilListe.size()))
+        FilListe.erase(FilListe.begin() + i);
+    Oppfrisk();
+}
+
+void TMainForm::FjernAlleKlikk()
+{
+    FilListe.clear();
+    Oppfrisk();
+}
+
+void TMainForm::Oppfrisk()
+{
+    FyllFilListe();
+    FyllABValg();
+    FyllTabell();
+    FjernKnapp->setEnabled(!FilListe.empty());
+    FjernAlleKnapp->setEnabled(!FilListe.empty());
+    Diagram->update();
+}
+
+void TMainForm::FyllFilListe()
+{
+    struct TMarkering {
+        bool& b;
+        explicit TMarkering(bool& f) : b(f) { b = true; }
+        ~TMarkering() { b = false; }
+    } oppdaterer(Oppdaterer);
+
+    const QList<QTreeWidgetItem*> valgt = FilVisning->selectedItems();
+    const int husket = valgt.isEmpty() ? -1 : FilVisning->indexOfTopLevelItem(valgt.front());
+
+    FilVisning->setUpdatesEnabled(false);
+    FilVisning->clear();
+    QList<QTreeWidgetItem*> rader;
+    for (const auto& f : FilListe) {
+        auto* rad = new QTreeWidgetItem();
+        rad->setText(0, Q(f->Visningsnavn()));
+        rad->setText(1, Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" +
+                          FormaterTall(f->SisteMHz(), "0.###")));
+        rad->setIcon(0, QIcon(Fargebilder[static_cast<std::size_t>(f->Fargeindeks % 10)]));
+        rad->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        rad->setCheckState(0, f->Vis ? Qt::Checked : Qt::Unchecked);
+        rader << rad;
+    }
+    FilVisning->addTopLevelItems(rader);
+    FilVisning->setUpdatesEnabled(true);
+    if (husket >= 0 && husket < FilVisning->topLevelItemCount())
+        FilVisning->topLevelItem(husket)->setSelected(true);
+}
+
+void TMainForm::FyllABValg()
+{
+    TABForrige forrige{S(AValg->currentText().toCaseFolded()), AValg->currentIndex(),
+                       S(BValg->currentText().toCaseFolded()), BValg->currentIndex()};
+    AValg->clear();
+    BValg->clear();
+    std::vector<std::string> foldet;
+    for (const auto& f : FilListe) {
+        const QString navn = Q(f->Visningsnavn());
+        AValg->addItem(navn);
+        BValg->addItem(navn);
+        foldet.push_back(S(navn.toCaseFolded()));
+    }
+    const TABValg valg = VelgAB(forrige, foldet);
+    AValg->setCurrentIndex(valg.A);
+    BValg->setCurrentIndex(valg.B);
+}

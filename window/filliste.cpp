@@ -1,0 +1,84 @@
+#include "window/filliste.h"
+
+#include <filesystem>
+
+std::string AbsoluttSti(const std::string& navn)
+{
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(navn, ec);
+    if (ec)
+        p = navn;
+    return p.lexically_normal().string();
+}
+
+namespace {
+
+char StorAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// ASCII letters only: a non-ASCII letter in another case names another file.
+bool LikUtenAsciiStore(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (StorAscii(a[i]) != StorAscii(b[i]))
+            return false;
+    return true;
+}
+
+int FinnElement(const std::vector<std::string>& navn, const std::string& tekst)
+{
+    for (std::size_t i = 0; i < navn.size(); ++i)
+        if (LikUtenAsciiStore(navn[i], tekst))
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+bool LikeStier(const std::string& a, const std::string& b) { return LikUtenAsciiStore(a, b); }
+
+int LedigFarge(const TFilListe& filer)
+{
+    for (int c = 0; c < 10; ++c) {
+        bool brukt = false;
+        for (const auto& f : filer)
+            brukt = brukt || f->Fargeindeks == c;
+        if (!brukt)
+            return c;
+    }
+    return static_cast<int>(filer.size() % 10);
+}
+
+std::string Filnavndel(const std::string& sti)
+{
+    const auto skille = sti.find_last_of('/');
+    return skille == std::string::npos ? sti : sti.substr(skille + 1);
+}
+
+std::string Mappedel(const std::string& sti)
+{
+    const auto skille = sti.find_last_of('/');
+    return skille == std::string::npos ? std::string() : sti.substr(0, skille + 1);
+}
+
+TABValg VelgAB(const TABForrige& forrige, const std::vector<std::string>& navn)
+{
+    const int n = static_cast<int>(navn.size());
+    TABValg valg;
+    if (const int a = FinnElement(navn, forrige.AText); a >= 0)
+        valg.A = a;
+    else if (forrige.AIndeks >= 0 && forrige.AIndeks < n)
+        valg.A = forrige.AIndeks;
+    else if (n > 0)
+        valg.A = 0;
+
+    if (const int b = FinnElement(navn, forrige.BText); b >= 0 && n > 1)
+        valg.B = b;
+    else if (n > 0)
+        valg.B = n - 1;
+
+    if (n > 1 && valg.A == valg.B && forrige.BIndeks < 0)
+        valg.A = 0;
+    return valg;
+}

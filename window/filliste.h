@@ -1,0 +1,34 @@
+// Rules of the file list that need no widgets: path identity, colours, the A/B choice.
+#pragma once
+
+#include "data/s1pdata.h"
+
+#include <string>
+#include <vector>
+
+// Absolute path with dot segments resolved; relative names against the working folder.
+std::string AbsoluttSti(const std::string& navn);
+
+// Same length, the 26 ASCII letters compared without case, every other byte exactly.
+bool LikeStier(const std::string& a, const std::string& b);
+
+// First palette index no loaded file has; with all ten taken, the count modulo 10.
+int LedigFarge(const TFilListe& filer);
+
+// The file-name part of a path (after the last separator).
+std::string Filnavndel(const std::string& sti);
+// The folder part of a path, trailing separator included.
+std::string Mappedel(const std::string& sti);
+
+// What the A and B selectors showed before a refill, and what they select after it.
+struct TABForrige {
+    std::string AText;
+    int AIndeks = -1;
+    std::string BText;
+    int BIndeks = -1;
+};
+struct TABValg {
+    int A = -1;
+    int B = -1;
+};
+TABValg VelgAB(const TABForrige& forrige, const std::vector<std::string>& navn);

@@ -1,0 +1,271 @@
+// Building the window: every control at its place, with its texts, tooltips and events.
+#include "window/mainform.h"
+
+#include "diagram/diagramflate.h"
+#include "diagram/tallformat.h"
+#include "diagram/tegning.h"
+#include "window/dialoger.h"
+#include "window/resultater.h"
+#include "window/rutenett.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QWidget* Panel(QWidget* forelder, int hoyde)
+{
+    auto* p = new QWidget(forelder);
+    if (hoyde > 0)
+        p->setFixedHeight(hoyde);
+    return p;
+}
+
+template <class W>
+W* Plasser(W* w, int venstre, int topp, int bredde, int hoyde)
+{
+    w->setGeometry(venstre, topp, bredde, hoyde);
+    return w;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const QStringList& argumenter, std::shared_ptr<TDialoger> dialoger,
+                     const QString& innstillingsfil)
+    : dialoger_(dialoger ? std::move(dialoger) : std::make_shared<TDialoger>()),
+      innstillingsfil_(innstillingsfil)
+{
+    setWindowTitle(QStringLiteral("Kurvelo"));
+    resize(1340, 800);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    FormCreate(argumenter);
+}
+
+TMainForm::~TMainForm() = default;
+
+QPushButton* TMainForm::LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
+                                 void (TMainForm::*klikk)())
+{
+    auto* k = Plasser(new QPushButton(tekst, forelder), venstre, 6, bredde, 28);
+    connect(k, &QPushButton::clicked, this, klikk);
+    return k;
+}
+
+void TMainForm::FormCreate(const QStringList& argumenter)
+{
+    setWindowTitle(QStringLiteral("Kurvelo 0.2.0 – sammenligning av SWR-målinger"));
+    setAcceptDrops(true);
+    setMinimumSize(900, 560);
+    setFont(QFont(DiagramFont, 9));
+
+    auto* sentral = new QWidget(this);
+    auto* kolonne = new QVBoxLayout(sentral);
+    kolonne->setContentsMargins(0, 0, 0, 0);
+    kolonne->setSpacing(0);
+    setCentralWidget(sentral);
+
+    VerktoyPanel = Panel(sentral, 40);
+    kolonne->addWidget(VerktoyPanel);
+    ByggVerktoyPanel();
+    BaandPanel = Panel(sentral, 34);
+    kolonne->addWidget(BaandPanel);
+    ByggBaandPanel();
+
+    auto* status = new QStatusBar(this);
+    Statuslinje = new QLabel(
+        QStringLiteral("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet."), status);
+    status->addWidget(Statuslinje, 1);
+    setStatusBar(status);
+
+    // The splitter holds the diagram over the bottom panel; its handle is the 6-pixel bar.
+    Deler = new QSplitter(Qt::Vertical, sentral);
+    Deler->setHandleWidth(6);
+    Deler->setChildrenCollapsible(false);
+    kolonne->addWidget(Deler, 1);
+    Diagram = new TDiagramFlate(Deler);
+    BunnPanel = Panel(Deler, 0);
+    Deler->addWidget(Diagram);
+    Deler->addWidget(BunnPanel);
+    Deler->setStretchFactor(0, 1);
+    Deler->setStretchFactor(1, 0);
+    ByggFargebilder();
+    ByggBunnPanel();
+    SettBunnHoyde(220);
+
+    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Visning, Peker, FilListe);
+    Diagram->Peker = pekerstyring_.get();
+    Diagram->VedTegning = [this](TLerret& l, int w, int h) { DiagramPaint(l, w, h); };
+
+    LesInnstillinger();
+    for (const QString& arg : argumenter)
+        if (QFileInfo(arg).isFile())
+            LeggTilFil(arg, true);
+    Oppfrisk();
+}
+
+void TMainForm::ByggVerktoyPanel()
+{
+    QWidget* p = VerktoyPanel;
+    AapneKnapp = LagKnapp(p, QStringLiteral("Åpne..."), 8, 90, &TMainForm::AapneKlikk);
+    AapneKnapp->setToolTip(
+        QStringLiteral("Åpne én eller flere S1P-filer (erstatter dem som vises)"));
+    LeggTilKnapp = LagKnapp(p, QStringLiteral("Legg til..."), 104, 90, &TMainForm::LeggTilKlikk);
+    LeggTilKnapp->setToolTip(QStringLiteral("Legg til én eller flere S1P-filer"));
+    FjernKnapp = LagKnapp(p, QStringLiteral("Fjern"), 200, 70, &TMainForm::FjernKlikk);
+    FjernKnapp->setToolTip(QStringLiteral("Fjern filen som er valgt i listen"));
+    FjernAlleKnapp = LagKnapp(p, QStringLiteral("Fjern alle"), 276, 80, &TMainForm::FjernAlleKlikk);
+    ZoomInnKnapp = LagKnapp(p, QStringLiteral("Zoom inn"), 380, 80, &TMainForm::ZoomInn);
+    ZoomUtKnapp = LagKnapp(p, QStringLiteral("Zoom ut"), 466, 80, &TMainForm::ZoomUt);
+
+    SkalaEtikett = Plasser(new QLabel(QStringLiteral("SWR-skala 1 til:"), p), 570, 12, 90, 20);
+    SkalaValg = Plasser(new QComboBox(p), 664, 8, 60, 24);
+    for (const double topp : Skalatopper)
+        SkalaValg->addItem(Q(FormaterTall(topp, "0")));
+    SkalaValg->setCurrentIndex(3);
+    SkalaValg->setToolTip(QStringLiteral("Øverste SWR i diagrammet (logaritmisk skala)"));
+    // activated and clicked come from the user only, never from filling or restoring.
+    connect(SkalaValg, &QComboBox::activated, this, &TMainForm::SkalaEndret);
+    VisDipperBoks =
+        Plasser(new QCheckBox(QStringLiteral("Vis dipper i diagrammet"), p), 744, 10, 170, 22);
+    VisDipperBoks->setChecked(true);
+    connect(VisDipperBoks, &QCheckBox::clicked, this, &TMainForm::DipperEndret);
+}
+
+void TMainForm::ByggBaandPanel()
+{
+    int x = 8;
+    for (int i = HeleHF; i < AntallBaand; ++i) {
+        auto* k = new QToolButton(BaandPanel);
+        k->setCheckable(true);
+        k->setAutoRaise(false);
+        if (i == HeleHF) {
+            k->setText(QStringLiteral("Hele HF"));
+            k->setToolTip(Q(FormaterTall(1, "0.#") + "–" + FormaterTall(30, "0") + " MHz"));
+            Plasser(k, x, 3, 76, 28);
+            x += 82;
+        } else {
+            const TBaand& b = Baandplan[i];
+            k->setText(QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size()));
+            k->setToolTip(Q("Båndet " + FormaterTall(b.LavMHz, "0.000") + "–" +
+                            FormaterTall(b.HoyMHz, "0.000") + " MHz. Dippen letes etter i " +
+                            FormaterTall(SokFra(i), "0.000") + "–" +
+                            FormaterTall(SokTil(i), "0.000") + " MHz."));
+            Plasser(k, x, 3, 58, 28);
+            x += 62;
+        }
+        connect(k, &QToolButton::clicked, this, [this, i] { BaandknappKlikk(i); });
+        BaandKnapper[static_cast<std::size_t>(i + 1)] = k;
+    }
+    TrykkBaandknapp(HeleHF);
+}
+
+void TMainForm::ByggFargebilder()
+{
+    for (int c = 0; c < 10; ++c) {
+        QPixmap bilde(16, 16);
+        bilde.fill(Qt::white);
+        QPainter maler(&bilde);
+        // Black outline over x 1 … 14 and y 3 … 12, the colour inside.
+        maler.fillRect(QRect(1, 3, 14, 10), Qt::black);
+        maler.fillRect(QRect(2, 4, 12, 8), Filfarge(c));
+        maler.end();
+        Fargebilder[static_cast<std::size_t>(c)] = bilde;
+    }
+}
+
+void TMainForm::ByggBunnPanel()
+{
+    auto* rad = new QHBoxLayout(BunnPanel);
+    rad->setContentsMargins(0, 0, 0, 0);
+    rad->setSpacing(6);
+
+    FilVisning = new QTreeWidget(BunnPanel);
+    FilVisning->setFixedWidth(260);
+    FilVisning->setColumnCount(2);
+    FilVisning->setHeaderLabels(
+        {QStringLiteral("Fil (kryss av for å vise)"), QStringLiteral("Område (MHz)")});
+    FilVisning->setColumnWidth(0, 150);
+    FilVisning->setColumnWidth(1, 90);
+    FilVisning->header()->setStretchLastSection(false);
+    FilVisning->setRootIsDecorated(false);
+    FilVisning->setSelectionMode(QAbstractItemView::SingleSelection);
+    FilVisning->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FilVisning->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FilVisning->setIconSize(QSize(16, 16));
+    connect(FilVisning, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* e, int kolonne) {
+                if (kolonne == 0)
+                    FilAvkrysset(e);
+            });
+    rad->addWidget(FilVisning);
+
+    HoyrePanel = new QWidget(BunnPanel);
+    rad->addWidget(HoyrePanel, 1);
+    auto* hoyre = new QVBoxLayout(HoyrePanel);
+    hoyre->setContentsMargins(0, 0, 0, 0);
+    hoyre->setSpacing(0);
+
+    ABPanel = Panel(HoyrePanel, 32);
+    hoyre->addWidget(ABPanel);
+    BEtikett = Plasser(new QLabel(QStringLiteral("Forskjell:  B ="), ABPanel), 4, 8, 90, 20);
+    BValg = Plasser(new QComboBox(ABPanel), 96, 4, 200, 24);
+    AEtikett = Plasser(new QLabel(QStringLiteral("minus  A ="), ABPanel), 306, 8, 64, 20);
+    AValg = Plasser(new QComboBox(ABPanel), 372, 4, 200, 24);
+    ForklaringEtikett = Plasser(
+        new QLabel(QStringLiteral("(positiv = B har dippen høyere i frekvens)"), ABPanel), 584, 8,
+        300, 20);
+    QPalette graa = ForklaringEtikett->palette();
+    graa.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::Text));
+    ForklaringEtikett->setPalette(graa);
+    connect(BValg, &QComboBox::activated, this, &TMainForm::ABEndret);
+    connect(AValg, &QComboBox::activated, this, &TMainForm::ABEndret);
+
+    Tabell = new TRutenett(HoyrePanel);
+    hoyre->addWidget(Tabell, 1);
+    Tabell->SettAntall(Tabellkolonner, 3);
+    Tabell->SettRadhoyde(22);
+    Tabell->SettKolonnebredde(0, 230);
+    for (int k = 1; k < Tabellkolonner; ++k)
+        Tabell->SettKolonnebredde(k, 118);
+    Tabell->setToolTip(QStringLiteral(
+        "Per fil: dippen (MHz / SWR; i parentes når den ligger utenfor båndet) og SWR i båndet "
+        "(på midtfrekvensen, og laveste–høyeste i båndet). Klikk i en kolonne for å vise båndet."));
+    Tabell->VedTegnCelle = [this](QPainter& m, int k, int r, const QRect& rekt) {
+        TabellTegnCelle(m, k, r, rekt);
+    };
+    Tabell->VedMusOpp = [this](Qt::MouseButton b, QPoint p) { TabellMusOpp(b, p); };
+}
+
+int TMainForm::BunnHoyde() const { return BunnPanel->height(); }
+
+void TMainForm::SettBunnHoyde(int hoyde)
+{
+    const int total = Deler->height() > 0 ? Deler->height() : 800 - 40 - 34 - 26;
+    Deler->setSizes({std::max(1, total - hoyde - Deler->handleWidth()), hoyde});
+    BunnPanel->resize(BunnPanel->width(), hoyde);
+}
+
+QString TMainForm::Statustekst() const { return Statuslinje->text(); }
+
+void TMainForm::SettStatustekst(const std::string& tekst) { Statuslinje->setText(Q(tekst)); }
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    LagreInnstillinger();
+    QMainWindow::closeEvent(e);
+}

@@ -1,0 +1,133 @@
+// The main window: every control built in code at its place, the list of loaded files, the
+// view of the diagram, the results table and the A/B comparison.
+#pragma once
+
+#include "diagram/peker.h"
+#include "diagram/visning.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDialoger;
+class TDiagramFlate;
+class TLerret;
+class TRutenett;
+
+class TMainForm : public QMainWindow, public TDiagramEier {
+    Q_OBJECT
+public:
+    // innstillingsfil: where the settings live; empty for the usual place.
+    explicit TMainForm(const QStringList& argumenter, std::shared_ptr<TDialoger> dialoger = {},
+                       const QString& innstillingsfil = {});
+    ~TMainForm() override;
+
+    // --- state ---
+    TFilListe FilListe;
+    TVisning Visning;
+    TPeker Peker;
+    QString SisteMappe;
+    bool Oppdaterer = false;
+
+    // --- controls ---
+    QWidget* VerktoyPanel = nullptr;
+    QPushButton* AapneKnapp = nullptr;
+    QPushButton* LeggTilKnapp = nullptr;
+    QPushButton* FjernKnapp = nullptr;
+    QPushButton* FjernAlleKnapp = nullptr;
+    QPushButton* ZoomInnKnapp = nullptr;
+    QPushButton* ZoomUtKnapp = nullptr;
+    QLabel* SkalaEtikett = nullptr;
+    QComboBox* SkalaValg = nullptr;
+    QCheckBox* VisDipperBoks = nullptr;
+    QWidget* BaandPanel = nullptr;
+    std::array<QToolButton*, 1 + AntallBaand> BaandKnapper{}; // element i + 1 has Tag i
+    QLabel* Statuslinje = nullptr;
+    QSplitter* Deler = nullptr;
+    QWidget* BunnPanel = nullptr;
+    std::array<QPixmap, 10> Fargebilder;
+    QTreeWidget* FilVisning = nullptr;
+    QWidget* HoyrePanel = nullptr;
+    QWidget* ABPanel = nullptr;
+    QLabel* BEtikett = nullptr;
+    QComboBox* BValg = nullptr;
+    QLabel* AEtikett = nullptr;
+    QComboBox* AValg = nullptr;
+    QLabel* ForklaringEtikett = nullptr;
+    TRutenett* Tabell = nullptr;
+    TDiagramFlate* Diagram = nullptr;
+
+    // --- files ---
+    TS1P& FilNr(int i) { return *FilListe[static_cast<std::size_t>(i)]; }
+    TS1P* FilA() const;
+    TS1P* FilB() const;
+    bool LeggTilFil(const QString& navn, bool visMelding);
+    void AapneKlikk();
+    void LeggTilKlikk();
+    void FjernKlikk();
+    void FjernAlleKlikk();
+    void FormDropFiles(const QStringList& navn);
+    void Oppfrisk();
+    void FyllFilListe();
+    void FyllABValg();
+
+    // --- view ---
+    void VelgBaand(int indeks) override;
+    void SlippBaand() override;
+    void SettOmraade(double fra, double til) override;
+    void OppdaterDiagram() override;
+    void SettStatustekst(const std::string& tekst) override;
+    void BaandknappKlikk(int tag);
+    void ZoomInn();
+    void ZoomUt();
+    void DiagramPaint(TLerret& lerret, int W, int H);
+    int BunnHoyde() const;
+    void SettBunnHoyde(int hoyde);
+
+    // --- results table ---
+    void FyllTabell();
+    void TabellTegnCelle(QPainter& maler, int kolonne, int rad, const QRect& rekt);
+    void TabellMusOpp(Qt::MouseButton knapp, QPoint p);
+    void FilAvkrysset(QTreeWidgetItem* element);
+    void ABEndret();
+    void SkalaEndret();
+    void DipperEndret();
+
+    // --- settings ---
+    QString InnstillingsFil() const;
+    void LesInnstillinger();
+    void LagreInnstillinger();
+
+    QString Statustekst() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void FormCreate(const QStringList& argumenter);
+    QPushButton* LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
+                          void (TMainForm::*klikk)());
+    void ByggVerktoyPanel();
+    void ByggBaandPanel();
+    void ByggBunnPanel();
+    void ByggFargebilder();
+    void TrykkBaandknapp(int tag);
+    void OppdaterTabell();
+
+    std::shared_ptr<TDialoger> dialoger_;
+    QString innstillingsfil_;
+    std::unique_ptr<TPekerstyring> pekerstyring_;
+};

@@ -1,0 +1,85 @@
+#include "window/resultater.h"
+
+#include "diagram/tallformat.h"
+
+#include <cmath>
+
+TRadInfo RadTilFil(int rad, int antallFiler)
+{
+    if (rad < 1 || rad > 2 * antallFiler)
+        return {};
+    return {(rad - 1) / 2, rad % 2 == 1};
+}
+
+std::string DippTekst(const TDipp& d)
+{
+    if (!d.Funnet)
+        return "–";
+    const std::string t = FormaterMHz(d.FrekvMHz) + " / " + FormaterSWR(d.SWR);
+    return d.IBaandet ? t : "(" + t + ")";
+}
+
+std::string BaandTekst(const TBaandSWR& s)
+{
+    if (!s.Gyldig)
+        return "–";
+    return FormaterSWR(s.SWRMidt) + "  (" + FormaterSWR(s.SWRMin) + "–" + FormaterSWR(s.SWRMaks) +
+           ")";
+}
+
+std::string DippForskjell(const TS1P& a, const TS1P& b, int baand)
+{
+    const TDipp da = DippIBaand(a, baand);
+    const TDipp db = DippIBaand(b, baand);
+    if (!da.Funnet || !db.Funnet)
+        return "–";
+    const double df = db.FrekvMHz - da.FrekvMHz;
+    const double ds = db.SWR - da.SWR;
+    return MedFortegn(FormaterTall(std::abs(df) * 1000, "0"), df) + " / " +
+           MedFortegn(FormaterTall(std::abs(ds), "0.00"), ds);
+}
+
+std::string MidtForskjell(const TS1P& a, const TS1P& b, int baand)
+{
+    const TBaandSWR sa = BaandSWR(a, baand);
+    const TBaandSWR sb = BaandSWR(b, baand);
+    if (!sa.Gyldig || !sb.Gyldig)
+        return "–";
+    const double dm = sb.SWRMidt - sa.SWRMidt;
+    return MedFortegn(FormaterTall(std::abs(dm), "0.00"), dm);
+}
+
+TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b)
+{
+    const int n = static_cast<int>(filer.size());
+    TTabelltekster t(static_cast<std::size_t>(2 * n + 3),
+                     std::vector<std::string>(Tabellkolonner));
+    t[0][0] = "Fil";
+    for (int k = 0; k < AntallBaand; ++k)
+        t[0][k + 1] = std::string(Baandplan[k].Betegnelse);
+    for (int i = 0; i < n; ++i) {
+        const TS1P& fil = *filer[i];
+        auto& dipp = t[2 * i + 1];
+        auto& baand = t[2 * i + 2];
+        const char* merke = &fil == b ? "B  " : &fil == a ? "A  " : "    ";
+        dipp[0] = merke + fil.Visningsnavn() + ":  dipp MHz / SWR";
+        baand[0] = "SWR i båndet: midt (min–maks)";
+        for (int k = 0; k < AntallBaand; ++k) {
+            dipp[k + 1] = DippTekst(DippIBaand(fil, k));
+            baand[k + 1] = BaandTekst(BaandSWR(fil, k));
+        }
+    }
+    auto& forste = t[2 * n + 1];
+    auto& andre = t[2 * n + 2];
+    if (a && b && a != b) {
+        forste[0] = "B \u2212 A: dipp kHz / SWR";
+        andre[0] = "B \u2212 A: SWR midt i båndet";
+        for (int k = 0; k < AntallBaand; ++k) {
+            forste[k + 1] = DippForskjell(*a, *b, k);
+            andre[k + 1] = MidtForskjell(*a, *b, k);
+        }
+    } else if (n > 0) {
+        forste[0] = "B \u2212 A: velg to filer";
+    }
+    return t;
+}

@@ -1,0 +1,187 @@
+#include "window/rutenett.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+constexpr int Linje = 1;       // width of the cell lines
+constexpr int Gripesone = 3;   // pixels either side of a column edge that start a resize
+const QColor Linjefarge(208, 208, 208);
+} // namespace
+
+TRutenett::TRutenett(QWidget* forelder) : QAbstractScrollArea(forelder)
+{
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(true);
+    horizontalScrollBar()->setTracking(true);
+    verticalScrollBar()->setTracking(true);
+}
+
+void TRutenett::SettAntall(int kolonner, int rader)
+{
+    bredder_.resize(static_cast<std::size_t>(kolonner), 64);
+    rader_ = rader;
+    celler_.resize(static_cast<std::size_t>(kolonner));
+    for (auto& k : celler_)
+        k.assign(static_cast<std::size_t>(rader), QString());
+    OppdaterRullefelt();
+    viewport()->update();
+}
+
+void TRutenett::SettKolonnebredde(int kolonne, int bredde)
+{
+    bredder_[kolonne] = std::max(1, bredde);
+    OppdaterRullefelt();
+    viewport()->update();
+}
+
+void TRutenett::SettRadhoyde(int hoyde)
+{
+    radhoyde_ = std::max(1, hoyde);
+    OppdaterRullefelt();
+    viewport()->update();
+}
+
+const QString& TRutenett::Celle(int kolonne, int rad) const { return celler_[kolonne][rad]; }
+
+void TRutenett::SettCelle(int kolonne, int rad, const QString& tekst)
+{
+    celler_[kolonne][rad] = tekst;
+}
+
+int TRutenett::KolonneX(int kolonne) const
+{
+    if (kolonne == 0)
+        return 0;
+    int x = bredder_[0] - horizontalScrollBar()->value();
+    for (int k = 1; k < kolonne; ++k)
+        x += bredder_[k];
+    return x;
+}
+
+int TRutenett::RadY(int rad) const
+{
+    if (rad == 0)
+        return 0;
+    return rad * radhoyde_ - verticalScrollBar()->value();
+}
+
+QRect TRutenett::Cellerekt(int kolonne, int rad) const
+{
+    return {KolonneX(kolonne), RadY(rad), bredder_[kolonne] - Linje, radhoyde_ - Linje};
+}
+
+bool TRutenett::CelleVed(QPoint p, int& kolonne, int& rad) const
+{
+    if (p.x() < 0 || p.y() < 0)
+        return false;
+    kolonne = -1;
+    if (!bredder_.empty() && p.x() < bredder_[0]) {
+        kolonne = 0;
+    } else {
+        for (int k = 1; k < Kolonner(); ++k)
+            if (p.x() >= KolonneX(k) && p.x() < KolonneX(k) + bredder_[k])
+                kolonne = k;
+    }
+    rad = p.y() < radhoyde_ ? 0 : (p.y() + verticalScrollBar()->value()) / radhoyde_;
+    return kolonne >= 0 && rad < rader_;
+}
+
+void TRutenett::OppdaterRullefelt()
+{
+    int bredde = 0;
+    for (int k = 1; k < Kolonner(); ++k)
+        bredde += bredder_[k];
+    const int synligBredde = viewport()->width() - (bredder_.empty() ? 0 : bredder_[0]);
+    horizontalScrollBar()->setRange(0, std::max(0, bredde - synligBredde));
+    horizontalScrollBar()->setPageStep(std::max(1, synligBredde));
+    horizontalScrollBar()->setSingleStep(20);
+    const int hoyde = std::max(0, rader_ - 1) * radhoyde_;
+    const int synligHoyde = viewport()->height() - radhoyde_;
+    verticalScrollBar()->setRange(0, std::max(0, hoyde - synligHoyde));
+    verticalScrollBar()->setPageStep(std::max(1, synligHoyde));
+    verticalScrollBar()->setSingleStep(radhoyde_);
+}
+
+void TRutenett::paintEvent(QPaintEvent*)
+{
+    QPainter maler(viewport());
+    maler.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    const int faste = bredder_.empty() ? 0 : bredder_[0];
+    // Scrolling cells first, then the frozen column and row over them, the corner last.
+    const auto tegn = [&](int k, int r, const QRect& klipp) {
+        const QRect celle = Cellerekt(k, r);
+        if (!celle.intersects(klipp))
+            return;
+        maler.save();
+        maler.setClipRect(klipp.intersected(QRect(celle.topLeft(), QSize(celle.width() + Linje,
+                                                                          celle.height() + Linje))));
+        if (VedTegnCelle)
+            VedTegnCelle(maler, k, r, celle);
+        maler.fillRect(QRect(celle.right() + 1, celle.top(), Linje, celle.height() + Linje), Linjefarge);
+        maler.fillRect(QRect(celle.left(), celle.bottom() + 1, celle.width() + Linje, Linje), Linjefarge);
+        maler.restore();
+    };
+    const QRect alt = viewport()->rect();
+    const QRect rullende(faste, radhoyde_, alt.width() - faste, alt.height() - radhoyde_);
+    for (int r = 1; r < rader_; ++r)
+        for (int k = 1; k < Kolonner(); ++k)
+            tegn(k, r, rullende);
+    for (int r = 1; r < rader_; ++r)
+        tegn(0, r, QRect(0, radhoyde_, faste, alt.height() - radhoyde_));
+    for (int k = 1; k < Kolonner(); ++k)
+        tegn(k, 0, QRect(faste, 0, alt.width() - faste, radhoyde_));
+    if (rader_ > 0 && Kolonner() > 0)
+        tegn(0, 0, QRect(0, 0, faste, radhoyde_));
+}
+
+void TRutenett::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    OppdaterRullefelt();
+}
+
+void TRutenett::scrollContentsBy(int, int) { viewport()->update(); }
+
+int TRutenett::KantVed(QPoint p) const
+{
+    if (p.y() >= radhoyde_)
+        return -1;
+    for (int k = 0; k < Kolonner(); ++k) {
+        const int kant = KolonneX(k) + bredder_[k];
+        if (std::abs(p.x() - kant) <= Gripesone && (k == 0 || kant > bredder_[0]))
+            return k;
+    }
+    return -1;
+}
+
+void TRutenett::mousePressEvent(QMouseEvent* e)
+{
+    const int k = e->button() == Qt::LeftButton ? KantVed(e->position().toPoint()) : -1;
+    if (k >= 0) {
+        dragKolonne_ = k;
+        dragStartX_ = e->position().toPoint().x();
+        dragStartBredde_ = bredder_[k];
+    }
+}
+
+void TRutenett::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    if (dragKolonne_ >= 0) {
+        SettKolonnebredde(dragKolonne_, std::max(8, dragStartBredde_ + p.x() - dragStartX_));
+        return;
+    }
+    viewport()->setCursor(KantVed(p) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+}
+
+void TRutenett::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (dragKolonne_ >= 0) {
+        dragKolonne_ = -1;
+        return; // the end of a column resize is no click
+    }
+    if (VedMusOpp)
+        VedMusOpp(e->button(), e->position().toPoint());
+}

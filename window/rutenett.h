@@ -1,0 +1,60 @@
+// A text grid with a frozen first row and first column that stay in place while the rest
+// scrolls; every cell is painted by the owner's callback, the grid adds its cell lines. Columns
+// can be resized by dragging their right edge in the header row; the view follows the scroll
+// thumb while it is dragged.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+class TRutenett : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TRutenett(QWidget* forelder = nullptr);
+
+    void SettAntall(int kolonner, int rader);
+    int Kolonner() const { return static_cast<int>(bredder_.size()); }
+    int Rader() const { return rader_; }
+    void SettKolonnebredde(int kolonne, int bredde);
+    int Kolonnebredde(int kolonne) const { return bredder_[kolonne]; }
+    void SettRadhoyde(int hoyde);
+    int Radhoyde() const { return radhoyde_; }
+
+    const QString& Celle(int kolonne, int rad) const;
+    void SettCelle(int kolonne, int rad, const QString& tekst);
+
+    // The cell rectangle in viewport pixels, grid line excluded.
+    QRect Cellerekt(int kolonne, int rad) const;
+    // The cell under a viewport point; false outside every cell.
+    bool CelleVed(QPoint p, int& kolonne, int& rad) const;
+
+    std::function<void(QPainter&, int kolonne, int rad, const QRect&)> VedTegnCelle;
+    std::function<void(Qt::MouseButton, QPoint)> VedMusOpp;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    int KolonneX(int kolonne) const;  // left edge in viewport pixels
+    int RadY(int rad) const;          // top edge in viewport pixels
+    int KantVed(QPoint p) const;      // column whose right edge lies under p in the header, or -1
+    void OppdaterRullefelt();
+
+    std::vector<int> bredder_;
+    int rader_ = 0;
+    int radhoyde_ = 22;
+    std::vector<std::vector<QString>> celler_; // [kolonne][rad]
+    int dragKolonne_ = -1;
+    int dragStartX_ = 0;
+    int dragStartBredde_ = 0;
+};

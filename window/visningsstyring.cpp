@@ -1,0 +1,57 @@
+// The window's side of the diagram view: band buttons, zoom buttons and the painting's inputs.
+#include "window/mainform.h"
+
+#include "diagram/diagramflate.h"
+#include "diagram/tegning.h"
+#include "window/rutenett.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+
+void TMainForm::TrykkBaandknapp(int tag)
+{
+    for (int i = HeleHF; i < AntallBaand; ++i)
+        BaandKnapper[static_cast<std::size_t>(i + 1)]->setChecked(i == tag);
+}
+
+void TMainForm::VelgBaand(int indeks)
+{
+    VisBaand(Visning, FilListe, indeks);
+    if (indeks >= HeleHF)
+        TrykkBaandknapp(indeks);
+    Tabell->viewport()->update();
+    Diagram->update();
+}
+
+void TMainForm::SlippBaand()
+{
+    Visning.ValgtBaand = FrittOmraade;
+    TrykkBaandknapp(FrittOmraade); // no button has that tag: all come up
+    Tabell->viewport()->update();
+}
+
+void TMainForm::SettOmraade(double fra, double til) { ::SettOmraade(Visning, FilListe, fra, til); }
+
+void TMainForm::OppdaterDiagram() { Diagram->update(); }
+
+void TMainForm::BaandknappKlikk(int tag) { VelgBaand(tag); }
+
+void TMainForm::ZoomInn()
+{
+    SlippBaand();
+    ::ZoomInn(Visning, FilListe);
+    Diagram->update();
+}
+
+void TMainForm::ZoomUt()
+{
+    SlippBaand();
+    ::ZoomUt(Visning, FilListe);
+    Diagram->update();
+}
+
+void TMainForm::DiagramPaint(TLerret& lerret, int W, int H)
+{
+    const TDiagramData data{FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), Peker};
+    TegnDiagram(lerret, W, H, Visning, data);
+}
