@@ -119,9 +119,11 @@ double PentSteg(double x)
 
 int AntallDesimaler(double steg)
 {
+    // A scaled step that rounds to zero would label every tick 0: it needs more decimals.
     for (int i = 0; i <= 5; ++i) {
         const double skalert = std::pow(10.0, i) * steg;
-        if (std::abs(skalert - std::nearbyint(skalert)) <= 1e-6)
+        const double hel = std::nearbyint(skalert);
+        if (hel != 0.0 && std::abs(skalert - hel) <= 1e-6)
             return i;
     }
     return 6;

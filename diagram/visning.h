@@ -58,5 +58,6 @@ int SWRTilY(const TVisning& v, double swr);
 
 // The smallest step of 1, 2, 2.5, 5 or 10 times a power of ten not below x; 1 for x ≤ 0.
 double PentSteg(double x);
-// Decimals (0 … 6) needed to show multiples of the step.
+// Decimals (0 … 6) needed to show multiples of the step: the first power of ten that makes the
+// step a whole number other than zero, within 1e-6.
 int AntallDesimaler(double steg);

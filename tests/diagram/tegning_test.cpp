@@ -1,0 +1,213 @@
+#include "diagram/kurve.h"
+#include "diagram/lerret.h"
+#include "diagram/tegning.h"
+#include "support/filer.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor Piksel(const QImage& b, int x, int y) { return b.pixelColor(x, y); }
+
+// A file with the same SWR everywhere from 1 to 30 MHz.
+std::unique_ptr<TS1P> Flat(const std::string& navn, double gamma)
+{
+    std::vector<std::string> linjer{"# MHz S RI R 50"};
+    for (int f = 1; f <= 30; ++f)
+        linjer.push_back(std::to_string(f) + " " + std::to_string(gamma) + " 0");
+    return LesFra(navn, linjer);
+}
+
+struct Tekst {
+    int X, Y;
+    QString S;
+};
+
+// Records every text with its place, so legend and caption can be checked as text.
+class TOpptaker : public TLerret {
+public:
+    using TLerret::TLerret;
+    void Tekst(int x, int y, const QString& s) override
+    {
+        Tekster.push_back({x, y, s});
+        TLerret::Tekst(x, y, s);
+    }
+    bool Har(const QString& s) const
+    {
+        return std::any_of(Tekster.begin(), Tekster.end(), [&](const auto& t) { return t.S == s; });
+    }
+    std::vector<::Tekst> Tekster;
+};
+
+std::vector<Tekst> TeksterFra(TVisning& v, const TDiagramData& d, int W = 1300, int H = 560)
+{
+    QImage bilde(W, H, QImage::Format_RGB32);
+    QPainter maler(&bilde);
+    TOpptaker opptaker(maler);
+    TegnDiagram(opptaker, W, H, v, d);
+    return opptaker.Tekster;
+}
+
+bool HarTekst(const std::vector<Tekst>& t, const QString& s)
+{
+    return std::any_of(t.begin(), t.end(), [&](const Tekst& x) { return x.S == s; });
+}
+
+TEST(Tegning, RammeBaandOgRutenettUtenFiler)
+{
+    const TFilListe ingen;
+    for (const double topp : Skalatopper) {
+        SCOPED_TRACE(topp);
+        TVisning v;
+        v.SkalaTopp = topp;
+        const QImage b = TegnDiagramBilde(1300, 560, v, {ingen});
+        const TRekt p = v.PlottRekt;
+        ASSERT_EQ(p.Left, 56);
+        ASSERT_EQ(p.Right, 1300 - 18);
+        const int midt = SWRTilY(v, 1.3);
+        EXPECT_EQ(Piksel(b, p.Left, midt), QColor(150, 150, 150));
+        EXPECT_EQ(Piksel(b, p.Right, midt), QColor(150, 150, 150));
+        EXPECT_EQ(Piksel(b, p.Left + 3, p.Top), QColor(150, 150, 150));
+        EXPECT_EQ(Piksel(b, p.Left + 3, p.Bottom), QColor(150, 150, 150));
+        EXPECT_EQ(Piksel(b, FrekvensTilX(v, 7.1), midt), QColor(232, 232, 232)); // 40 m
+
+        const double alle[] = {1.2, 1.5, 2, 2.5, 3, 5, 7, 10, 20, 30};
+        for (const double s : alle) {
+            const bool linje = s < topp * 0.999 && !((s == 1.2 || s == 2.5) && topp > 5) &&
+                               !(s == 7 && topp > 10);
+            EXPECT_EQ(Piksel(b, p.Left + 5, SWRTilY(v, s)) == QColor(222, 222, 222), linje) << s;
+        }
+    }
+}
+
+TEST(Tegning, KurveIFilfargeOgIkkeOverRammen)
+{
+    TFilListe filer;
+    filer.push_back(Flat("/x/to.s1p", 1.0 / 3.0)); // SWR 2
+    // Zigzag between SWR 2 and total reflection: runs out through the top edge again and again.
+    std::vector<std::string> sagtann{"# MHz S RI"};
+    for (int f = 1; f <= 30; ++f)
+        sagtann.push_back(std::to_string(f) + (f % 2 ? " 0.3333333 0" : " 1 0"));
+    filer.push_back(LesFra("/x/sagtann.s1p", sagtann));
+    filer[1]->Fargeindeks = 1;
+    TVisning v;
+    const QImage b = TegnDiagramBilde(1300, 560, v, {filer});
+    const TRekt p = v.PlottRekt;
+    EXPECT_EQ(Piksel(b, FrekvensTilX(v, 15.5), SWRTilY(v, 2.0)), Filfarge(0));
+    int vedToppen = 0;
+    for (int x = p.Left; x <= p.Right; ++x)
+        vedToppen += Piksel(b, x, p.Top + 1) == Filfarge(1);
+    EXPECT_GT(vedToppen, 10) << "the zigzag reaches the top edge";
+    for (int y = 0; y < p.Top; ++y)
+        for (int x = p.Left; x <= p.Right; ++x)
+            ASSERT_NE(Piksel(b, x, y), Filfarge(1)) << x << "," << y;
+}
+
+TEST(Tegning, SmalFlateBlirBareHvit)
+{
+    TFilListe filer;
+    filer.push_back(Flat("/x/to.s1p", 1.0 / 3.0));
+    TVisning v;
+    const QImage b = TegnDiagramBilde(100, 560, v, {filer});
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            ASSERT_EQ(Piksel(b, x, y), QColor(Qt::white)) << x << "," << y;
+}
+
+TEST(Tegning, ForklaringForskjellOgOverskrift)
+{
+    TFilListe filer;
+    // Dips at 7.05 and 7.07 MHz: V-shapes whose lowest sample no fit can beat exactly.
+    filer.push_back(LesFra("/x/antenne1.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.05 0.1 0",
+                                                "7.1 0.2 0", "7.3 0.5 0"}));
+    filer.push_back(LesFra("/x/antenne2.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.07 0.05 0",
+                                                "7.1 0.2 0", "7.3 0.5 0"}));
+    filer[1]->Fargeindeks = 1;
+    TVisning v;
+    VisBaand(v, filer, 2);
+    const TDiagramData d{filer, filer[0].get(), filer[1].get(), true, {}};
+    const auto t = TeksterFra(v, d);
+    EXPECT_TRUE(HarTekst(t, "40 m (7,000–7,200 MHz)"));
+    const TDipp da = DippIBaand(*filer[0], 2);
+    const TDipp db = DippIBaand(*filer[1], 2);
+    ASSERT_TRUE(da.Funnet && db.Funnet);
+    const auto linje = std::find_if(t.begin(), t.end(),
+                                    [](const Tekst& x) { return x.S.startsWith("antenne1  (A)"); });
+    ASSERT_NE(linje, t.end());
+    EXPECT_TRUE(linje->S.contains("   dipp ")) << linje->S.toStdString();
+    EXPECT_TRUE(linje->S.contains("   |   i båndet: SWR ")) << linje->S.toStdString();
+    const auto forskjell = std::find_if(t.begin(), t.end(),
+                                        [](const Tekst& x) { return x.S.startsWith("B − A: dipp "); });
+    ASSERT_NE(forskjell, t.end());
+    EXPECT_TRUE(forskjell->S.contains(";   SWR midt i båndet ")) << forskjell->S.toStdString();
+
+    // A and B the same file: no B − A line; the legend carries both marks.
+    const auto samme = TeksterFra(v, {filer, filer[0].get(), filer[0].get(), true, {}});
+    EXPECT_FALSE(std::any_of(samme.begin(), samme.end(),
+                             [](const Tekst& x) { return x.S.startsWith("B − A"); }));
+    EXPECT_TRUE(std::any_of(samme.begin(), samme.end(), [](const Tekst& x) {
+        return x.S.startsWith("antenne1  (A)  (B)");
+    }));
+
+    // Whole HF and a free range name the view; no files shows the hint and no caption.
+    TVisning hele;
+    EXPECT_TRUE(HarTekst(TeksterFra(hele, d), "Hele HF"));
+    TVisning fri;
+    ZoomInn(fri, filer);
+    EXPECT_TRUE(HarTekst(TeksterFra(fri, d), "8,250–22,750 MHz"));
+    const TFilListe ingen;
+    const auto tom = TeksterFra(hele, {ingen});
+    EXPECT_TRUE(HarTekst(tom, "Ingen filer – klikk «Åpne...» eller dra S1P-filer inn i vinduet"));
+    EXPECT_FALSE(HarTekst(tom, "Hele HF"));
+}
+
+TEST(Tegning, FrekvensetiketterForSteget)
+{
+    const TFilListe ingen;
+    TVisning v;
+    const auto hele = TeksterFra(v, {ingen}, 56 + 600 + 18, 400); // n = 6: step 5
+    for (const char* s : {"5", "10", "15", "20", "25", "30"})
+        EXPECT_TRUE(HarTekst(hele, s)) << s;
+    SettOmraade(v, ingen, 7.0, 7.2);
+    const auto smal = TeksterFra(v, {ingen}, 56 + 600 + 18, 400);
+    for (const char* s : {"7,00", "7,05", "7,10", "7,15", "7,20"})
+        EXPECT_TRUE(HarTekst(smal, s)) << s;
+}
+
+// The reduced curve must paint exactly the pixels of the full one.
+TEST(Kurve, RedusertKurveGirSammePiksler)
+{
+    MidlertidigMappe mappe;
+    const auto fil = SyntetiskFil(mappe, "stor.s1p", 100000);
+    ASSERT_TRUE(fil);
+    TVisning hele;
+    hele.PlottRekt = {56, 30, 1282, 500};
+    EXPECT_LT(ByggKurve(*fil, hele).size(), ByggFullKurve(*fil, hele).size() / 10);
+    for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{6.9, 7.4}, std::pair{3.0, 4.5}}) {
+        TVisning v;
+        v.PlottRekt = {56, 30, 1282, 500};
+        v.FraMHz = fra;
+        v.TilMHz = til;
+        const QPolygon redusert = ByggKurve(*fil, v);
+        const QPolygon full = ByggFullKurve(*fil, v);
+        ASSERT_LE(redusert.size(), full.size());
+        ASSERT_LE(redusert.size(), 4 * (1282 - 56 + 1) + 8);
+        for (const int bredde : {1, 2, 3}) {
+            const auto tegn = [&](const QPolygon& kurve) {
+                QImage b(1300, 560, QImage::Format_RGB32);
+                b.fill(Qt::white);
+                QPainter maler(&b);
+                TLerret lerret(maler);
+                lerret.Klipp(56, 30, 1283, 501);
+                lerret.SettPensel(Qt::red, bredde);
+                lerret.Polylinje(kurve);
+                return b;
+            };
+            EXPECT_TRUE(tegn(redusert) == tegn(full)) << fra << "–" << til << " bredde " << bredde;
+        }
+    }
+}
+
+} // namespace
