@@ -1,0 +1,73 @@
+// A main window for tests: settings in a temporary folder, dialogs answered by the test.
+#pragma once
+
+#include "support/midlertidig.h"
+#include "support/syntetisk.h"
+#include "window/dialoger.h"
+#include "window/mainform.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TFalskeDialoger : public TDialoger {
+public:
+    QStringList Svar;      // files the open dialog returns; empty means cancel
+    QString Lagringssvar;  // name the save dialog returns; empty means cancel
+    QStringList Feil;      // every error box shown
+    QStringList Titler;    // titles of the dialogs asked for
+    QStringList Mapper;    // start folders of the dialogs asked for
+
+    QStringList VelgFiler(QWidget*, const QString& tittel, const QString& mappe) override
+    {
+        Titler << tittel;
+        Mapper << mappe;
+        return Svar;
+    }
+    QString VelgLagring(QWidget*, const QString& tittel, const QString& mappe,
+                        const QString&) override
+    {
+        Titler << tittel;
+        Mapper << mappe;
+        return Lagringssvar;
+    }
+    void VisFeil(QWidget*, const QString& tekst) override { Feil << tekst; }
+};
+
+struct TTestvindu {
+    MidlertidigMappe Mappe;
+    std::shared_ptr<TFalskeDialoger> Dialoger = std::make_shared<TFalskeDialoger>();
+    std::unique_ptr<TMainForm> Form;
+
+    QString Ini() const { return QString::fromStdString(Mappe.Sti("kurvelo.ini").string()); }
+
+    TMainForm& Start(const QStringList& argumenter = {})
+    {
+        Form = std::make_unique<TMainForm>(argumenter, Dialoger, Ini());
+        Form->show();
+        (void)QTest::qWaitForWindowExposed(Form.get());
+        return *Form;
+    }
+
+    // Closes like the user would, so the settings are written.
+    void Lukk()
+    {
+        if (Form)
+            Form->close();
+        Form.reset();
+    }
+
+    // A synthetic antenna file in the temporary folder.
+    QString Antenne(const std::string& navn, long punkter = 400, double fra = 1.0,
+                    double til = 30.0) const
+    {
+        const std::string sti = Mappe.Sti(navn).string();
+        syntetisk::SkrivFil(sti, punkter, syntetisk::Format::MA, fra, til);
+        return QString::fromStdString(sti);
+    }
+
+    QString Ekte(const char* navn) const
+    {
+        return QStringLiteral(KURVELO_FIXTURES "/real/") + QString::fromUtf8(navn);
+    }
+};

@@ -1,0 +1,395 @@
+#include "diagram/diagramflate.h"
+#include "diagram/tallformat.h"
+#include "diagram/tegning.h"
+#include "support/vindu.h"
+#include "window/filliste.h"
+#include "window/rutenett.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Navn(const TMainForm& f)
+{
+    QStringList n;
+    for (const auto& fil : f.FilListe)
+        n << QString::fromStdString(fil->Visningsnavn());
+    return n;
+}
+
+std::vector<int> Farger(const TMainForm& f)
+{
+    std::vector<int> c;
+    for (const auto& fil : f.FilListe)
+        c.push_back(fil->Fargeindeks);
+    return c;
+}
+
+void Slipp(TMainForm& f, const QStringList& stier)
+{
+    QMimeData data;
+    QList<QUrl> urler;
+    for (const QString& s : stier)
+        urler << QUrl::fromLocalFile(s);
+    data.setUrls(urler);
+    // As a real drag does: the window accepts the entry, then receives the drop.
+    QDragEnterEvent inn(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f, &inn);
+    ASSERT_TRUE(inn.isAccepted());
+    QDropEvent slipp(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f, &slipp);
+}
+
+TEST(Hovedvindu, ForsteStart)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kurvelo 0.2.0 – sammenligning av SWR-målinger"));
+    EXPECT_EQ(f.size(), QSize(1340, 800));
+    EXPECT_EQ(f.minimumSize(), QSize(900, 560));
+    EXPECT_TRUE(f.BaandKnapper[0]->isChecked());
+    for (int i = 1; i <= AntallBaand; ++i)
+        EXPECT_FALSE(f.BaandKnapper[i]->isChecked()) << i;
+    EXPECT_EQ(f.SkalaValg->currentText(), "10");
+    EXPECT_EQ(f.SkalaValg->count(), 6);
+    EXPECT_TRUE(f.VisDipperBoks->isChecked());
+    EXPECT_FALSE(f.FjernKnapp->isEnabled());
+    EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
+    EXPECT_EQ(f.Statustekst(),
+              QStringLiteral("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet."));
+    EXPECT_EQ(f.FilVisning->topLevelItemCount(), 0);
+    EXPECT_EQ(f.Tabell->Rader(), 3);
+    EXPECT_EQ(f.BunnHoyde(), 220);
+    EXPECT_EQ(f.VerktoyPanel->height(), 40);
+    EXPECT_EQ(f.BaandPanel->geometry().top(), 40);
+    EXPECT_EQ(f.AapneKnapp->geometry(), QRect(8, 6, 90, 28));
+    EXPECT_EQ(f.ZoomUtKnapp->geometry(), QRect(466, 6, 80, 28));
+    EXPECT_EQ(f.BaandKnapper[1]->geometry(), QRect(90, 3, 58, 28));
+    EXPECT_EQ(f.FilVisning->width(), 260);
+    EXPECT_EQ(f.ABPanel->height(), 32);
+    EXPECT_EQ(f.Visning.FraMHz, 1.0);
+    EXPECT_EQ(f.Visning.TilMHz, 30.0);
+    EXPECT_EQ(f.Visning.SkalaTopp, 10.0);
+}
+
+TEST(Hovedvindu, VerktoytipsOgFargebilder)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.BaandKnapper[0]->toolTip(), QStringLiteral("1–30 MHz"));
+    EXPECT_EQ(f.BaandKnapper[1]->toolTip(),
+              QStringLiteral("Båndet 3,500–3,800 MHz. Dippen letes etter i 3,290–4,028 MHz."));
+    EXPECT_EQ(f.BaandKnapper[5]->toolTip(),
+              QStringLiteral("Båndet 14,000–14,350 MHz. Dippen letes etter i 13,160–15,211 MHz."));
+    for (int c = 0; c < 10; ++c) {
+        const QImage b = f.Fargebilder[c].toImage();
+        ASSERT_EQ(b.size(), QSize(16, 16));
+        EXPECT_EQ(b.pixelColor(0, 0), QColor(Qt::white)) << c;
+        EXPECT_EQ(b.pixelColor(1, 2), QColor(Qt::white)) << c;
+        EXPECT_EQ(b.pixelColor(1, 3), QColor(Qt::black)) << c;
+        EXPECT_EQ(b.pixelColor(14, 12), QColor(Qt::black)) << c;
+        EXPECT_EQ(b.pixelColor(15, 12), QColor(Qt::white)) << c;
+        EXPECT_EQ(b.pixelColor(14, 13), QColor(Qt::white)) << c;
+        EXPECT_EQ(b.pixelColor(2, 4), Filfarge(c)) << c;
+        EXPECT_EQ(b.pixelColor(13, 11), Filfarge(c)) << c;
+    }
+}
+
+TEST(Lasting, KommandolinjeSlippOgDialog)
+{
+    TTestvindu t;
+    const QString a1 = t.Antenne("antenne1.s1p");
+    const QString a2 = t.Antenne("antenne2.s1p");
+    TMainForm& f = t.Start({a1, QString::fromStdString(t.Mappe.Rot().string()),
+                            t.Ini() + ".finnes-ikke", a2});
+    EXPECT_EQ(Navn(f), QStringList({"antenne1", "antenne2"}));
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty()); // folders and missing paths pass silently
+    EXPECT_TRUE(f.FjernKnapp->isEnabled());
+    EXPECT_EQ(f.FilVisning->topLevelItem(0)->text(1), QStringLiteral("1–30"));
+    EXPECT_EQ(f.SisteMappe, QString::fromStdString(t.Mappe.Rot().string()) + "/");
+
+    const QString a3 = t.Antenne("antenne3.s1p", 300, 1.8, 30.0);
+    Slipp(f, {a3});
+    ASSERT_EQ(Navn(f).size(), 3) << t.Dialoger->Feil.join("|").toStdString();
+    EXPECT_EQ(f.FilVisning->topLevelItem(2)->text(1), QStringLiteral("1,8–30"));
+
+    // "Åpne..." replaces, in the dialog's order; cancelling changes nothing.
+    t.Dialoger->Svar = {};
+    f.AapneKnapp->click();
+    EXPECT_EQ(Navn(f).size(), 3);
+    t.Dialoger->Svar = {a2, a1};
+    f.AapneKnapp->click();
+    EXPECT_EQ(Navn(f), QStringList({"antenne2", "antenne1"}));
+    EXPECT_EQ(Farger(f), (std::vector<int>{0, 1}));
+    EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Åpne S1P-filer"));
+    t.Dialoger->Svar = {a3};
+    f.LeggTilKnapp->click();
+    EXPECT_EQ(Navn(f), QStringList({"antenne2", "antenne1", "antenne3"}));
+    EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Legg til S1P-filer"));
+}
+
+TEST(Lasting, DuplikatUnderAnnenSkrivemaate)
+{
+    TTestvindu t;
+    const QString a1 = t.Antenne("antenne1.s1p");
+    TMainForm& f = t.Start({a1, a1});
+    EXPECT_EQ(f.FilListe.size(), 1u);
+    EXPECT_EQ(f.Statustekst(), QStringLiteral("antenne1.s1p er allerede åpnet."));
+
+    const QString rot = QString::fromStdString(t.Mappe.Rot().string());
+    const QString gammel = QDir::currentPath();
+    QDir::setCurrent(rot);
+    f.SettStatustekst("");
+    Slipp(f, {QStringLiteral("./undermappe/../ANTENNE1.S1P")});
+    QDir::setCurrent(gammel);
+    EXPECT_EQ(f.FilListe.size(), 1u);
+    EXPECT_EQ(f.Statustekst(), QStringLiteral("ANTENNE1.S1P er allerede åpnet."));
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
+
+    // Only ASCII letters are compared without case: Æ and æ name two files.
+    EXPECT_TRUE(LikeStier("/a/Antenne.s1p", "/A/aNTENNE.S1P"));
+    EXPECT_FALSE(LikeStier("/a/Ære.s1p", "/a/ære.s1p"));
+    EXPECT_FALSE(LikeStier("/a/b.s1p", "/a/b.s1p "));
+}
+
+TEST(Lasting, UlesbareFilerGirFeilboksOgResten)
+{
+    TTestvindu t;
+    const QString a1 = t.Antenne("antenne1.s1p");
+    TMainForm& f = t.Start();
+    t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p"), a1,
+                        t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
+    f.AapneKnapp->click();
+    EXPECT_EQ(Navn(f), QStringList({"antenne1"}));
+    ASSERT_EQ(t.Dialoger->Feil.size(), 2);
+    EXPECT_EQ(t.Dialoger->Feil[0],
+              QStringLiteral("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_9.s1p:\n"
+                             "Bare S-parametre støttes (filen har Z)"));
+    EXPECT_EQ(t.Dialoger->Feil[1], QStringLiteral("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_8.s1p:\n"
+                                                  "Fant ingen målepunkter i filen"));
+    const QString mappe = f.SisteMappe;
+
+    // A dropped folder reaches the reader and is reported; the last folder stays.
+    Slipp(f, {QString::fromStdString(t.Mappe.Rot().string())});
+    ASSERT_EQ(t.Dialoger->Feil.size(), 3);
+    EXPECT_TRUE(t.Dialoger->Feil[2].startsWith(QStringLiteral("Kunne ikke lese ")));
+    EXPECT_EQ(f.SisteMappe, mappe);
+
+    // "Åpne..." where every file fails leaves an empty list.
+    t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p")};
+    f.AapneKnapp->click();
+    EXPECT_TRUE(f.FilListe.empty());
+    EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
+    EXPECT_EQ(f.Tabell->Rader(), 3);
+}
+
+TEST(Lasting, FargerEtterFjerningOgForbiTi)
+{
+    TTestvindu t;
+    QStringList filer;
+    for (int i = 0; i < 12; ++i)
+        filer << t.Antenne("a" + std::to_string(i) + ".s1p", 50);
+    TMainForm& f = t.Start(filer.mid(0, 10));
+    EXPECT_EQ(Farger(f), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    Slipp(f, {filer[10]});
+    Slipp(f, {filer[11]});
+    EXPECT_EQ(f.FilListe[10]->Fargeindeks, 0); // 10 mod 10
+    EXPECT_EQ(f.FilListe[11]->Fargeindeks, 1); // 11 mod 10
+    f.FjernAlleKnapp->click();
+    Slipp(f, filer.mid(0, 4));
+    f.FilVisning->topLevelItem(2)->setSelected(true);
+    f.FjernKnapp->click();
+    Slipp(f, {filer[9]});
+    EXPECT_EQ(Farger(f), (std::vector<int>{0, 1, 3, 2}));
+}
+
+TEST(Lasting, FjernMedOgUtenValgtRad)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p"), t.Antenne("c.s1p")});
+    f.FjernKnapp->click();
+    EXPECT_EQ(f.FilListe.size(), 3u);
+    EXPECT_EQ(f.Statustekst(),
+              QStringLiteral("Velg filen som skal fjernes i listen nede til venstre."));
+
+    f.FilVisning->topLevelItem(1)->setSelected(true);
+    f.FjernKnapp->click();
+    EXPECT_EQ(Navn(f), QStringList({"a", "c"}));
+    ASSERT_EQ(f.FilVisning->selectedItems().size(), 1);
+    EXPECT_EQ(f.FilVisning->indexOfTopLevelItem(f.FilVisning->selectedItems()[0]), 1);
+    f.FjernKnapp->click();
+    EXPECT_EQ(Navn(f), QStringList({"a"}));
+    EXPECT_TRUE(f.FilVisning->selectedItems().isEmpty());
+}
+
+TEST(ABValg, ReglerForValget)
+{
+    struct Tilfelle {
+        const char* navn;
+        TABForrige forrige;
+        std::vector<std::string> filer;
+        int a, b;
+    };
+    const Tilfelle tilfeller[] = {
+        {"ingen filer", {}, {}, -1, -1},
+        {"første fil alene", {}, {"a"}, 0, 0},
+        {"to filer i én kommando", {}, {"a", "b"}, 0, 1},
+        {"ny fil senere: begge beholder den første", {"a", 0, "a", 0}, {"a", "b"}, 0, 0},
+        {"navn huskes foran plass", {"b", 0, "a", 1}, {"c", "a", "b"}, 2, 1},
+        {"likt navn: den første", {"x", 0, "x", 1}, {"y", "x", "x"}, 1, 1},
+        {"A faller tilbake på plassen", {"borte", 1, "", -1}, {"a", "b", "c"}, 1, 2},
+        {"samme valg og B var tomt: A blir første", {"b", -1, "b", -1}, {"a", "b"}, 0, 1},
+        {"B bare ved flere filer", {"a", 0, "a", 0}, {"a"}, 0, 0},
+    };
+    for (const auto& t : tilfeller) {
+        const TABValg v = VelgAB(t.forrige, t.filer);
+        EXPECT_EQ(v.A, t.a) << t.navn;
+        EXPECT_EQ(v.B, t.b) << t.navn;
+    }
+}
+
+TEST(ABValg, IVinduetUtenEndringshendelser)
+{
+    TTestvindu t;
+    const QString a = t.Antenne("a.s1p");
+    const QString b = t.Antenne("b.s1p");
+    TMainForm& f = t.Start();
+    QSignalSpy aSpion(f.AValg, &QComboBox::activated);
+    QSignalSpy skalaSpion(f.SkalaValg, &QComboBox::activated);
+    Slipp(f, {a});
+    EXPECT_EQ(f.AValg->currentIndex(), 0);
+    EXPECT_EQ(f.BValg->currentIndex(), 0);
+    Slipp(f, {b});
+    EXPECT_EQ(f.AValg->currentIndex(), 0);
+    EXPECT_EQ(f.BValg->currentIndex(), 0);
+    f.FjernAlleKnapp->click();
+    Slipp(f, {a, b});
+    EXPECT_EQ(f.FilA(), f.FilListe[0].get());
+    EXPECT_EQ(f.FilB(), f.FilListe[1].get());
+    EXPECT_EQ(aSpion.count(), 0);
+    EXPECT_EQ(skalaSpion.count(), 0);
+}
+
+// --- the pointer over the diagram ---------------------------------------------------------------
+
+struct Diagramtest : ::testing::Test {
+    TTestvindu t;
+    TMainForm* f = nullptr;
+    void SetUp() override
+    {
+        f = &t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p", 200, 5.0, 12.0)});
+        f->Diagram->repaint(); // PlottRekt comes from a painting
+    }
+    QPoint Ved(double mhz) const
+    {
+        return {FrekvensTilX(f->Visning, mhz), (f->Visning.PlottRekt.Top + f->Visning.PlottRekt.Bottom) / 2};
+    }
+    void Dra(QPoint fra, QPoint til)
+    {
+        QTest::mousePress(f->Diagram, Qt::LeftButton, {}, fra);
+        QTest::mouseMove(f->Diagram, til);
+        QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, til);
+    }
+};
+
+TEST_F(Diagramtest, DragPaaSeksPikslerZoomerFemGjorIkke)
+{
+    const QPoint start = Ved(10.0);
+    Dra(start, start + QPoint(5, 0));
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Visning.FraMHz, 1.0);
+    const double f1 = XTilFrekvens(f->Visning, start.x());
+    const double f2 = XTilFrekvens(f->Visning, start.x() + 200);
+    Dra(start + QPoint(200, 0), start); // right to left
+    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
+    EXPECT_DOUBLE_EQ(f->Visning.FraMHz, f1);
+    EXPECT_DOUBLE_EQ(f->Visning.TilMHz, f2);
+    for (const QToolButton* k : f->BaandKnapper)
+        EXPECT_FALSE(k->isChecked());
+
+    f->VelgBaand(HeleHF);
+    f->Diagram->repaint();
+    Dra(start, start + QPoint(6, 0));
+    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
+    EXPECT_LT(f->Visning.TilMHz - f->Visning.FraMHz, 1.0);
+}
+
+TEST_F(Diagramtest, ForlatUnderDragHoyreklikkOgDobbeltklikk)
+{
+    const QPoint start = Ved(10.0);
+    QTest::mousePress(f->Diagram, Qt::LeftButton, {}, start);
+    QTest::mouseMove(f->Diagram, start + QPoint(100, 0));
+    EXPECT_TRUE(f->Peker.Drar);
+    QEvent forlat(QEvent::Leave);
+    QApplication::sendEvent(f->Diagram, &forlat);
+    QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, start + QPoint(100, 0));
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_FALSE(f->Peker.MusOver);
+
+    f->ZoomInnKnapp->click();
+    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
+    QTest::mouseClick(f->Diagram, Qt::RightButton, {}, QPoint(5, 5)); // outside the plot too
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_TRUE(f->BaandKnapper[0]->isChecked());
+
+    f->BaandKnapper[3]->click();
+    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_FALSE(f->Peker.Drar);
+}
+
+TEST_F(Diagramtest, HjulOverOgVedSidenAvPlottet)
+{
+    const QPoint p = Ved(12.0);
+    const double under = XTilFrekvens(f->Visning, p.x());
+    QWheelEvent inn(p, f->Diagram->mapToGlobal(p), {}, QPoint(0, 120), Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->Diagram, &inn);
+    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
+    EXPECT_NEAR(f->Visning.TilMHz - f->Visning.FraMHz, 29 * 0.8, 1e-9);
+    EXPECT_NEAR(XTilFrekvens(f->Visning, p.x()), under, 1e-9);
+
+    QApplication::sendEvent(f->Diagram, &inn); // once more, so zooming out stays inside 1–30
+    const double midt = (f->Visning.FraMHz + f->Visning.TilMHz) / 2;
+    const QPoint utenfor(f->Visning.PlottRekt.Left - 10, p.y());
+    QWheelEvent ut(utenfor, f->Diagram->mapToGlobal(utenfor), {}, QPoint(0, -120), Qt::NoButton,
+                   {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->Diagram, &ut);
+    EXPECT_NEAR((f->Visning.FraMHz + f->Visning.TilMHz) / 2, midt, 1e-9);
+}
+
+TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
+{
+    QTest::mouseMove(f->Diagram, Ved(3.0));
+    const QString tekst = f->Statustekst();
+    const QString vent = QString::fromStdString(
+        "f = " + FormaterMHz(XTilFrekvens(f->Visning, Ved(3.0).x())) + " MHz     a: SWR ");
+    EXPECT_TRUE(tekst.startsWith(vent)) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("     a: SWR ")) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(" b: SWR")) << "b starts at 5 MHz";
+
+    QTest::mouseMove(f->Diagram, Ved(8.0));
+    EXPECT_TRUE(f->Statustekst().contains("     b: SWR "));
+    f->FilVisning->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(f->FilListe[1]->Vis);
+    QTest::mouseMove(f->Diagram, Ved(8.5));
+    EXPECT_FALSE(f->Statustekst().contains(" b: SWR"));
+
+    f->FjernAlleKnapp->click();
+    f->Diagram->repaint();
+    QTest::mouseMove(f->Diagram, Ved(7.1));
+    EXPECT_EQ(f->Statustekst().toStdString(),
+              "f = " + FormaterMHz(XTilFrekvens(f->Visning, Ved(7.1).x())) + " MHz");
+}
+
+} // namespace
