@@ -1,0 +1,198 @@
+#include "diagram/tegning.h"
+#include "support/filer.h"
+#include "support/vindu.h"
+#include "window/resultater.h"
+#include "window/rutenett.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+TPunkt P(double f, double swr) { return {f, 50.0 * swr, 0.0, swr}; }
+
+// A dip exactly at f with SWR s: the repeated frequency beside it leaves nothing to refine.
+std::unique_ptr<TS1P> DippVed(double f, double s)
+{
+    auto fil = std::make_unique<TS1P>();
+    fil->Filnavn = "/x/dipp.s1p";
+    fil->Punkter = {P(6.5, 3), P(f, s), P(f, s + 1), P(7.6, 3)};
+    return fil;
+}
+
+TEST(Tabelltekster, DippBaandOgForskjell)
+{
+    EXPECT_EQ(DippTekst({}), "–");
+    EXPECT_EQ(DippTekst({true, 7.05, 1.23, true}), "7,0500 / 1,23");
+    EXPECT_EQ(DippTekst({true, 7.3, 1.45, false}), "(7,3000 / 1,45)");
+    EXPECT_EQ(DippTekst({true, 7.1, 1e9, true}), "7,1000 / ∞");
+    EXPECT_EQ(BaandTekst({}), "–");
+    EXPECT_EQ(BaandTekst({true, 7.1, 1.35, 1.2, 1.8}), "1,35  (1,20–1,80)");
+    EXPECT_EQ(BaandTekst({true, 7.1, 99.996, 100, 1e8}), "100,00  (100–∞)");
+
+    struct Tilfelle {
+        double fa, sa, fb, sb;
+        const char* vent;
+    };
+    for (const auto& t : {Tilfelle{7.05, 1.23, 7.07, 1.10, "+20 / −0,13"},
+                          Tilfelle{7.05, 1.23, 7.05, 1.23, "+0 / +0,00"},
+                          Tilfelle{7.05, 1.23, 7.0499, 1.23, "−0 / +0,00"},
+                          Tilfelle{7.05, 1.5, 6.95, 1.504, "−100 / +0,00"}}) {
+        const auto a = DippVed(t.fa, t.sa);
+        const auto b = DippVed(t.fb, t.sb);
+        EXPECT_EQ(DippForskjell(*a, *b, 2), t.vent) << t.fb;
+    }
+    const auto utenDipp = DippVed(20, 2);
+    EXPECT_EQ(DippForskjell(*DippVed(7.05, 1.2), *utenDipp, 2), "–");
+}
+
+TEST(Tabelltekster, RaderForNullEnOgToFiler)
+{
+    TFilListe filer;
+    auto t = ByggTabelltekster(filer, nullptr, nullptr);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0][0], "Fil");
+    EXPECT_EQ(t[0][3], "40 m");
+    EXPECT_EQ(t[1][0], "");
+    EXPECT_EQ(t[2][0], "");
+
+    filer.push_back(DippVed(7.05, 1.2));
+    t = ByggTabelltekster(filer, filer[0].get(), filer[0].get());
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(t[1][0], "B  dipp:  dipp MHz / SWR"); // A = B: marked B
+    EXPECT_EQ(t[2][0], "SWR i båndet: midt (min–maks)");
+    EXPECT_EQ(t[1][3], "7,0500 / 1,20");
+    EXPECT_EQ(t[3][0], "B − A: velg to filer");
+    EXPECT_EQ(t[3][3], "");
+    EXPECT_EQ(t[4][0], "");
+
+    filer.push_back(DippVed(7.07, 1.1));
+    filer[1]->Filnavn = "/y/annen.s1p";
+    t = ByggTabelltekster(filer, filer[0].get(), filer[1].get());
+    ASSERT_EQ(t.size(), 7u);
+    EXPECT_EQ(t[1][0], "A  dipp:  dipp MHz / SWR");
+    EXPECT_EQ(t[3][0], "B  annen:  dipp MHz / SWR");
+    EXPECT_EQ(t[5][0], "B − A: dipp kHz / SWR");
+    EXPECT_EQ(t[5][3], "+20 / −0,10");
+    EXPECT_EQ(t[6][0], "B − A: SWR midt i båndet");
+    EXPECT_EQ(t[6][1], "–");
+    t = ByggTabelltekster(filer, nullptr, filer[1].get());
+    EXPECT_EQ(t[1][0], "    dipp:  dipp MHz / SWR");
+    EXPECT_EQ(t[5][0], "B − A: velg to filer");
+}
+
+struct Tabelltest : ::testing::Test {
+    TTestvindu t;
+    TMainForm* f = nullptr;
+
+    void SetUp() override { f = &t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p")}); }
+
+    QImage Celle(int k, int r)
+    {
+        QImage b(118, 22, QImage::Format_RGB32);
+        b.fill(Qt::magenta);
+        QPainter m(&b);
+        f->TabellTegnCelle(m, k, r, QRect(0, 0, 117, 21));
+        return b;
+    }
+    QColor Bakgrunn(int k, int r) { return Celle(k, r).pixelColor(2, 2); }
+    void Klikk(Qt::MouseButton knapp, int k, int r)
+    {
+        QTest::mouseClick(f->Tabell->viewport(), knapp, {}, f->Tabell->Cellerekt(k, r).center());
+    }
+};
+
+TEST_F(Tabelltest, BakgrunnEtterRegel)
+{
+    const QPalette& p = f->palette();
+    f->VelgBaand(2);
+    EXPECT_EQ(Bakgrunn(3, 0), p.color(QPalette::Button));    // header keeps its colour
+    EXPECT_EQ(Bakgrunn(3, 5), QColor(255, 246, 210));        // comparison row stays yellow
+    EXPECT_EQ(Bakgrunn(3, 1), QColor(232, 240, 252));        // the selected band's column
+    EXPECT_EQ(Bakgrunn(0, 1), p.color(QPalette::Button));
+    EXPECT_EQ(Bakgrunn(4, 2), QColor(248, 248, 248));
+    EXPECT_EQ(Bakgrunn(4, 1), p.color(QPalette::Base));
+    EXPECT_EQ(Celle(4, 2).pixelColor(50, 20), QColor(200, 200, 200)); // separator on the last line
+    EXPECT_EQ(Celle(4, 1).pixelColor(50, 20), p.color(QPalette::Base));
+    EXPECT_EQ(Celle(0, 1).pixelColor(10, 10), Filfarge(0)); // swatch
+    f->ZoomInnKnapp->click();
+    EXPECT_EQ(Bakgrunn(3, 1), p.color(QPalette::Base)); // no column after a zoom
+}
+
+bool HarFarge(const QImage& b, const QColor& c)
+{
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 24; x < b.width(); ++x)
+            if (b.pixelColor(x, y) == c)
+                return true;
+    return false;
+}
+
+TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
+{
+    const QColor graa = f->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor svart = f->palette().color(QPalette::Text);
+    EXPECT_TRUE(HarFarge(Celle(0, 1), svart));
+    f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    ASSERT_FALSE(f->FilListe[0]->Vis);
+    ASSERT_EQ(f->FilA(), f->FilListe[0].get());
+    EXPECT_TRUE(HarFarge(Celle(0, 1), graa));
+    EXPECT_FALSE(HarFarge(Celle(0, 1), svart));
+
+    // The synthetic antenna's 30 m dip lies below the band, in parentheses.
+    ASSERT_TRUE(f->Tabell->Celle(4, 1).startsWith('(')) << S(f->Tabell->Celle(4, 1));
+    EXPECT_TRUE(HarFarge(Celle(4, 1), graa));
+    EXPECT_FALSE(HarFarge(Celle(4, 1), svart));
+    ASSERT_FALSE(f->Tabell->Celle(3, 1).startsWith('('));
+    EXPECT_TRUE(HarFarge(Celle(3, 1), svart));
+}
+
+TEST_F(Tabelltest, KlikkIBaandkolonner)
+{
+    Klikk(Qt::RightButton, 3, 1);
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    Klikk(Qt::LeftButton, 0, 1);
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    Klikk(Qt::LeftButton, 3, 5); // a comparison row selects as well
+    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    EXPECT_TRUE(f->BaandKnapper[3]->isChecked());
+    EXPECT_DOUBLE_EQ(f->Visning.FraMHz, SokFra(2));
+
+    // The selected column again: nothing happens, not even a fresh band window.
+    f->SettOmraade(7.0, 7.1);
+    Klikk(Qt::LeftButton, 3, 0);
+    EXPECT_DOUBLE_EQ(f->Visning.FraMHz, 7.0);
+
+    f->ZoomUtKnapp->click();
+    Klikk(Qt::LeftButton, 3, 2);
+    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    EXPECT_DOUBLE_EQ(f->Visning.FraMHz, SokFra(2));
+}
+
+TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
+{
+    EXPECT_EQ(S(f->Tabell->Celle(0, 1)), "A  a:  dipp MHz / SWR");
+    EXPECT_EQ(S(f->Tabell->Celle(0, 3)), "B  b:  dipp MHz / SWR");
+    f->AValg->setCurrentIndex(1);
+    emit f->AValg->activated(1);
+    EXPECT_EQ(S(f->Tabell->Celle(0, 1)), "    a:  dipp MHz / SWR");
+    EXPECT_EQ(S(f->Tabell->Celle(0, 3)), "B  b:  dipp MHz / SWR");
+    EXPECT_EQ(S(f->Tabell->Celle(0, 5)), "B − A: velg to filer");
+
+    f->Oppdaterer = true;
+    f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    f->Oppdaterer = false;
+    EXPECT_TRUE(f->FilListe[0]->Vis);
+    f->Oppfrisk();
+    EXPECT_TRUE(f->FilListe[0]->Vis);
+    EXPECT_EQ(f->FilVisning->topLevelItem(0)->checkState(0), Qt::Checked);
+}
+
+} // namespace
