@@ -1,0 +1,203 @@
+#include "support/vindu.h"
+#include "window/innstillinger.h"
+#include "window/rutenett.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+std::string Les(const QString& sti)
+{
+    std::ifstream inn(sti.toStdString(), std::ios::binary);
+    std::stringstream s;
+    s << inn.rdbuf();
+    return s.str();
+}
+
+void Skriv(const QString& sti, const std::string& tekst)
+{
+    std::ofstream(sti.toStdString(), std::ios::binary) << tekst;
+}
+
+TEST(Innstillingsverdier, HeltallOgBoolske)
+{
+    struct Tall {
+        const char* verdi;
+        std::optional<int> vent;
+    };
+    for (const auto& t : {Tall{"3", 3}, Tall{"-1", -1}, Tall{"+7", 7}, Tall{"", {}},
+                          Tall{"abc", {}}, Tall{"3x", {}}, Tall{"1.5", {}}, Tall{"99999999999", {}},
+                          Tall{nullptr, {}}})
+        EXPECT_EQ(TolkHeltall(t.verdi), t.vent) << (t.verdi ? t.verdi : "(mangler)");
+    struct Bool {
+        const char* verdi;
+        bool standard, vent;
+    };
+    for (const auto& t : {Bool{"1", false, true}, Bool{"10", false, true}, Bool{"0", true, false},
+                          Bool{"yes", true, false}, Bool{"true", true, false},
+                          Bool{"2", true, false}, Bool{"", true, true}, Bool{nullptr, false, false},
+                          Bool{nullptr, true, true}})
+        EXPECT_EQ(TolkBoolsk(t.verdi, t.standard), t.vent) << (t.verdi ? t.verdi : "(mangler)");
+}
+
+TEST(Innstillinger, RundturGjennomEnEkteFil)
+{
+    TTestvindu t;
+    const QString a = t.Antenne("a.s1p");
+    const QString b = t.Antenne("b.s1p");
+    {
+        TMainForm& f = t.Start({a, b});
+        f.SkalaValg->setCurrentIndex(4);
+        emit f.SkalaValg->activated(4);
+        f.VisDipperBoks->click();
+        f.FilVisning->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        f.AValg->setCurrentIndex(1);
+        f.BValg->setCurrentIndex(0);
+        f.VelgBaand(2);
+        f.move(40, 30);
+        f.resize(1100, 700);
+        t.Lukk();
+    }
+    const std::string ini = Les(t.Ini());
+    EXPECT_LT(ini.find("[Innstillinger]"), ini.find("[Vindu]"));
+    EXPECT_LT(ini.find("[Vindu]"), ini.find("[Filer]"));
+
+    TMainForm& f = t.Start();
+    ASSERT_EQ(f.FilListe.size(), 2u);
+    EXPECT_EQ(f.FilListe[0]->Filnavn, a.toStdString());
+    EXPECT_TRUE(f.FilListe[0]->Vis);
+    EXPECT_FALSE(f.FilListe[1]->Vis);
+    EXPECT_EQ(f.SkalaValg->currentIndex(), 4);
+    EXPECT_EQ(f.Visning.SkalaTopp, 20.0);
+    EXPECT_FALSE(f.VisDipperBoks->isChecked());
+    EXPECT_EQ(f.Visning.ValgtBaand, 2);
+    EXPECT_TRUE(f.BaandKnapper[3]->isChecked());
+    EXPECT_EQ(f.AValg->currentIndex(), 1);
+    EXPECT_EQ(f.BValg->currentIndex(), 0);
+    EXPECT_EQ(f.size(), QSize(1100, 700));
+    EXPECT_EQ(f.SisteMappe, QString::fromStdString(t.Mappe.Rot().string()) + "/");
+}
+
+TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
+{
+    TTestvindu t;
+    const QString a = t.Antenne("a.s1p");
+    const QString c = t.Antenne("c.s1p");
+    Skriv(t.Ini(), "[innstillinger]\nSkala=9\nVisDipper=yes\nBaand=12\n"
+                   "[VINDU]\nBredde=1000\nHoyde=abc\nTabellhoyde=50\n"
+                   "[Filer]\nAntall=3\nFil1=" + a.toStdString() + "\nVis1=0\nFil2=" +
+                       t.Mappe.Sti("borte.s1p").string() + "\nFil3=" + c.toStdString() +
+                       "\nA=1\nB=2\n");
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.SkalaValg->currentIndex(), 5);
+    EXPECT_EQ(f.Visning.SkalaTopp, 50.0);
+    EXPECT_FALSE(f.VisDipperBoks->isChecked());
+    EXPECT_EQ(f.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f.width(), 1000);
+    EXPECT_EQ(f.height(), 800); // not an integer: the current height
+    EXPECT_EQ(f.BunnHoyde(), 120);
+    ASSERT_EQ(f.FilListe.size(), 2u);
+    EXPECT_FALSE(f.FilListe[0]->Vis);
+    EXPECT_TRUE(f.FilListe[1]->Vis);
+    EXPECT_EQ(f.FilA(), f.FilListe[1].get()); // A = 1 is now the file of Fil3
+    EXPECT_EQ(f.BValg->currentIndex(), 1);    // B = 2 is out of range: the usual choice stays
+    t.Lukk();
+
+    Skriv(t.Ini(), "[Innstillinger]\nSkala=-4\n[Vindu]\nTabellhoyde=900\nBredde=1200\n");
+    TMainForm& g = t.Start();
+    EXPECT_EQ(g.SkalaValg->currentText(), "2");
+    EXPECT_EQ(g.BunnHoyde(), 600);
+}
+
+TEST(Innstillinger, VinduUtenBreddeOgMaksimert)
+{
+    TTestvindu t;
+    Skriv(t.Ini(), "[Vindu]\nMaksimert=1\nTabellhoyde=300\n");
+    TMainForm& f = t.Start();
+    EXPECT_FALSE(f.isMaximized());
+    EXPECT_EQ(f.BunnHoyde(), 220);
+    t.Lukk();
+
+    Skriv(t.Ini(), "[Innstillinger]\nBaand=5\n[Vindu]\nVenstre=11\nTopp=12\nBredde=1001\nHoyde=701\n");
+    TMainForm& g = t.Start();
+    EXPECT_EQ(g.Visning.ValgtBaand, 5);
+    g.ZoomInnKnapp->click(); // free range: the stored band stays
+    g.showMaximized();
+    QApplication::processEvents();
+    t.Lukk();
+    const std::string ini = Les(t.Ini());
+    EXPECT_NE(ini.find("Baand = 5"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Maksimert = 1"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Bredde = 1001"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Venstre = 11"), std::string::npos) << ini;
+}
+
+TEST(Innstillinger, UkjenteSeksjonerOgKommentarerBeholdes)
+{
+    TTestvindu t;
+    Skriv(t.Ini(), "; laget for hånd\n[Filer]\nAntall=0\n[Eget]\n; min merknad\nnokkel=verdi\n"
+                   "[Innstillinger]\nSkala=2\nUkjent=42\n");
+    t.Start();
+    t.Lukk();
+    const std::string ini = Les(t.Ini());
+    EXPECT_NE(ini.find("; laget for hånd"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("; min merknad"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("nokkel = verdi"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Ukjent = 42"), std::string::npos) << ini;
+    EXPECT_LT(ini.find("[Eget]"), ini.find("[Innstillinger]"));
+    EXPECT_LT(ini.find("[Innstillinger]"), ini.find("[Filer]")); // Filer moves to the end
+    EXPECT_GT(ini.find("[Filer]"), ini.find("[Vindu]"));
+    EXPECT_LT(ini.find("Skala"), ini.find("Ukjent")); // known keys keep their places
+}
+
+TEST(Innstillinger, OdelagtFilOgMislykketLagring)
+{
+    TTestvindu t;
+    std::string soppel(4096, '\0');
+    for (std::size_t i = 0; i < soppel.size(); ++i)
+        soppel[i] = static_cast<char>((i * 131) % 251);
+    Skriv(t.Ini(), soppel);
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
+    EXPECT_TRUE(f.FilListe.empty());
+    t.Lukk();
+
+    // A settings path under a regular file cannot be written: the save gives up silently.
+    TTestvindu u;
+    const QString blokk = QString::fromStdString(u.Mappe.Skriv("blokk", "x"));
+    auto g = std::make_unique<TMainForm>(QStringList{}, u.Dialoger, blokk + "/kurvelo.ini");
+    g->close();
+    EXPECT_EQ(Les(blokk), "x");
+}
+
+TEST(Innstillinger, SkrivebeskyttetMappeLarGammelFilVaere)
+{
+    TTestvindu t;
+    const std::string gammel = "[Innstillinger]\nSkala=1\n";
+    Skriv(t.Ini(), gammel);
+    const QString mappe = QString::fromStdString(t.Mappe.Rot().string());
+    QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::access(mappe.toLocal8Bit().constData(), W_OK) == 0) {
+        QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner);
+        GTEST_SKIP() << "kjører med rettigheter som skriver overalt (root)";
+    }
+    t.Start();
+    t.Lukk();
+    QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                     QFileDevice::ExeOwner);
+    EXPECT_EQ(Les(t.Ini()), gammel);
+}
+
+} // namespace
