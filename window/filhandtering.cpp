@@ -191,6 +191,8 @@ void TMainForm::FyllFilListe()
         rad->setIcon(0, QIcon(Fargebilder[static_cast<std::size_t>(f->Fargeindeks % 10)]));
         rad->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         rad->setCheckState(0, f->Vis ? Qt::Checked : Qt::Unchecked);
+        rad->setToolTip(0, Filinfo(*f));
+        rad->setToolTip(1, Filinfo(*f));
         rader << rad;
     }
     FilVisning->addTopLevelItems(rader);
@@ -215,4 +217,20 @@ void TMainForm::FyllABValg()
     const TABValg valg = VelgAB(forrige, foldet);
     AValg->setCurrentIndex(valg.A);
     BValg->setCurrentIndex(valg.B);
+}
+
+QString TMainForm::Filinfo(const TS1P& fil)
+{
+    const TLeseinfo& info = fil.Leseinfo;
+    const std::int64_t forkastet = info.Forkastet;
+    std::string t = fil.Filnavn + "\n";
+    t += "Enhet " + info.Enhet + ", format " + info.Format + ", referanse " +
+         FormaterTall(info.Referanse, "0.###") + " ohm\n";
+    t += std::to_string(fil.AntallPunkter()) + " punkter, " + FormaterTall(fil.ForsteMHz(), "0.###") +
+         "–" + FormaterTall(fil.SisteMHz(), "0.###") + " MHz\n";
+    t += forkastet == 0 ? std::string("Ingen linjer ble forkastet")
+                        : std::to_string(forkastet) +
+                              (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"
+                                              : " linjer kunne ikke brukes og ble forkastet");
+    return Q(t);
 }

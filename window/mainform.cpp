@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
@@ -110,6 +111,9 @@ void TMainForm::FormCreate(const QStringList& argumenter)
     pekerstyring_ = std::make_unique<TPekerstyring>(*this, Visning, Peker, FilListe);
     Diagram->Peker = pekerstyring_.get();
     Diagram->VedTegning = [this](TLerret& l, int w, int h) { DiagramPaint(l, w, h); };
+
+    auto* lagre = new QShortcut(QKeySequence::Save, this);
+    connect(lagre, &QShortcut::activated, this, &TMainForm::LagreDiagram);
 
     LesInnstillinger();
     for (const QString& arg : argumenter)

@@ -111,6 +111,11 @@ public:
 
     QString Statustekst() const;
 
+    // Ctrl+S: the diagram as it is shown, into a PNG the user names.
+    void LagreDiagram();
+    // What the reader found in a file, for the tooltip of its row.
+    static QString Filinfo(const TS1P& fil);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;

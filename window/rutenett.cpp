@@ -1,5 +1,8 @@
 #include "window/rutenett.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -12,6 +15,7 @@ const QColor Linjefarge(208, 208, 208);
 
 TRutenett::TRutenett(QWidget* forelder) : QAbstractScrollArea(forelder)
 {
+    setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(true);
     horizontalScrollBar()->setTracking(true);
@@ -184,4 +188,26 @@ void TRutenett::mouseReleaseEvent(QMouseEvent* e)
     }
     if (VedMusOpp)
         VedMusOpp(e->button(), e->position().toPoint());
+}
+
+QString TRutenett::SomTabulatortekst() const
+{
+    QStringList linjer;
+    for (int r = 0; r < rader_; ++r) {
+        QStringList celler;
+        for (int k = 0; k < Kolonner(); ++k)
+            celler << celler_[k][r];
+        linjer << celler.join(QLatin1Char('\t'));
+    }
+    return linjer.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void TRutenett::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(SomTabulatortekst());
+        e->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(e);
 }

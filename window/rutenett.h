@@ -36,6 +36,9 @@ public:
     std::function<void(QPainter&, int kolonne, int rad, const QRect&)> VedTegnCelle;
     std::function<void(Qt::MouseButton, QPoint)> VedMusOpp;
 
+    // The whole grid as tab-separated lines, as a spreadsheet takes it from the clipboard.
+    QString SomTabulatortekst() const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -43,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int KolonneX(int kolonne) const;  // left edge in viewport pixels

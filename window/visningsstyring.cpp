@@ -3,7 +3,10 @@
 
 #include "diagram/diagramflate.h"
 #include "diagram/tegning.h"
+#include "window/dialoger.h"
 #include "window/rutenett.h"
+
+#include <QDir>
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -54,4 +57,18 @@ void TMainForm::DiagramPaint(TLerret& lerret, int W, int H)
 {
     const TDiagramData data{FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), Peker};
     TegnDiagram(lerret, W, H, Visning, data);
+}
+
+void TMainForm::LagreDiagram()
+{
+    const QString navn =
+        dialoger_->VelgLagring(this, QStringLiteral("Lagre diagrammet som bilde"), SisteMappe,
+                               QStringLiteral("PNG-bilde (*.png)"));
+    if (navn.isEmpty())
+        return;
+    TVisning kopi = Visning; // the saved picture must not move the shown plot
+    const TDiagramData data{FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), {}};
+    const QImage bilde = TegnDiagramBilde(Diagram->width(), Diagram->height(), kopi, data);
+    if (!bilde.save(navn, "PNG"))
+        dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lagre ") + QDir::toNativeSeparators(navn));
 }

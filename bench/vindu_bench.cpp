@@ -1,0 +1,85 @@
+// Painting the diagram and rebuilding the results table with big files.
+#include "diagram/lerret.h"
+#include "diagram/tegning.h"
+#include "support/syntetisk.h"
+#include "window/mainform.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+const TS1P& Antenne(long n)
+{
+    static std::map<long, TS1P> filer;
+    auto [it, ny] = filer.try_emplace(n);
+    if (ny) {
+        const auto sti = std::filesystem::temp_directory_path() /
+                         ("kurvelo-bench-ri-" + std::to_string(n) + ".s1p");
+        if (!std::filesystem::exists(sti) && !syntetisk::SkrivFil(sti.string(), n, syntetisk::Format::RI))
+            std::abort();
+        std::string melding;
+        if (!it->second.LesS1P(sti.string(), melding))
+            std::abort();
+    }
+    return it->second;
+}
+
+TFilListe Kopier(long n, int antall)
+{
+    TFilListe filer;
+    for (int i = 0; i < antall; ++i) {
+        filer.push_back(std::make_unique<TS1P>(Antenne(n)));
+        filer.back()->Fargeindeks = i % 10;
+    }
+    return filer;
+}
+
+// Ten shown files, dips on, A and B chosen; whole HF (band -1) or 40 m (band 2).
+void TegnDiagram(benchmark::State& state)
+{
+    const TFilListe filer = Kopier(state.range(0), 10);
+    TVisning v;
+    VisBaand(v, filer, static_cast<int>(state.range(1)));
+    const TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
+    QImage bilde(1300, 560, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter maler(&bilde);
+        TLerret lerret(maler);
+        ::TegnDiagram(lerret, 1300, 560, v, data);
+    }
+}
+BENCHMARK(TegnDiagram)
+    ->ArgsProduct({{1000, 100000, 1000000}, {-1, 2}})
+    ->ArgNames({"punkter", "baand"})
+    ->Unit(benchmark::kMillisecond);
+
+// FyllTabell of the window with twenty files.
+void FyllTabell(benchmark::State& state)
+{
+    TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
+    vindu.FilListe = Kopier(state.range(0), 20);
+    vindu.Oppfrisk();
+    for (auto _ : state)
+        vindu.FyllTabell();
+}
+BENCHMARK(FyllTabell)->Arg(1000)->Arg(1000000)->ArgName("punkter")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,189 @@
+// kurvelo-rapport: Kurvelo's results without a window, for scripts and for sharing.
+#include "diagram/tegning.h"
+#include "tools/rapport.h"
+#include "window/resultater.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* Hjelp = R"(Bruk: kurvelo-rapport [VALG] FIL...
+
+Leser S1P-filer (Touchstone, én port) og skriver resultattabellen slik Kurvelo
+viser den: dippen og SWR i båndet for hvert av de ni HF-båndene.
+
+Valg:
+  --csv            skriv én linje per fil og bånd som CSV i stedet for tabellen:
+                   fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,
+                   baand_gyldig,midt_mhz,swr_midt,swr_min,swr_maks
+  --a N, --b M     velg fil nummer N som A og nummer M som B (regnet fra 1, i
+                   den rekkefølgen filene står); da kommer linjene «B − A»
+  --png FIL        tegn diagrammet til et PNG-bilde
+  --bredde B       bildets bredde i piksler (standard 1300)
+  --hoyde H        bildets høyde i piksler (standard 560)
+  --baand NAVN     vis et bånd i bildet, for eksempel "40 m" (standard: Hele HF)
+  --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
+  --uten-dipper    ikke merk dippene i bildet
+  --help           vis denne hjelpen
+
+Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses (de andre
+blir likevel rapportert), 2 ved feil i valgene.
+)";
+
+struct TValg {
+    std::vector<std::string> Filer;
+    bool CSV = false;
+    int A = 0;
+    int B = 0;
+    std::string Png;
+    int Bredde = 1300;
+    int Hoyde = 560;
+    int Baand = HeleHF;
+    double Skala = 10.0;
+    bool Dipper = true;
+};
+
+[[noreturn]] void Bruksfeil(const std::string& tekst)
+{
+    std::fprintf(stderr, "kurvelo-rapport: %s\nSe «kurvelo-rapport --help».\n", tekst.c_str());
+    std::exit(2);
+}
+
+int Heltall(const std::string& valg, const char* verdi, int minst, int mest)
+{
+    char* slutt = nullptr;
+    const long v = std::strtol(verdi, &slutt, 10);
+    if (*verdi == '\0' || *slutt != '\0' || v < minst || v > mest)
+        Bruksfeil(valg + " venter et helt tall fra " + std::to_string(minst) + " til " +
+                  std::to_string(mest) + ", ikke «" + verdi + "»");
+    return static_cast<int>(v);
+}
+
+int Baand(const std::string& navn)
+{
+    if (navn == "Hele HF")
+        return HeleHF;
+    for (int i = 0; i < AntallBaand; ++i)
+        if (Baandplan[i].Betegnelse == navn)
+            return i;
+    Bruksfeil("ukjent bånd «" + navn + "» (bruk for eksempel \"40 m\" eller \"Hele HF\")");
+}
+
+double Skala(const std::string& tekst)
+{
+    for (const double t : Skalatopper)
+        if (tekst == std::to_string(static_cast<int>(t)))
+            return t;
+    Bruksfeil("--skala må være 2, 3, 5, 10, 20 eller 50, ikke «" + tekst + "»");
+}
+
+TValg TolkValg(int argc, char** argv)
+{
+    TValg v;
+    bool bareFiler = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto verdi = [&]() -> const char* {
+            if (i + 1 >= argc)
+                Bruksfeil(a + " mangler en verdi");
+            return argv[++i];
+        };
+        if (bareFiler || a.empty() || a[0] != '-' || a == "-") {
+            v.Filer.push_back(a);
+        } else if (a == "--") {
+            bareFiler = true;
+        } else if (a == "--help" || a == "-h") {
+            std::fputs(Hjelp, stdout);
+            std::exit(0);
+        } else if (a == "--csv") {
+            v.CSV = true;
+        } else if (a == "--a") {
+            v.A = Heltall(a, verdi(), 1, 1 << 30);
+        } else if (a == "--b") {
+            v.B = Heltall(a, verdi(), 1, 1 << 30);
+        } else if (a == "--png") {
+            v.Png = verdi();
+        } else if (a == "--bredde") {
+            v.Bredde = Heltall(a, verdi(), 1, 20000);
+        } else if (a == "--hoyde") {
+            v.Hoyde = Heltall(a, verdi(), 1, 20000);
+        } else if (a == "--baand") {
+            v.Baand = Baand(verdi());
+        } else if (a == "--skala") {
+            v.Skala = Skala(verdi());
+        } else if (a == "--uten-dipper") {
+            v.Dipper = false;
+        } else {
+            Bruksfeil("ukjent valg «" + a + "»");
+        }
+    }
+    if (v.Filer.empty())
+        Bruksfeil("ingen filer oppgitt");
+    const int n = static_cast<int>(v.Filer.size());
+    if (v.A > n || v.B > n)
+        Bruksfeil("--a og --b må peke på en av de " + std::to_string(n) + " filene");
+    return v;
+}
+
+std::string Filnavndel(const std::string& sti)
+{
+    const auto skille = sti.find_last_of('/');
+    return skille == std::string::npos ? sti : sti.substr(skille + 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TValg valg = TolkValg(argc, argv);
+
+    // Read every file; a failure is reported and the rest go on. Positions of A and B count
+    // every file given, read or not.
+    TFilListe filer;
+    std::vector<std::string> navn;
+    std::vector<const TS1P*> etterPlass;
+    int status = 0;
+    for (const std::string& sti : valg.Filer) {
+        auto fil = std::make_unique<TS1P>();
+        std::string grunn;
+        if (!fil->LesS1P(sti, grunn)) {
+            std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", Filnavndel(sti).c_str(), grunn.c_str());
+            status = 1;
+            etterPlass.push_back(nullptr);
+            continue;
+        }
+        fil->Fargeindeks = static_cast<int>(filer.size() % 10);
+        etterPlass.push_back(fil.get());
+        navn.push_back(sti);
+        filer.push_back(std::move(fil));
+    }
+    const TS1P* a = valg.A > 0 ? etterPlass[valg.A - 1] : nullptr;
+    const TS1P* b = valg.B > 0 ? etterPlass[valg.B - 1] : nullptr;
+
+    const std::string ut = valg.CSV ? TabellSomCSV(filer, navn)
+                                    : TabellSomTekst(ByggTabelltekster(filer, a, b));
+    std::fwrite(ut.data(), 1, ut.size(), stdout);
+
+    if (!valg.Png.empty()) {
+        // Painting needs fonts, not a display.
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QGuiApplication app(argc, argv);
+        TVisning v;
+        v.SkalaTopp = valg.Skala;
+        VisBaand(v, filer, valg.Baand);
+        const TDiagramData data{filer, a, b, valg.Dipper, {}};
+        const QImage bilde = TegnDiagramBilde(valg.Bredde, valg.Hoyde, v, data);
+        if (!bilde.save(QString::fromLocal8Bit(valg.Png.c_str()), "PNG")) {
+            std::fprintf(stderr, "Kunne ikke skrive bildet %s\n", valg.Png.c_str());
+            return 1;
+        }
+    }
+    return status;
+}

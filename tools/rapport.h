@@ -1,0 +1,17 @@
+// The headless report: the results table as text or CSV, and the diagram as a PNG.
+#pragma once
+
+#include "data/s1pdata.h"
+#include "window/resultater.h"
+
+#include <string>
+#include <vector>
+
+// The table with every column padded to its widest cell (counted in characters, not bytes).
+std::string TabellSomTekst(const TTabelltekster& tekster);
+
+// One row per file and band, numbers in their shortest exact form with ".".
+std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>& navn);
+
+// The shortest text that reads back as the same double.
+std::string KortestTall(double v);
