@@ -6,6 +6,7 @@
 #include "window/rutenett.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QMimeData>
@@ -390,6 +391,44 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     QTest::mouseMove(f->Diagram, Ved(7.1));
     EXPECT_EQ(f->Statustekst().toStdString(),
               "f = " + FormaterMHz(XTilFrekvens(f->Visning, Ved(7.1).x())) + " MHz");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Deling, KopierTabellOgLagreDiagram)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p")});
+    f.Tabell->setFocus();
+    QTest::keyClick(f.Tabell, Qt::Key_C, Qt::ControlModifier);
+    const QStringList linjer = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(linjer.size(), 6); // five rows and the final line end
+    EXPECT_EQ(linjer[0], QStringLiteral("Fil\t80 m\t60 m\t40 m\t30 m\t20 m\t17 m\t15 m\t12 m\t10 m"));
+    EXPECT_TRUE(linjer[1].startsWith(QStringLiteral("B  a:  dipp MHz / SWR\t")));
+    EXPECT_EQ(linjer[1].count('\t'), 9);
+
+    const QString png = QString::fromStdString(t.Mappe.Sti("diagram.png").string());
+    t.Dialoger->Lagringssvar = png;
+    f.SisteMappe = QStringLiteral("/et/sted/");
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(t.Dialoger->Mapper.last(), QStringLiteral("/et/sted/"));
+    const QImage b(png);
+    EXPECT_EQ(b.size(), f.Diagram->size());
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
+}
+
+TEST(Deling, VerktoytipsForteller)
+{
+    TTestvindu t;
+    const QString sti = QString::fromStdString(
+        t.Mappe.Skriv("lest.s1p", "! test\n# kHz S RI R 75\n[Version] 2.0\n1000 0 0\n2000 0 0\n"
+                                  "x y z\n3000 0.1 0\n"));
+    TMainForm& f = t.Start({sti});
+    EXPECT_EQ(f.FilVisning->topLevelItem(0)->toolTip(0),
+              sti + QStringLiteral("\nEnhet kHz, format RI, referanse 75 ohm\n3 punkter, 1–3 MHz\n"
+                                   "2 linjer kunne ikke brukes og ble forkastet"));
 }
 
 } // namespace

@@ -1,0 +1,153 @@
+#include "support/filer.h"
+#include "tools/rapport.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+std::vector<std::string> Del(const std::string& s, char skille)
+{
+    std::vector<std::string> deler;
+    std::string del;
+    std::istringstream inn(s);
+    while (std::getline(inn, del, skille))
+        deler.push_back(del);
+    if (!s.empty() && s.back() == skille)
+        deler.push_back("");
+    return deler;
+}
+
+double Tall(const std::string& s)
+{
+    double v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    EXPECT_TRUE(res.ec == std::errc() && res.ptr == s.data() + s.size()) << s;
+    return v;
+}
+
+struct Kjoring {
+    int Status;
+    std::string Ut;
+    std::string Feil;
+};
+
+Kjoring Kjor(const std::string& argumenter)
+{
+    MidlertidigMappe mappe;
+    const std::string feilfil = mappe.Sti("feil.txt").string();
+    const std::string kommando = std::string(KURVELO_RAPPORT) + " " + argumenter + " 2>" + feilfil;
+    Kjoring k;
+    FILE* p = ::popen(kommando.c_str(), "r");
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+        k.Ut.append(buf, n);
+    const int s = ::pclose(p);
+    k.Status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    std::FILE* f = std::fopen(feilfil.c_str(), "rb");
+    for (std::size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        k.Feil.append(buf, n);
+    if (f)
+        std::fclose(f);
+    return k;
+}
+
+TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
+{
+    TFilListe filer;
+    filer.push_back(LesFra("/x/a.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.0123456789 0.1 0.01",
+                                        "7.1 0.2 0", "7.3 0.5 0"}));
+    const std::string csv = TabellSomCSV(filer, {"sti, med komma.s1p"});
+    const auto linjer = Del(csv, '\n');
+    ASSERT_EQ(linjer.size(), 1u + AntallBaand + 1u); // header, nine bands, final line end
+    EXPECT_EQ(linjer[0], "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
+                         "midt_mhz,swr_midt,swr_min,swr_maks");
+    EXPECT_EQ(linjer.back(), "");
+
+    // 40 m: a dip, and the band is covered.
+    const std::string& rad40 = linjer[1 + 2];
+    ASSERT_EQ(rad40.rfind("\"sti, med komma.s1p\",40 m,", 0), 0u) << rad40;
+    const auto felt = Del(rad40.substr(rad40.find(",40 m,") + 1), ',');
+    ASSERT_EQ(felt.size(), 10u) << rad40;
+    const TDipp d = DippIBaand(*filer[0], 2);
+    const TBaandSWR b = BaandSWR(*filer[0], 2);
+    EXPECT_EQ(felt[1], "1");
+    EXPECT_EQ(Tall(felt[2]), d.FrekvMHz); // reads back as the very same double
+    EXPECT_EQ(Tall(felt[3]), d.SWR);
+    EXPECT_EQ(felt[4], d.IBaandet ? "1" : "0");
+    EXPECT_EQ(felt[5], "1");
+    EXPECT_EQ(Tall(felt[6]), 7.1);
+    EXPECT_EQ(Tall(felt[7]), b.SWRMidt);
+    EXPECT_EQ(Tall(felt[8]), b.SWRMin);
+    EXPECT_EQ(Tall(felt[9]), b.SWRMaks);
+
+    // 80 m: no dip, not covered: empty fields, the centre still given.
+    const std::string& rad80 = linjer[1];
+    EXPECT_EQ(rad80.substr(rad80.find(",80 m,")), ",80 m,0,,,,0,3.65,,,");
+    EXPECT_EQ(KortestTall(0.1), "0.1");
+    EXPECT_EQ(KortestTall(7.05), "7.05");
+}
+
+TEST(RapportTekst, KolonnerStillesOppEtterTegn)
+{
+    const TTabelltekster t = {{"Fil", "40 m"}, {"B − A: å", "–"}, {"x", "7,0500 / 1,23"}};
+    const auto linjer = Del(TabellSomTekst(t), '\n');
+    ASSERT_GE(linjer.size(), 3u);
+    EXPECT_EQ(linjer[0], "Fil       40 m");
+    EXPECT_EQ(linjer[1], "B − A: å  –");
+    EXPECT_EQ(linjer[2], "x         7,0500 / 1,23");
+}
+
+TEST(RapportProgram, StatuskoderOgMeldinger)
+{
+    MidlertidigMappe mappe;
+    const auto god = mappe.Sti("god.s1p").string();
+    syntetisk::SkrivFil(god, 300, syntetisk::Format::MA);
+    const std::string z = KURVELO_FIXTURES "/real/scikit-rf__scikit-rf__ts_ex_9.s1p";
+
+    const Kjoring ok = Kjor(god + " " + god + " --a 1 --b 2");
+    EXPECT_EQ(ok.Status, 0) << ok.Feil;
+    EXPECT_NE(ok.Ut.find("B − A: dipp kHz / SWR"), std::string::npos) << ok.Ut;
+    EXPECT_NE(ok.Ut.find("A  god:  dipp MHz / SWR"), std::string::npos) << ok.Ut;
+
+    const Kjoring enFeil = Kjor(z + " " + god + " --csv");
+    EXPECT_EQ(enFeil.Status, 1);
+    EXPECT_NE(enFeil.Feil.find("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_9.s1p:\n"
+                               "Bare S-parametre støttes (filen har Z)"),
+              std::string::npos)
+        << enFeil.Feil;
+    EXPECT_EQ(Del(enFeil.Ut, '\n').size(), 1u + AntallBaand + 1u); // the good file is reported
+
+    for (const char* feil : {"--bogus", "--a", "--a 3", "--skala 7", "--baand 41m", "--bredde x", ""}) {
+        const Kjoring k = Kjor(std::string(feil) + (std::string(feil).empty() ? "" : " " + god));
+        EXPECT_EQ(k.Status, 2) << feil;
+        EXPECT_NE(k.Feil.find("kurvelo-rapport: "), std::string::npos) << feil << ": " << k.Feil;
+    }
+    const Kjoring hjelp = Kjor("--help");
+    EXPECT_EQ(hjelp.Status, 0);
+    EXPECT_NE(hjelp.Ut.find("Bruk: kurvelo-rapport"), std::string::npos);
+    EXPECT_NE(hjelp.Ut.find("--uten-dipper"), std::string::npos);
+}
+
+TEST(RapportProgram, Bilde)
+{
+    MidlertidigMappe mappe;
+    const auto fil = mappe.Sti("a.s1p").string();
+    syntetisk::SkrivFil(fil, 300, syntetisk::Format::MA);
+    const auto png = mappe.Sti("d.png").string();
+    const Kjoring k = Kjor(fil + " --png " + png + " --bredde 800 --hoyde 400 --baand \"40 m\"");
+    ASSERT_EQ(k.Status, 0) << k.Feil;
+    QImage b(QString::fromStdString(png));
+    ASSERT_EQ(b.size(), QSize(800, 400));
+    EXPECT_EQ(b.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(b.pixelColor(56, 200), QColor(150, 150, 150));       // the frame's left edge
+    EXPECT_EQ(b.pixelColor(800 - 18, 200), QColor(150, 150, 150)); // and its right edge
+}
+
+} // namespace
