@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,21 +19,53 @@ struct TKompleks {
     friend bool operator==(const TKompleks&, const TKompleks&) = default;
 };
 
-TKompleks Kompleks(double re, double im);
-// 1/z; a zero (|z|² below 1e-300) gives (1e300, 0) instead of dividing by zero.
-TKompleks Invers(TKompleks z);
-double Absverdi(TKompleks z);
-// Value at x of the quadratic through (x0, y0), (x1, y1), (x2, y2); the x values must be distinct.
-TKompleks Interpoler3(TKompleks y0, TKompleks y1, TKompleks y2, double x0, double x1, double x2,
-                      double x);
-
-// SWR of a reflection magnitude; 1e9 (total reflection) from 0.999999999999 up.
-double SWRFraGamma(double g);
-// SWR of r + jx against the reference r0, clamped like SWRFraGamma.
-double SWRFraImpedans(double r, double x, double r0);
-
 // Stands for total reflection wherever an SWR is stored.
 inline constexpr double TotalRefleksjon = 1e9;
+
+// The small operations below run thousands of times per dip refinement; they are inline so the
+// compiler can keep what does not change between calls out of the loop.
+
+inline TKompleks Kompleks(double re, double im) { return {re, im}; }
+
+// 1/z; a zero (|z|² below 1e-300) gives (1e300, 0) instead of dividing by zero.
+inline TKompleks Invers(TKompleks z)
+{
+    const double q = z.Re * z.Re + z.Im * z.Im;
+    if (q < 1e-300)
+        return {1e300, 0.0};
+    return {z.Re / q, -z.Im / q};
+}
+
+inline double Absverdi(TKompleks z) { return std::sqrt(z.Re * z.Re + z.Im * z.Im); }
+
+// Value at x of the quadratic through (x0, y0), (x1, y1), (x2, y2); the x values must be distinct.
+inline TKompleks Interpoler3(TKompleks y0, TKompleks y1, TKompleks y2, double x0, double x1,
+                             double x2, double x)
+{
+    const double l0 = (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2));
+    const double l1 = (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2));
+    const double l2 = (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
+    return {l0 * y0.Re + l1 * y1.Re + l2 * y2.Re, l0 * y0.Im + l1 * y1.Im + l2 * y2.Im};
+}
+
+// SWR of a reflection magnitude; 1e9 (total reflection) from 0.999999999999 up, not from 1:
+// an SWR that close to total reflection would only be rounding noise.
+inline double SWRFraGamma(double g)
+{
+    if (g >= 0.999999999999)
+        return TotalRefleksjon;
+    return (1.0 + g) / (1.0 - g);
+}
+
+// SWR of r + jx against the reference r0, clamped like SWRFraGamma.
+inline double SWRFraImpedans(double r, double x, double r0)
+{
+    const double n = (r - r0) * (r - r0) + x * x;
+    const double m = (r + r0) * (r + r0) + x * x;
+    if (!(m > 0.0))
+        return TotalRefleksjon;
+    return SWRFraGamma(std::sqrt(n / m));
+}
 
 // --- one measurement file ----------------------------------------------------------------------
 

@@ -26,6 +26,35 @@ TIndeksspenn PunkterIVisningen(const TS1P& fil, const TVisning& v)
     return s;
 }
 
+// One past the last point of pixel column x, starting at its first point i. The column's points
+// are contiguous, since the pixel of a frequency never decreases. The frequency where the next
+// column begins gives a first guess, found by galloping from i, so a column costs the logarithm
+// of its own size; the exact rounding of FrekvensTilX then settles the edge.
+std::size_t KolonneSlutt(const TS1P& fil, const TVisning& v, std::size_t i, std::size_t til, int x)
+{
+    const auto& p = fil.Punkter;
+    const TRekt& r = v.PlottRekt;
+    const double grense =
+        v.FraMHz + (x + 0.5 - r.Left) / std::max(1, r.Right - r.Left) * (v.TilMHz - v.FraMHz);
+    std::size_t lo = i + 1; // p[i] is in the column
+    std::size_t steg = 1;
+    while (lo + steg < til && p[lo + steg].FrekvMHz < grense) {
+        lo += steg;
+        steg *= 2;
+    }
+    const std::size_t hi = std::min(til, lo + steg);
+    std::size_t j = static_cast<std::size_t>(
+        std::partition_point(p.begin() + static_cast<std::ptrdiff_t>(lo),
+                             p.begin() + static_cast<std::ptrdiff_t>(hi),
+                             [&](const TPunkt& q) { return q.FrekvMHz < grense; }) -
+        p.begin());
+    while (j < til && FrekvensTilX(v, p[j].FrekvMHz) <= x)
+        ++j;
+    while (j > i + 1 && FrekvensTilX(v, p[j - 1].FrekvMHz) > x)
+        --j;
+    return j;
+}
+
 QPoint Piksel(const TS1P& fil, const TVisning& v, std::size_t k)
 {
     return {FrekvensTilX(v, fil.Punkter[k].FrekvMHz), SWRTilY(v, fil.Punkter[k].SWR)};
@@ -55,13 +84,8 @@ QPolygon ByggKurve(const TS1P& fil, const TVisning& v)
     QPolygon kurve;
     kurve.reserve(static_cast<qsizetype>(4 * kolonner + 8));
     for (std::size_t i = s.Fra; i < s.Til;) {
-        // The column's points are contiguous: the pixel of a frequency never decreases.
         const int x = FrekvensTilX(v, p[i].FrekvMHz);
-        const std::size_t etter = static_cast<std::size_t>(
-            std::partition_point(p.begin() + static_cast<std::ptrdiff_t>(i),
-                                 p.begin() + static_cast<std::ptrdiff_t>(s.Til),
-                                 [&](const TPunkt& q) { return FrekvensTilX(v, q.FrekvMHz) <= x; }) -
-            p.begin());
+        const std::size_t etter = KolonneSlutt(fil, v, i, s.Til, x);
         std::size_t lav = i;
         std::size_t hoy = i;
         LavesteOgHoyeste(fil, i, etter, lav, hoy);

@@ -20,7 +20,7 @@ struct TDiagramData {
     const TS1P* A = nullptr;
     const TS1P* B = nullptr;
     bool VisDipper = true;
-    TPeker Peker;
+    TPeker Peker = {};
 };
 
 // Paints on a canvas of W × H pixels; writes the plot rectangle into v.PlottRekt.

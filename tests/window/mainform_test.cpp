@@ -198,7 +198,7 @@ TEST(Lasting, FargerEtterFjerningOgForbiTi)
     TTestvindu t;
     QStringList filer;
     for (int i = 0; i < 12; ++i)
-        filer << t.Antenne("a" + std::to_string(i) + ".s1p", 50);
+        filer << t.Antenne(std::to_string(i) + "a.s1p", 50);
     TMainForm& f = t.Start(filer.mid(0, 10));
     EXPECT_EQ(Farger(f), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     Slipp(f, {filer[10]});
