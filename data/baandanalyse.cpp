@@ -155,6 +155,13 @@ TDipp DippIBaand(const TS1P& fil, int i)
 TBaandSWR BaandSWR(const TS1P& fil, int i)
 {
     const TBaand& b = Baandplan[i];
+    const Punkter p = fil.Punkter;
+    return BaandSWRMellom(fil, i, ForsteEtter(p, b.LavMHz), ForsteFraOgMed(p, b.HoyMHz));
+}
+
+TBaandSWR BaandSWRMellom(const TS1P& fil, int i, std::size_t fra, std::size_t til)
+{
+    const TBaand& b = Baandplan[i];
     TBaandSWR r;
     r.MidtMHz = (b.HoyMHz + b.LavMHz) * 0.5;
     if (fil.AntallPunkter() < 2 || fil.ForsteMHz() > b.LavMHz || fil.SisteMHz() < b.HoyMHz)
@@ -170,10 +177,8 @@ TBaandSWR BaandSWR(const TS1P& fil, int i)
         oppdater(v);
     if (SWRVed(fil, b.HoyMHz, v))
         oppdater(v);
-    const Punkter p = fil.Punkter;
-    const std::size_t slutt = ForsteFraOgMed(p, b.HoyMHz);
-    for (std::size_t k = ForsteEtter(p, b.LavMHz); k < slutt; ++k)
-        oppdater(p[k].SWR);
+    for (std::size_t k = fra; k < til; ++k)
+        oppdater(fil.Punkter[k].SWR);
     r.Gyldig = SWRVed(fil, r.MidtMHz, r.SWRMidt);
     return r;
 }

@@ -164,6 +164,8 @@ void ByggSWRBlokker(TS1P& fil);
 TDipp DippVedMinimum(const TS1P& fil, std::size_t m);
 TDipp DippIBaand(const TS1P& fil, int i);
 TBaandSWR BaandSWR(const TS1P& fil, int i);
+// BaandSWR once the points strictly inside the band are known to be fra … til − 1.
+TBaandSWR BaandSWRMellom(const TS1P& fil, int i, std::size_t fra, std::size_t til);
 
 // The loaded files in the order they were added; a file's position is its identity.
 using TFilListe = std::vector<std::unique_ptr<TS1P>>;

@@ -89,26 +89,18 @@ bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
     return true;
 }
 
-void TMainForm::AapneKlikk()
-{
-    const QStringList valgt =
-        dialoger_->VelgFiler(this, QStringLiteral("Åpne S1P-filer"), SisteMappe);
-    if (valgt.isEmpty())
-        return;
-    TOpptatt opptatt;
-    FilListe.clear();
-    for (const QString& f : valgt)
-        LeggTilFil(f, true);
-    Oppfrisk();
-}
+void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }
 
-void TMainForm::LeggTilKlikk()
+void TMainForm::LeggTilKlikk() { LesFraDialog(QStringLiteral("Legg til S1P-filer"), false); }
+
+void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
 {
-    const QStringList valgt =
-        dialoger_->VelgFiler(this, QStringLiteral("Legg til S1P-filer"), SisteMappe);
+    const QStringList valgt = dialoger_->VelgFiler(this, tittel, SisteMappe);
     if (valgt.isEmpty())
-        return;
+        return; // cancelled: nothing changes, not even with "Åpne..."
     TOpptatt opptatt;
+    if (erstatt)
+        FilListe.clear();
     for (const QString& f : valgt)
         LeggTilFil(f, true);
     Oppfrisk();

@@ -130,6 +130,7 @@ private:
     void ByggBunnPanel();
     void ByggFargebilder();
     void TrykkBaandknapp(int tag);
+    void LesFraDialog(const QString& tittel, bool erstatt);
     void OppdaterTabell();
 
     std::shared_ptr<TDialoger> dialoger_;

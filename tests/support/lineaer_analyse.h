@@ -1,9 +1,11 @@
 // The band analysis as a plain walk over every point: the reference that the binary-searched
-// version must match exactly. Only the window search differs; the judgement and refinement of
-// the sampled minimum are shared.
+// version must match exactly. Only the search for the points in a window differs; what is done
+// with them (judging and refining the minimum, the band statistics) is shared.
 #pragma once
 
 #include "data/s1pdata.h"
+
+#include <algorithm>
 
 namespace lineaer {
 
@@ -26,29 +28,20 @@ inline TDipp FinnDipp(const TS1P& fil, double fra, double til)
     return m < 0 ? TDipp{} : DippVedMinimum(fil, static_cast<std::size_t>(m));
 }
 
+// The points strictly inside the band, found by looking at every point.
 inline TBaandSWR BaandSWR(const TS1P& fil, int i)
 {
     const TBaand& b = Baandplan[i];
-    TBaandSWR r;
-    r.MidtMHz = (b.HoyMHz + b.LavMHz) * 0.5;
-    if (fil.AntallPunkter() < 2 || fil.ForsteMHz() > b.LavMHz || fil.SisteMHz() < b.HoyMHz)
-        return r;
-    const auto oppdater = [&r](double v) {
-        if (r.SWRMin > v)
-            r.SWRMin = v;
-        if (r.SWRMaks < v)
-            r.SWRMaks = v;
-    };
-    double v = 0.0;
-    if (SWRVed(fil, b.LavMHz, v))
-        oppdater(v);
-    if (SWRVed(fil, b.HoyMHz, v))
-        oppdater(v);
-    for (const TPunkt& p : fil.Punkter)
-        if (p.FrekvMHz > b.LavMHz && p.FrekvMHz < b.HoyMHz)
-            oppdater(p.SWR);
-    r.Gyldig = SWRVed(fil, r.MidtMHz, r.SWRMidt);
-    return r;
+    std::size_t fra = fil.Punkter.size();
+    std::size_t til = 0;
+    for (std::size_t k = 0; k < fil.Punkter.size(); ++k) {
+        const double f = fil.Punkter[k].FrekvMHz;
+        if (f > b.LavMHz && f < b.HoyMHz) {
+            fra = std::min(fra, k);
+            til = k + 1;
+        }
+    }
+    return BaandSWRMellom(fil, i, fra, std::max(fra, til));
 }
 
 } // namespace lineaer
