@@ -182,3 +182,22 @@ TBaandSWR BaandSWRMellom(const TS1P& fil, int i, std::size_t fra, std::size_t ti
     r.Gyldig = SWRVed(fil, r.MidtMHz, r.SWRMidt);
     return r;
 }
+
+TForskjell Forskjell(const TS1P& a, const TS1P& b, int i)
+{
+    TForskjell f;
+    const TDipp da = DippIBaand(a, i);
+    const TDipp db = DippIBaand(b, i);
+    if (da.Funnet && db.Funnet) {
+        f.Dipp = true;
+        f.FrekvMHz = db.FrekvMHz - da.FrekvMHz;
+        f.SWR = db.SWR - da.SWR;
+    }
+    const TBaandSWR sa = BaandSWR(a, i);
+    const TBaandSWR sb = BaandSWR(b, i);
+    if (sa.Gyldig && sb.Gyldig) {
+        f.Midt = true;
+        f.SWRMidt = sb.SWRMidt - sa.SWRMidt;
+    }
+    return f;
+}

@@ -164,6 +164,17 @@ void ByggSWRBlokker(TS1P& fil);
 TDipp DippVedMinimum(const TS1P& fil, std::size_t m);
 TDipp DippIBaand(const TS1P& fil, int i);
 TBaandSWR BaandSWR(const TS1P& fil, int i);
+// How B differs from A in one band: dip frequency (MHz) and SWR when both have a dip, SWR at the
+// band centre when both cover the band.
+struct TForskjell {
+    bool Dipp = false;
+    double FrekvMHz = 0.0;
+    double SWR = 0.0;
+    bool Midt = false;
+    double SWRMidt = 0.0;
+};
+TForskjell Forskjell(const TS1P& a, const TS1P& b, int i);
+
 // BaandSWR once the points strictly inside the band are known to be fra … til − 1.
 TBaandSWR BaandSWRMellom(const TS1P& fil, int i, std::size_t fra, std::size_t til);
 

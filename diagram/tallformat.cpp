@@ -104,3 +104,7 @@ std::string MedFortegn(const std::string& tekst, double verdi)
 {
     return (verdi < 0 ? "\u2212" : "+") + tekst;
 }
+
+std::string KHzForskjell(double mhz) { return MedFortegn(FormaterTall(std::abs(mhz) * 1000, "0"), mhz); }
+
+std::string SWRForskjell(double swr) { return MedFortegn(FormaterTall(std::abs(swr), "0.00"), swr); }

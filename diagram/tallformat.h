@@ -17,3 +17,8 @@ std::string FormaterSWR(double verdi);
 
 // "−" (U+2212) before the text for a negative value, "+" otherwise (zero included).
 std::string MedFortegn(const std::string& tekst, double verdi);
+
+// A signed frequency difference given in MHz, shown in whole kHz: "+20", "−0".
+std::string KHzForskjell(double mhz);
+// A signed SWR difference with two decimals: "−0,13".
+std::string SWRForskjell(double swr);

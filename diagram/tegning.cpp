@@ -259,27 +259,15 @@ struct Maler {
         return y;
     }
 
-    QString Forskjell() const
+    QString ForskjellTekst() const
     {
-        const TS1P& a = *D.A;
-        const TS1P& b = *D.B;
+        const TForskjell f = Forskjell(*D.A, *D.B, V.ValgtBaand);
         std::string t;
-        const TDipp da = DippIBaand(a, V.ValgtBaand);
-        const TDipp db = DippIBaand(b, V.ValgtBaand);
-        if (da.Funnet && db.Funnet) {
-            const double df = db.FrekvMHz - da.FrekvMHz;
-            const double ds = db.SWR - da.SWR;
-            t = "dipp " + MedFortegn(FormaterTall(std::abs(df) * 1000, "0"), df) + " kHz, SWR " +
-                MedFortegn(FormaterTall(std::abs(ds), "0.00"), ds);
-        }
-        const TBaandSWR ba = BaandSWR(a, V.ValgtBaand);
-        const TBaandSWR bb = BaandSWR(b, V.ValgtBaand);
-        if (ba.Gyldig && bb.Gyldig) {
-            const double dc = bb.SWRMidt - ba.SWRMidt;
-            if (!t.empty())
-                t += ";   ";
-            t += "SWR midt i båndet " + MedFortegn(FormaterTall(std::abs(dc), "0.00"), dc);
-        }
+        if (f.Dipp)
+            t = "dipp " + KHzForskjell(f.FrekvMHz) + " kHz, SWR " + SWRForskjell(f.SWR);
+        if (f.Midt)
+            t += (t.empty() ? "" : ";   ") + std::string("SWR midt i båndet ") +
+                 SWRForskjell(f.SWRMidt);
         return t.empty() ? QString() : Q("B \u2212 A: " + t);
     }
 
@@ -287,7 +275,7 @@ struct Maler {
     {
         if (V.ValgtBaand < 0 || !D.A || !D.B || D.A == D.B)
             return;
-        const QString t = Forskjell();
+        const QString t = ForskjellTekst();
         if (t.isEmpty())
             return;
         L.SettFet(true);

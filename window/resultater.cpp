@@ -2,8 +2,6 @@
 
 #include "diagram/tallformat.h"
 
-#include <cmath>
-
 TRadInfo RadTilFil(int rad, int antallFiler)
 {
     if (rad < 1 || rad > 2 * antallFiler)
@@ -27,27 +25,12 @@ std::string BaandTekst(const TBaandSWR& s)
            ")";
 }
 
-std::string DippForskjell(const TS1P& a, const TS1P& b, int baand)
+std::string DippForskjell(const TForskjell& f)
 {
-    const TDipp da = DippIBaand(a, baand);
-    const TDipp db = DippIBaand(b, baand);
-    if (!da.Funnet || !db.Funnet)
-        return "–";
-    const double df = db.FrekvMHz - da.FrekvMHz;
-    const double ds = db.SWR - da.SWR;
-    return MedFortegn(FormaterTall(std::abs(df) * 1000, "0"), df) + " / " +
-           MedFortegn(FormaterTall(std::abs(ds), "0.00"), ds);
+    return f.Dipp ? KHzForskjell(f.FrekvMHz) + " / " + SWRForskjell(f.SWR) : "–";
 }
 
-std::string MidtForskjell(const TS1P& a, const TS1P& b, int baand)
-{
-    const TBaandSWR sa = BaandSWR(a, baand);
-    const TBaandSWR sb = BaandSWR(b, baand);
-    if (!sa.Gyldig || !sb.Gyldig)
-        return "–";
-    const double dm = sb.SWRMidt - sa.SWRMidt;
-    return MedFortegn(FormaterTall(std::abs(dm), "0.00"), dm);
-}
+std::string MidtForskjell(const TForskjell& f) { return f.Midt ? SWRForskjell(f.SWRMidt) : "–"; }
 
 TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b)
 {
@@ -75,8 +58,9 @@ TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS
         forste[0] = "B \u2212 A: dipp kHz / SWR";
         andre[0] = "B \u2212 A: SWR midt i båndet";
         for (int k = 0; k < AntallBaand; ++k) {
-            forste[k + 1] = DippForskjell(*a, *b, k);
-            andre[k + 1] = MidtForskjell(*a, *b, k);
+            const TForskjell f = Forskjell(*a, *b, k);
+            forste[k + 1] = DippForskjell(f);
+            andre[k + 1] = MidtForskjell(f);
         }
     } else if (n > 0) {
         forste[0] = "B \u2212 A: velg to filer";

@@ -18,8 +18,8 @@ TRadInfo RadTilFil(int rad, int antallFiler);
 
 std::string DippTekst(const TDipp& d);
 std::string BaandTekst(const TBaandSWR& s);
-std::string DippForskjell(const TS1P& a, const TS1P& b, int baand);
-std::string MidtForskjell(const TS1P& a, const TS1P& b, int baand);
+std::string DippForskjell(const TForskjell& f);
+std::string MidtForskjell(const TForskjell& f);
 
 // All cell texts, [row][column], 2n + 3 rows; the band analysis runs afresh for each call.
 using TTabelltekster = std::vector<std::vector<std::string>>;

@@ -47,10 +47,10 @@ TEST(Tabelltekster, DippBaandOgForskjell)
                           Tilfelle{7.05, 1.5, 6.95, 1.504, "−100 / +0,00"}}) {
         const auto a = DippVed(t.fa, t.sa);
         const auto b = DippVed(t.fb, t.sb);
-        EXPECT_EQ(DippForskjell(*a, *b, 2), t.vent) << t.fb;
+        EXPECT_EQ(DippForskjell(Forskjell(*a, *b, 2)), t.vent) << t.fb;
     }
     const auto utenDipp = DippVed(20, 2);
-    EXPECT_EQ(DippForskjell(*DippVed(7.05, 1.2), *utenDipp, 2), "–");
+    EXPECT_EQ(DippForskjell(Forskjell(*DippVed(7.05, 1.2), *utenDipp, 2)), "–");
 }
 
 TEST(Tabelltekster, RaderForNullEnOgToFiler)
