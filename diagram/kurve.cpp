@@ -26,28 +26,59 @@ TIndeksspenn PunkterIVisningen(const TS1P& fil, const TVisning& v)
     return s;
 }
 
+// First index in [a, b) whose frequency is not below grense, searched outward from the guess g
+// in growing steps: a good guess costs a few probes close together, a bad one a logarithm.
+std::size_t ForsteIkkeUnder(const std::vector<TPunkt>& p, std::size_t a, std::size_t b,
+                            std::size_t g, double grense)
+{
+    const auto under = [&](std::size_t k) { return p[k].FrekvMHz < grense; };
+    g = std::clamp(g, a, b);
+    std::size_t lo = a;
+    std::size_t hi = b;
+    if (g < b && under(g)) {
+        lo = g + 1;
+        for (std::size_t steg = 1;; steg *= 2) {
+            const std::size_t k = lo + steg - 1;
+            if (k >= b)
+                break;
+            if (!under(k)) {
+                hi = k;
+                break;
+            }
+            lo = k + 1;
+        }
+    } else {
+        hi = g;
+        for (std::size_t steg = 1;; steg *= 2) {
+            if (hi - a < steg)
+                break;
+            const std::size_t k = hi - steg;
+            if (under(k)) {
+                lo = k + 1;
+                break;
+            }
+            hi = k;
+        }
+    }
+    return static_cast<std::size_t>(
+        std::partition_point(p.begin() + static_cast<std::ptrdiff_t>(lo),
+                             p.begin() + static_cast<std::ptrdiff_t>(hi),
+                             [&](const TPunkt& q) { return q.FrekvMHz < grense; }) -
+        p.begin());
+}
+
 // One past the last point of pixel column x, starting at its first point i. The column's points
 // are contiguous, since the pixel of a frequency never decreases. The frequency where the next
-// column begins gives a first guess, found by galloping from i, so a column costs the logarithm
-// of its own size; the exact rounding of FrekvensTilX then settles the edge.
-std::size_t KolonneSlutt(const TS1P& fil, const TVisning& v, std::size_t i, std::size_t til, int x)
+// column begins is looked up near where the previous column's width predicts it; the exact
+// rounding of FrekvensTilX then settles the edge.
+std::size_t KolonneSlutt(const TS1P& fil, const TVisning& v, std::size_t i, std::size_t til, int x,
+                         std::size_t forrigeBredde)
 {
     const auto& p = fil.Punkter;
     const TRekt& r = v.PlottRekt;
     const double grense =
         v.FraMHz + (x + 0.5 - r.Left) / std::max(1, r.Right - r.Left) * (v.TilMHz - v.FraMHz);
-    std::size_t lo = i + 1; // p[i] is in the column
-    std::size_t steg = 1;
-    while (lo + steg < til && p[lo + steg].FrekvMHz < grense) {
-        lo += steg;
-        steg *= 2;
-    }
-    const std::size_t hi = std::min(til, lo + steg);
-    std::size_t j = static_cast<std::size_t>(
-        std::partition_point(p.begin() + static_cast<std::ptrdiff_t>(lo),
-                             p.begin() + static_cast<std::ptrdiff_t>(hi),
-                             [&](const TPunkt& q) { return q.FrekvMHz < grense; }) -
-        p.begin());
+    std::size_t j = ForsteIkkeUnder(p, i + 1, til, i + forrigeBredde, grense);
     while (j < til && FrekvensTilX(v, p[j].FrekvMHz) <= x)
         ++j;
     while (j > i + 1 && FrekvensTilX(v, p[j - 1].FrekvMHz) > x)
@@ -83,9 +114,11 @@ QPolygon ByggKurve(const TS1P& fil, const TVisning& v)
     const auto& p = fil.Punkter;
     QPolygon kurve;
     kurve.reserve(static_cast<qsizetype>(4 * kolonner + 8));
+    std::size_t bredde = 1; // points in the column before
     for (std::size_t i = s.Fra; i < s.Til;) {
         const int x = FrekvensTilX(v, p[i].FrekvMHz);
-        const std::size_t etter = KolonneSlutt(fil, v, i, s.Til, x);
+        const std::size_t etter = KolonneSlutt(fil, v, i, s.Til, x, bredde);
+        bredde = etter - i;
         std::size_t lav = i;
         std::size_t hoy = i;
         LavesteOgHoyeste(fil, i, etter, lav, hoy);
