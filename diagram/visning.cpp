@@ -5,7 +5,15 @@
 
 namespace {
 
-int RundTilPar(double x) { return static_cast<int>(std::nearbyint(x)); } // default mode: ties to even
+// Far beyond any screen, yet safely inside int. A point of a curve this far out only changes the
+// slope of its segment by far less than a pixel inside the plot.
+constexpr double FjernestePiksel = 1e9;
+
+// Nearest integer, ties to even (the default rounding mode).
+int RundTilPar(double x)
+{
+    return static_cast<int>(std::nearbyint(std::clamp(x, -FjernestePiksel, FjernestePiksel)));
+}
 
 } // namespace
 

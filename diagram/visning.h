@@ -48,7 +48,8 @@ void VisBaand(TVisning& v, const TFilListe& filer, int indeks);
 void ZoomInn(TVisning& v, const TFilListe& filer);
 void ZoomUt(TVisning& v, const TFilListe& filer);
 
-// Rounded to the nearest pixel, ties to even; not clamped.
+// Rounded to the nearest pixel, ties to even; not clamped to the plot, only kept within ±1e9 so
+// a far neighbour of a narrow view never overflows an int.
 int FrekvensTilX(const TVisning& v, double f);
 // Not clamped, not rounded; a plot narrower than one pixel counts as one pixel wide.
 double XTilFrekvens(const TVisning& v, int x);

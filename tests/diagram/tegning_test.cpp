@@ -105,6 +105,25 @@ TEST(Tegning, KurveIFilfargeOgIkkeOverRammen)
             ASSERT_NE(Piksel(b, x, y), Filfarge(1)) << x << "," << y;
 }
 
+TEST(Tegning, FjernNaboVedSmalVisning)
+{
+    // 2 kHz of view between points 10 GHz apart: the neighbours lie billions of pixels out.
+    TFilListe filer;
+    filer.push_back(LesFra("/x/grov.s1p", {"# GHz S RI", "0 0.5 0", "10 0.2 0", "20 0.5 0"}));
+    TVisning v;
+    SettOmraade(v, filer, 5000.0, 5000.002);
+    v.PlottRekt = {56, 30, 1282, 500};
+    EXPECT_EQ(FrekvensTilX(v, 0.0), -1000000000);
+    EXPECT_EQ(FrekvensTilX(v, 20000.0), 1000000000);
+    const QImage b = TegnDiagramBilde(1300, 560, v, {filer});
+    const TRekt& p = v.PlottRekt;
+    int kurve = 0;
+    for (int x = p.Left + 1; x < p.Right; ++x)
+        for (int y = p.Top + 1; y < p.Bottom; ++y)
+            kurve += b.pixelColor(x, y) == Filfarge(0);
+    EXPECT_GT(kurve, 1000) << "the segment between the far neighbours crosses the plot";
+}
+
 TEST(Tegning, SmalFlateBlirBareHvit)
 {
     TFilListe filer;
