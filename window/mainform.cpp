@@ -57,7 +57,12 @@ TMainForm::TMainForm(const QStringList& argumenter, std::shared_ptr<TDialoger> d
     FormCreate(argumenter);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The controls call back into this window (painting, pointer, list and table events); they
+    // go first, while the files and the pointer handling they use still exist.
+    delete takeCentralWidget();
+}
 
 QPushButton* TMainForm::LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
                                  void (TMainForm::*klikk)())
