@@ -2,6 +2,7 @@
 
 #include "diagram/kurve.h"
 #include "diagram/lerret.h"
+#include "diagram/qtekst.h"
 #include "diagram/tallformat.h"
 
 #include <QPainter>
@@ -21,9 +22,7 @@ const QColor Pekerlinje(110, 110, 110);
 
 constexpr double SWRLinjer[] = {1, 1.2, 1.5, 2, 2.5, 3, 5, 7, 10, 20, 30, 50};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Everything a step needs: the canvas, the view, the files, and the text height of step 2.
+// Everything a step needs: the canvas, the view, the files, and the text height.
 struct Maler {
     TLerret& L;
     TVisning& V;

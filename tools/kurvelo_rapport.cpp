@@ -1,6 +1,7 @@
 // kurvelo-rapport: Kurvelo's results without a window, for scripts and for sharing.
 #include "diagram/tegning.h"
 #include "tools/rapport.h"
+#include "window/filliste.h"
 #include "window/resultater.h"
 
 #include <QGuiApplication>
@@ -130,12 +131,6 @@ TValg TolkValg(int argc, char** argv)
     if (v.A > n || v.B > n)
         Bruksfeil("--a og --b må peke på en av de " + std::to_string(n) + " filene");
     return v;
-}
-
-std::string Filnavndel(const std::string& sti)
-{
-    const auto skille = sti.find_last_of('/');
-    return skille == std::string::npos ? sti : sti.substr(skille + 1);
 }
 
 } // namespace

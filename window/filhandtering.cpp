@@ -2,6 +2,7 @@
 #include "window/mainform.h"
 
 #include "diagram/diagramflate.h"
+#include "diagram/qtekst.h"
 #include "diagram/tallformat.h"
 #include "window/dialoger.h"
 #include "window/filliste.h"
@@ -13,11 +14,11 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
 // A busy cursor for a batch of files, put aside while an error box waits for the user.
@@ -163,11 +164,7 @@ void TMainForm::Oppfrisk()
 
 void TMainForm::FyllFilListe()
 {
-    struct TMarkering {
-        bool& b;
-        explicit TMarkering(bool& f) : b(f) { b = true; }
-        ~TMarkering() { b = false; }
-    } oppdaterer(Oppdaterer);
+    const QScopedValueRollback oppdaterer(Oppdaterer, true); // false again however it ends
 
     const QList<QTreeWidgetItem*> valgt = FilVisning->selectedItems();
     const int husket = valgt.isEmpty() ? -1 : FilVisning->indexOfTopLevelItem(valgt.front());

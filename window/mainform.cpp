@@ -2,6 +2,7 @@
 #include "window/mainform.h"
 
 #include "diagram/diagramflate.h"
+#include "diagram/qtekst.h"
 #include "diagram/tallformat.h"
 #include "diagram/tegning.h"
 #include "window/dialoger.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QWidget* Panel(QWidget* forelder, int hoyde)
 {

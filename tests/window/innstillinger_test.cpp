@@ -187,16 +187,18 @@ TEST(Innstillinger, SkrivebeskyttetMappeLarGammelFilVaere)
     const std::string gammel = "[Innstillinger]\nSkala=1\n";
     Skriv(t.Ini(), gammel);
     const QString mappe = QString::fromStdString(t.Mappe.Rot().string());
-    QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto skrivbar = [&](bool ja) {
+        QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                         (ja ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
+    };
+    skrivbar(false);
     if (::access(mappe.toLocal8Bit().constData(), W_OK) == 0) {
-        QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ExeOwner);
+        skrivbar(true);
         GTEST_SKIP() << "kjører med rettigheter som skriver overalt (root)";
     }
     t.Start();
     t.Lukk();
-    QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                     QFileDevice::ExeOwner);
+    skrivbar(true);
     EXPECT_EQ(Les(t.Ini()), gammel);
 }
 
