@@ -3,6 +3,8 @@
 
 #include "window/mainform.h"
 
+#include "data/skrivfil.h"
+
 #include "diagram/diagramflate.h"
 
 #include <QCheckBox>
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <charconv>
@@ -188,11 +189,6 @@ void TMainForm::LagreInnstillinger()
     if (ini.Save(tekst) < 0)
         return;
     QDir().mkpath(QFileInfo(sti).absolutePath());
-    QSaveFile fil(sti);
-    if (!fil.open(QIODevice::WriteOnly))
-        return;
-    if (fil.write(tekst.data(), static_cast<qint64>(tekst.size())) !=
-        static_cast<qint64>(tekst.size()))
-        return; // QSaveFile discards the new file on destruction
-    fil.commit();
+    std::string melding;
+    SkrivHeleFilen(QFile::encodeName(sti).toStdString(), tekst, melding);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <random>
 
 namespace {
@@ -67,7 +68,6 @@ TEST(FinnDipp, BareEkteLokaleMinimumErDipper)
         SCOPED_TRACE(t.navn);
         const TDipp d = FinnDipp(Fil(t.punkter), t.fra, t.til);
         EXPECT_EQ(d.Funnet, t.funnet) << d;
-        EXPECT_FALSE(d.IBaandet);
         if (!d.Funnet) {
             EXPECT_EQ(d.FrekvMHz, 0.0);
         }
@@ -103,25 +103,60 @@ TEST(FinnDipp, ForfiningMellomNaboene)
     EXPECT_TRUE(d.IBaandet);
 }
 
-TEST(FinnDipp, TrePunkterVelgerDomeneEtterImpedansen)
+// Resonant circuits sampled every 0.1 MHz around a resonance that lies between the samples and
+// off any coarse grid. Their SWR minimum follows from the formula: X = 0 at f0 = 1/(2π√(LC)),
+// where the SWR is R/50 or 50/R. A series circuit is a quadratic in the impedance near f0, a
+// parallel one in the admittance, so the refinement only lands on f0 in the domain that fits.
+struct TResonans {
+    const char* Navn;
+    bool Serie;
+    double R;      // ohm
+    double L;      // henry
+    std::vector<double> Frekvenser; // MHz
+};
+
+constexpr double Resonansfrekvens = 7.0437; // MHz
+
+TKompleks Impedans(const TResonans& k, double mhz)
 {
-    // Three points give no fit error; the domain follows |Z| at the minimum against the
-    // reference (impedance below 50 Ω, admittance above). Either way the dip lies between the
-    // neighbours and is no worse than the sample.
-    const auto p = [](double f, double r, double x) {
-        return TPunkt{f, r, x, SWRFraImpedans(r, x, 50)};
+    const double w = 2 * std::numbers::pi * mhz * 1e6;
+    const double w0 = 2 * std::numbers::pi * Resonansfrekvens * 1e6;
+    const double C = 1 / (w0 * w0 * k.L);
+    if (k.Serie)
+        return {k.R, w * k.L - 1 / (w * C)};
+    return Invers({1 / k.R, w * C - 1 / (w * k.L)});
+}
+
+TS1P Samplet(const TResonans& k)
+{
+    std::vector<TPunkt> punkter;
+    for (const double f : k.Frekvenser) {
+        const TKompleks z = Impedans(k, f);
+        punkter.push_back({f, z.Re, z.Im, SWRFraImpedans(z.Re, z.Im, 50)});
+    }
+    return Fil(punkter);
+}
+
+TEST(FinnDipp, ForfiningTrefferResonansenIRiktigDomene)
+{
+    const TResonans kretser[] = {
+        // Five points: the domain with the smaller error two steps away is the right one.
+        {"serie, fem punkter", true, 30, 20e-6, {6.8, 6.9, 7.0, 7.1, 7.2}},
+        {"parallell, fem punkter", false, 80, 0.2e-6, {6.8, 6.9, 7.0, 7.1, 7.2}},
+        // Three points: no error to compare; |Z| at the minimum against 50 Ω decides.
+        {"serie, tre punkter", true, 30, 20e-6, {6.95, 7.0, 7.1}},
+        {"parallell, tre punkter", false, 80, 0.2e-6, {6.95, 7.0, 7.1}},
     };
-    const std::vector<TPunkt> tilfeller[] = {
-        {p(1, 10, -8), p(2, 12, 0), p(3, 10, 9)},
-        {p(1, 200, -150), p(2, 220, 0), p(3, 200, 160)},
-    };
-    for (const auto& punkter : tilfeller) {
-        SCOPED_TRACE(punkter[1]);
-        const TDipp d = FinnDipp(Fil(punkter), 0, 4);
+    for (const TResonans& k : kretser) {
+        SCOPED_TRACE(k.Navn);
+        const TS1P fil = Samplet(k);
+        const TDipp d = FinnDipp(fil, 6.0, 8.0);
         ASSERT_TRUE(d.Funnet);
-        EXPECT_GE(d.FrekvMHz, 1.0);
-        EXPECT_LE(d.FrekvMHz, 3.0);
-        EXPECT_LE(d.SWR, punkter[1].SWR);
+        const double swr = k.R < 50 ? 50 / k.R : k.R / 50;
+        // Within two steps of the 2001-point grid between the neighbours; the wrong domain
+        // misses by 5 to 18 kHz and a grid of 21 points by 3.7 kHz.
+        EXPECT_NEAR(d.FrekvMHz, Resonansfrekvens, 1e-4);
+        EXPECT_NEAR(d.SWR, swr, 1e-5 * swr);
     }
 }
 
@@ -129,9 +164,8 @@ TEST(DippIBaand, BaandkantenePaaOgUtenfor)
 {
     // A repeated frequency next to the minimum leaves the quadratic undefined, so the dip is
     // exactly the sampled point and the band edges can be tested exactly.
-    const auto dippVed = [](double f) {
-        return DippIBaand(Fil({P(f - 0.1, 3), P(f, 1.2), P(f, 2), P(f + 0.1, 3)}), 2);
-    };
+    const auto fil = [](double f) { return Fil({P(f - 0.1, 3), P(f, 1.2), P(f, 2), P(f + 0.1, 3)}); };
+    const auto dippVed = [&](double f) { return DippIBaand(fil(f), 2); };
     struct Tilfelle {
         double f;
         bool iBaandet;
@@ -143,6 +177,10 @@ TEST(DippIBaand, BaandkantenePaaOgUtenfor)
         EXPECT_EQ(d.FrekvMHz, t.f);
         EXPECT_EQ(d.SWR, 1.2);
         EXPECT_EQ(d.IBaandet, t.iBaandet) << t.f;
+        // The same search without the band behind it never claims the band.
+        const TDipp uten = FinnDipp(fil(t.f), SokFra(2), SokTil(2));
+        EXPECT_EQ(uten.FrekvMHz, d.FrekvMHz);
+        EXPECT_FALSE(uten.IBaandet) << t.f;
     }
 }
 

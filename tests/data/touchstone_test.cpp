@@ -2,6 +2,7 @@
 #include "data/s1pdata.h"
 #include "data/tall.h"
 #include "support/midlertidig.h"
+#include "support/uprivilegert.h"
 #include "support/utskrift.h"
 
 #include <gtest/gtest.h>
@@ -336,13 +337,27 @@ TEST(Fil, UtenLesetillatelse)
     MidlertidigMappe mappe;
     const std::string sti = mappe.Skriv("laast.s1p", "1 0 0\n2 0 0\n3 0 0\n");
     std::filesystem::permissions(sti, std::filesystem::perms::none);
-    if (::access(sti.c_str(), R_OK) == 0)
-        GTEST_SKIP() << "kjører med rettigheter som leser alt (root)";
-    TS1P f;
-    std::string melding;
-    EXPECT_FALSE(f.LesS1P(sti, melding));
-    EXPECT_NE(melding.find(sti), std::string::npos) << melding;
-    EXPECT_NE(melding.find(std::system_category().message(EACCES)), std::string::npos) << melding;
+    // The message names the path and the system's reason.
+    const auto les = [&] {
+        TS1P f;
+        std::string melding;
+        const bool ok = f.LesS1P(sti, melding);
+        const bool riktig = !ok && melding.find(sti) != std::string::npos &&
+                            melding.find(std::system_category().message(EACCES)) != std::string::npos;
+        if (!riktig)
+            std::fprintf(stderr, "lest: %d, melding: %s\n", ok, melding.c_str());
+        return riktig ? 0 : 1;
+    };
+    if (::access(sti.c_str(), R_OK) != 0) {
+        EXPECT_EQ(les(), 0);
+        return;
+    }
+    // Root reads everything; the same read as an ordinary user is refused.
+    std::string hvorfor;
+    const auto status = uprivilegert::SomNobody(les, hvorfor);
+    if (!status)
+        GTEST_SKIP() << "kan ikke lese som vanlig bruker: " << hvorfor;
+    EXPECT_EQ(*status, 0);
 }
 
 TEST(Fil, UavhengigAvDesimalkommaILocale)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The real program in a real X window: start it on two measurement files, click the "40 m" band
-# button, look at the screen, end it with SIGTERM and read the settings it saved.
-# Usage: ekte_vindu.sh PROGRAM FIL1 FIL2. Every wait is bounded.
+# The real program in a real X window: start it on two measurement files, check that the first
+# file's curve lies where its data puts it, click the "40 m" band button and find that band's
+# column highlighted, move and resize the window, end it with SIGTERM and read the settings it
+# saved. Usage: ekte_vindu.sh PROGRAM FIL1 FIL2, where FIL1 is a sweep in magnitude-angle form
+# whose curve stays inside the default scale. Every wait is for a condition, and bounded.
 set -euo pipefail
 
 program="$1"; fil1="$2"; fil2="$3"
 if [ -z "${KURVELO_UNDER_XVFB:-}" ]; then
   export KURVELO_UNDER_XVFB=1
-  exec timeout 120 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
+  exec timeout 150 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM # a real window this time
 
@@ -16,57 +18,127 @@ trap 'kill -9 "${pid:-0}" 2>/dev/null || true; rm -rf "$arbeid"' EXIT
 cp "$program" "$arbeid/kurvelo" # settings are written beside the program file
 export HOME="$arbeid" XDG_RUNTIME_DIR="$arbeid"
 
-feil() { echo "FEIL: $*" >&2; exit 1; }
+# A failure keeps the last screenshot in the working folder for a look.
+feil() {
+  echo "FEIL: $*" >&2
+  [ -f "$arbeid/skjerm.png" ] && cp "$arbeid/skjerm.png" ekte_vindu_feil.png
+  exit 1
+}
 
-# Count of pixels with an exact colour in a region of a screenshot.
-antall() { # bilde, region WxH+X+Y, farge
-  convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+# Runs the command until it succeeds, at most about $1 seconds.
+vent_paa() {
+  local sekunder="$1"; shift
+  for _ in $(seq 1 $((sekunder * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+skjerm() { import -window root "$arbeid/skjerm.png"; }
+
+# Count of pixels with an exact colour in a region WxH+X+Y of the last screenshot.
+antall() {
+  convert "$arbeid/skjerm.png" -crop "$1" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
     -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Bounding box "W H X Y" (X, Y on the screen) of the pixels of one colour in a region.
+ramme_rundt() {
+  convert "$arbeid/skjerm.png" -crop "$1" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
+    -trim -format '%w %h %X %Y\n' info: | tr -d '+'
+}
+
+# First and last row (rader) or column (kolonner) of a region in which more than half the pixels
+# have the colour: the long lines of a frame, not the odd pixel of smoothed text.
+linjer() { # rader|kolonner, region, farge
+  local storrelse="${2%%+*}" skala
+  [ "$1" = rader ] && skala="1x${storrelse#*x}!" || skala="${storrelse%x*}x1!"
+  convert "$arbeid/skjerm.png" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+    -colorspace gray -scale "$skala" -depth 16 txt:- |
+    awk -F'[,: ]+' -v hvilken="$1" 'NR > 1 { i = (hvilken == "rader") ? $2 : $1
+      split($0, d, "("); v = d[2] + 0; if (v > 32768) { if (forste == "") forste = i; siste = i } }
+      END { print forste, siste }'
 }
 
 "$arbeid/kurvelo" "$fil1" "$fil2" &
 pid=$!
 
 vindu=""
-for _ in $(seq 1 100); do
-  vindu=$(xdotool search --name "^Kurvelo 0.2.0" 2>/dev/null | head -n 1 || true)
-  [ -n "$vindu" ] && break
-  sleep 0.2
-done
-[ -n "$vindu" ] || feil "vinduet kom aldri"
-sleep 1
+finn_vindu() { vindu=$(xdotool search --name "^Kurvelo 0.2.0" 2>/dev/null | head -n 1); [ -n "$vindu" ]; }
+vent_paa 20 finn_vindu || feil "vinduet kom aldri"
 eval "$(xdotool getwindowgeometry --shell "$vindu")" # X, Y, WIDTH, HEIGHT of the client area
 echo "vindu $WIDTH x $HEIGHT ved $X,$Y"
 
-import -window root "$arbeid/for.png"
-# The first file (colour 0: 0, 90, 200) shows its curve in the diagram, between the band bar
-# and the bottom panel.
-diagram="${WIDTH}x$((HEIGHT - 74 - 300))+${X}+$((Y + 74))"
-kurve=$(antall "$arbeid/for.png" "$diagram" "rgb(0,90,200)")
-echo "kurvepiksler: $kurve"
-[ "$kurve" -gt 200 ] || feil "ingen kurve i fargen til den første filen"
+# The diagram lies between the band bar (74 pixels from the top) and the splitter above the
+# bottom panel (220) and the status bar.
+diagram="${WIDTH}x$((HEIGHT - 74 - 250))+${X}+$((Y + 74))"
+kurve_synlig() { skjerm; [ "$(antall "$diagram" "rgb(0,90,200)")" -gt 200 ]; }
+vent_paa 20 kurve_synlig || feil "ingen kurve i fargen til den første filen"
+
+# The plot frame is drawn in grey (150, 150, 150).
+read -r T B < <(linjer rader "$diagram" "rgb(150,150,150)")
+read -r L R < <(linjer kolonner "$diagram" "rgb(150,150,150)")
+[ -n "$B" ] && [ -n "$R" ] || feil "fant ikke plottets ramme"
+L=$((L + X)); R=$((R + X)); T=$((T + Y + 74)); B=$((B + Y + 74))
+echo "plott $L,$T – $R,$B"
+[ $((R - L)) -gt 600 ] && [ $((B - T)) -gt 200 ] || feil "fant ikke plottets ramme"
+
+# The first file's SWR at f, interpolated between its points (magnitude in the second column).
+swr_ved() {
+  awk -v f="$1" '
+    /^[ \t]*[!#]/ || NF < 3 { next }
+    { mhz = $1 / 1e6; s = (1 + $2) / (1 - $2)
+      if (mhz >= f && har) { print fs + (s - fs) * (f - fm) / (mhz - fm); exit }
+      fm = mhz; fs = s; har = 1 }' "$fil1"
+}
+# Where the painting puts (f, SWR) over 1–30 MHz with the scale top at 10.
+for f in 3.62 7.1 14.2 21.33 28; do
+  s=$(swr_ved "$f")
+  read -r x y < <(awk -v f="$f" -v s="$s" -v L="$L" -v R="$R" -v T="$T" -v B="$B" \
+    'BEGIN { printf "%d %d\n", L + (f - 1) / 29 * (R - L) + 0.5, B - (B - T) * log(s) / log(10) + 0.5 }')
+  treff=$(antall "3x13+$((x - 1))+$((y - 6))" "rgb(0,90,200)")
+  echo "f = $f MHz, SWR $s: ($x, $y), $treff piksler i filens farge"
+  [ "$treff" -gt 0 ] || feil "kurven ligger ikke ved $f MHz der dataene sier"
+done
 
 # "40 m" is the fourth band button: x = 8 + 82 + 2·62, y = 40 + 3, 58 × 28.
 xdotool mousemove --sync $((X + 8 + 82 + 124 + 29)) $((Y + 43 + 14)) click 1
-sleep 1
-import -window root "$arbeid/etter.png"
 tabell="${WIDTH}x200+${X}+$((Y + HEIGHT - 220))"
-markert=$(antall "$arbeid/etter.png" "$tabell" "rgb(232,240,252)")
-echo "markerte tabellpiksler: $markert"
-[ "$markert" -gt 500 ] || feil "kolonnen for 40 m er ikke markert i tabellen"
+markert() { skjerm; [ "$(antall "$tabell" "rgb(232,240,252)")" -gt 500 ]; }
+vent_paa 10 markert || feil "ingen kolonne er markert i tabellen"
+# The table starts after the file list (260) and its gap (6); column 0 is 230 wide, the band
+# columns 118, so "40 m" (the third band) starts 230 + 2 · 118 into the table.
+read -r mb _ mx _ < <(ramme_rundt "$tabell" "rgb(232,240,252)")
+mx=$((mx + X))
+venstre=$((X + 266 + 230 + 2 * 118))
+echo "markert kolonne: x = $mx, bredde $mb (40 m begynner ved $venstre)"
+[ "$mx" -ge "$venstre" ] && [ "$mx" -le $((venstre + 4)) ] && [ "$mb" -ge 110 ] && [ "$mb" -le 118 ] ||
+  feil "den markerte kolonnen er ikke kolonnen for 40 m"
+
+# Bounds of the user's own choosing, saved at the end instead of the defaults. The window has
+# taken them in once it has painted its plot at the new place and size: the frame's left and
+# right edges lie 56 and 18 pixels inside the window.
+xdotool windowmove "$vindu" 31 21
+xdotool windowsize "$vindu" 1210 770
+flyttet() {
+  skjerm
+  read -r l r < <(linjer kolonner "1400x300+0+100" "rgb(150,150,150)")
+  [ "$l" = $((31 + 56)) ] && [ "$r" = $((31 + 1210 - 18)) ]
+}
+vent_paa 10 flyttet || feil "vinduet ble ikke flyttet og endret"
 
 kill -TERM "$pid"
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && feil "programmet avsluttet ikke på SIGTERM"
+avsluttet() { ! kill -0 "$pid" 2>/dev/null; }
+vent_paa 10 avsluttet || feil "programmet avsluttet ikke på SIGTERM"
 wait "$pid" || feil "programmet avsluttet med feil"
 
 ini="$arbeid/kurvelo.ini"
 [ -f "$ini" ] || feil "ingen innstillingsfil"
 cat "$ini"
-grep -q "^Fil1 = $fil1\$" "$ini" || feil "Fil1 mangler"
-grep -q "^Fil2 = $fil2\$" "$ini" || feil "Fil2 mangler"
-grep -q "^Baand = 2\$" "$ini" || feil "Baand er ikke 2"
-grep -q "^Bredde = $WIDTH\$" "$ini" || feil "Bredde mangler"
-grep -q "^Hoyde = $HEIGHT\$" "$ini" || feil "Hoyde mangler"
-grep -q "^Venstre = " "$ini" || feil "Venstre mangler"
+grep -qxF "Fil1 = $fil1" "$ini" || feil "Fil1 mangler"
+grep -qxF "Fil2 = $fil2" "$ini" || feil "Fil2 mangler"
+for linje in "Baand = 2" "Venstre = 31" "Topp = 21" "Bredde = 1210" "Hoyde = 770"; do
+  grep -qxF "$linje" "$ini" || feil "$linje mangler"
+done
 echo "ekte vindu: alt i orden"

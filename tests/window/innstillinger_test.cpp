@@ -1,3 +1,5 @@
+#include "support/liten_disk.h"
+#include "support/uprivilegert.h"
 #include "support/vindu.h"
 #include "window/innstillinger.h"
 #include "window/rutenett.h"
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -161,7 +165,7 @@ TEST(Innstillinger, UkjenteSeksjonerOgKommentarerBeholdes)
     EXPECT_LT(ini.find("Skala"), ini.find("Ukjent")); // known keys keep their places
 }
 
-TEST(Innstillinger, OdelagtFilOgMislykketLagring)
+TEST(Innstillinger, OdelagtFil)
 {
     TTestvindu t;
     std::string soppel(4096, '\0');
@@ -171,35 +175,62 @@ TEST(Innstillinger, OdelagtFilOgMislykketLagring)
     TMainForm& f = t.Start();
     EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
     EXPECT_TRUE(f.FilListe.empty());
-    t.Lukk();
+}
 
-    // A settings path under a regular file cannot be written: the save gives up silently.
-    TTestvindu u;
-    const QString blokk = QString::fromStdString(u.Mappe.Skriv("blokk", "x"));
-    auto g = std::make_unique<TMainForm>(QStringList{}, u.Dialoger, blokk + "/kurvelo.ini");
-    g->close();
-    EXPECT_EQ(Les(blokk), "x");
+// The names in a folder, so a failed save can be seen to leave nothing behind.
+std::vector<std::string> Innhold(const std::string& mappe)
+{
+    std::vector<std::string> navn;
+    for (const auto& e : std::filesystem::directory_iterator(mappe))
+        navn.push_back(e.path().filename().string());
+    std::sort(navn.begin(), navn.end());
+    return navn;
+}
+
+TEST(Innstillinger, FullDiskLarGammelFilVaere)
+{
+    LitenDisk disk(64);
+    if (!disk.Montert())
+        GTEST_SKIP() << disk.Hvorfor();
+    const QString ini = QString::fromStdString(disk.Sti("kurvelo.ini"));
+    const std::string gammel = "[Innstillinger]\nSkala=1\n";
+    Skriv(ini, gammel);
+    disk.Fyll();
+    TTestvindu t;
+    TMainForm({t.Antenne("a.s1p")}, t.Dialoger, ini).close();
+    EXPECT_EQ(Les(ini), gammel);
+    EXPECT_EQ(Innhold(disk.Sti("")), (std::vector<std::string>{"fyll", "kurvelo.ini"}));
 }
 
 TEST(Innstillinger, SkrivebeskyttetMappeLarGammelFilVaere)
 {
+    namespace fs = std::filesystem;
     TTestvindu t;
     const std::string gammel = "[Innstillinger]\nSkala=1\n";
-    Skriv(t.Ini(), gammel);
-    const QString mappe = QString::fromStdString(t.Mappe.Rot().string());
-    const auto skrivbar = [&](bool ja) {
-        QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                         (ja ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
-    };
-    skrivbar(false);
-    if (::access(mappe.toLocal8Bit().constData(), W_OK) == 0) {
-        skrivbar(true);
-        GTEST_SKIP() << "kjører med rettigheter som skriver overalt (root)";
+    const std::string mappe = t.Mappe.Sti("laast").string();
+    fs::create_directory(mappe);
+    const QString ini = QString::fromStdString(mappe + "/kurvelo.ini");
+    Skriv(ini, gammel);
+    fs::permissions(mappe, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(mappe.c_str(), W_OK) != 0) {
+        TMainForm({}, t.Dialoger, ini).close();
+    } else {
+        // Root writes everywhere: the same save by the folder's owner, an ordinary user.
+        const auto nobody = uprivilegert::Nobody();
+        if (!nobody || ::chown(mappe.c_str(), nobody->Uid, nobody->Gid) != 0 ||
+            ::chown(ini.toLocal8Bit().constData(), nobody->Uid, nobody->Gid) != 0)
+            GTEST_SKIP() << "kan ikke gi mappen til brukeren nobody";
+        std::string hvorfor;
+        const auto status = uprivilegert::KjorSomNobody(
+            {fs::read_symlink("/proc/self/exe").string(), "--start-og-lukk", ini.toStdString()},
+            hvorfor);
+        if (!status)
+            GTEST_SKIP() << "kan ikke lagre som vanlig bruker: " << hvorfor;
+        ASSERT_EQ(*status, 0);
     }
-    t.Start();
-    t.Lukk();
-    skrivbar(true);
-    EXPECT_EQ(Les(t.Ini()), gammel);
+    fs::permissions(mappe, fs::perms::owner_all);
+    EXPECT_EQ(Les(ini), gammel);
+    EXPECT_EQ(Innhold(mappe), std::vector<std::string>{"kurvelo.ini"});
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -258,26 +257,37 @@ TEST(ABValg, ReglerForValget)
     }
 }
 
-TEST(ABValg, IVinduetUtenEndringshendelser)
+// What the user sees of A and B after each refill: the selectors, the markers in the table and
+// its comparison rows agree, also when the refill itself changes the selection.
+TEST(ABValg, IVinduetEtterHverOppfylling)
 {
     TTestvindu t;
     const QString a = t.Antenne("a.s1p");
     const QString b = t.Antenne("b.s1p");
     TMainForm& f = t.Start();
-    QSignalSpy aSpion(f.AValg, &QComboBox::activated);
-    QSignalSpy skalaSpion(f.SkalaValg, &QComboBox::activated);
+    const auto merker = [&] {
+        QStringList m;
+        for (int r = 1; r < f.Tabell->Rader(); ++r)
+            m << f.Tabell->Celle(0, r).section(':', 0, 0);
+        return m;
+    };
     Slipp(f, {a});
-    EXPECT_EQ(f.AValg->currentIndex(), 0);
-    EXPECT_EQ(f.BValg->currentIndex(), 0);
+    EXPECT_EQ(f.AValg->currentText(), "a");
+    EXPECT_EQ(f.BValg->currentText(), "a");
+    EXPECT_EQ(merker(), QStringList({"B  a", "SWR i båndet", "B − A", ""}));
     Slipp(f, {b});
-    EXPECT_EQ(f.AValg->currentIndex(), 0);
-    EXPECT_EQ(f.BValg->currentIndex(), 0);
+    EXPECT_EQ(f.AValg->currentText(), "a");
+    EXPECT_EQ(f.BValg->currentText(), "a");
+    EXPECT_EQ(merker(), QStringList({"B  a", "SWR i båndet", "    b", "SWR i båndet", "B − A", ""}));
+    EXPECT_EQ(f.Tabell->Celle(0, 5), QStringLiteral("B − A: velg to filer"));
+
     f.FjernAlleKnapp->click();
     Slipp(f, {a, b});
     EXPECT_EQ(f.FilA(), f.FilListe[0].get());
     EXPECT_EQ(f.FilB(), f.FilListe[1].get());
-    EXPECT_EQ(aSpion.count(), 0);
-    EXPECT_EQ(skalaSpion.count(), 0);
+    EXPECT_EQ(merker(), QStringList({"A  a", "SWR i båndet", "B  b", "SWR i båndet", "B − A",
+                                     "B − A"}));
+    EXPECT_EQ(f.Tabell->Celle(0, 5), QStringLiteral("B − A: dipp kHz / SWR"));
 }
 
 // --- the pointer over the diagram ---------------------------------------------------------------
