@@ -8,5 +8,9 @@ class TS1P;
 
 inline constexpr std::size_t StandardBlokk = std::size_t{1} << 20;
 
+// No usable line is anywhere near this long; a longer one is passed over without being kept, so
+// memory follows the data, not the longest line.
+inline constexpr std::size_t LengsteLinje = std::size_t{1} << 20;
+
 bool LesS1PIBlokker(TS1P& fil, const std::string& filnavn, std::size_t blokk,
                     std::string& melding);

@@ -5,14 +5,17 @@
 #include "data/tall.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <numbers>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,10 +105,16 @@ public:
     // False when the read must stop at this line.
     bool Linje(std::string_view linje)
     {
+        // Most lines are plain data lines: three numbers read straight off the line are all it
+        // takes. A comment can only follow them, so it needs no search first.
+        if (RaskDatalinje(linje))
+            return true;
         if (const auto utrop = linje.find('!'); utrop != std::string_view::npos)
             linje = linje.substr(0, utrop);
         while (!linje.empty() && ErSkilletegn(linje.front()))
             linje.remove_prefix(1);
+        while (!linje.empty() && ErSkilletegn(linje.back()))
+            linje.remove_suffix(1);
         if (linje.empty())
             return true;
         if (linje.front() == '#')
@@ -114,6 +123,9 @@ public:
             ++fil_.Leseinfo.Forkastet;
         return true;
     }
+
+    // A line too long to keep: it is no usable line of any kind.
+    void LangLinje() { ++fil_.Leseinfo.Forkastet; }
 
     bool Avslutt(std::string& melding)
     {
@@ -183,6 +195,30 @@ private:
         case Format::MA: break;
         }
         return "MA";
+    }
+
+    // Three numbers, each followed by a separator or the end, then anything: a data line
+    // whatever comes after. Anything else (quotes, comments, option lines, junk) is left to the
+    // full rules, which give the same result for such a line.
+    bool RaskDatalinje(std::string_view linje)
+    {
+        const char* p = linje.data();
+        const char* slutt = p + linje.size();
+        double v[3];
+        for (double& tall : v) {
+            while (p != slutt && ErSkilletegn(*p))
+                ++p;
+            if (p == slutt || *p == '"' || *p == '#' || *p == '!')
+                return false;
+            p = LesTallStart(p, slutt, tall);
+            if (!p || (p != slutt && !ErSkilletegn(*p)))
+                return false;
+        }
+        TPunkt punkt;
+        if (!LagPunkt(v[0], v[1], v[2], punkt))
+            return false;
+        fil_.Punkter.push_back(punkt);
+        return true;
     }
 
     // Data lines are the bulk of a file: their numbers are read straight off the line, each
@@ -293,6 +329,11 @@ std::size_t DelLinjer(const char* buf, std::size_t start, std::size_t fylt, bool
     std::size_t cr = Ukjent;
     std::size_t p = start;
     while (p < fylt) {
+        // A run of line ends is a run of empty lines, which count for nothing in any pass.
+        while (p < fylt && (buf[p] == '\n' || buf[p] == '\r'))
+            ++p;
+        if (p == fylt)
+            break;
         if (lf == Ukjent || lf < p)
             lf = finn('\n', p);
         if (cr == Ukjent || cr < p)
@@ -319,23 +360,6 @@ std::size_t DelLinjer(const char* buf, std::size_t start, std::size_t fylt, bool
         p = neste;
     }
     return p;
-}
-
-// Line ends in one block, CR LF counted once; a CR that ends the block is counted with the next
-// block, once it is known whether an LF follows.
-std::size_t TellLinjer(const char* buf, std::size_t n, bool& crForan)
-{
-    std::size_t antall = 0;
-    if (crForan && (n == 0 || buf[0] != '\n'))
-        ++antall;
-    const char* slutt = buf + n;
-    for (const char* p = buf; (p = static_cast<const char*>(std::memchr(p, '\n', slutt - p))); ++p)
-        ++antall;
-    for (const char* p = buf; (p = static_cast<const char*>(std::memchr(p, '\r', slutt - p))); ++p)
-        if (p + 1 < slutt && p[1] != '\n')
-            ++antall;
-    crForan = n > 0 && buf[n - 1] == '\r';
-    return antall;
 }
 
 std::string Systemfeil(std::string_view hva, const std::string& filnavn, int feilkode)
@@ -372,26 +396,38 @@ public:
             melding = "Kan ikke lese «" + filnavn + "»: det er ingen vanlig fil";
             return false;
         }
+        // What the file holds now is what is read: a file that a writer keeps appending to is
+        // not followed past this.
         storrelse_ = static_cast<std::size_t>(st.st_size);
         return true;
     }
 
-    // Bytes read, 0 at the end, -1 with errno on failure.
+    // Bytes read (never beyond the size at opening), 0 at the end, -1 with errno on failure.
     long Les(char* til, std::size_t n)
     {
+        n = std::min(n, storrelse_ - lest_);
+        if (n == 0)
+            return 0;
         for (;;) {
             const ssize_t lest = ::read(fd_, til, n);
-            if (lest >= 0 || errno != EINTR)
+            if (lest >= 0 || errno != EINTR) {
+                if (lest > 0)
+                    lest_ += static_cast<std::size_t>(lest);
                 return static_cast<long>(lest);
+            }
         }
     }
 
-    bool TilStart() { return ::lseek(fd_, 0, SEEK_SET) == 0; }
-    std::size_t Storrelse() const { return storrelse_; }
+    bool TilStart()
+    {
+        lest_ = 0;
+        return ::lseek(fd_, 0, SEEK_SET) == 0;
+    }
 
 private:
     int fd_ = -1;
     std::size_t storrelse_ = 0;
+    std::size_t lest_ = 0;
 };
 
 class Blokkbuffer {
@@ -413,59 +449,47 @@ private:
     std::size_t kapasitet_;
 };
 
-bool TellFilensLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, std::size_t& linjer,
-                      std::string& melding)
-{
-    bool crForan = false;
-    linjer = 1;
-    for (;;) {
-        const long n = fil.Les(buf.Data(), buf.Kapasitet());
-        if (n < 0) {
-            melding = Systemfeil("Kan ikke lese", filnavn, errno);
-            return false;
-        }
-        if (n == 0)
-            return true;
-        linjer += TellLinjer(buf.Data(), static_cast<std::size_t>(n), crForan);
-    }
-}
-
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
-} // namespace
+bool ErLinjeslutt(char c) { return c == '\n' || c == '\r'; }
 
-bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding)
+// Walks the lines of the file from its start and hands each to `linje` (false from it stops the
+// walk). A line longer than LengsteLinje is never kept whole: `lang` hears of it once, and the
+// rest of it is passed over up to its line end.
+template <class Linje, class Lang>
+bool GaaGjennomLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, Linje&& linje,
+                      Lang&& lang, std::string& melding)
 {
-    melding.clear();
-    s1p.Filnavn = filnavn;
-    Fil fil;
-    if (!fil.Aapne(filnavn, melding))
-        return false;
-
-    Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
-    std::size_t linjer = 0;
-    if (!TellFilensLinjer(fil, buf, filnavn, linjer, melding))
-        return false;
     if (!fil.TilStart()) {
         melding = Systemfeil("Kan ikke lese", filnavn, errno);
         return false;
     }
-
-    Touchstoneleser leser(s1p);
-    s1p.Punkter.reserve(linjer);
-    const auto linje = [&](std::string_view l) { return leser.Linje(l); };
     std::size_t fylt = 0;
     std::size_t start = 0;
     bool forsteBlokk = true;
+    bool hopperOver = false; // inside a line too long to keep
     bool stoppet = false;
+    const auto hel = [&](std::string_view l) {
+        if (l.size() <= LengsteLinje)
+            return linje(l);
+        lang();
+        return true;
+    };
     while (!stoppet) {
         if (start > 0) {
             std::memmove(buf.Data(), buf.Data() + start, fylt - start);
             fylt -= start;
             start = 0;
         }
-        if (fylt == buf.Kapasitet())
-            buf.Doble(fylt);
+        if (fylt == buf.Kapasitet()) {
+            if (fylt > LengsteLinje) {
+                lang();
+                hopperOver = true;
+                fylt = 0;
+            } else {
+                buf.Doble(fylt);
+            }
+        }
         const long n = fil.Les(buf.Data() + fylt, buf.Kapasitet() - fylt);
         if (n < 0) {
             melding = Systemfeil("Kan ikke lese", filnavn, errno);
@@ -473,6 +497,19 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
         }
         const bool slutt = n == 0;
         fylt += static_cast<std::size_t>(n);
+        if (hopperOver) {
+            // Its line end begins the next line: at most an empty line, which counts for nothing.
+            const char* b = buf.Data();
+            const char* ende = std::find_if(b, b + fylt, ErLinjeslutt);
+            start = static_cast<std::size_t>(ende - b);
+            hopperOver = ende == b + fylt;
+            if (hopperOver) {
+                fylt = start = 0;
+                if (slutt)
+                    break;
+                continue;
+            }
+        }
         if (forsteBlokk) {
             if (fylt < Bom.size() && !slutt)
                 continue;
@@ -480,12 +517,82 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
             if (std::string_view(buf.Data(), fylt).starts_with(Bom))
                 start = Bom.size();
         }
-        start = DelLinjer(buf.Data(), start, fylt, slutt, linje, stoppet);
+        start = DelLinjer(buf.Data(), start, fylt, slutt, hel, stoppet);
         if (slutt)
             break;
     }
+    return true;
+}
+
+bool ErUTF16(std::string_view start)
+{
+    return start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF");
+}
+
+// A large point array is filled once from start to end; huge pages spare it most of the page
+// faults that 4 KiB pages would take. Only whole 2 MiB stretches inside it can have them.
+void BrukStoreSider(const void* start, std::size_t bytes)
+{
+    constexpr std::uintptr_t Stor = std::uintptr_t{2} << 20;
+    const auto a = (reinterpret_cast<std::uintptr_t>(start) + Stor - 1) & ~(Stor - 1);
+    const auto b = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(Stor - 1);
+    if (b > a)
+        ::madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+}
+
+// Lines long enough to be a data line ("1 2 3" at the least): the point array never needs more.
+bool KanVaereDatalinje(std::string_view linje) { return linje.size() >= 5; }
+
+bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding)
+{
+    Fil fil;
+    if (!fil.Aapne(filnavn, melding))
+        return false;
+    Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
+
+    std::size_t kandidater = 0;
+    bool forste = true;
+    bool utf16 = false;
+    const auto tell = [&](std::string_view l) {
+        if (forste) {
+            forste = false;
+            utf16 = ErUTF16(l);
+        }
+        kandidater += KanVaereDatalinje(l);
+        return !utf16;
+    };
+    if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, melding))
+        return false;
+    if (utf16) {
+        melding = "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)";
+        return false;
+    }
+
+    Touchstoneleser leser(s1p);
+    s1p.Punkter.reserve(kandidater);
+    BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
+    const auto linje = [&](std::string_view l) { return leser.Linje(l); };
+    const auto lang = [&] { leser.LangLinje(); };
+    if (!GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding))
+        return false;
     melding = leser.Melding;
     return leser.Avslutt(melding);
+}
+
+} // namespace
+
+bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding)
+{
+    melding.clear();
+    s1p.Filnavn = filnavn;
+    try {
+        return LesFil(s1p, filnavn, blokk, melding);
+    } catch (const std::bad_alloc&) {
+        s1p.Punkter = {};
+        s1p.SWRBlokker = {};
+        melding = "Filen er for stor til å leses";
+        return false;
+    }
 }
 
 bool TS1P::LesS1P(const std::string& filnavn, std::string& melding)
@@ -507,8 +614,16 @@ bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& meldin
 
 std::string TS1P::Visningsnavn() const
 {
-    const auto skille = Filnavn.find_last_of("\\/:");
-    const std::string navn = skille == std::string::npos ? Filnavn : Filnavn.substr(skille + 1);
+    // Folders end at "/" or "\"; a colon only counts as the drive of "C:navn", since names such
+    // as "dipol 12:30.s1p" carry colons of their own.
+    std::size_t start = Filnavn.find_last_of("\\/");
+    if (start != std::string::npos)
+        ++start;
+    else if (Filnavn.size() >= 2 && Filnavn[1] == ':' && std::isalpha(static_cast<unsigned char>(Filnavn[0])))
+        start = 2;
+    else
+        start = 0;
+    const std::string navn = Filnavn.substr(start);
     const auto punktum = navn.rfind('.');
     if (punktum == std::string::npos || punktum == 0)
         return navn;

@@ -1,16 +1,20 @@
 // kurvelo-rapport: Kurvelo's results without a window, for scripts and for sharing.
+#include "data/skrivfil.h"
 #include "diagram/tegning.h"
 #include "tools/rapport.h"
 #include "window/filliste.h"
 #include "window/resultater.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -53,8 +57,27 @@ struct TValg {
 
 [[noreturn]] void Bruksfeil(const std::string& tekst)
 {
-    std::fprintf(stderr, "kurvelo-rapport: %s\nSe «kurvelo-rapport --help».\n", tekst.c_str());
+    std::fprintf(stderr, "kurvelo-rapport: %s\nSe «kurvelo-rapport --help».\n",
+                 TerminalTrygg(tekst).c_str());
     std::exit(2);
+}
+
+// Standard output written to its end: a failed write or flush (a full disk, a closed pipe) is a
+// failure of the whole run, not a silent short file.
+bool SkrivStandardUt(const std::string& tekst)
+{
+    return std::fwrite(tekst.data(), 1, tekst.size(), stdout) == tekst.size();
+}
+
+bool LukkStandardUt()
+{
+    const bool ok = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    return std::fclose(stdout) == 0 && ok;
+}
+
+void Skrivefeilmelding(const std::string& melding)
+{
+    std::fprintf(stderr, "kurvelo-rapport: %s\n", TerminalTrygg(melding).c_str());
 }
 
 int Heltall(const std::string& valg, const char* verdi, int minst, int mest)
@@ -111,6 +134,8 @@ TValg TolkValg(int argc, char** argv)
             v.B = Heltall(a, verdi(), 1, 1 << 30);
         } else if (a == "--png") {
             v.Png = verdi();
+            if (v.Png.empty())
+                Bruksfeil("--png venter et filnavn");
         } else if (a == "--bredde") {
             v.Bredde = Heltall(a, verdi(), 1, 20000);
         } else if (a == "--hoyde") {
@@ -149,7 +174,8 @@ int main(int argc, char** argv)
         auto fil = std::make_unique<TS1P>();
         std::string grunn;
         if (!fil->LesS1P(sti, grunn)) {
-            std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", Filnavndel(sti).c_str(), grunn.c_str());
+            std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
+                         TerminalTrygg(grunn).c_str());
             status = 1;
             etterPlass.push_back(nullptr);
             continue;
@@ -164,7 +190,11 @@ int main(int argc, char** argv)
 
     const std::string ut = valg.CSV ? TabellSomCSV(filer, navn)
                                     : TabellSomTekst(ByggTabelltekster(filer, a, b));
-    std::fwrite(ut.data(), 1, ut.size(), stdout);
+    if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
+        Skrivefeilmelding("kan ikke skrive til standard ut: " +
+                          std::system_category().message(errno));
+        return 1;
+    }
 
     if (!valg.Png.empty()) {
         // Painting needs fonts, not a display.
@@ -175,8 +205,16 @@ int main(int argc, char** argv)
         VisBaand(v, filer, valg.Baand);
         const TDiagramData data{filer, a, b, valg.Dipper, {}};
         const QImage bilde = TegnDiagramBilde(valg.Bredde, valg.Hoyde, v, data);
-        if (!bilde.save(QString::fromLocal8Bit(valg.Png.c_str()), "PNG")) {
-            std::fprintf(stderr, "Kunne ikke skrive bildet %s\n", valg.Png.c_str());
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        std::string melding;
+        if (!bilde.save(&buffer, "PNG")) {
+            Skrivefeilmelding("kunne ikke lage bildet " + valg.Png);
+            return 1;
+        }
+        if (!SkrivHeleFilen(valg.Png, std::string_view(png.constData(), png.size()), melding)) {
+            Skrivefeilmelding(melding);
             return 1;
         }
     }

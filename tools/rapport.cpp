@@ -1,5 +1,6 @@
 #include "tools/rapport.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -12,9 +13,15 @@ std::size_t Tegn(const std::string& s)
     return n;
 }
 
+bool ErKontrolltegn(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A field with a separator, a quote or any control character is quoted; the bytes stay exact.
 std::string CSVFelt(const std::string& s)
 {
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
+    const bool vanlig = std::none_of(s.begin(), s.end(), [](char c) {
+        return c == ',' || c == '"' || ErKontrolltegn(static_cast<unsigned char>(c));
+    });
+    if (vanlig)
         return s;
     std::string ut = "\"";
     for (const char c : s)
@@ -26,6 +33,54 @@ const char* Bool(bool b) { return b ? "1" : "0"; }
 
 } // namespace
 
+std::string TerminalTrygg(std::string_view s)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string ut;
+    ut.reserve(s.size());
+    const auto escape = [&](unsigned char c) {
+        ut += "\\x";
+        ut += Hex[c >> 4];
+        ut += Hex[c & 15];
+    };
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            if (ErKontrolltegn(c))
+                escape(c);
+            else
+                ut += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // The length of a well-formed UTF-8 sequence starting here, 0 when there is none.
+        const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
+                              : c >= 0xF0 && c <= 0xF4                      ? 4
+                                                                            : 0;
+        bool hel = n > 0 && i + n <= s.size();
+        for (std::size_t k = 1; hel && k < n; ++k)
+            hel = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (hel && n == 3) {
+            const auto c1 = static_cast<unsigned char>(s[i + 1]);
+            hel = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0); // overlong, surrogate
+        } else if (hel && n == 4) {
+            const auto c1 = static_cast<unsigned char>(s[i + 1]);
+            hel = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+        }
+        // U+0080 … U+009F are the C1 controls, CSI among them.
+        const bool c1kontroll = hel && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0;
+        if (!hel || c1kontroll) {
+            for (std::size_t k = 0; k < (c1kontroll ? 2 : 1); ++k)
+                escape(static_cast<unsigned char>(s[i + k]));
+            i += c1kontroll ? 2 : 1;
+            continue;
+        }
+        ut.append(s.substr(i, n));
+        i += n;
+    }
+    return ut;
+}
+
 std::string KortestTall(double v)
 {
     char buf[64];
@@ -33,8 +88,12 @@ std::string KortestTall(double v)
     return std::string(buf, res.ptr);
 }
 
-std::string TabellSomTekst(const TTabelltekster& tekster)
+std::string TabellSomTekst(const TTabelltekster& raatekster)
 {
+    TTabelltekster tekster = raatekster;
+    for (auto& rad : tekster)
+        for (auto& celle : rad)
+            celle = TerminalTrygg(celle);
     std::vector<std::size_t> bredde;
     for (const auto& rad : tekster)
         for (std::size_t k = 0; k < rad.size(); ++k) {

@@ -5,6 +5,7 @@
 #include "window/resultater.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The table with every column padded to its widest cell (counted in characters, not bytes).
@@ -15,3 +16,7 @@ std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>&
 
 // The shortest text that reads back as the same double.
 std::string KortestTall(double v);
+
+// Text as a terminal may show it: control characters (C0, DEL and C1) and bytes that are not
+// UTF-8 become \xNN, so a file name cannot drive the terminal. Everything else stays.
+std::string TerminalTrygg(std::string_view s);

@@ -1,14 +1,16 @@
 // The window's side of the diagram view: band buttons, zoom buttons and the painting's inputs.
 #include "window/mainform.h"
 
+#include "data/skrivfil.h"
 #include "diagram/diagramflate.h"
 #include "diagram/tegning.h"
 #include "window/dialoger.h"
 #include "window/rutenett.h"
 
-#include <QDir>
-
+#include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QToolButton>
 
 void TMainForm::TrykkBaandknapp(int tag)
@@ -69,6 +71,18 @@ void TMainForm::LagreDiagram()
     TVisning kopi = Visning; // the saved picture must not move the shown plot
     const TDiagramData data{FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), {}};
     const QImage bilde = TegnDiagramBilde(Diagram->width(), Diagram->height(), kopi, data);
-    if (!bilde.save(navn, "PNG"))
-        dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lagre ") + QDir::toNativeSeparators(navn));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    std::string melding;
+    if (!bilde.save(&buffer, "PNG"))
+        melding = "Bildet kunne ikke lages";
+    else
+        SkrivHeleFilen(QFile::encodeName(navn).toStdString(),
+                       std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
+                       melding);
+    if (!melding.empty())
+        dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lagre ") +
+                                     QDir::toNativeSeparators(navn) + QStringLiteral(":\n") +
+                                     QString::fromStdString(melding));
 }

@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include <unistd.h>
@@ -62,6 +67,39 @@ TEST(Tall, OrdErTallBareSomHelhet)
             EXPECT_EQ(v, t.verdi);
         }
     }
+}
+
+TEST(Tall, SammeVerdiSomFromCharsTilSisteBit)
+{
+    // The quick way for common numbers must give the very double from_chars gives, and stop at
+    // the same character, for every form a file writes them in.
+    std::mt19937_64 tilfeldig(42);
+    std::uniform_real_distribution<double> mantisse(-10.0, 10.0);
+    std::uniform_int_distribution<int> potens(-30, 30);
+    const char* former[] = {"%.9e", "%.17g", "%.3f", "%.12f", "%g", "%.15E", "%.0f", "%.20e",
+                            "%025.9e", "%.1e"};
+    char tekst[128];
+    int sjekket = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double x = mantisse(tilfeldig) * std::pow(10.0, potens(tilfeldig));
+        std::snprintf(tekst, sizeof tekst, former[i % std::size(former)], x);
+        std::string ord = tekst;
+        if (i % 7 == 0)
+            ord += "x"; // something after the number
+        const char* slutt = ord.data() + ord.size();
+        double fasit = 0;
+        const auto ref = std::from_chars(ord.data(), slutt, fasit, std::chars_format::general);
+        double v = 0;
+        const char* stopp = LesTallStart(ord.data(), slutt, v);
+        if (ref.ec != std::errc() || !std::isfinite(fasit)) {
+            ASSERT_EQ(stopp, nullptr) << ord;
+            continue;
+        }
+        ASSERT_EQ(stopp, ref.ptr) << ord;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(fasit)) << ord;
+        ++sjekket;
+    }
+    EXPECT_GT(sjekket, 190000);
 }
 
 TEST(Opsjonslinje, EnhetFormatOgReferanse)
@@ -232,6 +270,11 @@ TEST(TS1P, VisningsnavnOgTomtObjekt)
         {"/x/.s1p", ".s1p"},
         {"/x/uten_endelse", "uten_endelse"},
         {"/x.y/uten_endelse", "uten_endelse"},
+        // Only a drive's colon ends a folder; a timestamp keeps its colons.
+        {"/x/dipol 2024-05-01T12:30:00.s1p", "dipol 2024-05-01T12:30:00"},
+        {"C:\\m\\dipol 12:30.s1p", "dipol 12:30"},
+        {"dipol 12:30.s1p", "dipol 12:30"},
+        {"1:2.s1p", "1:2"},
     };
     for (const auto& [sti, navn] : tilfeller) {
         TS1P f;
@@ -244,6 +287,21 @@ TEST(TS1P, VisningsnavnOgTomtObjekt)
     EXPECT_EQ(tom.SisteMHz(), 0.0);
     EXPECT_EQ(tom.Referanse, 50.0);
     EXPECT_TRUE(tom.Vis);
+}
+
+TEST(Linjer, TrimmesIBeggeEnderForDeDeles)
+{
+    // An unclosed quote runs to the end of the line, and the blanks at that end are gone first:
+    // the quoted unit counts, and so does the quoted number.
+    const Lest enhet = LesLinjene({"# RI \"MHz  \t", "1 0 0", "2 0 0", "3 0 0"});
+    ASSERT_TRUE(enhet.Ok) << enhet.Melding;
+    EXPECT_EQ(enhet.Fil.Leseinfo.Enhet, "MHz");
+    EXPECT_EQ(enhet.Fil.ForsteMHz(), 1.0);
+
+    const Lest tall = LesLinjene({"# MHz RI", "1 0 0", "2 0 0", "7.1 0 \"0 ! merknad"});
+    ASSERT_TRUE(tall.Ok) << tall.Melding;
+    EXPECT_EQ(tall.Fil.SisteMHz(), 7.1);
+    EXPECT_EQ(tall.Fil.Leseinfo.Forkastet, 0);
 }
 
 TEST(Kompleks, InversAbsverdiOgInterpolasjon)
@@ -358,6 +416,20 @@ TEST(Fil, UtenLesetillatelse)
     if (!status)
         GTEST_SKIP() << "kan ikke lese som vanlig bruker: " << hvorfor;
     EXPECT_EQ(*status, 0);
+}
+
+TEST(Fil, UTF16FaarEnErligMelding)
+{
+    MidlertidigMappe mappe;
+    for (const std::string bom : {std::string("\xFF\xFE"), std::string("\xFE\xFF")}) {
+        std::string innhold = bom;
+        for (const char c : std::string("# MHz S RI\n1 0 0\n2 0 0\n3 0 0\n"))
+            innhold += bom[0] == '\xFF' ? std::string{c, '\0'} : std::string{'\0', c};
+        TS1P f;
+        std::string melding;
+        EXPECT_FALSE(f.LesS1P(mappe.Skriv("utf16.s1p", innhold), melding));
+        EXPECT_EQ(melding, "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)");
+    }
 }
 
 TEST(Fil, UavhengigAvDesimalkommaILocale)

@@ -1,4 +1,5 @@
 // Hostile and absurd files: each gives a result in reasonable time, never a crash or a hang.
+#include "data/lesefil.h"
 #include "data/s1pdata.h"
 #include "support/midlertidig.h"
 #include "support/utskrift.h"
@@ -6,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -63,12 +66,17 @@ TEST(VondInput, BinaertSoppelOgNulltegn)
 
 TEST(VondInput, LangLinjeUtenLinjeskift)
 {
-    std::string linje = "# MHz S RI\n1 0 0\n2 0 0\n3 0.1 0 ";
-    linje.append(50u << 20, 'x');
-    const Resultat r = LesInnhold(linje);
-    ASSERT_TRUE(r.Ok) << r.Melding; // the long line is a data line with junk after three numbers
+    // A line past LengsteLinje is passed over whole, whatever it begins with; the lines after
+    // it read as usual.
+    std::string innhold = "# MHz S RI\n1 0 0\n2 0 0\n3 0.1 0 ";
+    innhold.append(LengsteLinje + 10, 'x');
+    innhold += "\n4 0.2 0\r\n! slutt\n";
+    const Resultat r = LesInnhold(innhold);
+    ASSERT_TRUE(r.Ok) << r.Melding;
     SjekkGyldig(r.Fil);
     EXPECT_EQ(r.Fil.AntallPunkter(), 3);
+    EXPECT_EQ(r.Fil.Punkter[2].FrekvMHz, 4.0);
+    EXPECT_EQ(r.Fil.Leseinfo.Forkastet, 1);
 
     const Resultat bare = LesInnhold(std::string(50u << 20, '7'));
     EXPECT_FALSE(bare.Ok);
@@ -108,6 +116,44 @@ TEST(VondInput, AbsurdeTallHoppesOverEllerGirGyldigePunkter)
                                    "4 0 0\n5 0.5 0\n");
     ASSERT_TRUE(ri.Ok) << ri.Melding;
     SjekkGyldig(ri.Fil);
+}
+
+TEST(VondInput, FilSomVokserLesesSlikDenVarVedAapning)
+{
+    // A writer keeps appending while the file is read. The read ends with what the file held
+    // when it was opened, long before the writer is done.
+    MidlertidigMappe mappe;
+    const std::string linje = "7.1 0.2 0\n";
+    std::string start = "# MHz S RI\n";
+    while (start.size() < (1u << 20))
+        start += linje;
+    const std::string sti = mappe.Skriv("vokser.s1p", start);
+    std::string blokk;
+    while (blokk.size() < (64u << 10))
+        blokk += linje;
+    std::atomic<bool> stopp = false;
+    std::atomic<std::size_t> skrevet = 0;
+    constexpr std::size_t Mest = std::size_t{1} << 30;
+    std::thread skriver([&] {
+        std::FILE* f = std::fopen(sti.c_str(), "ab");
+        while (f && !stopp && skrevet < Mest) {
+            if (std::fwrite(blokk.data(), 1, blokk.size(), f) != blokk.size())
+                break;
+            std::fflush(f);
+            skrevet += blokk.size();
+        }
+        if (f)
+            std::fclose(f);
+    });
+    TS1P fil;
+    std::string melding;
+    const bool ok = fil.LesS1P(sti, melding);
+    const bool skriverenVarFerdig = skrevet >= Mest;
+    stopp = true;
+    skriver.join();
+    ASSERT_TRUE(ok) << melding;
+    EXPECT_FALSE(skriverenVarFerdig) << "the read followed the writer to its end";
+    EXPECT_LT(static_cast<std::size_t>(fil.AntallPunkter()), (start.size() + skrevet) / linje.size());
 }
 
 TEST(VondInput, IkkeVanligFilHengerIkke)

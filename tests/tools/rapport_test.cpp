@@ -1,4 +1,5 @@
 #include "support/filer.h"
+#include "support/liten_disk.h"
 #include "tools/rapport.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -148,6 +150,64 @@ TEST(RapportProgram, Bilde)
     EXPECT_EQ(b.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(b.pixelColor(56, 200), QColor(150, 150, 150));       // the frame's left edge
     EXPECT_EQ(b.pixelColor(800 - 18, 200), QColor(150, 150, 150)); // and its right edge
+}
+
+TEST(RapportProgram, MislykkedeSkrivingerSierFra)
+{
+    MidlertidigMappe mappe;
+    const auto fil = mappe.Sti("a.s1p").string();
+    syntetisk::SkrivFil(fil, 300, syntetisk::Format::MA);
+
+    const Kjoring full = Kjor(fil + " --csv > /dev/full");
+    EXPECT_EQ(full.Status, 1);
+    EXPECT_NE(full.Feil.find("kan ikke skrive til standard ut"), std::string::npos) << full.Feil;
+
+    EXPECT_EQ(Kjor(fil + " --png ''").Status, 2);
+
+    // A FIFO as the picture's name is refused at once instead of waiting for a reader.
+    const auto fifo = mappe.Sti("fifo.png").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Kjoring tilFifo = Kjor(fil + " --png " + fifo + " > /dev/null");
+    EXPECT_EQ(tilFifo.Status, 1);
+    EXPECT_NE(tilFifo.Feil.find("Kan ikke skrive «" + fifo + "»"), std::string::npos) << tilFifo.Feil;
+
+    LitenDisk disk(64);
+    if (!disk.Montert())
+        GTEST_SKIP() << disk.Hvorfor();
+    disk.Fyll();
+    const auto png = disk.Sti("diagram.png");
+    const Kjoring fullDisk = Kjor(fil + " --png " + png + " > /dev/null");
+    EXPECT_EQ(fullDisk.Status, 1);
+    EXPECT_NE(fullDisk.Feil.find("Kan ikke skrive «" + png + "»"), std::string::npos) << fullDisk.Feil;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Sti("")),
+                            std::filesystem::directory_iterator()),
+              1) << "only the filler is left on the disk";
+}
+
+TEST(RapportProgram, FilnavnMedKontrolltegnOgKolon)
+{
+    MidlertidigMappe mappe;
+    const std::string navn = "rød\x1b[2J\x07 2024-05-01T12:30:00";
+    const auto fil = mappe.Sti(navn + ".s1p").string();
+    syntetisk::SkrivFil(fil, 300, syntetisk::Format::MA);
+    const std::string sitert = "'" + fil + "'";
+
+    const Kjoring tekst = Kjor(sitert);
+    EXPECT_EQ(tekst.Status, 0) << tekst.Feil;
+    EXPECT_NE(tekst.Ut.find("    rød\\x1b[2J\\x07 2024-05-01T12:30:00:  dipp"), std::string::npos)
+        << tekst.Ut;
+    EXPECT_EQ(tekst.Ut.find('\x1b'), std::string::npos);
+
+    const Kjoring csv = Kjor(sitert + " --csv");
+    EXPECT_NE(csv.Ut.find("\n\"" + fil + "\",80 m,"), std::string::npos) << "CSV keeps the bytes";
+
+    const Kjoring mangler = Kjor("'" + mappe.Sti("borte\x1b]0;x\x07.s1p").string() + "'");
+    EXPECT_EQ(mangler.Status, 1);
+    EXPECT_NE(mangler.Feil.find("Kunne ikke lese borte\\x1b]0;x\\x07.s1p:"), std::string::npos)
+        << mangler.Feil;
+    EXPECT_EQ(mangler.Feil.find('\x1b'), std::string::npos);
+
+    EXPECT_EQ(TerminalTrygg("a\tb\x7f\xc2\x9b\xff\xc3\xa6"), "a\\x09b\\x7f\\xc2\\x9b\\xff\xc3\xa6");
 }
 
 } // namespace

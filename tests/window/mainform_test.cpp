@@ -1,6 +1,7 @@
 #include "diagram/diagramflate.h"
 #include "diagram/tallformat.h"
 #include "diagram/tegning.h"
+#include "support/liten_disk.h"
 #include "support/vindu.h"
 #include "window/filliste.h"
 #include "window/rutenett.h"
@@ -427,6 +428,38 @@ TEST(Deling, KopierTabellOgLagreDiagram)
     const QImage b(png);
     EXPECT_EQ(b.size(), f.Diagram->size());
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
+}
+
+TEST(Deling, LagringSomFeilerSierFraOgEtterlaterIngenting)
+{
+    LitenDisk disk(64);
+    if (!disk.Montert())
+        GTEST_SKIP() << disk.Hvorfor();
+    disk.Fyll();
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p")});
+    const QString png = QString::fromStdString(disk.Sti("diagram.png"));
+    t.Dialoger->Lagringssvar = png;
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(t.Dialoger->Feil.size(), 1);
+    EXPECT_TRUE(t.Dialoger->Feil[0].startsWith(QStringLiteral("Kunne ikke lagre ") + png + ":\n"))
+        << t.Dialoger->Feil[0].toStdString();
+    EXPECT_TRUE(t.Dialoger->Feil[0].contains(QString::fromStdString(
+        std::system_category().message(ENOSPC))))
+        << t.Dialoger->Feil[0].toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST(Lasting, TidsstempelINavnetVisesHelt)
+{
+    TTestvindu t;
+    const QString a = t.Antenne("dipol 2024-05-01T12:30:00.s1p");
+    const QString b = t.Antenne("dipol 2024-05-01T14:10:00.s1p");
+    TMainForm& f = t.Start({a, b});
+    EXPECT_EQ(f.FilVisning->topLevelItem(0)->text(0), QStringLiteral("dipol 2024-05-01T12:30:00"));
+    EXPECT_EQ(f.AValg->currentText(), QStringLiteral("dipol 2024-05-01T12:30:00"));
+    EXPECT_EQ(f.BValg->currentText(), QStringLiteral("dipol 2024-05-01T14:10:00"));
+    EXPECT_EQ(f.Tabell->Celle(0, 3), QStringLiteral("B  dipol 2024-05-01T14:10:00:  dipp MHz / SWR"));
 }
 
 TEST(Deling, VerktoytipsForteller)
