@@ -1,5 +1,6 @@
-// Start-up: the application, its one main window, and the event loop. A SIGTERM or the end of
-// the desktop session closes the window normally, so the settings are saved.
+// Start-up: the application, its one main window, and the event loop. Every ordinary ending
+// (SIGTERM, SIGINT from the terminal's Ctrl+C, SIGHUP when the terminal goes, the end of the
+// desktop session) closes the window normally, so the settings are saved.
 #include "window/mainform.h"
 
 #include <QApplication>
@@ -13,16 +14,30 @@ namespace {
 
 int signalpar[2] = {-1, -1};
 
-void VedSigterm(int)
+void VedSignal(int)
 {
     const char c = 1;
     [[maybe_unused]] const auto n = ::write(signalpar[0], &c, 1);
 }
 
-// Turns SIGTERM into an event of the event loop, where closing the window is safe.
-void LukkVedSigterm(TMainForm& vindu)
+// Catches the signals from the start, before the window loads its files; what arrives meanwhile
+// waits in the socket until the event loop runs.
+void FangSignaler()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalpar) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalpar) != 0)
+        return;
+    struct sigaction sa {};
+    sa.sa_handler = VedSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (const int s : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(s, &sa, nullptr);
+}
+
+// Turns a caught signal into a close of the window inside the event loop, where it is safe.
+void LukkVedSignal(TMainForm& vindu)
+{
+    if (signalpar[1] < 0)
         return;
     auto* varsler = new QSocketNotifier(signalpar[1], QSocketNotifier::Read, &vindu);
     QObject::connect(varsler, &QSocketNotifier::activated, &vindu, [&vindu] {
@@ -30,23 +45,21 @@ void LukkVedSigterm(TMainForm& vindu)
         [[maybe_unused]] const auto n = ::read(signalpar[1], &c, 1);
         vindu.close();
     });
-    struct sigaction sa {};
-    sa.sa_handler = VedSigterm;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &sa, nullptr);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    FangSignaler();
     QApplication::setApplicationName(QStringLiteral("Kurvelo"));
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Kurvelo"));
 
-    TMainForm vindu(app.arguments().mid(1));
-    LukkVedSigterm(vindu);
+    // The arguments as the bytes they are: a file name need not be UTF-8.
+    const std::vector<std::string> argumenter(argv + std::min(argc, 1), argv + argc);
+    TMainForm vindu(argumenter);
+    LukkVedSignal(vindu);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &vindu, [&vindu] { vindu.close(); });
     vindu.show();
     return QApplication::exec();

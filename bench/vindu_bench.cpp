@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,36 @@ void FyllTabell(benchmark::State& state)
         vindu.FyllTabell();
 }
 BENCHMARK(FyllTabell)->Arg(1000)->Arg(1000000)->ArgName("punkter")->Unit(benchmark::kMillisecond);
+
+// n small files on disk, written once.
+std::vector<std::string> SmaaFiler(long n)
+{
+    const auto mappe = std::filesystem::temp_directory_path() / "kurvelo-bench-mange";
+    std::filesystem::create_directories(mappe);
+    std::vector<std::string> stier;
+    for (long i = 0; i < n; ++i) {
+        const auto sti = mappe / ("fil" + std::to_string(i) + ".s1p");
+        if (!std::filesystem::exists(sti) && !syntetisk::SkrivFil(sti.string(), 50, syntetisk::Format::RI))
+            std::abort();
+        stier.push_back(sti.string());
+    }
+    return stier;
+}
+
+// Dropping n files on an empty window: reading, the duplicate test of each, and one refresh.
+void LastFiler(benchmark::State& state)
+{
+    const auto stier = SmaaFiler(state.range(0));
+    for (auto _ : state) {
+        TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
+        vindu.FormDropFiles(stier);
+        if (vindu.FilListe.size() != stier.size())
+            state.SkipWithError("not every file was loaded");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(LastFiler)->Arg(1000)->Arg(10000)->ArgName("filer")->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 pakker=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libsimpleini-dev
+  qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core locales xvfb xauth xdotool x11-apps imagemagick

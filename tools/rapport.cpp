@@ -1,5 +1,7 @@
 #include "tools/rapport.h"
 
+#include "data/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -44,39 +46,21 @@ std::string TerminalTrygg(std::string_view s)
         ut += Hex[c & 15];
     };
     for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = Utf8Tegnlengde(s, i);
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            if (ErKontrolltegn(c))
-                escape(c);
-            else
-                ut += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        // The length of a well-formed UTF-8 sequence starting here, 0 when there is none.
-        const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
-                              : c >= 0xF0 && c <= 0xF4                      ? 4
-                                                                            : 0;
-        bool hel = n > 0 && i + n <= s.size();
-        for (std::size_t k = 1; hel && k < n; ++k)
-            hel = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-        if (hel && n == 3) {
-            const auto c1 = static_cast<unsigned char>(s[i + 1]);
-            hel = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0); // overlong, surrogate
-        } else if (hel && n == 4) {
-            const auto c1 = static_cast<unsigned char>(s[i + 1]);
-            hel = !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-        }
         // U+0080 … U+009F are the C1 controls, CSI among them.
-        const bool c1kontroll = hel && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0;
-        if (!hel || c1kontroll) {
-            for (std::size_t k = 0; k < (c1kontroll ? 2 : 1); ++k)
-                escape(static_cast<unsigned char>(s[i + k]));
-            i += c1kontroll ? 2 : 1;
-            continue;
+        const bool c1 = n == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0;
+        if (n == 0 || (n == 1 && ErKontrolltegn(c))) {
+            escape(c);
+            ++i;
+        } else if (c1) {
+            escape(c);
+            escape(static_cast<unsigned char>(s[i + 1]));
+            i += 2;
+        } else {
+            ut.append(s.substr(i, n));
+            i += n;
         }
-        ut.append(s.substr(i, n));
-        i += n;
     }
     return ut;
 }

@@ -21,6 +21,13 @@ namespace {
 
 std::string S(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
+// The path of a file URL as the bytes it names: a name that is not UTF-8 arrives percent-encoded
+// and would not survive a trip through QString.
+std::string Filsti(const QUrl& url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 // A busy cursor for a batch of files, put aside while an error box waits for the user.
 class TOpptatt {
 public:
@@ -65,14 +72,17 @@ TS1P* TMainForm::FilB() const
 
 bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
 {
-    const std::string sti = AbsoluttSti(S(navn));
-    const QString kortNavn = Q(Filnavndel(S(navn)));
-    for (const auto& f : FilListe) {
-        if (LikeStier(f->Filnavn, sti)) {
-            if (visMelding)
-                SettStatustekst(S(kortNavn + QStringLiteral(" er allerede åpnet.")));
-            return false;
-        }
+    return LeggTilFil(S(navn), visMelding);
+}
+
+bool TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
+{
+    const std::string sti = AbsoluttSti(navn);
+    const QString kortNavn = Q(Filnavndel(navn));
+    if (kjenteStier_.count(StinokkelFor(sti))) {
+        if (visMelding)
+            SettStatustekst(S(kortNavn + QStringLiteral(" er allerede åpnet.")));
+        return false;
     }
     auto fil = std::make_unique<TS1P>();
     std::string grunn;
@@ -85,9 +95,16 @@ bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
         return false;
     }
     fil->Fargeindeks = LedigFarge(FilListe);
-    SisteMappe = Q(Mappedel(fil->Filnavn));
+    SisteMappe = QFile::decodeName(QByteArray::fromStdString(Mappedel(fil->Filnavn)));
+    kjenteStier_.insert(StinokkelFor(fil->Filnavn));
     FilListe.push_back(std::move(fil));
     return true;
+}
+
+void TMainForm::TomFilListen()
+{
+    FilListe.clear();
+    kjenteStier_.clear();
 }
 
 void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }
@@ -101,16 +118,16 @@ void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
         return; // cancelled: nothing changes, not even with "Åpne..."
     TOpptatt opptatt;
     if (erstatt)
-        FilListe.clear();
+        TomFilListen();
     for (const QString& f : valgt)
         LeggTilFil(f, true);
     Oppfrisk();
 }
 
-void TMainForm::FormDropFiles(const QStringList& navn)
+void TMainForm::FormDropFiles(const std::vector<std::string>& navn)
 {
     TOpptatt opptatt;
-    for (const QString& f : navn)
+    for (const std::string& f : navn)
         LeggTilFil(f, true);
     Oppfrisk();
 }
@@ -123,11 +140,11 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* e)
 
 void TMainForm::dropEvent(QDropEvent* e)
 {
-    QStringList navn;
+    std::vector<std::string> navn;
     for (const QUrl& url : e->mimeData()->urls())
         if (url.isLocalFile())
-            navn << url.toLocalFile();
-    if (navn.isEmpty())
+            navn.push_back(Filsti(url));
+    if (navn.empty())
         return;
     e->acceptProposedAction();
     FormDropFiles(navn);
@@ -141,14 +158,16 @@ void TMainForm::FjernKlikk()
         return;
     }
     const int i = FilVisning->indexOfTopLevelItem(valgt.front());
-    if (i >= 0 && i < static_cast<int>(FilListe.size()))
+    if (i >= 0 && i < static_cast<int>(FilListe.size())) {
+        kjenteStier_.erase(StinokkelFor(FilListe[i]->Filnavn));
         FilListe.erase(FilListe.begin() + i);
+    }
     Oppfrisk();
 }
 
 void TMainForm::FjernAlleKlikk()
 {
-    FilListe.clear();
+    TomFilListen();
     Oppfrisk();
 }
 
@@ -196,13 +215,15 @@ void TMainForm::FyllABValg()
                        S(BValg->currentText().toCaseFolded()), BValg->currentIndex()};
     AValg->clear();
     BValg->clear();
+    QStringList navn;
     std::vector<std::string> foldet;
     for (const auto& f : FilListe) {
-        const QString navn = Q(f->Visningsnavn());
-        AValg->addItem(navn);
-        BValg->addItem(navn);
-        foldet.push_back(S(navn.toCaseFolded()));
+        navn << Q(f->Visningsnavn());
+        foldet.push_back(S(navn.back().toCaseFolded()));
     }
+    // One insertion each, not one per file: the selectors refill in time linear in the files.
+    AValg->addItems(navn);
+    BValg->addItems(navn);
     const TABValg valg = VelgAB(forrige, foldet);
     AValg->setCurrentIndex(valg.A);
     BValg->setCurrentIndex(valg.B);

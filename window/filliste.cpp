@@ -38,15 +38,36 @@ int FinnElement(const std::vector<std::string>& navn, const std::string& tekst)
 
 bool LikeStier(const std::string& a, const std::string& b) { return LikUtenAsciiStore(a, b); }
 
+std::string StinokkelFor(const std::string& sti)
+{
+    std::string n = sti;
+    for (char& c : n)
+        c = StorAscii(c);
+    return n;
+}
+
+bool ErVanligFil(const std::string& sti)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(sti, ec);
+}
+
 int LedigFarge(const TFilListe& filer)
 {
-    for (int c = 0; c < 10; ++c) {
-        bool brukt = false;
-        for (const auto& f : filer)
-            brukt = brukt || f->Fargeindeks == c;
-        if (!brukt)
-            return c;
+    // One pass that stops once all ten are seen, as they soon are in a long list.
+    bool brukt[10] = {};
+    int antallBrukt = 0;
+    for (const auto& f : filer) {
+        const int c = f->Fargeindeks;
+        if (c >= 0 && c < 10 && !brukt[c]) {
+            brukt[c] = true;
+            if (++antallBrukt == 10)
+                break;
+        }
     }
+    for (int c = 0; c < 10; ++c)
+        if (!brukt[c])
+            return c;
     return static_cast<int>(filer.size() % 10);
 }
 

@@ -11,6 +11,12 @@ std::string AbsoluttSti(const std::string& navn);
 
 // Same length, the 26 ASCII letters compared without case, every other byte exactly.
 bool LikeStier(const std::string& a, const std::string& b);
+// A path with its ASCII letters in upper case: two paths are LikeStier exactly when their keys
+// are equal, so a set of keys finds a loaded file without comparing with every one.
+std::string StinokkelFor(const std::string& sti);
+
+// The path names an existing regular file (through links).
+bool ErVanligFil(const std::string& sti);
 
 // First palette index no loaded file has; with all ten taken, the count modulo 10.
 int LedigFarge(const TFilListe& filer);

@@ -1,11 +1,11 @@
 // The settings file: the state of the last run, read once at start and written once at close.
 #include "window/innstillinger.h"
 
-#include "window/mainform.h"
-
 #include "data/skrivfil.h"
-
-#include "diagram/diagramflate.h"
+#include "data/utf8.h"
+#include "window/filliste.h"
+#include "window/inifil.h"
+#include "window/mainform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,16 +13,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
-// Debian ships SimpleIni with its definitions behind SI_IMPLEMENTATION; this is the one file
-// that uses it, and keeps values as UTF-8 bytes.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 std::optional<int> TolkHeltall(const char* verdi)
 {
@@ -46,46 +47,174 @@ bool TolkBoolsk(const char* verdi, bool standard)
 
 namespace {
 
-// Section and key names are matched without case (CSimpleIniA compares that way).
+bool ErKontrolltegn(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+bool SkrivesSomDenEr(std::string_view s)
+{
+    if (s.empty())
+        return true;
+    if (s.front() == '"' || s.front() == ' ' || s.front() == '\t' || s.back() == ' ' ||
+        s.back() == '\t')
+        return false;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = Utf8Tegnlengde(s, i);
+        if (n == 0 || (n == 1 && ErKontrolltegn(static_cast<unsigned char>(s[i]))))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+int Hexsiffer(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string KodetVerdi(std::string_view s)
+{
+    if (SkrivesSomDenEr(s))
+        return std::string(s);
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string ut = "\"";
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        const std::size_t n = Utf8Tegnlengde(s, i);
+        if (c == '\\' || c == '"') {
+            ut += '\\';
+            ut += c;
+        } else if (c == '\n') {
+            ut += "\\n";
+        } else if (c == '\r') {
+            ut += "\\r";
+        } else if (c == '\t') {
+            ut += "\\t";
+        } else if (n == 0 || (n == 1 && ErKontrolltegn(static_cast<unsigned char>(c)))) {
+            ut += "\\x";
+            ut += Hex[static_cast<unsigned char>(c) >> 4];
+            ut += Hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            ut.append(s.substr(i, n));
+            i += n;
+            continue;
+        }
+        ++i;
+    }
+    return ut + "\"";
+}
+
+std::string DekodetVerdi(std::string_view s)
+{
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"')
+        return std::string(s);
+    s = s.substr(1, s.size() - 2);
+    std::string ut;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+            ut += s[i];
+            continue;
+        }
+        const char e = s[++i];
+        if (e == 'n') {
+            ut += '\n';
+        } else if (e == 'r') {
+            ut += '\r';
+        } else if (e == 't') {
+            ut += '\t';
+        } else if (e == 'x' && i + 2 < s.size() && Hexsiffer(s[i + 1]) >= 0 &&
+                   Hexsiffer(s[i + 2]) >= 0) {
+            ut += static_cast<char>(Hexsiffer(s[i + 1]) * 16 + Hexsiffer(s[i + 2]));
+            i += 2;
+        } else {
+            ut += e; // \\ and \" and anything unknown: the character itself
+        }
+    }
+    return ut;
+}
+
+namespace {
+
+enum class TLest { Mangler, Lest, Ulesbar };
+
+// The settings file's bytes. Only a regular file is read: a FIFO or a device in its place would
+// block or never end, so it counts as unreadable and is neither applied nor written over.
+TLest LesInnstillingsfil(const QString& sti, std::string& tekst)
+{
+    const int fd = ::open(QFile::encodeName(sti).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? TLest::Mangler : TLest::Ulesbar;
+    struct stat st {};
+    TLest resultat = TLest::Lest;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        resultat = TLest::Ulesbar;
+    } else {
+        char buf[1 << 16];
+        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                resultat = TLest::Ulesbar;
+                break;
+            }
+            tekst.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return resultat;
+}
+
+// Typed access with our rules; section and key names are matched without case.
 class TInnstillinger {
 public:
-    explicit TInnstillinger(CSimpleIniA& ini) : ini_(ini) {}
+    explicit TInnstillinger(TIniFil& ini) : ini_(ini) {}
 
-    int Heltall(const char* seksjon, const char* nokkel, int standard) const
+    const char* Raa(const char* seksjon, const std::string& nokkel) const
     {
-        return TolkHeltall(ini_.GetValue(seksjon, nokkel, nullptr)).value_or(standard);
+        const std::string* v = ini_.Verdi(seksjon, nokkel);
+        return v ? v->c_str() : nullptr;
     }
-    bool Boolsk(const char* seksjon, const char* nokkel, bool standard) const
+    int Heltall(const char* seksjon, const std::string& nokkel, int standard) const
     {
-        return TolkBoolsk(ini_.GetValue(seksjon, nokkel, nullptr), standard);
+        return TolkHeltall(Raa(seksjon, nokkel)).value_or(standard);
     }
-    QString Tekst(const char* seksjon, const char* nokkel) const
+    bool Boolsk(const char* seksjon, const std::string& nokkel, bool standard) const
     {
-        return QString::fromUtf8(ini_.GetValue(seksjon, nokkel, ""));
+        return TolkBoolsk(Raa(seksjon, nokkel), standard);
     }
-    bool Har(const char* seksjon, const char* nokkel) const
+    std::string Bytes(const char* seksjon, const std::string& nokkel) const
     {
-        return ini_.GetValue(seksjon, nokkel, nullptr) != nullptr;
+        const char* v = Raa(seksjon, nokkel);
+        return v ? DekodetVerdi(v) : std::string();
     }
+    bool Har(const char* seksjon, const char* nokkel) const { return Raa(seksjon, nokkel); }
 
-    void Skriv(const char* seksjon, const char* nokkel, const QString& verdi)
+    void Skriv(const char* seksjon, const char* nokkel, const std::string& bytes)
     {
-        ini_.SetValue(seksjon, nokkel, verdi.toUtf8().constData());
+        ini_.Sett(seksjon, nokkel, KodetVerdi(bytes));
     }
     void Skriv(const char* seksjon, const char* nokkel, int verdi)
     {
-        ini_.SetValue(seksjon, nokkel, std::to_string(verdi).c_str());
+        ini_.Sett(seksjon, nokkel, std::to_string(verdi));
     }
     void Skriv(const char* seksjon, const char* nokkel, bool verdi)
     {
-        ini_.SetValue(seksjon, nokkel, verdi ? "1" : "0");
+        ini_.Sett(seksjon, nokkel, verdi ? "1" : "0");
     }
 
 private:
-    CSimpleIniA& ini_;
+    TIniFil& ini_;
 };
 
-std::string Nummerert(const char* ord, int n) { return ord + std::to_string(n); }
+std::string Nummerert(const char* ord, std::size_t n) { return ord + std::to_string(n); }
+
+std::string Bytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
 } // namespace
 
@@ -106,20 +235,24 @@ QString TMainForm::InnstillingsFil() const
 
 void TMainForm::LesInnstillinger()
 {
-    CSimpleIniA ini;
-    ini.SetUnicode(true);
-    ini.LoadFile(QFile::encodeName(InnstillingsFil()).constData()); // a missing file reads empty
+    std::string tekst;
+    if (LesInnstillingsfil(InnstillingsFil(), tekst) == TLest::Ulesbar)
+        return; // nothing applied
+    TIniFil ini(tekst);
     const TInnstillinger inn(ini);
 
-    SisteMappe = inn.Tekst("Innstillinger", "Mappe");
+    SisteMappe = QFile::decodeName(QByteArray::fromStdString(inn.Bytes("Innstillinger", "Mappe")));
     const int skala = std::clamp(inn.Heltall("Innstillinger", "Skala", 3), 0, 5);
     SkalaValg->setCurrentIndex(skala);
     Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(skala)];
     VisDipperBoks->setChecked(inn.Boolsk("Innstillinger", "VisDipper", true));
 
     if (inn.Har("Vindu", "Bredde")) {
-        const int bredde = inn.Heltall("Vindu", "Bredde", width());
-        const int hoyde = inn.Heltall("Vindu", "Hoyde", height());
+        // No bigger than the whole desktop: a size beyond it would only cost memory and time,
+        // and would be saved back at every close. The place is applied as stored.
+        const QSize skrivebord = screen() ? screen()->virtualSize() : QSize(1 << 14, 1 << 14);
+        const int bredde = std::min(inn.Heltall("Vindu", "Bredde", width()), skrivebord.width());
+        const int hoyde = std::min(inn.Heltall("Vindu", "Hoyde", height()), skrivebord.height());
         const int topp = inn.Heltall("Vindu", "Topp", y());
         const int venstre = inn.Heltall("Vindu", "Venstre", x());
         move(venstre, topp);
@@ -129,12 +262,15 @@ void TMainForm::LesInnstillinger()
             setWindowState(windowState() | Qt::WindowMaximized);
     }
 
-    const int antall = inn.Heltall("Filer", "Antall", 0);
-    for (int n = 1; n <= antall; ++n) {
-        const QString fil = inn.Tekst("Filer", Nummerert("Fil", n).c_str());
-        if (fil.isEmpty() || !QFileInfo(fil).isFile() || !LeggTilFil(fil, false))
+    // A file names no more files than the section has keys, whatever "Antall" claims.
+    const std::size_t antall = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(0, inn.Heltall("Filer", "Antall", 0))),
+        ini.AntallNokler("Filer"));
+    for (std::size_t n = 1; n <= antall; ++n) {
+        const std::string fil = inn.Bytes("Filer", Nummerert("Fil", n));
+        if (fil.empty() || !ErVanligFil(fil) || !LeggTilFil(fil, false))
             continue;
-        FilListe.back()->Vis = inn.Boolsk("Filer", Nummerert("Vis", n).c_str(), true);
+        FilListe.back()->Vis = inn.Boolsk("Filer", Nummerert("Vis", n), true);
     }
     FyllABValg();
     const int a = inn.Heltall("Filer", "A", -1);
@@ -152,13 +288,14 @@ void TMainForm::LesInnstillinger()
 void TMainForm::LagreInnstillinger()
 {
     const QString sti = InnstillingsFil();
-    CSimpleIniA ini;
-    ini.SetUnicode(true);
-    if (ini.LoadFile(QFile::encodeName(sti).constData()) < 0 && QFileInfo::exists(sti))
+    std::string tekst;
+    if (LesInnstillingsfil(sti, tekst) == TLest::Ulesbar)
         return; // an existing file we cannot read is left alone rather than overwritten
+    TIniFil ini(tekst);
     TInnstillinger ut(ini);
 
-    ut.Skriv("Innstillinger", "Mappe", SisteMappe);
+    ini.FjernSeksjon("Filer"); // written anew, at the end
+    ut.Skriv("Innstillinger", "Mappe", Bytes(SisteMappe));
     ut.Skriv("Innstillinger", "Skala", SkalaValg->currentIndex());
     ut.Skriv("Innstillinger", "VisDipper", VisDipperBoks->isChecked());
     if (Visning.ValgtBaand >= HeleHF)
@@ -173,22 +310,20 @@ void TMainForm::LagreInnstillinger()
     }
     ut.Skriv("Vindu", "Tabellhoyde", BunnHoyde());
 
-    ini.Delete("Filer", nullptr);
-    ut.Skriv("Filer", "Antall", static_cast<int>(FilListe.size()));
+    std::vector<std::pair<std::string, std::string>> filer;
+    filer.reserve(2 * FilListe.size() + 3);
+    filer.emplace_back("Antall", std::to_string(FilListe.size()));
     for (std::size_t i = 0; i < FilListe.size(); ++i) {
-        const int n = static_cast<int>(i) + 1;
-        ut.Skriv("Filer", Nummerert("Fil", n).c_str(), QString::fromStdString(FilListe[i]->Filnavn));
-        ut.Skriv("Filer", Nummerert("Vis", n).c_str(), FilListe[i]->Vis);
+        filer.emplace_back(Nummerert("Fil", i + 1), KodetVerdi(FilListe[i]->Filnavn));
+        filer.emplace_back(Nummerert("Vis", i + 1), FilListe[i]->Vis ? "1" : "0");
     }
-    ut.Skriv("Filer", "A", AValg->currentIndex());
-    ut.Skriv("Filer", "B", BValg->currentIndex());
+    filer.emplace_back("A", std::to_string(AValg->currentIndex()));
+    filer.emplace_back("B", std::to_string(BValg->currentIndex()));
+    ini.LeggTilSeksjon("Filer", filer);
 
     // The whole file is written beside the old one and renamed over it, so a failed write
     // never leaves a half-written settings file.
-    std::string tekst;
-    if (ini.Save(tekst) < 0)
-        return;
     QDir().mkpath(QFileInfo(sti).absolutePath());
     std::string melding;
-    SkrivHeleFilen(QFile::encodeName(sti).toStdString(), tekst, melding);
+    SkrivHeleFilen(Bytes(sti), ini.Tekst(), melding);
 }

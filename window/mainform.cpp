@@ -6,6 +6,7 @@
 #include "diagram/tallformat.h"
 #include "diagram/tegning.h"
 #include "window/dialoger.h"
+#include "window/filliste.h"
 #include "window/resultater.h"
 #include "window/rutenett.h"
 
@@ -45,8 +46,8 @@ W* Plasser(W* w, int venstre, int topp, int bredde, int hoyde)
 
 } // namespace
 
-TMainForm::TMainForm(const QStringList& argumenter, std::shared_ptr<TDialoger> dialoger,
-                     const QString& innstillingsfil)
+TMainForm::TMainForm(const std::vector<std::string>& argumenter,
+                     std::shared_ptr<TDialoger> dialoger, const QString& innstillingsfil)
     : dialoger_(dialoger ? std::move(dialoger) : std::make_shared<TDialoger>()),
       innstillingsfil_(innstillingsfil)
 {
@@ -72,7 +73,7 @@ QPushButton* TMainForm::LagKnapp(QWidget* forelder, const QString& tekst, int ve
     return k;
 }
 
-void TMainForm::FormCreate(const QStringList& argumenter)
+void TMainForm::FormCreate(const std::vector<std::string>& argumenter)
 {
     setWindowTitle(QStringLiteral("Kurvelo 0.2.0 – sammenligning av SWR-målinger"));
     setAcceptDrops(true);
@@ -121,8 +122,8 @@ void TMainForm::FormCreate(const QStringList& argumenter)
     connect(lagre, &QShortcut::activated, this, &TMainForm::LagreDiagram);
 
     LesInnstillinger();
-    for (const QString& arg : argumenter)
-        if (QFileInfo(arg).isFile())
+    for (const std::string& arg : argumenter)
+        if (ErVanligFil(arg))
             LeggTilFil(arg, true);
     Oppfrisk();
 }

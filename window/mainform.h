@@ -10,6 +10,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -28,9 +31,10 @@ class TRutenett;
 class TMainForm : public QMainWindow, public TDiagramEier {
     Q_OBJECT
 public:
-    // innstillingsfil: where the settings live; empty for the usual place.
-    explicit TMainForm(const QStringList& argumenter, std::shared_ptr<TDialoger> dialoger = {},
-                       const QString& innstillingsfil = {});
+    // argumenter: the command line's arguments as the bytes they are; innstillingsfil: where the
+    // settings live, empty for the usual place.
+    explicit TMainForm(const std::vector<std::string>& argumenter,
+                       std::shared_ptr<TDialoger> dialoger = {}, const QString& innstillingsfil = {});
     ~TMainForm() override;
 
     // --- state ---
@@ -73,11 +77,12 @@ public:
     TS1P* FilA() const;
     TS1P* FilB() const;
     bool LeggTilFil(const QString& navn, bool visMelding);
+    bool LeggTilFil(const std::string& navn, bool visMelding); // the path's own bytes
     void AapneKlikk();
     void LeggTilKlikk();
     void FjernKlikk();
     void FjernAlleKlikk();
-    void FormDropFiles(const QStringList& navn);
+    void FormDropFiles(const std::vector<std::string>& navn);
     void Oppfrisk();
     void FyllFilListe();
     void FyllABValg();
@@ -122,7 +127,8 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    void FormCreate(const QStringList& argumenter);
+    void FormCreate(const std::vector<std::string>& argumenter);
+    void TomFilListen();
     QPushButton* LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
                           void (TMainForm::*klikk)());
     void ByggVerktoyPanel();
@@ -134,6 +140,7 @@ private:
     void OppdaterTabell();
 
     std::shared_ptr<TDialoger> dialoger_;
+    std::unordered_set<std::string> kjenteStier_; // StinokkelFor of every loaded file
     QString innstillingsfil_;
     std::unique_ptr<TPekerstyring> pekerstyring_;
 };

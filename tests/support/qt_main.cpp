@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 #ifdef KURVELO_VINDU_TESTER
 #include "window/mainform.h"
@@ -20,15 +24,36 @@ int StartOgLukk(const char* ini)
 }
 #endif
 
+// Offscreen, the screen is 800 × 800 unless told otherwise; the window is made for a desktop,
+// so the tests give it one of 1920 × 1200 at 96 dots per inch.
+std::string SkrivebordSkjerm()
+{
+    const std::string sti = "/tmp/kurvelo-skjerm-" + std::to_string(::getpid()) + ".json";
+    if (std::FILE* f = std::fopen(sti.c_str(), "w")) {
+        std::fputs(R"({"screens": [{"name": "skrivebord", "x": 0, "y": 0, "width": 1920,
+                    "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+                   f);
+        std::fclose(f);
+    }
+    return sti;
+}
+
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::string skjerm;
+    const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    if (!plattform || std::strcmp(plattform, "offscreen") == 0) {
+        skjerm = SkrivebordSkjerm();
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + skjerm).c_str(), 1);
+    }
     QApplication app(argc, argv);
 #ifdef KURVELO_VINDU_TESTER
     if (argc == 3 && std::strcmp(argv[1], "--start-og-lukk") == 0)
         return StartOgLukk(argv[2]);
 #endif
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    if (!skjerm.empty())
+        std::remove(skjerm.c_str()); // child processes started by the tests use it too
+    return status;
 }

@@ -6,6 +6,7 @@
 #include "window/dialoger.h"
 #include "window/mainform.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -42,6 +43,15 @@ struct TTestvindu {
     QString Ini() const { return QString::fromStdString(Mappe.Sti("kurvelo.ini").string()); }
 
     TMainForm& Start(const QStringList& argumenter = {})
+    {
+        std::vector<std::string> stier;
+        for (const QString& a : argumenter)
+            stier.push_back(QFile::encodeName(a).toStdString());
+        return StartMedStier(stier);
+    }
+
+    // The command line as bytes, for names that are not UTF-8.
+    TMainForm& StartMedStier(const std::vector<std::string>& argumenter)
     {
         Form = std::make_unique<TMainForm>(argumenter, Dialoger, Ini());
         Form->show();

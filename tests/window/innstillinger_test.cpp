@@ -1,6 +1,7 @@
 #include "support/liten_disk.h"
 #include "support/uprivilegert.h"
 #include "support/vindu.h"
+#include "window/inifil.h"
 #include "window/innstillinger.h"
 #include "window/rutenett.h"
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -141,28 +143,131 @@ TEST(Innstillinger, VinduUtenBreddeOgMaksimert)
     QApplication::processEvents();
     t.Lukk();
     const std::string ini = Les(t.Ini());
-    EXPECT_NE(ini.find("Baand = 5"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("Maksimert = 1"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("Bredde = 1001"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("Venstre = 11"), std::string::npos) << ini;
+    // Baand and the normal bounds keep their lines; Maksimert changes.
+    EXPECT_NE(ini.find("Baand=5\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Maksimert = 1\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Bredde=1001\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Venstre=11\n"), std::string::npos) << ini;
 }
 
-TEST(Innstillinger, UkjenteSeksjonerOgKommentarerBeholdes)
+TEST(Innstillinger, DetBrukerenSkrevBlirStaaende)
 {
+    // A hand-written file with everything the program does not own: comments above and below
+    // sections, a comment right above [Filer], odd lines, repeated keys, spaces around values,
+    // CR LF line ends and no line end at the very end.
     TTestvindu t;
-    Skriv(t.Ini(), "; laget for hånd\n[Filer]\nAntall=0\n[Eget]\n; min merknad\nnokkel=verdi\n"
-                   "[Innstillinger]\nSkala=2\nUkjent=42\n");
+    const std::string eget = "[Eget]\r\n; min merknad\r\nnokkel =  verdi med mellomrom  \r\n"
+                             "linje uten likhetstegn\r\ngjentatt=1\r\ngjentatt=2\r\n";
+    const std::string over = "; over Filer\r\n";
+    const std::string hale = "; siste kommentar";
+    Skriv(t.Ini(), "; laget for hånd\r\n[Innstillinger]\r\nSkala=2\r\nUkjent = 42 \r\n" + over +
+                       "[Filer]\r\nAntall=0\r\n\r\n" + eget + hale);
     t.Start();
     t.Lukk();
     const std::string ini = Les(t.Ini());
-    EXPECT_NE(ini.find("; laget for hånd"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("; min merknad"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("nokkel = verdi"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("Ukjent = 42"), std::string::npos) << ini;
-    EXPECT_LT(ini.find("[Eget]"), ini.find("[Innstillinger]"));
-    EXPECT_LT(ini.find("[Innstillinger]"), ini.find("[Filer]")); // Filer moves to the end
-    EXPECT_GT(ini.find("[Filer]"), ini.find("[Vindu]"));
-    EXPECT_LT(ini.find("Skala"), ini.find("Ukjent")); // known keys keep their places
+    EXPECT_EQ(ini.rfind("; laget for hånd\r\n[Innstillinger]\r\nSkala=2\r\nUkjent = 42 \r\n", 0), 0u)
+        << ini;
+    EXPECT_NE(ini.find(over + "\r\n" + eget + hale + "\r\n"), std::string::npos) << ini;
+    EXPECT_LT(ini.find("[Vindu]"), ini.find("[Filer]")); // Filer moves to the end
+    EXPECT_EQ(ini.find("[Filer]"), ini.rfind("[")) << ini;
+    EXPECT_EQ(ini.find("\n\n"), std::string::npos) << "new lines take the file's CR LF";
+}
+
+TEST(Innstillinger, IniFilenLeserOgSetterUtenAaRoreResten)
+{
+    TIniFil ini("[A]\nx = 1\n[b]\nX=2\n; k\n[B]\nx=3\ny\n");
+    ASSERT_TRUE(ini.Verdi("a", "X"));
+    EXPECT_EQ(*ini.Verdi("a", "X"), "1");
+    EXPECT_EQ(*ini.Verdi("B", "x"), "3"); // the last of a repeated key in a repeated section
+    EXPECT_EQ(ini.Verdi("C", "x"), nullptr);
+    EXPECT_EQ(ini.AntallNokler("b"), 2u);
+    ini.Sett("b", "x", "3"); // unchanged: the line stays as written
+    EXPECT_EQ(ini.Tekst(), "[A]\nx = 1\n[b]\nX=2\n; k\n[B]\nx=3\ny\n");
+    ini.Sett("b", "z", "4");
+    ini.Sett("Ny", "w", "5");
+    EXPECT_EQ(ini.Tekst(), "[A]\nx = 1\n[b]\nX=2\n; k\n[B]\nx=3\nz = 4\ny\n\n[Ny]\nw = 5\n");
+    // Headers and keys go; a comment or odd line after a stretch's last key stays with what follows.
+    ini.FjernSeksjon("B");
+    EXPECT_EQ(ini.Tekst(), "[A]\nx = 1\n; k\ny\n\n[Ny]\nw = 5\n");
+}
+
+TEST(Innstillinger, FilnavnLesesTilbakeByteForByte)
+{
+    const std::string vanlige[] = {"/hjem/la1x/antenne 1.s1p", "C:\\målinger\\æøå.s1p", ""};
+    for (const std::string& v : vanlige)
+        EXPECT_EQ(KodetVerdi(v), v) << "plain paths are written as before";
+    const std::string vonde[] = {
+        "inj\n[Innstillinger]\nSkala=5\n[Filer]\nAntall=0\nx.s1p",
+        "evil\nAntall=2147483647\nx.s1p",
+        "/x/slutter med mellomrom ",
+        " /x/begynner med mellomrom",
+        "/x/tab\tog\rvognretur\x1b[31m.s1p",
+        "/x/latin1_\xe6\xf8\xe5.s1p",
+        "\"/x/i anførselstegn\"",
+        "/x/bak\\strek\\\"",
+        std::string("/x/nul\0byte", 11),
+    };
+    for (const std::string& v : vonde) {
+        const std::string k = KodetVerdi(v);
+        EXPECT_EQ(k.find_first_of("\r\n"), std::string::npos) << k;
+        EXPECT_EQ(DekodetVerdi(k), v) << k;
+        // Through a whole file, as the settings are read and written.
+        TIniFil ini;
+        ini.Sett("Filer", "Fil1", k);
+        ini.Sett("Filer", "Antall", "1");
+        const TIniFil igjen(ini.Tekst());
+        ASSERT_TRUE(igjen.Verdi("Filer", "Fil1")) << ini.Tekst();
+        EXPECT_EQ(DekodetVerdi(*igjen.Verdi("Filer", "Fil1")), v);
+        EXPECT_EQ(*igjen.Verdi("Filer", "Antall"), "1");
+        EXPECT_EQ(igjen.Verdi("Innstillinger", "Skala"), nullptr);
+    }
+}
+
+TEST(Innstillinger, VondeFilnavnOverlevarEnOmstart)
+{
+    TTestvindu t;
+    const std::vector<std::string> navn = {
+        t.Mappe.Sti("inj\n[Innstillinger]\nSkala=5\n[Filer]\nAntall=0\nx.s1p").string(),
+        t.Mappe.Sti("evil\nAntall=2147483647\nx.s1p").string(),
+        t.Mappe.Sti("slutter med mellomrom.s1p ").string(),
+        t.Mappe.Sti("latin1_\xe6\xf8\xe5.s1p").string(),
+    };
+    for (const std::string& n : navn)
+        syntetisk::SkrivFil(n, 100, syntetisk::Format::MA);
+    TMainForm& f = t.StartMedStier(navn);
+    ASSERT_EQ(f.FilListe.size(), navn.size()) << "names that are not UTF-8 load from the command line";
+    t.Lukk();
+    TMainForm& g = t.Start();
+    ASSERT_EQ(g.FilListe.size(), navn.size());
+    for (std::size_t i = 0; i < navn.size(); ++i)
+        EXPECT_EQ(g.FilListe[i]->Filnavn, navn[i]);
+    EXPECT_EQ(g.SkalaValg->currentIndex(), 3);
+}
+
+TEST(Innstillinger, StortAntallOgStortVinduHengerIkke)
+{
+    TTestvindu t;
+    const QString a = t.Antenne("a.s1p");
+    Skriv(t.Ini(), "[Vindu]\nBredde=2147483647\nHoyde=2147483647\nVenstre=-5000\nTopp=9000\n"
+                   "[Filer]\nAntall=2147483647\nFil1=" + a.toStdString() + "\n");
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.FilListe.size(), 1u);
+    const QSize skrivebord = f.screen()->virtualSize();
+    EXPECT_LE(f.width(), skrivebord.width());
+    EXPECT_LE(f.height(), skrivebord.height());
+    EXPECT_EQ(f.pos(), QPoint(-5000, 9000)); // a place off every screen is applied as it is
+}
+
+TEST(Innstillinger, InnstillingsfilSomIkkeErVanligFil)
+{
+    TTestvindu t;
+    ASSERT_EQ(::mkfifo(t.Ini().toLocal8Bit().constData(), 0600), 0);
+    TMainForm& f = t.Start(); // would block for ever reading a FIFO
+    EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
+    t.Lukk();
+    struct stat st {};
+    ASSERT_EQ(::stat(t.Ini().toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "nothing is written over it";
 }
 
 TEST(Innstillinger, OdelagtFil)
@@ -197,7 +302,7 @@ TEST(Innstillinger, FullDiskLarGammelFilVaere)
     Skriv(ini, gammel);
     disk.Fyll();
     TTestvindu t;
-    TMainForm({t.Antenne("a.s1p")}, t.Dialoger, ini).close();
+    TMainForm({t.Antenne("a.s1p").toStdString()}, t.Dialoger, ini).close();
     EXPECT_EQ(Les(ini), gammel);
     EXPECT_EQ(Innhold(disk.Sti("")), (std::vector<std::string>{"fyll", "kurvelo.ini"}));
 }

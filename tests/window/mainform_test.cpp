@@ -450,6 +450,28 @@ TEST(Deling, LagringSomFeilerSierFraOgEtterlaterIngenting)
     EXPECT_FALSE(QFile::exists(png));
 }
 
+TEST(Lasting, NavnSomIkkeErUTF8)
+{
+    // From the command line as bytes, and from a drop as a percent-encoded URL.
+    TTestvindu t;
+    const std::string a = t.Mappe.Sti("latin1_\xe6\xf8\xe5.s1p").string();
+    const std::string b = t.Mappe.Sti("l\xf8st_\xff.s1p").string();
+    syntetisk::SkrivFil(a, 100, syntetisk::Format::MA);
+    syntetisk::SkrivFil(b, 100, syntetisk::Format::MA);
+    TMainForm& f = t.StartMedStier({a});
+    ASSERT_EQ(f.FilListe.size(), 1u);
+    EXPECT_EQ(f.FilListe[0]->Filnavn, a);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("file://" + QByteArray::fromStdString(b).toPercentEncoding("/"))});
+    QDragEnterEvent inn(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f, &inn);
+    QDropEvent slipp(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f, &slipp);
+    ASSERT_EQ(f.FilListe.size(), 2u) << t.Dialoger->Feil.join("|").toStdString();
+    EXPECT_EQ(f.FilListe[1]->Filnavn, b);
+}
+
 TEST(Lasting, TidsstempelINavnetVisesHelt)
 {
     TTestvindu t;

@@ -1,0 +1,27 @@
+// UTF-8 as it is checked wherever bytes from outside (file names above all) are shown or stored.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The length of the well-formed UTF-8 character at s[i], or 0 when the bytes there are none
+// (a stray continuation byte, an overlong form, a surrogate, a cut-off sequence).
+inline std::size_t Utf8Tegnlengde(std::string_view s, std::size_t i)
+{
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char c = b(0);
+    if (c < 0x80)
+        return 1;
+    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
+                          : c >= 0xF0 && c <= 0xF4                         ? 4
+                                                                           : 0;
+    if (n == 0 || i + n > s.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((b(k) & 0xC0) != 0x80)
+            return 0;
+    if ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) >= 0xA0) || (c == 0xF0 && b(1) < 0x90) ||
+        (c == 0xF4 && b(1) >= 0x90))
+        return 0;
+    return n;
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Every ordinary way to end the program from outside saves the settings: SIGTERM, SIGINT (Ctrl+C
+# in its terminal) and SIGHUP (the terminal closed), also when the signal comes while the files
+# of the command line are still loading. Usage: signaler.sh PROGRAM FIL.
+set -euo pipefail
+program="$1"; fil="$2"
+export QT_QPA_PLATFORM=offscreen
+arbeid="$(mktemp -d)"
+trap 'kill -9 "${pid:-0}" 2>/dev/null || true; rm -rf "$arbeid"' EXIT
+export HOME="$arbeid" XDG_RUNTIME_DIR="$arbeid"
+feil() { echo "FEIL: $*" >&2; exit 1; }
+
+# A file big enough that loading it takes a while.
+awk 'BEGIN { print "# MHz S RI R 50"; for (i = 0; i < 2000000; ++i) printf "%.6f 0.3 0.1\n", 1 + i * 1e-5 }' \
+  > "$arbeid/stor.s1p"
+
+# True once the process has its handler for the signal (bit n−1 of SigCgt in /proc).
+fanger() { # pid, signalnummer
+  local maske
+  maske=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$maske" ] && (( (16#$maske >> ($2 - 1)) & 1 ))
+}
+
+for signal in TERM INT HUP; do
+  nummer=$(kill -l "$signal")
+  rm -f "$arbeid/kurvelo.ini"
+  cp "$program" "$arbeid/kurvelo"
+  "$arbeid/kurvelo" "$fil" "$arbeid/stor.s1p" &
+  pid=$!
+  for _ in $(seq 1 100); do fanger "$pid" "$nummer" && break; sleep 0.05; done
+  fanger "$pid" "$nummer" || feil "SIG$signal blir aldri fanget"
+  kill -"$signal" "$pid"
+  for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && feil "programmet avsluttet ikke på SIG$signal"
+  status=0; wait "$pid" || status=$?
+  [ "$status" = 0 ] || feil "SIG$signal: status $status"
+  grep -qxF "Fil1 = $fil" "$arbeid/kurvelo.ini" 2>/dev/null || feil "SIG$signal: innstillingene ble ikke lagret"
+  grep -qxF "Fil2 = $arbeid/stor.s1p" "$arbeid/kurvelo.ini" || feil "SIG$signal: den store filen mangler"
+  echo "SIG$signal: lagret og avsluttet"
+done
