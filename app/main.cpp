@@ -53,8 +53,8 @@ int main(int argc, char** argv)
 {
     FangSignaler();
     QApplication::setApplicationName(QStringLiteral("Kurvelo"));
+    // No display name: Qt would append it to every window title.
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Kurvelo"));
 
     // The arguments as the bytes they are: a file name need not be UTF-8.
     const std::vector<std::string> argumenter(argv + std::min(argc, 1), argv + argc);

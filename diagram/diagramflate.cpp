@@ -45,7 +45,7 @@ void TDiagramFlate::mousePressEvent(QMouseEvent* e)
 void TDiagramFlate::mouseMoveEvent(QMouseEvent* e)
 {
     if (Peker)
-        Peker->MusFlytt(X(e));
+        Peker->MusFlytt(X(e), rect().contains(e->position().toPoint()));
 }
 
 void TDiagramFlate::mouseReleaseEvent(QMouseEvent* e)
@@ -54,10 +54,15 @@ void TDiagramFlate::mouseReleaseEvent(QMouseEvent* e)
         Peker->MusOpp(X(e));
 }
 
-void TDiagramFlate::mouseDoubleClickEvent(QMouseEvent*)
+void TDiagramFlate::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (Peker)
+    // Only the left button's double click is one; another button's second press is a press.
+    if (!Peker)
+        return;
+    if (e->button() == Qt::LeftButton)
         Peker->Dobbeltklikk();
+    else
+        Peker->MusNed(Knapp(e->button()), X(e));
 }
 
 void TDiagramFlate::leaveEvent(QEvent*)

@@ -33,8 +33,12 @@ void TPekerstyring::MusNed(TMusknapp knapp, int x)
     }
 }
 
-void TPekerstyring::MusFlytt(int x)
+void TPekerstyring::MusFlytt(int x, bool iKontrollen)
 {
+    if (p_.Drar && !iKontrollen) {
+        MusForlat();
+        return;
+    }
     p_.MusX = HoldIPlottet(x);
     p_.MusOver = true;
     VisMusInfo();

@@ -36,7 +36,10 @@ public:
     void VisMusInfo();
 
     void MusNed(TMusknapp knapp, int x);
-    void MusFlytt(int x);
+    // iKontrollen: the position lies inside the diagram control. While the button is held the
+    // control keeps getting the moves wherever the pointer goes; the first one outside ends the
+    // drag as leaving the control would.
+    void MusFlytt(int x, bool iKontrollen = true);
     void MusOpp(int x);
     void MusForlat();
     void Dobbeltklikk();

@@ -42,12 +42,14 @@ void SettOmraade(TVisning& v, const TFilListe& filer, double fra, double til)
     if (til < fra)
         std::swap(fra, til);
     if (til - fra < 0.002) {
-        const double m = (fra + til) * 0.5;
+        const double m = fra * 0.5 + til * 0.5; // no overflow near the largest doubles
         fra = m - 0.001;
         til = m + 0.001;
     }
     const double s = til - fra;
-    if (s > h - l) {
+    // A window that no double can hold (edges that overflowed, or a span beyond the largest
+    // double) is the whole limits: the view stays finite whatever zooming out asks for.
+    if (!std::isfinite(fra) || !std::isfinite(til) || !std::isfinite(s) || s > h - l) {
         fra = l;
         til = h;
     } else if (fra < l) {

@@ -142,7 +142,11 @@ void TMainForm::ByggVerktoyPanel()
     ZoomInnKnapp = LagKnapp(p, QStringLiteral("Zoom inn"), 380, 80, &TMainForm::ZoomInn);
     ZoomUtKnapp = LagKnapp(p, QStringLiteral("Zoom ut"), 466, 80, &TMainForm::ZoomUt);
 
-    SkalaEtikett = Plasser(new QLabel(QStringLiteral("SWR-skala 1 til:"), p), 570, 12, 90, 20);
+    // At least its 90 pixels, wider where the font needs it to show the whole text, always
+    // ending just before the selector.
+    SkalaEtikett = new QLabel(QStringLiteral("SWR-skala 1 til:"), p);
+    const int etikettbredde = std::max(90, SkalaEtikett->sizeHint().width());
+    Plasser(SkalaEtikett, 660 - etikettbredde, 12, etikettbredde, 20);
     SkalaValg = Plasser(new QComboBox(p), 664, 8, 60, 24);
     for (const double topp : Skalatopper)
         SkalaValg->addItem(Q(FormaterTall(topp, "0")));
@@ -240,7 +244,7 @@ void TMainForm::ByggBunnPanel()
         new QLabel(QStringLiteral("(positiv = B har dippen høyere i frekvens)"), ABPanel), 584, 8,
         300, 20);
     QPalette graa = ForklaringEtikett->palette();
-    graa.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::Text));
+    graa.setColor(QPalette::WindowText, Graatekst());
     ForklaringEtikett->setPalette(graa);
     connect(BValg, &QComboBox::activated, this, &TMainForm::ABEndret);
     connect(AValg, &QComboBox::activated, this, &TMainForm::ABEndret);

@@ -108,6 +108,8 @@ public:
     void ABEndret();
     void SkalaEndret();
     void DipperEndret();
+    // The grey of grey text, readable on every background of the table and the A/B bar.
+    QColor Graatekst() const;
 
     // --- settings ---
     QString InnstillingsFil() const;

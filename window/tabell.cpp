@@ -4,6 +4,7 @@
 #include "diagram/diagramflate.h"
 #include "diagram/lerret.h"
 #include "diagram/tegning.h"
+#include "window/graatekst.h"
 #include "window/resultater.h"
 #include "window/rutenett.h"
 
@@ -45,7 +46,7 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
     const bool dipprad = fil && rad.Dipprad;
     const bool baandrad = fil && !rad.Dipprad;
     const QPalette& pal = palette();
-    const QColor graaTekst = pal.color(QPalette::Disabled, QPalette::Text);
+    const QColor graaTekst = Graatekst();
 
     TLerret lerret(maler);
     QColor bakgrunn = pal.color(QPalette::Base);
@@ -92,6 +93,14 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
         }
         lerret.Tekst(r == 0 ? (L + R - lerret.Tekstbredde(tekst)) / 2 : L + 6, y, tekst);
     }
+}
+
+QColor TMainForm::Graatekst() const
+{
+    const QPalette& pal = palette();
+    return LesbarGraa(pal.color(QPalette::Disabled, QPalette::Text),
+                      {pal.color(QPalette::Base), pal.color(QPalette::Button),
+                       pal.color(QPalette::Window), Sammenligning, ValgtKolonne, Baandrad});
 }
 
 void TMainForm::TabellMusOpp(Qt::MouseButton knapp, QPoint p)

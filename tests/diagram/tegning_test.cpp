@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +198,30 @@ TEST(Tegning, FrekvensetiketterForSteget)
 }
 
 // The reduced curve must paint exactly the pixels of the full one.
+TEST(Tegning, EkstremeFrekvenserEnderAlltid)
+{
+    // Frequencies in Hz read as GHz: points near 2.4e12 MHz, where a 2 kHz view has a grid step
+    // below what a double can add to them. The painting ends, and zooming out stays finite.
+    TFilListe filer;
+    filer.push_back(LesFra("/x/hz.s1p", {"2.4e9 0.5 0", "2.4000001e9 0.2 0", "2.4000002e9 0.5 0"}));
+    filer.push_back(LesFra("/x/stor.s1p", {"# MHz S RI", "-1e308 0.5 0", "1 0.2 0", "1e308 0.5 0"}));
+    ASSERT_TRUE(filer[0] && filer[1]);
+    TVisning v;
+    const TDiagramData data{filer, nullptr, nullptr, true, {}};
+    SettOmraade(v, filer, 2.4000001e12 - 0.001, 2.4000001e12 + 0.001);
+    (void)TegnDiagramBilde(1300, 560, v, data);
+    for (int i = 0; i < 2000; ++i) {
+        ZoomUt(v, filer);
+        ASSERT_TRUE(std::isfinite(v.FraMHz) && std::isfinite(v.TilMHz)) << i;
+        ASSERT_LT(v.FraMHz, v.TilMHz) << i;
+    }
+    (void)TegnDiagramBilde(1300, 560, v, data);
+    for (int i = 0; i < 2000; ++i)
+        ZoomInn(v, filer);
+    (void)TegnDiagramBilde(1300, 560, v, data);
+    EXPECT_GE(v.TilMHz - v.FraMHz, 0.002 * (1 - 1e-9));
+}
+
 TEST(Kurve, RedusertKurveGirSammePiksler)
 {
     MidlertidigMappe mappe;

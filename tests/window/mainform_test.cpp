@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
@@ -358,6 +359,47 @@ TEST_F(Diagramtest, ForlatUnderDragHoyreklikkOgDobbeltklikk)
     QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
     EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
     EXPECT_FALSE(f->Peker.Drar);
+}
+
+TEST_F(Diagramtest, DragUtAvDiagrammetAvbrytesUtenZoom)
+{
+    // While the button is held Qt sends every move to the diagram, also below it in the table:
+    // the first such move ends the drag, and the release changes nothing.
+    const QPoint start = Ved(10.0);
+    QTest::mousePress(f->Diagram, Qt::LeftButton, {}, start);
+    QTest::mouseMove(f->Diagram, start + QPoint(150, 0));
+    ASSERT_TRUE(f->Peker.Drar);
+    const QPoint iTabellen(start.x() + 150, f->Diagram->height() + 40);
+    QTest::mouseMove(f->Diagram, iTabellen);
+    EXPECT_FALSE(f->Peker.Drar);
+    EXPECT_FALSE(f->Peker.MusOver);
+    QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, iTabellen);
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Visning.FraMHz, 1.0);
+    EXPECT_EQ(f->Visning.TilMHz, 30.0);
+}
+
+TEST_F(Diagramtest, BareVenstreknappensDobbeltklikk)
+{
+    f->BaandKnapper[3]->click();
+    QTest::mouseDClick(f->Diagram, Qt::MiddleButton, {}, Ved(7.1));
+    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    QTest::mouseDClick(f->Diagram, Qt::RightButton, {}, Ved(7.1)); // a right press as ever
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    f->BaandKnapper[3]->click();
+    QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+}
+
+TEST(Hovedvindu, SkalaetikettenVisesHel)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    EXPECT_GE(f.SkalaEtikett->width(), f.SkalaEtikett->sizeHint().width());
+    EXPECT_GE(f.SkalaEtikett->width(), 90);
+    EXPECT_LE(f.SkalaEtikett->geometry().right(), f.SkalaValg->x());
+    EXPECT_GT(f.SkalaEtikett->x(), f.ZoomUtKnapp->geometry().right());
+    EXPECT_EQ(f.SkalaValg->geometry(), QRect(664, 8, 60, 24));
 }
 
 TEST_F(Diagramtest, HjulOverOgVedSidenAvPlottet)

@@ -1,10 +1,12 @@
 #include "diagram/tegning.h"
 #include "support/filer.h"
 #include "support/vindu.h"
+#include "window/graatekst.h"
 #include "window/resultater.h"
 #include "window/rutenett.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -135,9 +137,43 @@ bool HarFarge(const QImage& b, const QColor& c)
     return false;
 }
 
+// The darkest pixel of a cell: its text where the text is the darkest thing drawn.
+QColor Morkest(const QImage& b)
+{
+    QColor m = Qt::white;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 24; x < b.width(); ++x) // right of the swatch in column 0
+            if (b.pixelColor(x, y).lightness() < m.lightness())
+                m = b.pixelColor(x, y);
+    return m;
+}
+
+TEST_F(Tabelltest, GraaTekstKanLeses)
+{
+    f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    struct Tilfelle {
+        const char* hva;
+        int k, r;
+    };
+    const auto sjekk = [&](const Tilfelle& t) {
+        const QImage b = Celle(t.k, t.r);
+        const QColor bakgrunn = b.pixelColor(2, 2);
+        EXPECT_GE(Kontrast(Morkest(b), bakgrunn), 4.5) << t.hva << ": " << S(Morkest(b).name())
+                                                        << " på " << S(bakgrunn.name());
+    };
+    for (const Tilfelle& t : {Tilfelle{"skjult fil", 0, 1}, Tilfelle{"båndrad", 0, 2},
+                              Tilfelle{"dipp utenfor båndet", 4, 1}})
+        sjekk(t);
+    f->VelgBaand(3); // the dip outside its band now in the light-blue column
+    sjekk({"dipp utenfor båndet i valgt kolonne", 4, 1});
+    EXPECT_GE(Kontrast(f->ForklaringEtikett->palette().color(QPalette::WindowText),
+                       f->ABPanel->palette().color(QPalette::Window)),
+              4.5);
+}
+
 TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
 {
-    const QColor graa = f->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor graa = f->Graatekst();
     const QColor svart = f->palette().color(QPalette::Text);
     EXPECT_TRUE(HarFarge(Celle(0, 1), svart));
     f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
