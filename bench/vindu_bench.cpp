@@ -11,7 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,15 +35,42 @@ const TS1P& Antenne(long n)
     return it->second;
 }
 
-TFilListe Kopier(long n, int antall)
+// A sweep of random frequencies over 1–30 MHz and random |Γ|: the worst case for a curve,
+// every column full of points from the bottom of the plot to far above it.
+const TS1P& Stoy(long n)
+{
+    static std::map<long, TS1P> filer;
+    auto [it, ny] = filer.try_emplace(n);
+    if (ny) {
+        const auto sti = std::filesystem::temp_directory_path() /
+                         ("kurvelo-bench-stoy-" + std::to_string(n) + ".s1p");
+        if (!std::filesystem::exists(sti)) {
+            std::mt19937 tilfeldig(1);
+            std::uniform_real_distribution<double> frekvens(1.0, 30.0), gamma(0.0, 0.999);
+            std::FILE* f = std::fopen(sti.string().c_str(), "w");
+            std::fprintf(f, "# MHz S MA R 50\n");
+            for (long i = 0; i < n; ++i)
+                std::fprintf(f, "%.9f %.6f 0\n", frekvens(tilfeldig), gamma(tilfeldig));
+            std::fclose(f);
+        }
+        std::string melding;
+        if (!it->second.LesS1P(sti.string(), melding))
+            std::abort();
+    }
+    return it->second;
+}
+
+TFilListe Kopier(const TS1P& fil, int antall)
 {
     TFilListe filer;
     for (int i = 0; i < antall; ++i) {
-        filer.push_back(std::make_unique<TS1P>(Antenne(n)));
+        filer.push_back(std::make_unique<TS1P>(fil));
         filer.back()->Fargeindeks = i % 10;
     }
     return filer;
 }
+
+TFilListe Kopier(long n, int antall) { return Kopier(Antenne(n), antall); }
 
 // Ten shown files, dips on, A and B chosen; whole HF (band -1) or 40 m (band 2).
 void TegnDiagram(benchmark::State& state)
@@ -60,6 +89,23 @@ void TegnDiagram(benchmark::State& state)
 BENCHMARK(TegnDiagram)
     ->ArgsProduct({{1000, 100000, 1000000}, {-1, 2}})
     ->ArgNames({"punkter", "baand"})
+    ->Unit(benchmark::kMillisecond);
+
+// One file of a million noisy points against one smooth one, whole HF.
+void TegnEnFil(benchmark::State& state)
+{
+    const TFilListe filer = Kopier(state.range(1) ? Stoy(1000000) : Antenne(1000000), 1);
+    TVisning v;
+    VisBaand(v, filer, HeleHF);
+    const TDiagramData data{filer, nullptr, nullptr, true, {}};
+    QImage bilde(1300, 560, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter maler(&bilde);
+        TLerret lerret(maler);
+        ::TegnDiagram(lerret, 1300, 560, v, data);
+    }
+}
+BENCHMARK(TegnEnFil)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"punkter", "stoy"})
     ->Unit(benchmark::kMillisecond);
 
 // FyllTabell of the window with twenty files.

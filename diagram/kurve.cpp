@@ -1,6 +1,7 @@
 #include "diagram/kurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -91,6 +92,32 @@ QPoint Piksel(const TS1P& fil, const TVisning& v, std::size_t k)
     return {FrekvensTilX(v, fil.Punkter[k].FrekvMHz), SWRTilY(v, fil.Punkter[k].SWR)};
 }
 
+// The pixel of point `ute` beyond the view, seen from its neighbour `inne`: where its pixel lies
+// out of int range, the point of the same straight segment (in pixels, as it is drawn) at the
+// bound instead. Only its x would be bounded otherwise, and the segment inside the plot bent.
+QPoint PikselMotNabo(const TS1P& fil, const TVisning& v, std::size_t ute, std::size_t inne)
+{
+    const double xu = FrekvensTilPiksel(v, fil.Punkter[ute].FrekvMHz);
+    if (std::abs(xu) <= FjernestePiksel)
+        return Piksel(fil, v, ute);
+    const double xi = FrekvensTilPiksel(v, fil.Punkter[inne].FrekvMHz);
+    const double yu = SWRTilPiksel(v, fil.Punkter[ute].SWR);
+    const double yi = SWRTilPiksel(v, fil.Punkter[inne].SWR);
+    const double x = std::clamp(xu, -FjernestePiksel, FjernestePiksel);
+    const double t = (x - xi) / (xu - xi);
+    return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(yi + t * (yu - yi)))};
+}
+
+// The curve's first and last point may lie far beyond the view.
+void RettYtterpunkter(QPolygon& kurve, const TS1P& fil, const TVisning& v, std::size_t fra,
+                      std::size_t til)
+{
+    if (kurve.size() < 2 || til - fra < 2)
+        return;
+    kurve.front() = PikselMotNabo(fil, v, fra, fra + 1);
+    kurve.back() = PikselMotNabo(fil, v, til - 1, til - 2);
+}
+
 } // namespace
 
 QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v)
@@ -100,6 +127,7 @@ QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v)
     kurve.reserve(static_cast<qsizetype>(s.Til - s.Fra));
     for (std::size_t k = s.Fra; k < s.Til; ++k)
         kurve.append(Piksel(fil, v, k));
+    RettYtterpunkter(kurve, fil, v, s.Fra, s.Til);
     return kurve;
 }
 
@@ -131,5 +159,6 @@ QPolygon ByggKurve(const TS1P& fil, const TVisning& v)
         }
         i = etter;
     }
+    RettYtterpunkter(kurve, fil, v, s.Fra, s.Til);
     return kurve;
 }

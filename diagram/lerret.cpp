@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
+
+#include <functional>
 
 TLerret::TLerret(QPainter& maler) : maler_(maler)
 {
@@ -98,12 +101,98 @@ void TLerret::Linje(int x1, int y1, int x2, int y2)
     maler_.drawLine(x1, y1, ex, ey);
 }
 
+namespace {
+
+// The pixels of a polyline, column by column: each segment covers in column x the pixels from
+// its rounded height at x towards its rounded height at x + 1, the latter left out (it starts
+// the next column), and a vertical segment its own column up to its end point, left out too.
+// Every column is worked out from the segment's equation alone, so a segment that starts far
+// outside costs only the columns it crosses inside. Runs in one column are joined before they
+// are handed on, so a dense curve costs a few runs per column.
+class TKolonnelop {
+public:
+    TKolonnelop(QRect innenfor, std::function<void(int x, int y1, int y2)> fyll)
+        : innenfor_(innenfor), fyll_(std::move(fyll))
+    {
+    }
+    ~TKolonnelop() { Tom(); }
+
+    void Segment(QPoint a, QPoint b)
+    {
+        if (a.x() == b.x()) {
+            if (a.y() != b.y())
+                Lop(a.x(), a.y(), b.y() + (b.y() > a.y() ? -1 : 1));
+            return;
+        }
+        if (b.x() < a.x()) {
+            // Drawn from its other end, the end point left out all the same.
+            Segment(b, a);
+            return;
+        }
+        const double helning = double(b.y() - a.y()) / (b.x() - a.x());
+        const int fra = std::max(a.x(), innenfor_.left());
+        const int til = std::min(b.x(), innenfor_.right() + 1);
+        for (int x = fra; x < til; ++x) {
+            const int y1 = static_cast<int>(std::nearbyint(a.y() + (x - a.x()) * helning));
+            const int y2 = static_cast<int>(std::nearbyint(a.y() + (x + 1 - a.x()) * helning));
+            Lop(x, y1, y1 == y2 ? y1 : y2 + (y2 > y1 ? -1 : 1));
+        }
+    }
+
+private:
+    void Lop(int x, int y1, int y2)
+    {
+        if (y2 < y1)
+            std::swap(y1, y2);
+        y1 = std::max(y1, innenfor_.top());
+        y2 = std::min(y2, innenfor_.bottom());
+        if (x < innenfor_.left() || x > innenfor_.right() || y1 > y2)
+            return;
+        if (har_ && x == x_ && y1 <= ymaks_ + 1 && y2 >= ymin_ - 1) {
+            ymin_ = std::min(ymin_, y1);
+            ymaks_ = std::max(ymaks_, y2);
+            return;
+        }
+        Tom();
+        har_ = true;
+        x_ = x;
+        ymin_ = y1;
+        ymaks_ = y2;
+    }
+    void Tom()
+    {
+        if (har_)
+            fyll_(x_, ymin_, ymaks_);
+        har_ = false;
+    }
+
+    QRect innenfor_;
+    std::function<void(int, int, int)> fyll_;
+    bool har_ = false;
+    int x_ = 0, ymin_ = 0, ymaks_ = 0;
+};
+
+} // namespace
+
 void TLerret::Polylinje(const QPolygon& punkter)
 {
     if (punkter.size() < 2)
         return;
-    BrukPensel();
-    maler_.drawPolyline(punkter);
+    // Each pixel of the one-pixel line becomes a square of the pen's width, so a curve reduced
+    // to the first, lowest, highest and last point of each column paints the very pixels of the
+    // full one: in a column both cover everything between its lowest and highest point.
+    const int b = std::max(1, penselbredde_);
+    const int forskyv = (b - 1) / 2;
+    const QPaintDevice* enhet = maler_.device();
+    const QSizeF flate = QSizeF(enhet->width(), enhet->height()) / enhet->devicePixelRatioF();
+    QRect innenfor = klipp_.value_or(QRect(0, 0, qCeil(flate.width()), qCeil(flate.height())));
+    innenfor.adjust(-b, -b, b, b); // squares of pixels just outside reach in
+    const QColor farge = penselfarge_;
+    TKolonnelop lop(innenfor, [&](int x, int y1, int y2) {
+        maler_.fillRect(QRect(x - forskyv, y1 - forskyv, b, y2 - y1 + b), farge);
+    });
+    for (qsizetype i = 1; i < punkter.size(); ++i)
+        lop.Segment(punkter[i - 1], punkter[i]);
 }
 
 void TLerret::Tekst(int x, int y, const QString& tekst)
@@ -129,8 +218,13 @@ int TLerret::Teksthoyde(const QString& /*tekst*/) const
 
 void TLerret::Klipp(int x1, int y1, int x2, int y2)
 {
-    maler_.setClipRect(QRect(x1, y1, x2 - x1, y2 - y1));
+    klipp_ = QRect(x1, y1, x2 - x1, y2 - y1);
+    maler_.setClipRect(*klipp_);
     maler_.setClipping(true);
 }
 
-void TLerret::SlaaAvKlipp() { maler_.setClipping(false); }
+void TLerret::SlaaAvKlipp()
+{
+    klipp_.reset();
+    maler_.setClipping(false);
+}

@@ -7,7 +7,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPolygon>
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -32,6 +35,7 @@ public:
     virtual void Rektangel(int x1, int y1, int x2, int y2);
     virtual void Ellipse(int x1, int y1, int x2, int y2);
     virtual void Linje(int x1, int y1, int x2, int y2);
+    // Drawn by our own rules, not Qt's stroker: see lerret.cpp.
     virtual void Polylinje(const QPolygon& punkter);
     virtual void Tekst(int x, int y, const QString& tekst);
     virtual int Tekstbredde(const QString& tekst) const;
@@ -51,4 +55,5 @@ private:
     TBorstestil borstestil_ = TBorstestil::Hel;
     QFont font_;
     QColor fontfarge_ = Qt::black;
+    std::optional<QRect> klipp_;
 };

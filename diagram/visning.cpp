@@ -5,10 +5,6 @@
 
 namespace {
 
-// Far beyond any screen, yet safely inside int. A point of a curve this far out only changes the
-// slope of its segment by far less than a pixel inside the plot.
-constexpr double FjernestePiksel = 1e9;
-
 // Nearest integer, ties to even (the default rounding mode).
 int RundTilPar(double x)
 {
@@ -88,11 +84,13 @@ void ZoomUt(TVisning& v, const TFilListe& filer)
     SettOmraade(v, filer, m - d, m + d);
 }
 
-int FrekvensTilX(const TVisning& v, double f)
+double FrekvensTilPiksel(const TVisning& v, double f)
 {
     const TRekt& r = v.PlottRekt;
-    return RundTilPar(r.Left + (f - v.FraMHz) / (v.TilMHz - v.FraMHz) * (r.Right - r.Left));
+    return r.Left + (f - v.FraMHz) / (v.TilMHz - v.FraMHz) * (r.Right - r.Left);
 }
+
+int FrekvensTilX(const TVisning& v, double f) { return RundTilPar(FrekvensTilPiksel(v, f)); }
 
 double XTilFrekvens(const TVisning& v, int x)
 {
@@ -101,14 +99,16 @@ double XTilFrekvens(const TVisning& v, int x)
     return v.FraMHz + (x - r.Left) / w * (v.TilMHz - v.FraMHz);
 }
 
-int SWRTilY(const TVisning& v, double swr)
+double SWRTilPiksel(const TVisning& v, double swr)
 {
     const TRekt& r = v.PlottRekt;
     if (!(swr >= 1.0))
         swr = 1.0;
     const double t = std::min(std::log(swr) / std::log(v.SkalaTopp), 1.03);
-    return RundTilPar(r.Bottom - (r.Bottom - r.Top) * t);
+    return r.Bottom - (r.Bottom - r.Top) * t;
 }
+
+int SWRTilY(const TVisning& v, double swr) { return RundTilPar(SWRTilPiksel(v, swr)); }
 
 double PentSteg(double x)
 {

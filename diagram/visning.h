@@ -48,14 +48,20 @@ void VisBaand(TVisning& v, const TFilListe& filer, int indeks);
 void ZoomInn(TVisning& v, const TFilListe& filer);
 void ZoomUt(TVisning& v, const TFilListe& filer);
 
-// Rounded to the nearest pixel, ties to even; not clamped to the plot, only kept within ±1e9 so
-// a far neighbour of a narrow view never overflows an int.
+// Far beyond any screen, yet safely inside int: pixels are kept within ±FjernestePiksel.
+inline constexpr double FjernestePiksel = 1e9;
+
+// Rounded to the nearest pixel, ties to even; not clamped to the plot, only kept within
+// ±FjernestePiksel so a far neighbour of a narrow view never overflows an int.
 int FrekvensTilX(const TVisning& v, double f);
+// The same before rounding and without any bound.
+double FrekvensTilPiksel(const TVisning& v, double f);
 // Not clamped, not rounded; a plot narrower than one pixel counts as one pixel wide.
 double XTilFrekvens(const TVisning& v, int x);
 // Logarithmic from SWR 1 at Bottom to SkalaTopp at Top; below 1 counts as 1, and no value lands
 // more than 3 % of the plot height above the top.
 int SWRTilY(const TVisning& v, double swr);
+double SWRTilPiksel(const TVisning& v, double swr); // before rounding
 
 // The smallest step of 1, 2, 2.5, 5 or 10 times a power of ten not below x; 1 for x ≤ 0.
 double PentSteg(double x);

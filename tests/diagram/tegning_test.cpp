@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,38 @@ TEST(Tegning, FjernNaboVedSmalVisning)
     EXPECT_GT(kurve, 1000) << "the segment between the far neighbours crosses the plot";
 }
 
+TEST(Tegning, FjernNaboHolderKurvensForm)
+{
+    // Points every 10 GHz, viewed 2 kHz wide at 12 006,318 MHz: both neighbours lie beyond any
+    // int. The drawn segment is the straight line between the two true points.
+    TFilListe filer;
+    filer.push_back(LesFra("/x/grov.s1p", {"# GHz S RI", "0 0.5 0", "10 0.1 0", "20 0.6 0",
+                                           "30 0.5 0", "40 0.5 0"}));
+    TVisning v;
+    SettOmraade(v, filer, 12006.318 - 0.001, 12006.318 + 0.001);
+    const QImage b = TegnDiagramBilde(1300, 560, v, {filer});
+    const TRekt& p = v.PlottRekt;
+    const TPunkt& a = filer[0]->Punkter[1];
+    const TPunkt& c = filer[0]->Punkter[2];
+    const double xa = FrekvensTilPiksel(v, a.FrekvMHz);
+    const double xc = FrekvensTilPiksel(v, c.FrekvMHz);
+    int sjekket = 0;
+    for (int x = p.Left + 5; x < p.Right - 5; x += 50) {
+        const double vent = SWRTilPiksel(v, a.SWR) +
+                            (x - xa) / (xc - xa) * (SWRTilPiksel(v, c.SWR) - SWRTilPiksel(v, a.SWR));
+        int sum = 0, antall = 0;
+        for (int y = p.Top + 1; y < p.Bottom; ++y)
+            if (b.pixelColor(x, y) == Filfarge(0)) {
+                sum += y;
+                ++antall;
+            }
+        ASSERT_GT(antall, 0) << x;
+        EXPECT_NEAR(double(sum) / antall, vent, 1.0) << "column " << x;
+        ++sjekket;
+    }
+    EXPECT_GT(sjekket, 20);
+}
+
 TEST(Tegning, SmalFlateBlirBareHvit)
 {
     TFilListe filer;
@@ -222,6 +255,19 @@ TEST(Tegning, EkstremeFrekvenserEnderAlltid)
     EXPECT_GE(v.TilMHz - v.FraMHz, 0.002 * (1 - 1e-9));
 }
 
+// One curve on white through the canvas, clipped to the plot of a 1300 × 560 diagram.
+QImage TegnKurve(const QPolygon& kurve, int bredde)
+{
+    QImage b(1300, 560, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    QPainter maler(&b);
+    TLerret lerret(maler);
+    lerret.Klipp(56, 30, 1283, 501);
+    lerret.SettPensel(Qt::red, bredde);
+    lerret.Polylinje(kurve);
+    return b;
+}
+
 TEST(Kurve, RedusertKurveGirSammePiksler)
 {
     MidlertidigMappe mappe;
@@ -240,19 +286,41 @@ TEST(Kurve, RedusertKurveGirSammePiksler)
         ASSERT_LE(redusert.size(), full.size());
         ASSERT_LE(redusert.size(), 4 * (1282 - 56 + 1) + 8);
         for (const int bredde : {1, 2, 3}) {
-            const auto tegn = [&](const QPolygon& kurve) {
-                QImage b(1300, 560, QImage::Format_RGB32);
-                b.fill(Qt::white);
-                QPainter maler(&b);
-                TLerret lerret(maler);
-                lerret.Klipp(56, 30, 1283, 501);
-                lerret.SettPensel(Qt::red, bredde);
-                lerret.Polylinje(kurve);
-                return b;
-            };
-            EXPECT_TRUE(tegn(redusert) == tegn(full)) << fra << "–" << til << " bredde " << bredde;
+            EXPECT_TRUE(TegnKurve(redusert, bredde) == TegnKurve(full, bredde))
+                << fra << "–" << til << " bredde " << bredde;
         }
     }
+}
+
+TEST(Kurve, EkteFilerGirSammePikslerRedusert)
+{
+    // Real sweeps, noisy and dense ones among them, over 1–10 000 MHz and over 1–30 MHz, at
+    // every scale top, with the pens the curves are drawn with.
+    int filer = 0;
+    for (const auto& e : std::filesystem::directory_iterator(KURVELO_FIXTURES "/real")) {
+        if (e.path().extension() != ".s1p")
+            continue;
+        TS1P fil;
+        std::string melding;
+        if (!fil.LesS1P(e.path().string(), melding))
+            continue;
+        ++filer;
+        for (const auto& [fra, til] : {std::pair{1.0, 10000.0}, std::pair{1.0, 30.0}})
+            for (const double topp : Skalatopper) {
+                TVisning v;
+                v.PlottRekt = {56, 30, 1282, 500};
+                v.FraMHz = fra;
+                v.TilMHz = til;
+                v.SkalaTopp = topp;
+                for (const int bredde : {2, 3}) {
+                    ASSERT_TRUE(TegnKurve(ByggKurve(fil, v), bredde) ==
+                                TegnKurve(ByggFullKurve(fil, v), bredde))
+                        << e.path().filename() << " " << fra << "–" << til << " topp " << topp
+                        << " bredde " << bredde;
+                }
+            }
+    }
+    EXPECT_EQ(filer, 7);
 }
 
 } // namespace

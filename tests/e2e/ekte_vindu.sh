@@ -70,6 +70,11 @@ vent_paa 20 finn_vindu || feil "vinduet kom aldri"
 eval "$(xdotool getwindowgeometry --shell "$vindu")" # X, Y, WIDTH, HEIGHT of the client area
 echo "vindu $WIDTH x $HEIGHT ved $X,$Y"
 
+# The caption is the program's text and nothing more, as the window manager shows it.
+tittel=$(xprop -id "$vindu" _NET_WM_NAME)
+[ "$tittel" = '_NET_WM_NAME(UTF8_STRING) = "Kurvelo 0.2.0 – sammenligning av SWR-målinger"' ] ||
+  feil "feil tittel: $tittel"
+
 # The diagram lies between the band bar (74 pixels from the top) and the splitter above the
 # bottom panel (220) and the status bar.
 diagram="${WIDTH}x$((HEIGHT - 74 - 250))+${X}+$((Y + 74))"
@@ -115,6 +120,19 @@ venstre=$((X + 266 + 230 + 2 * 118))
 echo "markert kolonne: x = $mx, bredde $mb (40 m begynner ved $venstre)"
 [ "$mx" -ge "$venstre" ] && [ "$mx" -le $((venstre + 4)) ] && [ "$mb" -ge 110 ] && [ "$mb" -le 118 ] ||
   feil "den markerte kolonnen er ikke kolonnen for 40 m"
+
+# A drag that leaves the diagram is cancelled: press in the plot, move right, then down into the
+# table and release there. Nothing zooms, so "40 m" stays highlighted. The pointer line drawn at
+# the next move over the plot shows that the release has been handled.
+midt=$(((T + B) / 2))
+xdotool mousemove --sync $((L + 300)) "$midt" mousedown 1
+xdotool mousemove --sync $((L + 450)) "$midt"
+xdotool mousemove --sync $((L + 450)) $((Y + HEIGHT - 100))
+xdotool mouseup 1
+xdotool mousemove --sync $((L + 200)) "$midt"
+pekerlinje() { skjerm; [ "$(antall "$diagram" "rgb(110,110,110)")" -gt 50 ]; }
+vent_paa 10 pekerlinje || feil "ingen pekerlinje etter draget"
+[ "$(antall "$tabell" "rgb(232,240,252)")" -gt 500 ] || feil "draget ut av diagrammet zoomet likevel"
 
 # Bounds of the user's own choosing, saved at the end instead of the defaults. The window has
 # taken them in once it has painted its plot at the new place and size: the frame's left and
