@@ -1,4 +1,5 @@
 // Painting the diagram and rebuilding the results table with big files.
+#include "diagram/diagramlag.h"
 #include "diagram/lerret.h"
 #include "diagram/tegning.h"
 #include "support/syntetisk.h"
@@ -118,6 +119,38 @@ void FyllTabell(benchmark::State& state)
         vindu.FyllTabell();
 }
 BENCHMARK(FyllTabell)->Arg(1000)->Arg(1000000)->ArgName("punkter")->Unit(benchmark::kMillisecond);
+
+// A pointer move and a band click over the diagram with n files shown, band "40 m": the move
+// lays the pointer over the kept underlay, the click paints everything again.
+void Diagram(benchmark::State& state, bool klikk)
+{
+    const TFilListe filer = Kopier(1000, static_cast<int>(state.range(0)));
+    TVisning v;
+    VisBaand(v, filer, 2);
+    TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
+    data.Peker.MusOver = true;
+    QImage skjerm(1300, 560, QImage::Format_RGB32);
+    TDiagramlag lag;
+    {
+        QPainter maler(&skjerm); // the first painting, as when the window appeared
+        lag.Tegn(maler, 1300, 560, v, data);
+    }
+    int i = 0;
+    for (auto _ : state) {
+        if (klikk)
+            VisBaand(v, filer, (++i % 2) ? 2 : 4);
+        else
+            data.Peker.MusX = 100 + (++i % 1000);
+        QPainter maler(&skjerm);
+        lag.Tegn(maler, 1300, 560, v, data);
+    }
+}
+void Pekerflytt(benchmark::State& state) { Diagram(state, false); }
+void Baandklikk(benchmark::State& state) { Diagram(state, true); }
+BENCHMARK(Pekerflytt)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("filer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Baandklikk)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("filer")
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // n small files on disk, written once.
 std::vector<std::string> SmaaFiler(long n)

@@ -1,7 +1,5 @@
 #include "diagram/diagramflate.h"
 
-#include "diagram/lerret.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -31,9 +29,8 @@ TDiagramFlate::TDiagramFlate(QWidget* forelder) : QWidget(forelder)
 void TDiagramFlate::paintEvent(QPaintEvent*)
 {
     QPainter maler(this);
-    TLerret lerret(maler);
     if (VedTegning)
-        VedTegning(lerret, width(), height());
+        VedTegning(maler, width(), height());
 }
 
 void TDiagramFlate::mousePressEvent(QMouseEvent* e)

@@ -8,14 +8,14 @@
 
 #include <functional>
 
-class TLerret;
+class QPainter;
 
 class TDiagramFlate : public QWidget {
     Q_OBJECT
 public:
     explicit TDiagramFlate(QWidget* forelder = nullptr);
 
-    std::function<void(TLerret&, int, int)> VedTegning;
+    std::function<void(QPainter&, int, int)> VedTegning;
     TPekerstyring* Peker = nullptr;
 
 protected:

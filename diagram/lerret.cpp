@@ -205,6 +205,10 @@ void TLerret::Tekst(int x, int y, const QString& tekst)
     maler_.drawText(QPoint(x, y + fm.ascent()), tekst);
 }
 
+void TLerret::Bilde(int x, int y, const QImage& bilde) { maler_.drawImage(QPoint(x, y), bilde); }
+
+double TLerret::Pikselforhold() const { return maler_.device()->devicePixelRatioF(); }
+
 int TLerret::Tekstbredde(const QString& tekst) const
 {
     return QFontMetrics(font_, maler_.device()).horizontalAdvance(tekst);
@@ -219,8 +223,16 @@ int TLerret::Teksthoyde(const QString& /*tekst*/) const
 void TLerret::Klipp(int x1, int y1, int x2, int y2)
 {
     klipp_ = QRect(x1, y1, x2 - x1, y2 - y1);
-    maler_.setClipRect(*klipp_);
-    maler_.setClipping(true);
+    maler_.setClipRect(*klipp_); // which turns clipping on
+}
+
+void TLerret::KlippRegion(const QRegion& region)
+{
+    klipp_ = region.boundingRect();
+    // A region set straight after a rectangle clip was switched off is not honoured by Qt's raster
+    // engine (6.4); replacing the clip by a rectangle first and narrowing it to the region is.
+    maler_.setClipRect(region.boundingRect());
+    maler_.setClipRegion(region, Qt::IntersectClip);
 }
 
 void TLerret::SlaaAvKlipp()

@@ -6,8 +6,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPolygon>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <optional>
@@ -38,9 +40,13 @@ public:
     // Drawn by our own rules, not Qt's stroker: see lerret.cpp.
     virtual void Polylinje(const QPolygon& punkter);
     virtual void Tekst(int x, int y, const QString& tekst);
+    // An image with its top-left corner at (x, y), in logical pixels.
+    virtual void Bilde(int x, int y, const QImage& bilde);
+    double Pikselforhold() const; // device pixels per logical pixel
     virtual int Tekstbredde(const QString& tekst) const;
     virtual int Teksthoyde(const QString& tekst) const;
     virtual void Klipp(int x1, int y1, int x2, int y2);
+    virtual void KlippRegion(const QRegion& region);
     virtual void SlaaAvKlipp();
 
 protected:

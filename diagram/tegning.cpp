@@ -6,8 +6,12 @@
 #include "diagram/tallformat.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -215,11 +219,32 @@ struct Maler {
             if (!SWRVed(fil, f, s))
                 return;
             const int y = Y(s);
-            L.SettBorste(Hvit);
-            L.SettPensel(Filfarge(fil.Fargeindeks), 2);
-            L.Ellipse(p.MusX - 4, y - 4, p.MusX + 5, y + 5);
-            L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+            L.Bilde(p.MusX - 4 - Merkekant, y - 4 - Merkekant,
+                    Pekermerke(Filfarge(fil.Fargeindeks), L.Pikselforhold()));
         });
+    }
+
+    // The pointer's marker on a curve, an ellipse (x − 4, y − 4, x + 5, y + 5) in white with a
+    // 2-pixel pen of the file's colour, drawn once per colour and laid down as an image: with
+    // no smoothing its pixels are exactly those of drawing it, and with thousands of files a
+    // pointer move stays cheap.
+    static constexpr int Merkekant = 2; // room for the pen outside the ellipse's rectangle
+    static const QImage& Pekermerke(QColor farge, double dpr)
+    {
+        static std::map<std::pair<QRgb, double>, QImage> merker;
+        QImage& m = merker[{farge.rgb(), dpr}];
+        if (m.isNull()) {
+            const int side = 9 + 2 * Merkekant;
+            m = QImage(qRound(side * dpr), qRound(side * dpr), QImage::Format_ARGB32_Premultiplied);
+            m.setDevicePixelRatio(dpr);
+            m.fill(Qt::transparent);
+            QPainter maler(&m);
+            TLerret l(maler);
+            l.SettBorste(Hvit);
+            l.SettPensel(farge, 2);
+            l.Ellipse(Merkekant, Merkekant, Merkekant + 9, Merkekant + 9);
+        }
+        return m;
     }
 
     QString Forklaring(const TS1P& fil) const
@@ -248,13 +273,15 @@ struct Maler {
     }
 
     // Returns the y below the last legend line.
-    int Forklaringer(int x0)
+    int Forklaringer(int x0, std::vector<QRect>& bokser)
     {
         int y = P().Top + TH + 10;
         ForHverVistFil([&](const TS1P& fil) {
             const QString s = Forklaring(fil);
             L.SettBorste(Hvit);
-            L.FyllRekt(x0 - 4, y - 1, x0 + 34 + L.Tekstbredde(s), y + TH + 1);
+            const QRect boks(QPoint(x0 - 4, y - 1), QPoint(x0 + 34 + L.Tekstbredde(s) - 1, y + TH));
+            L.FyllRekt(boks.left(), boks.top(), boks.right() + 1, boks.bottom() + 1);
+            bokser.push_back(boks);
             L.SettPensel(Filfarge(fil.Fargeindeks), 3);
             L.Linje(x0, y + TH / 2, x0 + 24, y + TH / 2);
             L.SettPensel(Filfarge(fil.Fargeindeks), 1);
@@ -278,7 +305,7 @@ struct Maler {
         return t.empty() ? QString() : Q("B \u2212 A: " + t);
     }
 
-    void ForskjellLinje(int x0, int y)
+    void ForskjellLinje(int x0, int y, std::vector<QRect>& bokser)
     {
         if (V.ValgtBaand < 0 || !D.A || !D.B || D.A == D.B)
             return;
@@ -288,6 +315,7 @@ struct Maler {
         L.SettFet(true);
         L.SettBorste(Hvit);
         L.FyllRekt(x0 - 4, y + 1, x0 + 34 + L.Tekstbredde(t), y + TH + 3);
+        bokser.push_back(QRect(QPoint(x0 - 4, y + 1), QPoint(x0 + 34 + L.Tekstbredde(t) - 1, y + TH + 2)));
         L.SettBorstestil(TBorstestil::Klar);
         L.Tekst(x0 + 30, y + 2, t);
         L.SettFet(false);
@@ -325,15 +353,16 @@ QColor Filfarge(int fargeindeks)
     return palett[((fargeindeks % 10) + 10) % 10];
 }
 
-void TegnDiagram(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data)
+TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data)
 {
+    TUnderlag u;
     Maler m{lerret, v, data};
     m.Bakgrunn(W, H);
     lerret.SettFont(DiagramFont, 9, false, Svart);
     m.TH = lerret.Teksthoyde(QStringLiteral("Ag"));
     v.PlottRekt = {56, m.TH + 14, W - 18, H - 2 * m.TH - 14};
     if (v.PlottRekt.Right - v.PlottRekt.Left < 60 || v.PlottRekt.Bottom - v.PlottRekt.Top < 60)
-        return;
+        return u;
     m.Baand();
     m.Drabaandet();
     lerret.SettBorstestil(TBorstestil::Klar);
@@ -343,21 +372,43 @@ void TegnDiagram(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData&
     m.RammeOgTitler();
     if (data.Filer.empty()) {
         m.IngenFiler();
-        return;
+        return u;
     }
     const TRekt& p = v.PlottRekt;
     lerret.Klipp(p.Left, p.Top, p.Right + 1, p.Bottom + 1);
     const int nVist = m.Kurver();
     m.Dipper();
     m.ValgtBaand();
-    m.Peker();
     lerret.SlaaAvKlipp();
+    u.MedPeker = true;
     if (nVist > 0) {
         const int x0 = p.Left + 10;
-        const int y = m.Forklaringer(x0);
-        m.ForskjellLinje(x0, y);
+        const int y = m.Forklaringer(x0, u.Bokser);
+        m.ForskjellLinje(x0, y, u.Bokser);
     }
     m.Overskrift();
+    return u;
+}
+
+void TegnPeker(TLerret& lerret, TVisning& v, const TDiagramData& data, const TUnderlag& u)
+{
+    if (!u.MedPeker)
+        return;
+    // The legend and B − A boxes are painted after the pointer and cover it wholly: leaving them
+    // out of the clip gives the pixels of the painting in that order.
+    const TRekt& p = v.PlottRekt;
+    QRegion klipp(QRect(QPoint(p.Left, p.Top), QPoint(p.Right, p.Bottom)));
+    for (const QRect& boks : u.Bokser)
+        klipp -= boks;
+    lerret.KlippRegion(klipp);
+    Maler m{lerret, v, data};
+    m.Peker();
+    lerret.SlaaAvKlipp();
+}
+
+void TegnDiagram(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data)
+{
+    TegnPeker(lerret, v, data, TegnUnderlag(lerret, W, H, v, data));
 }
 
 QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data)

@@ -6,7 +6,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 class TLerret;
 
@@ -25,6 +28,16 @@ struct TDiagramData {
 
 // Paints on a canvas of W × H pixels; writes the plot rectangle into v.PlottRekt.
 void TegnDiagram(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data);
+
+// The same painting in two layers: everything but the pointer, which only the rest of the state
+// changes, and the pointer over it. The pointer comes before the legend in the painting; the
+// legend's opaque boxes are where the pointer must not show.
+struct TUnderlag {
+    bool MedPeker = false;   // the painting gets as far as the pointer
+    std::vector<QRect> Bokser; // opaque boxes over the plot, painted after the pointer
+};
+TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data);
+void TegnPeker(TLerret& lerret, TVisning& v, const TDiagramData& data, const TUnderlag& underlag);
 
 // The same painting into an image, as a screen at 96 dots per inch would show it.
 QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data);

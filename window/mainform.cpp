@@ -2,6 +2,7 @@
 #include "window/mainform.h"
 
 #include "diagram/diagramflate.h"
+#include "diagram/diagramlag.h"
 #include "diagram/qtekst.h"
 #include "diagram/tallformat.h"
 #include "diagram/tegning.h"
@@ -116,7 +117,8 @@ void TMainForm::FormCreate(const std::vector<std::string>& argumenter)
 
     pekerstyring_ = std::make_unique<TPekerstyring>(*this, Visning, Peker, FilListe);
     Diagram->Peker = pekerstyring_.get();
-    Diagram->VedTegning = [this](TLerret& l, int w, int h) { DiagramPaint(l, w, h); };
+    diagramlag_ = std::make_unique<TDiagramlag>();
+    Diagram->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
 
     auto* lagre = new QShortcut(QKeySequence::Save, this);
     connect(lagre, &QShortcut::activated, this, &TMainForm::LagreDiagram);

@@ -25,6 +25,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TDialoger;
 class TDiagramFlate;
+class TDiagramlag;
 class TLerret;
 class TRutenett;
 
@@ -96,7 +97,7 @@ public:
     void BaandknappKlikk(int tag);
     void ZoomInn();
     void ZoomUt();
-    void DiagramPaint(TLerret& lerret, int W, int H);
+    void DiagramPaint(QPainter& maler, int W, int H);
     int BunnHoyde() const;
     void SettBunnHoyde(int hoyde);
 
@@ -145,4 +146,5 @@ private:
     std::unordered_set<std::string> kjenteStier_; // StinokkelFor of every loaded file
     QString innstillingsfil_;
     std::unique_ptr<TPekerstyring> pekerstyring_;
+    std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
 };

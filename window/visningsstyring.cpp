@@ -3,6 +3,7 @@
 
 #include "data/skrivfil.h"
 #include "diagram/diagramflate.h"
+#include "diagram/diagramlag.h"
 #include "diagram/tegning.h"
 #include "window/dialoger.h"
 #include "window/rutenett.h"
@@ -55,10 +56,10 @@ void TMainForm::ZoomUt()
     Diagram->update();
 }
 
-void TMainForm::DiagramPaint(TLerret& lerret, int W, int H)
+void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
     const TDiagramData data{FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), Peker};
-    TegnDiagram(lerret, W, H, Visning, data);
+    diagramlag_->Tegn(maler, W, H, Visning, data);
 }
 
 void TMainForm::LagreDiagram()

@@ -1,3 +1,4 @@
+#include "diagram/diagramlag.h"
 #include "diagram/kurve.h"
 #include "diagram/lerret.h"
 #include "diagram/tegning.h"
@@ -266,6 +267,83 @@ QImage TegnKurve(const QPolygon& kurve, int bredde)
     lerret.SettPensel(Qt::red, bredde);
     lerret.Polylinje(kurve);
     return b;
+}
+
+TEST(Diagramlag, SammePikslerSomHelTegning)
+{
+    // The kept underlay with the pointer laid over it gives the pixels of a whole painting: at
+    // every pointer place (under the legend too), and after every kind of change of the state.
+    MidlertidigMappe mappe;
+    TFilListe filer;
+    filer.push_back(SyntetiskFil(mappe, "a.s1p", 2000));
+    filer.push_back(SyntetiskFil(mappe, "b.s1p", 500, 3.0, 25.0));
+    filer[1]->Fargeindeks = 1;
+    TVisning v;
+    VisBaand(v, filer, 2);
+    TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
+    data.Peker.MusOver = true;
+    QImage skjerm(1300, 560, QImage::Format_RGB32);
+    skjerm.setDotsPerMeterX(3780); // 96 dots per inch, as TegnDiagramBilde paints
+    skjerm.setDotsPerMeterY(3780);
+    TDiagramlag lag;
+    const auto likHel = [&](const char* hva) {
+        {
+            QPainter maler(&skjerm);
+            lag.Tegn(maler, 1300, 560, v, data);
+        }
+        TVisning kopi = v;
+        EXPECT_TRUE(skjerm == TegnDiagramBilde(1300, 560, kopi, data)) << hva;
+    };
+    for (const int x : {60, 80, 120, 300, 700, 1281}) { // 80 and 120 lie under the legend
+        data.Peker.MusX = x;
+        likHel("pekeren flyttet");
+    }
+    filer[1]->Vis = false;
+    likHel("fil skjult");
+    data.B = filer[0].get();
+    likHel("ny B");
+    v.SkalaTopp = 3;
+    likHel("ny skala");
+    data.VisDipper = false;
+    likHel("uten dipper");
+    VisBaand(v, filer, HeleHF);
+    likHel("hele HF");
+    data.Peker.Drar = true;
+    data.Peker.DraFraX = 400;
+    data.Peker.MusX = 500;
+    likHel("drar");
+    data.Peker.MusX = 520;
+    likHel("drar videre");
+
+    // The pointer's markers are laid down as images: the very pixels of drawing them.
+    data.Peker.Drar = false;
+    data.Peker.MusX = 700;
+    data.VisDipper = false;
+    QImage direkte(1300, 560, QImage::Format_RGB32);
+    direkte.setDotsPerMeterX(3780);
+    direkte.setDotsPerMeterY(3780);
+    {
+        QPainter maler(&direkte);
+        TLerret lerret(maler);
+        TVisning kopi = v;
+        TegnUnderlag(lerret, 1300, 560, kopi, data);
+        lerret.Klipp(kopi.PlottRekt.Left, kopi.PlottRekt.Top, kopi.PlottRekt.Right + 1,
+                     kopi.PlottRekt.Bottom + 1);
+        lerret.SettPensel(QColor(110, 110, 110), 1, TPenselstil::Prikket);
+        lerret.Linje(700, kopi.PlottRekt.Top, 700, kopi.PlottRekt.Bottom);
+        const double f = XTilFrekvens(kopi, 700);
+        for (const auto& fil : filer) {
+            double swr = 0;
+            if (!fil->Vis || !SWRVed(*fil, f, swr))
+                continue;
+            const int y = SWRTilY(kopi, swr);
+            lerret.SettBorste(Qt::white);
+            lerret.SettPensel(Filfarge(fil->Fargeindeks), 2);
+            lerret.Ellipse(700 - 4, y - 4, 700 + 5, y + 5);
+        }
+    }
+    TVisning kopi = v;
+    EXPECT_TRUE(direkte == TegnDiagramBilde(1300, 560, kopi, data));
 }
 
 TEST(Kurve, RedusertKurveGirSammePiksler)

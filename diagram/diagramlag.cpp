@@ -1,0 +1,59 @@
+#include "diagram/diagramlag.h"
+
+#include "diagram/lerret.h"
+
+#include <QPainter>
+
+#include <bit>
+
+namespace {
+
+std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+} // namespace
+
+std::vector<std::uint64_t> TDiagramlag::Nokkel(int W, int H, double dpr, int dpi,
+                                               const TVisning& v, const TDiagramData& data)
+{
+    const TPeker& p = data.Peker;
+    std::vector<std::uint64_t> n = {
+        std::uint64_t(W), std::uint64_t(H), Bits(dpr), std::uint64_t(dpi), Bits(v.FraMHz), Bits(v.TilMHz),
+        std::uint64_t(v.ValgtBaand), Bits(v.SkalaTopp), Bits(data.A), Bits(data.B),
+        data.VisDipper, p.Drar,
+        // The drag band is part of the underlay while it is drawn.
+        std::uint64_t(p.Drar ? p.DraFraX : 0), std::uint64_t(p.Drar ? p.MusX : 0)};
+    n.reserve(n.size() + 5 * data.Filer.size());
+    for (const auto& f : data.Filer) {
+        n.push_back(Bits(f.get()));
+        n.push_back(f->Vis);
+        n.push_back(std::uint64_t(f->Fargeindeks));
+        n.push_back(Bits(f->Punkter.data()));
+        n.push_back(f->Punkter.size());
+    }
+    return n;
+}
+
+void TDiagramlag::Tegn(QPainter& maler, int W, int H, TVisning& v, const TDiagramData& data)
+{
+    const double dpr = maler.device()->devicePixelRatioF();
+    std::vector<std::uint64_t> nokkel = Nokkel(W, H, dpr, maler.device()->logicalDpiY(), v, data);
+    if (nokkel != nokkel_ || bilde_.isNull()) {
+        bilde_ = QImage(std::max(1, qRound(W * dpr)), std::max(1, qRound(H * dpr)),
+                        QImage::Format_RGB32);
+        bilde_.setDevicePixelRatio(dpr);
+        // Text sizes are in points: the image must have the target's resolution.
+        const QPaintDevice* mal = maler.device();
+        bilde_.setDotsPerMeterX(qRound(mal->logicalDpiX() / 0.0254));
+        bilde_.setDotsPerMeterY(qRound(mal->logicalDpiY() / 0.0254));
+        QPainter bildemaler(&bilde_);
+        TLerret lerret(bildemaler);
+        underlag_ = TegnUnderlag(lerret, W, H, v, data);
+        plott_ = v.PlottRekt;
+        nokkel_ = std::move(nokkel);
+    }
+    v.PlottRekt = plott_; // as a whole painting would have written it
+    maler.drawImage(QPoint(0, 0), bilde_);
+    TLerret lerret(maler);
+    TegnPeker(lerret, v, data, underlag_);
+}

@@ -1,0 +1,28 @@
+// The diagram painted in two layers: everything but the pointer is kept as an image and painted
+// anew only when what it shows changes; a pointer move only lays the pointer over it. The pixels
+// are those of a whole painting.
+#pragma once
+
+#include "diagram/tegning.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+class TDiagramlag {
+public:
+    void Tegn(QPainter& maler, int W, int H, TVisning& v, const TDiagramData& data);
+
+private:
+    // Everything the underlay is painted from, as plain values: a change of any makes it old.
+    static std::vector<std::uint64_t> Nokkel(int W, int H, double dpr, int dpi, const TVisning& v,
+                                             const TDiagramData& data);
+
+    QImage bilde_;
+    std::vector<std::uint64_t> nokkel_;
+    TUnderlag underlag_;
+    TRekt plott_;
+};
