@@ -1,6 +1,6 @@
 #include "diagram/peker.h"
 
-#include "diagram/tallformat.h"
+#include "tekst/tallformat.h"
 
 #include <cstdlib>
 

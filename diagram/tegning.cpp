@@ -3,7 +3,7 @@
 #include "diagram/kurve.h"
 #include "diagram/lerret.h"
 #include "diagram/qtekst.h"
-#include "diagram/tallformat.h"
+#include "tekst/tallformat.h"
 
 #include <QPainter>
 #include <QRegion>

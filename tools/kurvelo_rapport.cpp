@@ -2,8 +2,8 @@
 #include "data/skrivfil.h"
 #include "diagram/tegning.h"
 #include "tools/rapport.h"
-#include "window/filliste.h"
-#include "window/resultater.h"
+#include "tekst/filliste.h"
+#include "tekst/resultater.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/s1pdata.h"
-#include "window/resultater.h"
+#include "tekst/resultater.h"
 
 #include <string>
 #include <string_view>

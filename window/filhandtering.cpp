@@ -1,11 +1,11 @@
 // Files in and out of the list: open, add, drop, remove, and the full refresh after each change.
 #include "window/mainform.h"
 
-#include "diagram/diagramflate.h"
+#include "window/diagramflate.h"
 #include "diagram/qtekst.h"
-#include "diagram/tallformat.h"
+#include "tekst/tallformat.h"
 #include "window/dialoger.h"
-#include "window/filliste.h"
+#include "tekst/filliste.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "data/skrivfil.h"
 #include "data/utf8.h"
-#include "window/filliste.h"
+#include "tekst/filliste.h"
 #include "window/inifil.h"
 #include "window/mainform.h"
 

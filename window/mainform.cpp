@@ -1,14 +1,14 @@
 // Building the window: every control at its place, with its texts, tooltips and events.
 #include "window/mainform.h"
 
-#include "diagram/diagramflate.h"
+#include "window/diagramflate.h"
 #include "diagram/diagramlag.h"
 #include "diagram/qtekst.h"
-#include "diagram/tallformat.h"
+#include "tekst/tallformat.h"
 #include "diagram/tegning.h"
 #include "window/dialoger.h"
-#include "window/filliste.h"
-#include "window/resultater.h"
+#include "tekst/filliste.h"
+#include "tekst/resultater.h"
 #include "window/rutenett.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The results table: its texts, how each cell is drawn, and the small handlers that repaint.
 #include "window/mainform.h"
 
-#include "diagram/diagramflate.h"
+#include "window/diagramflate.h"
 #include "diagram/lerret.h"
 #include "diagram/tegning.h"
 #include "window/graatekst.h"
-#include "window/resultater.h"
+#include "tekst/resultater.h"
 #include "window/rutenett.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "window/mainform.h"
 
 #include "data/skrivfil.h"
-#include "diagram/diagramflate.h"
+#include "window/diagramflate.h"
 #include "diagram/diagramlag.h"
 #include "diagram/tegning.h"
 #include "window/dialoger.h"

@@ -1,4 +1,4 @@
-#include "diagram/tallformat.h"
+#include "tekst/tallformat.h"
 #include "diagram/visning.h"
 #include "support/filer.h"
 

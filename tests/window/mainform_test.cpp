@@ -1,9 +1,9 @@
-#include "diagram/diagramflate.h"
-#include "diagram/tallformat.h"
+#include "window/diagramflate.h"
+#include "tekst/tallformat.h"
 #include "diagram/tegning.h"
 #include "support/liten_disk.h"
 #include "support/vindu.h"
-#include "window/filliste.h"
+#include "tekst/filliste.h"
 #include "window/rutenett.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "support/filer.h"
 #include "support/vindu.h"
 #include "window/graatekst.h"
-#include "window/resultater.h"
+#include "tekst/resultater.h"
 #include "window/rutenett.h"
 
 #include <QComboBox>

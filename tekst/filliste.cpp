@@ -1,4 +1,4 @@
-#include "window/filliste.h"
+#include "tekst/filliste.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "diagram/tallformat.h"
+#include "tekst/tallformat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "diagram/diagramflate.h"
+#include "window/diagramflate.h"
 
 #include <QMouseEvent>
 #include <QPainter>

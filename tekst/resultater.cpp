@@ -1,6 +1,6 @@
-#include "window/resultater.h"
+#include "tekst/resultater.h"
 
-#include "diagram/tallformat.h"
+#include "tekst/tallformat.h"
 
 TRadInfo RadTilFil(int rad, int antallFiler)
 {
