@@ -6,6 +6,7 @@
 #include "window/mainform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QPainter>
 
@@ -119,6 +120,19 @@ void FyllTabell(benchmark::State& state)
         vindu.FyllTabell();
 }
 BENCHMARK(FyllTabell)->Arg(1000)->Arg(1000000)->ArgName("punkter")->Unit(benchmark::kMillisecond);
+
+// The same with the bandwidth shown: two widths and a resonance more per file and band.
+void FyllTabellMedBaandbredde(benchmark::State& state)
+{
+    TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
+    vindu.VisBaandbreddeBoks->setChecked(true);
+    vindu.FilListe = Kopier(state.range(0), 20);
+    vindu.Oppfrisk();
+    for (auto _ : state)
+        vindu.FyllTabell();
+}
+BENCHMARK(FyllTabellMedBaandbredde)->Arg(1000)->Arg(1000000)->ArgName("punkter")
+    ->Unit(benchmark::kMillisecond);
 
 // A pointer move and a band click over the diagram with n files shown, band "40 m": the move
 // lays the pointer over the kept underlay, the click paints everything again.

@@ -117,25 +117,37 @@ bool SWRVed(const TS1P& fil, double f, double& swr)
     return true;
 }
 
-TDipp FinnDipp(const TS1P& fil, double fra, double til)
+std::size_t SampletMinimum(const TS1P& fil, double fra, double til)
 {
     const Punkter p = fil.Punkter;
     const std::size_t etter = ForsteEtter(p, til);
     const std::size_t m = ForsteLaveste(fil, std::min(ForsteFraOgMed(p, fra), etter), etter);
-    if (m == etter)
+    return m == etter ? p.size() : m;
+}
+
+TDipp FinnDipp(const TS1P& fil, double fra, double til)
+{
+    const std::size_t m = SampletMinimum(fil, fra, til);
+    if (m == fil.Punkter.size())
         return {}; // no point in the window
     return DippVedMinimum(fil, m);
+}
+
+bool ErDipp(const TS1P& fil, std::size_t m)
+{
+    // Only a true local minimum of the whole measurement is a dip; its neighbours may lie
+    // outside the search window.
+    const Punkter p = fil.Punkter;
+    if (m == 0 || m + 1 >= p.size())
+        return false;
+    return !(p[m - 1].SWR < p[m].SWR || p[m + 1].SWR <= p[m].SWR || p[m].SWR >= 1e8);
 }
 
 TDipp DippVedMinimum(const TS1P& fil, std::size_t m)
 {
     TDipp d;
     const Punkter p = fil.Punkter;
-    // Only a true local minimum of the whole measurement is a dip; its neighbours may lie
-    // outside the search window.
-    if (m == 0 || m + 1 >= p.size())
-        return d;
-    if (p[m - 1].SWR < p[m].SWR || p[m + 1].SWR <= p[m].SWR || p[m].SWR >= 1e8)
+    if (!ErDipp(fil, m))
         return d;
     d.Funnet = true;
     d.FrekvMHz = p[m].FrekvMHz;

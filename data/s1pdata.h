@@ -153,6 +153,9 @@ bool SWRVed(const TS1P& fil, double f, double& swr);
 // SWR minimum in fra … til that is a true local minimum of the whole file, refined between
 // its neighbours by a quadratic fit of impedance or admittance.
 TDipp FinnDipp(const TS1P& fil, double fra, double til);
+// The first point with the lowest SWR among those with fra ≤ f ≤ til; the file's point count
+// when there is none.
+std::size_t SampletMinimum(const TS1P& fil, double fra, double til);
 // First point with the lowest SWR among points fra … til − 1 (til when the range is empty).
 std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til);
 // First points with the lowest and with the highest SWR among points fra … til − 1 (non-empty).
@@ -160,6 +163,8 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
                       std::size_t& hoy);
 // Builds SWRBlokker for the current points.
 void ByggSWRBlokker(TS1P& fil);
+// Whether the sampled minimum at index m is a dip: a true local minimum of the whole file.
+bool ErDipp(const TS1P& fil, std::size_t m);
 // The second half of FinnDipp: is the sampled minimum at index m a dip, and where is it refined to.
 TDipp DippVedMinimum(const TS1P& fil, std::size_t m);
 TDipp DippIBaand(const TS1P& fil, int i);
@@ -174,6 +179,31 @@ struct TForskjell {
     double SWRMidt = 0.0;
 };
 TForskjell Forskjell(const TS1P& a, const TS1P& b, int i);
+
+// How wide the dip of band i is usable: the stretch around its sampled minimum where the SWR
+// stays at or below the limit, each edge interpolated between the last point at or below and
+// the first above it. An edge the measurement ends before is open, at the first or last point.
+struct TBaandbredde {
+    bool Finnes = false; // the band has a dip, and its sampled minimum is at or below the limit
+    double FraMHz = 0.0;
+    double TilMHz = 0.0;
+    bool AapenNede = false;
+    bool AapenOppe = false;
+    double KHz() const { return (TilMHz - FraMHz) * 1000.0; }
+    bool Aapen() const { return AapenNede || AapenOppe; }
+};
+TBaandbredde Baandbredde(const TS1P& fil, int i, double grense);
+
+// Where the reactance crosses zero in the band's dip-search window, the crossing nearest the
+// refined dip (the band centre without a dip), the lower one of two as near; with R there and
+// whether X rises through zero (series resonance) or falls (parallel).
+struct TResonans {
+    bool Funnet = false;
+    double FrekvMHz = 0.0;
+    double R = 0.0;
+    bool Serie = false;
+};
+TResonans Resonans(const TS1P& fil, int i);
 
 // BaandSWR once the points strictly inside the band are known to be fra … til − 1.
 TBaandSWR BaandSWRMellom(const TS1P& fil, int i, std::size_t fra, std::size_t til);

@@ -205,6 +205,29 @@ struct Maler {
         });
     }
 
+    // With a band selected: each shown file's stretch at SWR ≤ 2 as a line at SWR 2, with short
+    // end ticks where the edge was found (none at an open edge).
+    void Baandbredder()
+    {
+        if (!D.VisBaandbredde || V.ValgtBaand < 0)
+            return;
+        const int y = Y(2.0);
+        ForHverVistFil([&](const TS1P& fil) {
+            const TBaandbredde b = Baandbredde(fil, V.ValgtBaand, 2.0);
+            if (!b.Finnes)
+                return;
+            const int x1 = X(b.FraMHz);
+            const int x2 = X(b.TilMHz);
+            L.SettPensel(Filfarge(fil.Fargeindeks), 2);
+            L.Linje(x1, y, x2 + 1, y);
+            if (!b.AapenNede)
+                L.Linje(x1, y - 5, x1, y + 6);
+            if (!b.AapenOppe)
+                L.Linje(x2, y - 5, x2, y + 6);
+            L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+        });
+    }
+
     void Peker()
     {
         const TPeker& p = D.Peker;
@@ -268,6 +291,14 @@ struct Maler {
                 s += "   |   i båndet: SWR " + FormaterSWR(b.SWRMidt) + " på " +
                      FormaterMHz(b.MidtMHz) + " MHz, " + FormaterSWR(b.SWRMin) + "–" +
                      FormaterSWR(b.SWRMaks);
+            if (D.VisBaandbredde) {
+                const TBaandbredde w = Baandbredde(fil, V.ValgtBaand, 2.0);
+                const TResonans r = Resonans(fil, V.ValgtBaand);
+                s += "   |   SWR ≤ 2: " +
+                     (w.Finnes ? (w.Aapen() ? "≥ " : "") + FormaterTall(w.KHz(), "0") + " kHz"
+                               : std::string("–")) +
+                     ", resonans " + (r.Funnet ? FormaterMHz(r.FrekvMHz) + " MHz" : std::string("–"));
+            }
         }
         return Q(s);
     }
@@ -379,6 +410,7 @@ TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, TVisning& v, const TDiagra
     const int nVist = m.Kurver();
     m.Dipper();
     m.ValgtBaand();
+    m.Baandbredder();
     lerret.SlaaAvKlipp();
     u.MedPeker = true;
     if (nVist > 0) {

@@ -24,6 +24,7 @@ struct TDiagramData {
     const TS1P* B = nullptr;
     bool VisDipper = true;
     TPeker Peker = {};
+    bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2
 };
 
 // Paints on a canvas of W × H pixels; writes the plot rectangle into v.PlottRekt.

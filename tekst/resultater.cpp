@@ -2,11 +2,16 @@
 
 #include "tekst/tallformat.h"
 
-TRadInfo RadTilFil(int rad, int antallFiler)
+#include <algorithm>
+#include <cmath>
+
+TRadInfo RadTilFil(int rad, int antallFiler, bool medBaandbredde)
 {
-    if (rad < 1 || rad > 2 * antallFiler)
+    const int per = RaderPerFil(medBaandbredde);
+    if (rad < 1 || rad > per * antallFiler)
         return {};
-    return {(rad - 1) / 2, rad % 2 == 1};
+    constexpr TRadart Arter[] = {TRadart::Dipp, TRadart::Baand, TRadart::Bredde};
+    return {(rad - 1) / per, Arter[(rad - 1) % per]};
 }
 
 std::string DippTekst(const TDipp& d)
@@ -32,18 +37,49 @@ std::string DippForskjell(const TForskjell& f)
 
 std::string MidtForskjell(const TForskjell& f) { return f.Midt ? SWRForskjell(f.SWRMidt) : "–"; }
 
-TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b)
+std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv)
+{
+    const auto bredde = [](const TBaandbredde& b) {
+        if (!b.Finnes)
+            return std::string("–");
+        return (b.Aapen() ? "≥ " : "") + FormaterTall(b.KHz(), "0");
+    };
+    if (!to.Finnes && !enOgEnHalv.Finnes)
+        return "–";
+    return bredde(to) + " / " + bredde(enOgEnHalv);
+}
+
+std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b)
+{
+    if (!a.Finnes || !b.Finnes)
+        return "–";
+    const double d = b.KHz() - a.KHz();
+    return MedFortegn(FormaterTall(std::abs(d), "0"), d);
+}
+
+std::string ResonansTekst(const TResonans& r)
+{
+    if (!r.Funnet)
+        return "Resonans (X = 0): ingen i søkevinduet";
+    return "Resonans (X = 0): " + FormaterMHz(r.FrekvMHz) + " MHz, R = " + FormaterTall(r.R, "0.0") +
+           " Ω (" + (r.Serie ? "serie" : "parallell") + ")";
+}
+
+TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b,
+                                 bool medBaandbredde)
 {
     const int n = static_cast<int>(filer.size());
-    TTabelltekster t(static_cast<std::size_t>(2 * n + 3),
+    const int per = RaderPerFil(medBaandbredde);
+    const int sammenligninger = medBaandbredde ? 3 : 2;
+    TTabelltekster t(static_cast<std::size_t>(std::max(3, per * n + 1 + sammenligninger)),
                      std::vector<std::string>(Tabellkolonner));
     t[0][0] = "Fil";
     for (int k = 0; k < AntallBaand; ++k)
         t[0][k + 1] = std::string(Baandplan[k].Betegnelse);
     for (int i = 0; i < n; ++i) {
         const TS1P& fil = *filer[i];
-        auto& dipp = t[2 * i + 1];
-        auto& baand = t[2 * i + 2];
+        auto& dipp = t[per * i + 1];
+        auto& baand = t[per * i + 2];
         const char* merke = &fil == b ? "B  " : &fil == a ? "A  " : "    ";
         dipp[0] = merke + fil.Visningsnavn() + ":  dipp MHz / SWR";
         baand[0] = "SWR i båndet: midt (min–maks)";
@@ -51,9 +87,15 @@ TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS
             dipp[k + 1] = DippTekst(DippIBaand(fil, k));
             baand[k + 1] = BaandTekst(BaandSWR(fil, k));
         }
+        if (medBaandbredde) {
+            auto& bredde = t[per * i + 3];
+            bredde[0] = "SWR ≤ 2 / ≤ 1,5 (kHz)";
+            for (int k = 0; k < AntallBaand; ++k)
+                bredde[k + 1] = BreddeTekst(Baandbredde(fil, k, 2.0), Baandbredde(fil, k, 1.5));
+        }
     }
-    auto& forste = t[2 * n + 1];
-    auto& andre = t[2 * n + 2];
+    auto& forste = t[per * n + 1];
+    auto& andre = t[per * n + 2];
     if (a && b && a != b) {
         forste[0] = "B \u2212 A: dipp kHz / SWR";
         andre[0] = "B \u2212 A: SWR midt i båndet";
@@ -61,6 +103,12 @@ TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS
             const TForskjell f = Forskjell(*a, *b, k);
             forste[k + 1] = DippForskjell(f);
             andre[k + 1] = MidtForskjell(f);
+        }
+        if (medBaandbredde) {
+            auto& tredje = t[per * n + 3];
+            tredje[0] = "B \u2212 A: båndbredde SWR ≤ 2 (kHz)";
+            for (int k = 0; k < AntallBaand; ++k)
+                tredje[k + 1] = BreddeForskjell(Baandbredde(*a, k, 2.0), Baandbredde(*b, k, 2.0));
         }
     } else if (n > 0) {
         forste[0] = "B \u2212 A: velg to filer";

@@ -1,5 +1,7 @@
 // The texts of the results table: per file a dip row and a band row for each of the nine bands,
-// then two rows comparing B with A. Plain C++: the window and the report program share it.
+// then two rows comparing B with A. With the bandwidth shown, each file gets a third row with
+// its widths at SWR 2 and 1.5 and the comparison a third row with the difference at SWR 2.
+// Plain C++: the window and the report program share it.
 #pragma once
 
 #include "data/s1pdata.h"
@@ -9,18 +11,28 @@
 
 inline constexpr int Tabellkolonner = 1 + AntallBaand;
 
-// The file of a table row and whether it is its dip row; -1 for the header and comparison rows.
+enum class TRadart { Ingen, Dipp, Baand, Bredde };
+
+// The file of a table row and what its row is; -1 and Ingen for the header and comparison rows.
 struct TRadInfo {
     int Fil = -1;
-    bool Dipprad = false;
+    TRadart Art = TRadart::Ingen;
 };
-TRadInfo RadTilFil(int rad, int antallFiler);
+inline int RaderPerFil(bool medBaandbredde) { return medBaandbredde ? 3 : 2; }
+TRadInfo RadTilFil(int rad, int antallFiler, bool medBaandbredde = false);
 
 std::string DippTekst(const TDipp& d);
 std::string BaandTekst(const TBaandSWR& s);
 std::string DippForskjell(const TForskjell& f);
 std::string MidtForskjell(const TForskjell& f);
+// "248 / 96": the widths in kHz at SWR 2 and 1.5, "≥ " before one with an open edge, "–" for none.
+std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv);
+// The signed difference of the widths at SWR 2, B − A, in kHz; "–" unless both have one.
+std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b);
+// "Resonans (X = 0): 7,0890 MHz, R = 48,2 Ω (serie)", or that there is none in the window.
+std::string ResonansTekst(const TResonans& r);
 
-// All cell texts, [row][column], 2n + 3 rows; the band analysis runs afresh for each call.
+// All cell texts, [row][column]; the band analysis runs afresh for each call.
 using TTabelltekster = std::vector<std::vector<std::string>>;
-TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b);
+TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b,
+                                 bool medBaandbredde = false);

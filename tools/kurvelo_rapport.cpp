@@ -27,7 +27,11 @@ viser den: dippen og SWR i båndet for hvert av de ni HF-båndene.
 Valg:
   --csv            skriv én linje per fil og bånd som CSV i stedet for tabellen:
                    fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,
-                   baand_gyldig,midt_mhz,swr_midt,swr_min,swr_maks
+                   baand_gyldig,midt_mhz,swr_midt,swr_min,swr_maks,
+                   bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,
+                   bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,
+                   resonans_mhz,resonans_r_ohm,resonans_type
+  --baandbredde    vis båndbredden ved SWR 2 og 1,5 i tabellen og i bildet
   --a N, --b M     velg fil nummer N som A og nummer M som B (regnet fra 1, i
                    den rekkefølgen filene står); da kommer linjene «B − A»
   --png FIL        tegn diagrammet til et PNG-bilde
@@ -53,6 +57,7 @@ struct TValg {
     int Baand = HeleHF;
     double Skala = 10.0;
     bool Dipper = true;
+    bool Baandbredde = false;
 };
 
 [[noreturn]] void Bruksfeil(const std::string& tekst)
@@ -146,6 +151,8 @@ TValg TolkValg(int argc, char** argv)
             v.Skala = Skala(verdi());
         } else if (a == "--uten-dipper") {
             v.Dipper = false;
+        } else if (a == "--baandbredde") {
+            v.Baandbredde = true;
         } else {
             Bruksfeil("ukjent valg «" + a + "»");
         }
@@ -189,7 +196,7 @@ int main(int argc, char** argv)
     const TS1P* b = valg.B > 0 ? etterPlass[valg.B - 1] : nullptr;
 
     const std::string ut = valg.CSV ? TabellSomCSV(filer, navn)
-                                    : TabellSomTekst(ByggTabelltekster(filer, a, b));
+                                    : TabellSomTekst(ByggTabelltekster(filer, a, b, valg.Baandbredde));
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
         Skrivefeilmelding("kan ikke skrive til standard ut: " +
                           std::system_category().message(errno));
@@ -203,7 +210,7 @@ int main(int argc, char** argv)
         TVisning v;
         v.SkalaTopp = valg.Skala;
         VisBaand(v, filer, valg.Baand);
-        const TDiagramData data{filer, a, b, valg.Dipper, {}};
+        const TDiagramData data{filer, a, b, valg.Dipper, {}, valg.Baandbredde};
         const QImage bilde = TegnDiagramBilde(valg.Bredde, valg.Hoyde, v, data);
         QByteArray png;
         QBuffer buffer(&png);

@@ -102,7 +102,16 @@ std::string TabellSomTekst(const TTabelltekster& raatekster)
 std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>& navn)
 {
     std::string ut = "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
-                     "midt_mhz,swr_midt,swr_min,swr_maks\n";
+                     "midt_mhz,swr_midt,swr_min,swr_maks,"
+                     "bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
+                     "bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,"
+                     "resonans_mhz,resonans_r_ohm,resonans_type\n";
+    const auto bredde = [](const TBaandbredde& b) {
+        if (!b.Finnes)
+            return std::string(",,,,");
+        return "," + KortestTall(b.FraMHz) + "," + KortestTall(b.TilMHz) + "," +
+               KortestTall(b.KHz()) + "," + Bool(b.Aapen());
+    };
     for (std::size_t i = 0; i < filer.size(); ++i) {
         for (int b = 0; b < AntallBaand; ++b) {
             const TDipp d = DippIBaand(*filer[i], b);
@@ -116,6 +125,11 @@ std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>&
             ut += s.Gyldig ? KortestTall(s.SWRMidt) + "," + KortestTall(s.SWRMin) + "," +
                                  KortestTall(s.SWRMaks)
                            : std::string(",,");
+            ut += bredde(Baandbredde(*filer[i], b, 2.0)) + bredde(Baandbredde(*filer[i], b, 1.5));
+            const TResonans r = Resonans(*filer[i], b);
+            ut += r.Funnet ? "," + KortestTall(r.FrekvMHz) + "," + KortestTall(r.R) + "," +
+                                 (r.Serie ? "serie" : "parallell")
+                           : std::string(",,,");
             ut += "\n";
         }
     }

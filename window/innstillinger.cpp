@@ -246,6 +246,7 @@ void TMainForm::LesInnstillinger()
     SkalaValg->setCurrentIndex(skala);
     Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(skala)];
     VisDipperBoks->setChecked(inn.Boolsk("Innstillinger", "VisDipper", true));
+    VisBaandbreddeBoks->setChecked(inn.Boolsk("Innstillinger", "VisBaandbredde", false));
 
     if (inn.Har("Vindu", "Bredde")) {
         // No bigger than the whole desktop: a size beyond it would only cost memory and time,
@@ -298,6 +299,7 @@ void TMainForm::LagreInnstillinger()
     ut.Skriv("Innstillinger", "Mappe", Bytes(SisteMappe));
     ut.Skriv("Innstillinger", "Skala", SkalaValg->currentIndex());
     ut.Skriv("Innstillinger", "VisDipper", VisDipperBoks->isChecked());
+    ut.Skriv("Innstillinger", "VisBaandbredde", VisBaandbreddeBoks->isChecked());
     if (Visning.ValgtBaand >= HeleHF)
         ut.Skriv("Innstillinger", "Baand", Visning.ValgtBaand);
 

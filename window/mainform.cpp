@@ -160,6 +160,9 @@ void TMainForm::ByggVerktoyPanel()
         Plasser(new QCheckBox(QStringLiteral("Vis dipper i diagrammet"), p), 744, 10, 170, 22);
     VisDipperBoks->setChecked(true);
     connect(VisDipperBoks, &QCheckBox::clicked, this, &TMainForm::DipperEndret);
+    VisBaandbreddeBoks =
+        Plasser(new QCheckBox(QStringLiteral("Vis båndbredde"), p), 920, 10, 130, 22);
+    connect(VisBaandbreddeBoks, &QCheckBox::clicked, this, &TMainForm::BaandbreddeEndret);
 }
 
 void TMainForm::ByggBaandPanel()
@@ -265,6 +268,7 @@ void TMainForm::ByggBunnPanel()
         TabellTegnCelle(m, k, r, rekt);
     };
     Tabell->VedMusOpp = [this](Qt::MouseButton b, QPoint p) { TabellMusOpp(b, p); };
+    Tabell->VedCelletips = [this](int k, int r) { return Celletips(k, r); };
 }
 
 int TMainForm::BunnHoyde() const { return BunnPanel->height(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "diagram/peker.h"
+#include "diagram/tegning.h"
 #include "diagram/visning.h"
 
 #include <QMainWindow>
@@ -56,6 +57,7 @@ public:
     QLabel* SkalaEtikett = nullptr;
     QComboBox* SkalaValg = nullptr;
     QCheckBox* VisDipperBoks = nullptr;
+    QCheckBox* VisBaandbreddeBoks = nullptr; // off: everything as without it
     QWidget* BaandPanel = nullptr;
     std::array<QToolButton*, 1 + AntallBaand> BaandKnapper{}; // element i + 1 has Tag i
     QLabel* Statuslinje = nullptr;
@@ -109,6 +111,10 @@ public:
     void ABEndret();
     void SkalaEndret();
     void DipperEndret();
+    void BaandbreddeEndret();
+    bool MedBaandbredde() const;
+    // The tooltip of a file's band cell with the bandwidth shown: the band's resonance.
+    QString Celletips(int kolonne, int rad) const;
     // The grey of grey text, readable on every background of the table and the A/B bar.
     QColor Graatekst() const;
 
@@ -121,6 +127,8 @@ public:
 
     // Ctrl+S: the diagram as it is shown, into a PNG the user names.
     void LagreDiagram();
+    // What the diagram paints from: the files, A and B, the switches and the pointer.
+    TDiagramData Diagramdata(const TPeker& peker) const;
     // What the reader found in a file, for the tooltip of its row.
     static QString Filinfo(const TS1P& fil);
 

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace {
 constexpr int Linje = 1;       // width of the cell lines
@@ -200,6 +202,21 @@ QString TRutenett::SomTabulatortekst() const
         linjer << celler.join(QLatin1Char('\t'));
     }
     return linjer.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool TRutenett::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && VedCelletips) {
+        const auto* hjelp = static_cast<QHelpEvent*>(e);
+        int k = -1;
+        int r = -1;
+        const QString tips = CelleVed(hjelp->pos(), k, r) ? VedCelletips(k, r) : QString();
+        if (!tips.isEmpty()) {
+            QToolTip::showText(hjelp->globalPos(), tips, viewport(), Cellerekt(k, r));
+            return true;
+        }
+    }
+    return QAbstractScrollArea::viewportEvent(e);
 }
 
 void TRutenett::keyPressEvent(QKeyEvent* e)

@@ -35,6 +35,8 @@ public:
 
     std::function<void(QPainter&, int kolonne, int rad, const QRect&)> VedTegnCelle;
     std::function<void(Qt::MouseButton, QPoint)> VedMusOpp;
+    // A cell's own tooltip; an empty one leaves the grid's tooltip.
+    std::function<QString(int kolonne, int rad)> VedCelletips;
 
     // The whole grid as tab-separated lines, as a spreadsheet takes it from the clipboard.
     QString SomTabulatortekst() const;
@@ -47,6 +49,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     int KolonneX(int kolonne) const;  // left edge in viewport pixels

@@ -8,6 +8,7 @@
 #include "tekst/resultater.h"
 #include "window/rutenett.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPainter>
 #include <QTreeWidget>
@@ -23,7 +24,7 @@ const QColor Skillelinje(200, 200, 200);
 
 void TMainForm::FyllTabell()
 {
-    const TTabelltekster tekster = ByggTabelltekster(FilListe, FilA(), FilB());
+    const TTabelltekster tekster = ByggTabelltekster(FilListe, FilA(), FilB(), MedBaandbredde());
     Tabell->SettAntall(Tabellkolonner, static_cast<int>(tekster.size()));
     for (std::size_t r = 0; r < tekster.size(); ++r)
         for (std::size_t k = 0; k < tekster[r].size(); ++k)
@@ -39,12 +40,15 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
     const int T = rekt.top();
     const int R = rekt.left() + rekt.width();
     const int B = rekt.top() + rekt.height();
-    const TRadInfo rad = RadTilFil(r, n);
+    const bool medBredde = MedBaandbredde();
+    const TRadInfo rad = RadTilFil(r, n, medBredde);
     const TS1P* fil = rad.Fil >= 0 && rad.Fil < n ? FilListe[rad.Fil].get() : nullptr;
-    const bool sammenligning = r > 2 * n;
+    const bool sammenligning = r > RaderPerFil(medBredde) * n;
     const bool valgtKolonne = k >= 1 && k - 1 == Visning.ValgtBaand;
-    const bool dipprad = fil && rad.Dipprad;
-    const bool baandrad = fil && !rad.Dipprad;
+    const bool dipprad = fil && rad.Art == TRadart::Dipp;
+    // The rows under the dip row look alike; the file's last one closes its group with a line.
+    const bool baandrad = fil && !dipprad;
+    const bool sisteRad = fil && rad.Art == (medBredde ? TRadart::Bredde : TRadart::Baand);
     const QPalette& pal = palette();
     const QColor graaTekst = Graatekst();
 
@@ -63,7 +67,7 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
     lerret.SettBorste(bakgrunn);
     lerret.FyllRekt(L, T, R, B);
 
-    if (baandrad) {
+    if (sisteRad) {
         lerret.SettPensel(Skillelinje);
         lerret.Linje(L, B - 1, R, B - 1);
     }
@@ -87,7 +91,11 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
         lerret.SettFontfarge(graaTekst);
         lerret.Tekst(L + 24, y, tekst);
     } else {
-        if (k >= 1 && dipprad && tekst.startsWith('(')) {
+        // A dip outside its band is greyed, and so is the band's width that belongs to it.
+        const int dippRad = r - (rad.Art == TRadart::Bredde ? 2 : 0);
+        const bool dippUtenfor = (dipprad || rad.Art == TRadart::Bredde) &&
+                                 Tabell->Celle(k, dippRad).startsWith('(');
+        if (k >= 1 && dippUtenfor) {
             lerret.SettFontfarge(graaTekst);
             lerret.SettKursiv(true);
         }
@@ -141,3 +149,20 @@ void TMainForm::SkalaEndret()
 }
 
 void TMainForm::DipperEndret() { Diagram->update(); }
+
+bool TMainForm::MedBaandbredde() const { return VisBaandbreddeBoks->isChecked(); }
+
+void TMainForm::BaandbreddeEndret()
+{
+    FyllTabell();
+    Diagram->update();
+}
+
+QString TMainForm::Celletips(int kolonne, int rad) const
+{
+    const int n = static_cast<int>(FilListe.size());
+    const TRadInfo info = RadTilFil(rad, n, MedBaandbredde());
+    if (!MedBaandbredde() || kolonne < 1 || info.Fil < 0 || info.Fil >= n)
+        return {};
+    return QString::fromStdString(ResonansTekst(Resonans(*FilListe[info.Fil], kolonne - 1)));
+}

@@ -56,10 +56,14 @@ void TMainForm::ZoomUt()
     Diagram->update();
 }
 
+TDiagramData TMainForm::Diagramdata(const TPeker& peker) const
+{
+    return {FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), peker, MedBaandbredde()};
+}
+
 void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
-    const TDiagramData data{FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), Peker};
-    diagramlag_->Tegn(maler, W, H, Visning, data);
+    diagramlag_->Tegn(maler, W, H, Visning, Diagramdata(Peker));
 }
 
 void TMainForm::LagreDiagram()
@@ -70,8 +74,8 @@ void TMainForm::LagreDiagram()
     if (navn.isEmpty())
         return;
     TVisning kopi = Visning; // the saved picture must not move the shown plot
-    const TDiagramData data{FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), {}};
-    const QImage bilde = TegnDiagramBilde(Diagram->width(), Diagram->height(), kopi, data);
+    const QImage bilde =
+        TegnDiagramBilde(Diagram->width(), Diagram->height(), kopi, Diagramdata({}));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

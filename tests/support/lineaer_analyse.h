@@ -24,7 +24,7 @@ inline long SampletMinimum(const TS1P& fil, double fra, double til)
 
 inline TDipp FinnDipp(const TS1P& fil, double fra, double til)
 {
-    const long m = SampletMinimum(fil, fra, til);
+    const long m = lineaer::SampletMinimum(fil, fra, til);
     return m < 0 ? TDipp{} : DippVedMinimum(fil, static_cast<std::size_t>(m));
 }
 

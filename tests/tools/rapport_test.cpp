@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <filesystem>
 #include <cstdio>
 #include <sstream>
 #include <sys/stat.h>
@@ -68,15 +69,18 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
     const std::string csv = TabellSomCSV(filer, {"sti, med komma.s1p"});
     const auto linjer = Del(csv, '\n');
     ASSERT_EQ(linjer.size(), 1u + AntallBaand + 1u); // header, nine bands, final line end
-    EXPECT_EQ(linjer[0], "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
-                         "midt_mhz,swr_midt,swr_min,swr_maks");
+    // The first eleven columns as ever; later ones are appended after them.
+    EXPECT_EQ(linjer[0].rfind("fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
+                              "midt_mhz,swr_midt,swr_min,swr_maks,",
+                              0),
+              0u);
     EXPECT_EQ(linjer.back(), "");
 
     // 40 m: a dip, and the band is covered.
     const std::string& rad40 = linjer[1 + 2];
     ASSERT_EQ(rad40.rfind("\"sti, med komma.s1p\",40 m,", 0), 0u) << rad40;
     const auto felt = Del(rad40.substr(rad40.find(",40 m,") + 1), ',');
-    ASSERT_EQ(felt.size(), 10u) << rad40;
+    ASSERT_EQ(felt.size(), 21u) << rad40;
     const TDipp d = DippIBaand(*filer[0], 2);
     const TBaandSWR b = BaandSWR(*filer[0], 2);
     EXPECT_EQ(felt[1], "1");
@@ -91,7 +95,7 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
 
     // 80 m: no dip, not covered: empty fields, the centre still given.
     const std::string& rad80 = linjer[1];
-    EXPECT_EQ(rad80.substr(rad80.find(",80 m,")), ",80 m,0,,,,0,3.65,,,");
+    EXPECT_EQ(rad80.substr(rad80.find(",80 m,")), ",80 m,0,,,,0,3.65,,,,,,,,,,,,,,");
     EXPECT_EQ(KortestTall(0.1), "0.1");
     EXPECT_EQ(KortestTall(7.05), "7.05");
 }
@@ -208,6 +212,34 @@ TEST(RapportProgram, FilnavnMedKontrolltegnOgKolon)
     EXPECT_EQ(mangler.Feil.find('\x1b'), std::string::npos);
 
     EXPECT_EQ(TerminalTrygg("a\tb\x7f\xc2\x9b\xff\xc3\xa6"), "a\\x09b\\x7f\\xc2\\x9b\\xff\xc3\xa6");
+}
+
+TEST(RapportCSV, BaandbreddeOgResonansForEkteFiler)
+{
+    std::string filer;
+    for (const auto& e : std::filesystem::directory_iterator(KURVELO_FIXTURES "/real"))
+        if (e.path().extension() == ".s1p")
+            filer += " '" + e.path().string() + "'";
+    filer += " '" KURVELO_FIXTURES "/antenne.s1p'";
+    const Kjoring k = Kjor(filer + " --csv");
+    EXPECT_EQ(k.Status, 1) << "two of the real files cannot be read";
+    const auto linjer = Del(k.Ut, '\n');
+    ASSERT_EQ(linjer.size(), 1u + 8u * AntallBaand + 1u);
+    EXPECT_TRUE(linjer[0].ends_with(",swr_maks,bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,"
+                                    "bredde2_aapen,bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,"
+                                    "bredde15_aapen,resonans_mhz,resonans_r_ohm,resonans_type"));
+    for (std::size_t i = 0; i + 1 < linjer.size(); ++i)
+        ASSERT_EQ(Del(linjer[i], ',').size(), 22u) << linjer[i];
+    // The synthetic antenna's 40 m row against the computation itself.
+    TS1P a;
+    std::string melding;
+    ASSERT_TRUE(a.LesS1P(KURVELO_FIXTURES "/antenne.s1p", melding));
+    const auto rad = Del(linjer[1 + 7 * AntallBaand + 2], ',');
+    const TBaandbredde b = Baandbredde(a, 2, 2.0);
+    ASSERT_TRUE(b.Finnes);
+    EXPECT_EQ(Tall(rad[11]), b.FraMHz);
+    EXPECT_EQ(Tall(rad[12]), b.TilMHz);
+    EXPECT_EQ(rad[14], b.Aapen() ? "1" : "0");
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "tekst/resultater.h"
 #include "window/rutenett.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -229,6 +232,45 @@ TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
     f->Oppfrisk();
     EXPECT_TRUE(f->FilListe[0]->Vis);
     EXPECT_EQ(f->FilVisning->topLevelItem(0)->checkState(0), Qt::Checked);
+}
+
+TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
+{
+    // Ticked with a real click: a third row per file and a third comparison row.
+    QTest::mouseClick(f->VisBaandbreddeBoks, Qt::LeftButton, {},
+                      QPoint(8, f->VisBaandbreddeBoks->height() / 2));
+    ASSERT_TRUE(f->VisBaandbreddeBoks->isChecked());
+    ASSERT_EQ(f->Tabell->Rader(), 3 * 2 + 4);
+    EXPECT_EQ(f->Tabell->Celle(0, 3), QStringLiteral("SWR ≤ 2 / ≤ 1,5 (kHz)"));
+    const TBaandbredde to = Baandbredde(*f->FilListe[0], 2, 2.0);
+    const TBaandbredde halv = Baandbredde(*f->FilListe[0], 2, 1.5);
+    EXPECT_EQ(S(f->Tabell->Celle(3, 3)), BreddeTekst(to, halv));
+    EXPECT_EQ(f->Tabell->Celle(0, 9), QStringLiteral("B − A: båndbredde SWR ≤ 2 (kHz)"));
+    EXPECT_EQ(f->Tabell->Celle(3, 9), QStringLiteral("+0")); // two copies of one antenna
+
+    // The bandwidth row of a dip outside its band is grey like the dip.
+    ASSERT_TRUE(f->Tabell->Celle(4, 1).startsWith('('));
+    EXPECT_TRUE(HarFarge(Celle(4, 3), f->Graatekst()) || f->Tabell->Celle(4, 3) == "–");
+
+    // A band cell's tooltip names the resonance; column 0 keeps the table's own.
+    EXPECT_EQ(S(f->Celletips(3, 2)), ResonansTekst(Resonans(*f->FilListe[0], 2)));
+    EXPECT_TRUE(f->Celletips(0, 1).isEmpty());
+    const QPoint midt = f->Tabell->Cellerekt(3, 2).center();
+    QHelpEvent hjelp(QEvent::ToolTip, midt, f->Tabell->viewport()->mapToGlobal(midt));
+    QApplication::sendEvent(f->Tabell->viewport(), &hjelp);
+    EXPECT_EQ(S(QToolTip::text()), ResonansTekst(Resonans(*f->FilListe[0], 2)));
+
+    // Clicks in a band column of the new rows select the band, as in any row.
+    Klikk(Qt::LeftButton, 5, 6);
+    EXPECT_EQ(f->Visning.ValgtBaand, 4);
+
+    t.Lukk();
+    TMainForm& g = t.Start();
+    EXPECT_TRUE(g.VisBaandbreddeBoks->isChecked());
+    EXPECT_EQ(g.Tabell->Rader(), 3 * 2 + 4);
+    g.VisBaandbreddeBoks->click();
+    EXPECT_EQ(g.Tabell->Rader(), 2 * 2 + 3);
+    EXPECT_TRUE(g.Celletips(3, 2).isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+// Bandwidth and resonance of a band: what the dip's neighbourhood says beyond the dip itself.
+#include "data/s1pdata.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t K = SWRBlokkstorrelse;
+
+// The first point below m (going down) or above m (going up) with SWR above the limit; npos when
+// there is none. Whole blocks whose highest SWR is within the limit are passed in one step.
+std::size_t ForsteOver(const TS1P& fil, std::size_t m, double grense, bool opp)
+{
+    const auto& p = fil.Punkter;
+    const bool blokker = fil.SWRBlokker.size() == (p.size() + K - 1) / K;
+    if (opp) {
+        for (std::size_t j = m + 1; j < p.size();) {
+            if (blokker && j % K == 0 && fil.SWRBlokker[j / K].MaksSWR <= grense) {
+                j += K;
+                continue;
+            }
+            if (p[j].SWR > grense)
+                return j;
+            ++j;
+        }
+    } else {
+        for (std::size_t j = m; j-- > 0;) {
+            if (blokker && (j + 1) % K == 0 && fil.SWRBlokker[j / K].MaksSWR <= grense) {
+                j -= K - 1;
+                continue;
+            }
+            if (p[j].SWR > grense)
+                return j;
+        }
+    }
+    return static_cast<std::size_t>(-1);
+}
+
+// Where the straight line from a to b reaches the limit (a and b at different frequencies).
+double Krysning(const TPunkt& a, const TPunkt& b, double grense)
+{
+    return a.FrekvMHz + (grense - a.SWR) * (b.FrekvMHz - a.FrekvMHz) / (b.SWR - a.SWR);
+}
+
+} // namespace
+
+TBaandbredde Baandbredde(const TS1P& fil, int i, double grense)
+{
+    TBaandbredde b;
+    const std::size_t m = SampletMinimum(fil, SokFra(i), SokTil(i));
+    const auto& p = fil.Punkter;
+    if (m == p.size() || !ErDipp(fil, m) || p[m].SWR > grense)
+        return b;
+    b.Finnes = true;
+    constexpr std::size_t Ingen = static_cast<std::size_t>(-1);
+    if (const std::size_t j = ForsteOver(fil, m, grense, false); j != Ingen) {
+        // f_lo on the line between j and j + 1; the latter frequency when the two are equal.
+        b.FraMHz = p[j].FrekvMHz == p[j + 1].FrekvMHz ? p[j + 1].FrekvMHz
+                                                        : Krysning(p[j], p[j + 1], grense);
+    } else {
+        b.FraMHz = p.front().FrekvMHz;
+        b.AapenNede = true;
+    }
+    if (const std::size_t j = ForsteOver(fil, m, grense, true); j != Ingen) {
+        b.TilMHz = p[j - 1].FrekvMHz == p[j].FrekvMHz ? p[j - 1].FrekvMHz
+                                                        : Krysning(p[j - 1], p[j], grense);
+    } else {
+        b.TilMHz = p.back().FrekvMHz;
+        b.AapenOppe = true;
+    }
+    return b;
+}
+
+TResonans Resonans(const TS1P& fil, int i)
+{
+    TResonans r;
+    const auto& p = fil.Punkter;
+    const double fra = SokFra(i);
+    const double til = SokTil(i);
+    const TDipp d = DippIBaand(fil, i);
+    const double maal = d.Funnet ? d.FrekvMHz : (Baandplan[i].LavMHz + Baandplan[i].HoyMHz) * 0.5;
+    // Every crossing that can fall in the window lies on a segment between the last point at or
+    // below its start and the first point at or above its end.
+    const auto forste = std::partition_point(p.begin(), p.end(),
+                                              [&](const TPunkt& q) { return q.FrekvMHz < fra; });
+    const auto etter = std::partition_point(p.begin(), p.end(),
+                                            [&](const TPunkt& q) { return q.FrekvMHz <= til; });
+    const std::size_t a = forste == p.begin() ? 0 : static_cast<std::size_t>(forste - p.begin()) - 1;
+    const std::size_t b = std::min(p.size(), static_cast<std::size_t>(etter - p.begin()) + 1);
+    double avstand = 0.0;
+    const auto vurder = [&](double f0, double R, bool serie) {
+        if (f0 < fra || f0 > til)
+            return;
+        const double n = std::abs(f0 - maal);
+        if (r.Funnet && (n > avstand || (n == avstand && f0 >= r.FrekvMHz)))
+            return;
+        r = {true, f0, R, serie};
+        avstand = n;
+    };
+    for (std::size_t k = a; k < b; ++k) {
+        if (p[k].X == 0.0) {
+            // X rises through a point of its own when its later neighbour lies higher.
+            const double foer = k > 0 ? p[k - 1].X : p[k].X;
+            const double etterX = k + 1 < p.size() ? p[k + 1].X : p[k].X;
+            vurder(p[k].FrekvMHz, p[k].R, etterX >= foer);
+        }
+        if (k + 1 < b && ((p[k].X < 0 && p[k + 1].X > 0) || (p[k].X > 0 && p[k + 1].X < 0))) {
+            const TPunkt& u = p[k];
+            const TPunkt& v = p[k + 1];
+            const double t = u.FrekvMHz == v.FrekvMHz ? 0.0 : (0.0 - u.X) / (v.X - u.X);
+            vurder(u.FrekvMHz + t * (v.FrekvMHz - u.FrekvMHz), u.R + t * (v.R - u.R), v.X > u.X);
+        }
+    }
+    return r;
+}
