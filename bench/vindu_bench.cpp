@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QTest>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -165,6 +166,77 @@ BENCHMARK(Pekerflytt)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("filer")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Baandklikk)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("filer")
     ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Reading a file of a million points again after the analyser saved it anew, against reading
+// it the first time.
+std::string StorFil()
+{
+    const auto sti = std::filesystem::temp_directory_path() / "kurvelo-bench-ri-1000000.s1p";
+    Antenne(1000000); // writes it
+    return sti.string();
+}
+void LesStorFil(benchmark::State& state)
+{
+    const std::string sti = StorFil();
+    for (auto _ : state) {
+        TS1P fil;
+        std::string melding;
+        if (!fil.LesS1P(sti, melding))
+            state.SkipWithError(melding.c_str());
+    }
+}
+BENCHMARK(LesStorFil)->Unit(benchmark::kMillisecond);
+
+void GjenlesStorFil(benchmark::State& state)
+{
+    const std::string sti = StorFil();
+    TMainForm vindu({sti}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        vindu.FilListe[0]->Stempel = {}; // as if the file had been saved anew
+        state.ResumeTiming();
+        vindu.LesEndredeFiler();
+    }
+}
+BENCHMARK(GjenlesStorFil)->Unit(benchmark::kMillisecond);
+
+// A minute of one of 100 files saved anew every 100 ms, through the watcher and the event loop;
+// reports the resident memory before and after.
+void HundreFilerIEtMinutt(benchmark::State& state)
+{
+    const auto mappe = std::filesystem::temp_directory_path() / "kurvelo-bench-hundre";
+    std::filesystem::create_directories(mappe);
+    std::vector<std::string> stier;
+    for (int i = 0; i < 100; ++i) {
+        stier.push_back((mappe / ("fil" + std::to_string(i) + ".s1p")).string());
+        syntetisk::SkrivFil(stier.back(), 1000, syntetisk::Format::RI);
+    }
+    const auto rss = [] {
+        std::FILE* f = std::fopen("/proc/self/status", "r");
+        char linje[256];
+        long kb = 0;
+        while (f && std::fgets(linje, sizeof linje, f))
+            if (std::sscanf(linje, "VmRSS: %ld", &kb) == 1)
+                break;
+        if (f)
+            std::fclose(f);
+        return kb;
+    };
+    for (auto _ : state) {
+        TMainForm vindu(stier, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
+        QTest::qWait(500);
+        const long for_ = rss();
+        for (int i = 0; i < 600; ++i) {
+            syntetisk::SkrivFil(stier[static_cast<std::size_t>(i % 100)], 1000 + i % 7,
+                                syntetisk::Format::RI);
+            QTest::qWait(100);
+        }
+        QTest::qWait(500);
+        state.counters["rss_for_kB"] = static_cast<double>(for_);
+        state.counters["rss_etter_kB"] = static_cast<double>(rss());
+    }
+}
+BENCHMARK(HundreFilerIEtMinutt)->Unit(benchmark::kSecond)->Iterations(1);
 
 // n small files on disk, written once.
 std::vector<std::string> SmaaFiler(long n)

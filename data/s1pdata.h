@@ -95,6 +95,18 @@ struct TSWRBlokk {
 };
 inline constexpr std::size_t SWRBlokkstorrelse = 64;
 
+// A file as it lay on disk: enough to tell that it has been written or replaced since.
+struct TFilstempel {
+    bool Finnes = false;
+    std::int64_t EndretNs = 0; // modification time, nanoseconds
+    std::int64_t Storrelse = 0;
+    std::uint64_t Enhet = 0;
+    std::uint64_t Inode = 0;
+    friend bool operator==(const TFilstempel&, const TFilstempel&) = default;
+};
+// The stamp of the file a path names now (following links); Finnes false when there is none.
+TFilstempel Filstempel(const std::string& sti);
+
 class TS1P {
 public:
     std::string Filnavn;
@@ -104,6 +116,7 @@ public:
     bool Vis = true;
     TLeseinfo Leseinfo;
     std::vector<TSWRBlokk> SWRBlokker; // derived from Punkter by every successful read
+    TFilstempel Stempel; // the file as it was opened by the last read
 
     // Reads the file; on failure the message names the reason and the object is of no further use.
     bool LesS1P(const std::string& filnavn, std::string& melding);

@@ -399,8 +399,16 @@ public:
         // What the file holds now is what is read: a file that a writer keeps appending to is
         // not followed past this.
         storrelse_ = static_cast<std::size_t>(st.st_size);
+        stempel_ = Stempel(st);
         return true;
     }
+
+    static TFilstempel Stempel(const struct stat& st)
+    {
+        return {true, std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                std::int64_t(st.st_size), std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    }
+    const TFilstempel& Stempel() const { return stempel_; }
 
     // Bytes read (never beyond the size at opening), 0 at the end, -1 with errno on failure.
     long Les(char* til, std::size_t n)
@@ -428,6 +436,7 @@ private:
     int fd_ = -1;
     std::size_t storrelse_ = 0;
     std::size_t lest_ = 0;
+    TFilstempel stempel_;
 };
 
 class Blokkbuffer {
@@ -548,6 +557,7 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     Fil fil;
     if (!fil.Aapne(filnavn, melding))
         return false;
+    s1p.Stempel = fil.Stempel();
     Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
 
     std::size_t kandidater = 0;
@@ -580,6 +590,14 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
 }
 
 } // namespace
+
+TFilstempel Filstempel(const std::string& sti)
+{
+    struct stat st {};
+    if (::stat(sti.c_str(), &st) != 0)
+        return {};
+    return Fil::Stempel(st);
+}
 
 bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding)
 {

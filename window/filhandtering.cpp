@@ -12,6 +12,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSet>
+#include <QTimer>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -179,6 +183,71 @@ void TMainForm::Oppfrisk()
     FjernKnapp->setEnabled(!FilListe.empty());
     FjernAlleKnapp->setEnabled(!FilListe.empty());
     Diagram->update();
+    FolgFilene();
+}
+
+void TMainForm::FolgFilene()
+{
+    // The folders too: a file replaced by a rename, or deleted and made anew, is seen there.
+    QSet<QString> onsket;
+    for (const auto& f : FilListe) {
+        const QString sti = QFile::decodeName(QByteArray::fromStdString(f->Filnavn));
+        if (QFileInfo::exists(sti))
+            onsket.insert(sti);
+        onsket.insert(QFile::decodeName(QByteArray::fromStdString(Mappedel(f->Filnavn))));
+    }
+    QStringList vekk;
+    for (const QString& sti : vakt_->files() + vakt_->directories())
+        if (!onsket.remove(sti))
+            vekk << sti;
+    if (!vekk.isEmpty())
+        vakt_->removePaths(vekk);
+    if (!onsket.isEmpty())
+        vakt_->addPaths(onsket.values());
+}
+
+void TMainForm::SettStilletid(int ms) { stille_->setInterval(ms); }
+
+void TMainForm::LesEndredeFiler()
+{
+    bool endret = false;
+    for (std::size_t i = 0; i < FilListe.size(); ++i) {
+        TS1P& fil = *FilListe[i];
+        const TFilstempel naa = Filstempel(fil.Filnavn);
+        if (naa == fil.Stempel)
+            continue;
+        endret = true;
+        const QString navn = Q(fil.Visningsnavn());
+        if (!naa.Finnes) {
+            // Gone: the last points stay, and the row's tooltip says so.
+            fil.Stempel = naa;
+            SettStatustekst(S(QStringLiteral("«") + navn + QStringLiteral("» finnes ikke lenger")));
+            continue;
+        }
+        TS1P ny;
+        std::string grunn;
+        if (!ny.LesS1P(fil.Filnavn, grunn)) {
+            // No box: the user is at the antenna. The last good points stay; the next change
+            // of the file tries again.
+            fil.Stempel = naa;
+            SettStatustekst(S(QStringLiteral("Kunne ikke lese «") + navn +
+                              QStringLiteral("» på nytt: ") + Q(grunn)));
+            continue;
+        }
+        fil.Referanse = ny.Referanse;
+        fil.Punkter = std::move(ny.Punkter);
+        fil.Leseinfo = ny.Leseinfo;
+        fil.SWRBlokker = std::move(ny.SWRBlokker);
+        fil.Stempel = ny.Stempel;
+        SettStatustekst(S(QStringLiteral("«") + navn + QStringLiteral("» er lest på nytt")));
+        emit LestPaaNytt(static_cast<int>(i));
+    }
+    if (!endret)
+        return;
+    FyllFilListe();
+    FyllTabell();
+    Diagram->update();
+    FolgFilene(); // a file replaced by a rename is a new file to watch
 }
 
 void TMainForm::FyllFilListe()
@@ -242,5 +311,7 @@ QString TMainForm::Filinfo(const TS1P& fil)
                         : std::to_string(forkastet) +
                               (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"
                                               : " linjer kunne ikke brukes og ble forkastet");
+    if (!fil.Stempel.Finnes)
+        t += "\nFilen finnes ikke lenger; punktene er fra den siste lesingen";
     return Q(t);
 }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -119,6 +121,15 @@ void TMainForm::FormCreate(const std::vector<std::string>& argumenter)
     Diagram->Peker = pekerstyring_.get();
     diagramlag_ = std::make_unique<TDiagramlag>();
     Diagram->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
+
+    // A file the analyser software saves anew is read again once it has been quiet a moment.
+    vakt_ = new QFileSystemWatcher(this);
+    stille_ = new QTimer(this);
+    stille_->setSingleShot(true);
+    stille_->setInterval(300);
+    connect(vakt_, &QFileSystemWatcher::fileChanged, stille_, qOverload<>(&QTimer::start));
+    connect(vakt_, &QFileSystemWatcher::directoryChanged, stille_, qOverload<>(&QTimer::start));
+    connect(stille_, &QTimer::timeout, this, &TMainForm::LesEndredeFiler);
 
     auto* lagre = new QShortcut(QKeySequence::Save, this);
     connect(lagre, &QShortcut::activated, this, &TMainForm::LagreDiagram);

@@ -16,6 +16,8 @@
 #include <vector>
 
 class QCheckBox;
+class QFileSystemWatcher;
+class QTimer;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -132,6 +134,17 @@ public:
     // What the reader found in a file, for the tooltip of its row.
     static QString Filinfo(const TS1P& fil);
 
+    // --- following files that change on disk ---
+    // Watches exactly the loaded files and their folders.
+    void FolgFilene();
+    // Reads again every loaded file whose file is no longer the one last read.
+    void LesEndredeFiler();
+    // How long a changed file must be quiet before it is read (300 ms unless set).
+    void SettStilletid(int ms);
+
+signals:
+    void LestPaaNytt(int indeks); // file i got new points from its file
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -151,6 +164,8 @@ private:
     void OppdaterTabell();
 
     std::shared_ptr<TDialoger> dialoger_;
+    QFileSystemWatcher* vakt_ = nullptr;
+    QTimer* stille_ = nullptr; // a changed file must be quiet this long before it is read
     std::unordered_set<std::string> kjenteStier_; // StinokkelFor of every loaded file
     QString innstillingsfil_;
     std::unique_ptr<TPekerstyring> pekerstyring_;

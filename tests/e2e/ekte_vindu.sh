@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X window: start it on two measurement files, check that the first
 # file's curve lies where its data puts it, click the "40 m" band button and find that band's
-# column highlighted, move and resize the window, end it with SIGTERM and read the settings it
-# saved. Usage: ekte_vindu.sh PROGRAM FIL1 FIL2, where FIL1 is a sweep in magnitude-angle form
+# column highlighted, drag out of the diagram, save a new sweep over the first file and see the
+# table follow, move and resize the window, end it with SIGTERM and read the settings it saved. Usage: ekte_vindu.sh PROGRAM FIL1 FIL2, where FIL1 is a sweep in magnitude-angle form
 # whose curve stays inside the default scale. Every wait is for a condition, and bounded.
 set -euo pipefail
 
@@ -17,6 +17,8 @@ arbeid="$(mktemp -d)"
 trap 'kill -9 "${pid:-0}" 2>/dev/null || true; rm -rf "$arbeid"' EXIT
 cp "$program" "$arbeid/kurvelo" # settings are written beside the program file
 export HOME="$arbeid" XDG_RUNTIME_DIR="$arbeid"
+cp "$fil1" "$arbeid/antenne.s1p" # the test saves a new sweep over it
+fil1="$arbeid/antenne.s1p"
 
 # A failure keeps the last screenshot in the working folder for a look.
 feil() {
@@ -114,8 +116,8 @@ markert() { skjerm; [ "$(antall "$tabell" "rgb(232,240,252)")" -gt 500 ]; }
 vent_paa 10 markert || feil "ingen kolonne er markert i tabellen"
 # The table starts after the file list (260) and its gap (6); column 0 is 230 wide, the band
 # columns 118, so "40 m" (the third band) starts 230 + 2 · 118 into the table.
-read -r mb _ mx _ < <(ramme_rundt "$tabell" "rgb(232,240,252)")
-mx=$((mx + X))
+read -r mb _ mx my < <(ramme_rundt "$tabell" "rgb(232,240,252)")
+mx=$((mx + X)); my=$((my + Y + HEIGHT - 220))
 venstre=$((X + 266 + 230 + 2 * 118))
 echo "markert kolonne: x = $mx, bredde $mb (40 m begynner ved $venstre)"
 [ "$mx" -ge "$venstre" ] && [ "$mx" -le $((venstre + 4)) ] && [ "$mb" -ge 110 ] && [ "$mb" -le 118 ] ||
@@ -133,6 +135,21 @@ xdotool mousemove --sync $((L + 200)) "$midt"
 pekerlinje() { skjerm; [ "$(antall "$diagram" "rgb(110,110,110)")" -gt 50 ]; }
 vent_paa 10 pekerlinje || feil "ingen pekerlinje etter draget"
 [ "$(antall "$tabell" "rgb(232,240,252)")" -gt 500 ] || feil "draget ut av diagrammet zoomet likevel"
+
+# The analyser saves a new sweep over the first file, 5 % higher in frequency: its 40 m dip
+# moves out of the band, so the first file's 40 m cell (the first highlighted row) turns from
+# black to the grey of a dip outside its band, with no hand on the program.
+morke() { # dark pixels in the first file's 40 m dip cell
+  convert "$arbeid/skjerm.png" -crop "110x20+$((mx + 2))+$((my + 1))" +repage -colorspace gray \
+    -threshold 25% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+skjerm
+[ "$(morke)" -gt 10 ] || feil "ingen svart tekst i cellen for 40 m før filen ble skrevet på nytt"
+awk '/^[ \t]*[!#]/ || NF < 3 { print; next } { printf "%.9e %s %s\n", $1 * 1.05, $2, $3 }' \
+  "$fil1" > "$arbeid/ny.s1p"
+mv "$arbeid/ny.s1p" "$fil1"
+graa() { skjerm; [ "$(morke)" = 0 ]; }
+vent_paa 10 graa || feil "cellen for 40 m fulgte ikke den nye målingen"
 
 # Bounds of the user's own choosing, saved at the end instead of the defaults. The window has
 # taken them in once it has painted its plot at the new place and size: the frame's left and

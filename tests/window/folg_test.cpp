@@ -1,0 +1,149 @@
+// Files that the analyser software writes anew while Kurvelo shows them: the real file system,
+// the real event loop, and Qt's file-system watcher between them.
+#include "support/vindu.h"
+#include "tekst/tallformat.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+// A synthetic sweep from fra MHz, so which sweep a file holds shows in its first frequency.
+std::string Sveip(double fra, long punkter = 200)
+{
+    MidlertidigMappe mappe;
+    const std::string sti = mappe.Sti("s.s1p").string();
+    syntetisk::SkrivFil(sti, punkter, syntetisk::Format::MA, fra, 30.0);
+    std::FILE* f = std::fopen(sti.c_str(), "rb");
+    std::string innhold;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        innhold.append(buf, n);
+    std::fclose(f);
+    return innhold;
+}
+
+void Skriv(const std::string& sti, const std::string& innhold, const char* modus = "wb")
+{
+    std::FILE* f = std::fopen(sti.c_str(), modus);
+    std::fwrite(innhold.data(), 1, innhold.size(), f);
+    std::fclose(f);
+}
+
+struct Folgetest : ::testing::Test {
+    TTestvindu t;
+    TMainForm* f = nullptr;
+    std::string a, b;
+    void SetUp() override
+    {
+        a = t.Mappe.Sti("a.s1p").string();
+        b = t.Mappe.Sti("b.s1p").string();
+        Skriv(a, Sveip(1.0));
+        Skriv(b, Sveip(1.0));
+        f = &t.Start({QString::fromStdString(a), QString::fromStdString(b)});
+    }
+    bool VentPaa(const std::function<bool()>& vilkaar)
+    {
+        return QTest::qWaitFor(vilkaar, 10000);
+    }
+};
+
+TEST_F(Folgetest, HverMaateAaLagrePaaLesesPaaNytt)
+{
+    // Colour, check mark and A/B stay with the file through every rewrite.
+    f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    f->AValg->setCurrentIndex(1);
+    f->BValg->setCurrentIndex(0);
+    struct Maate {
+        const char* navn;
+        std::function<void(const std::string&)> lagre;
+    };
+    const Maate maater[] = {
+        {"skrevet på stedet", [&](const std::string& s) { Skriv(a, s, "r+b"); }},
+        {"kuttet og skrevet", [&](const std::string& s) { Skriv(a, s); }},
+        {"skrevet ved siden av og omdøpt",
+         [&](const std::string& s) {
+             Skriv(a + ".tmp", s);
+             std::filesystem::rename(a + ".tmp", a);
+         }},
+    };
+    double fra = 2.0;
+    for (const Maate& m : maater) {
+        SCOPED_TRACE(m.navn);
+        m.lagre(Sveip(fra));
+        ASSERT_TRUE(VentPaa([&] { return f->FilListe[0]->ForsteMHz() == fra; }));
+        EXPECT_EQ(f->Statustekst(), QStringLiteral("«a» er lest på nytt"));
+        EXPECT_EQ(f->FilVisning->topLevelItem(0)->text(1),
+                  QString::fromStdString(FormaterTall(fra, "0.###") + "–30"));
+        EXPECT_EQ(f->FilListe.size(), 2u);
+        EXPECT_EQ(f->FilListe[0]->Fargeindeks, 0);
+        EXPECT_FALSE(f->FilListe[0]->Vis);
+        EXPECT_EQ(f->FilA(), f->FilListe[1].get());
+        EXPECT_EQ(f->FilB(), f->FilListe[0].get());
+        fra += 1.0;
+    }
+}
+
+TEST_F(Folgetest, SlettetFilBeholderPunkteneTilDenKommerIgjen)
+{
+    std::filesystem::remove(a);
+    ASSERT_TRUE(VentPaa([&] {
+        return f->FilVisning->topLevelItem(0)->toolTip(0).contains("finnes ikke lenger");
+    }));
+    EXPECT_EQ(f->FilListe.size(), 2u);
+    EXPECT_EQ(f->FilListe[0]->ForsteMHz(), 1.0);
+    Skriv(a, Sveip(4.0));
+    ASSERT_TRUE(VentPaa([&] { return f->FilListe[0]->ForsteMHz() == 4.0; }));
+    EXPECT_FALSE(f->FilVisning->topLevelItem(0)->toolTip(0).contains("finnes ikke lenger"));
+}
+
+TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
+{
+    Skriv(a, "dette er ingen måling\n");
+    ASSERT_TRUE(VentPaa([&] { return f->Statustekst().startsWith("Kunne ikke lese «a» på nytt"); }));
+    EXPECT_EQ(f->Statustekst(),
+              QStringLiteral("Kunne ikke lese «a» på nytt: Fant ingen målepunkter i filen"));
+    EXPECT_EQ(f->FilListe[0]->AntallPunkter(), 200);
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
+    Skriv(a, Sveip(5.0));
+    ASSERT_TRUE(VentPaa([&] { return f->FilListe[0]->ForsteMHz() == 5.0; }));
+}
+
+TEST_F(Folgetest, HalvskrevetFilOgEnStormAvSkrivingerLesesEnGang)
+{
+    QSignalSpy lest(f, &TMainForm::LestPaaNytt);
+    // Half a sweep, the rest a moment later, then more writes in quick succession: the file is
+    // read once it has been quiet, and then whole. A longer quiet time than the usual keeps a
+    // slow test machine from pausing longer than it between two writes.
+    f->SettStilletid(1500);
+    const std::string hel = Sveip(6.0, 400);
+    Skriv(a, hel.substr(0, hel.size() / 2));
+    QTest::qWait(100);
+    Skriv(a, hel);
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(40);
+        Skriv(a, hel);
+    }
+    ASSERT_TRUE(VentPaa([&] { return lest.count() > 0; }));
+    QTest::qWait(2000);
+    EXPECT_EQ(lest.count(), 1);
+    EXPECT_EQ(f->FilListe[0]->AntallPunkter(), 400);
+    EXPECT_EQ(f->FilListe[0]->ForsteMHz(), 6.0);
+}
+
+TEST_F(Folgetest, IngenEndringIngenLesing)
+{
+    QSignalSpy lest(f, &TMainForm::LestPaaNytt);
+    Skriv(t.Mappe.Sti("annen.txt").string(), "noe annet i samme mappe\n"); // the folder changes
+    QTest::qWait(800);
+    EXPECT_EQ(lest.count(), 0);
+}
+
+} // namespace
