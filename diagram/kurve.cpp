@@ -104,8 +104,11 @@ QPoint PikselMotNabo(const TS1P& fil, const TVisning& v, std::size_t ute, std::s
     const double yu = SWRTilPiksel(v, fil.Punkter[ute].SWR);
     const double yi = SWRTilPiksel(v, fil.Punkter[inne].SWR);
     const double x = std::clamp(xu, -FjernestePiksel, FjernestePiksel);
-    const double t = (x - xi) / (xu - xi);
-    return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(yi + t * (yu - yi)))};
+    double t = (x - xi) / (xu - xi);
+    if (!std::isfinite(t)) // both ends beyond any double's reach: the inner point's height
+        t = 0.0;
+    const double y = std::clamp(yi + t * (yu - yi), -FjernestePiksel, FjernestePiksel);
+    return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
 }
 
 // The curve's first and last point may lie far beyond the view.

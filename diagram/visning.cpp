@@ -86,8 +86,11 @@ void ZoomUt(TVisning& v, const TFilListe& filer)
 
 double FrekvensTilPiksel(const TVisning& v, double f)
 {
+    // Halves on both sides give the same quotient to the last bit, and no difference of two
+    // frequencies near the largest doubles overflows to infinity on the way.
     const TRekt& r = v.PlottRekt;
-    return r.Left + (f - v.FraMHz) / (v.TilMHz - v.FraMHz) * (r.Right - r.Left);
+    const double t = (f * 0.5 - v.FraMHz * 0.5) / (v.TilMHz * 0.5 - v.FraMHz * 0.5);
+    return r.Left + t * (r.Right - r.Left);
 }
 
 int FrekvensTilX(const TVisning& v, double f) { return RundTilPar(FrekvensTilPiksel(v, f)); }
