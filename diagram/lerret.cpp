@@ -178,6 +178,18 @@ void TLerret::Polylinje(const QPolygon& punkter)
 {
     if (punkter.size() < 2)
         return;
+    // On paper (a PDF, a printer) a curve is a line, sharp at any resolution; the pixel rules
+    // below are for screens and images.
+    const int art = maler_.device()->devType();
+    if (art != QInternal::Image && art != QInternal::Widget && art != QInternal::Pixmap) {
+        BrukPensel();
+        QPen pen = maler_.pen();
+        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(Qt::RoundCap);
+        maler_.setPen(pen);
+        maler_.drawPolyline(punkter);
+        return;
+    }
     // Each pixel of the one-pixel line becomes a square of the pen's width, so a curve reduced
     // to the first, lowest, highest and last point of each column paints the very pixels of the
     // full one: in a column both cover everything between its lowest and highest point.

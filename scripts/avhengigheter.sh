@@ -7,7 +7,7 @@ pakker=(
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core locales xvfb xauth xdotool x11-apps x11-utils imagemagick
+  fonts-dejavu-core locales xvfb xauth xdotool x11-apps x11-utils imagemagick poppler-utils time
 )
 
 mangler=()

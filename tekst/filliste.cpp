@@ -1,5 +1,7 @@
 #include "tekst/filliste.h"
 
+#include "tekst/tallformat.h"
+
 #include <filesystem>
 
 std::string AbsoluttSti(const std::string& navn)
@@ -69,6 +71,24 @@ int LedigFarge(const TFilListe& filer)
         if (!brukt[c])
             return c;
     return static_cast<int>(filer.size() % 10);
+}
+
+std::string Filbeskrivelse(const TS1P& fil)
+{
+    const TLeseinfo& info = fil.Leseinfo;
+    const std::int64_t forkastet = info.Forkastet;
+    std::string t = fil.Filnavn + "\n";
+    t += "Enhet " + info.Enhet + ", format " + info.Format + ", referanse " +
+         FormaterTall(info.Referanse, "0.###") + " ohm\n";
+    t += std::to_string(fil.AntallPunkter()) + " punkter, " + FormaterTall(fil.ForsteMHz(), "0.###") +
+         "–" + FormaterTall(fil.SisteMHz(), "0.###") + " MHz\n";
+    t += forkastet == 0 ? std::string("Ingen linjer ble forkastet")
+                        : std::to_string(forkastet) +
+                              (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"
+                                              : " linjer kunne ikke brukes og ble forkastet");
+    if (!fil.Stempel.Finnes)
+        t += "\nFilen finnes ikke lenger; punktene er fra den siste lesingen";
+    return t;
 }
 
 std::string Filnavndel(const std::string& sti)

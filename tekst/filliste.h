@@ -21,6 +21,10 @@ bool ErVanligFil(const std::string& sti);
 // First palette index no loaded file has; with all ten taken, the count modulo 10.
 int LedigFarge(const TFilListe& filer);
 
+// What the reader found in a file, in lines: path; unit, format and reference; points and range;
+// lines passed over; and, for a file gone from the disk, that its points are from the last read.
+std::string Filbeskrivelse(const TS1P& fil);
+
 // The file-name part of a path (after the last separator).
 std::string Filnavndel(const std::string& sti);
 // The folder part of a path, trailing separator included.

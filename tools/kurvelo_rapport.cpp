@@ -1,5 +1,6 @@
 // kurvelo-rapport: Kurvelo's results without a window, for scripts and for sharing.
 #include "data/skrivfil.h"
+#include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "tools/rapport.h"
 #include "tekst/filliste.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,6 +34,10 @@ Valg:
                    bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,
                    resonans_mhz,resonans_r_ohm,resonans_type
   --baandbredde    vis båndbredden ved SWR 2 og 1,5 i tabellen og i bildet
+  --punkter        skriv hvert målepunkt som CSV i stedet for tabellen:
+                   fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm
+  --pdf FIL        skriv en rapport som PDF (A4 liggende): filene, diagrammet og
+                   hele resultattabellen
   --a N, --b M     velg fil nummer N som A og nummer M som B (regnet fra 1, i
                    den rekkefølgen filene står); da kommer linjene «B − A»
   --png FIL        tegn diagrammet til et PNG-bilde
@@ -58,6 +64,8 @@ struct TValg {
     double Skala = 10.0;
     bool Dipper = true;
     bool Baandbredde = false;
+    bool Punkter = false;
+    std::string Pdf;
 };
 
 [[noreturn]] void Bruksfeil(const std::string& tekst)
@@ -153,6 +161,12 @@ TValg TolkValg(int argc, char** argv)
             v.Dipper = false;
         } else if (a == "--baandbredde") {
             v.Baandbredde = true;
+        } else if (a == "--punkter") {
+            v.Punkter = true;
+        } else if (a == "--pdf") {
+            v.Pdf = verdi();
+            if (v.Pdf.empty())
+                Bruksfeil("--pdf venter et filnavn");
         } else {
             Bruksfeil("ukjent valg «" + a + "»");
         }
@@ -167,9 +181,54 @@ TValg TolkValg(int argc, char** argv)
 
 } // namespace
 
+// --punkter: file by file, the rows written on as they are made, so no more than one file's
+// points and a small buffer are held at a time.
+int SkrivPunkter(const TValg& valg)
+{
+    std::string ut = PunktHode;
+    int status = 0;
+    constexpr std::size_t Skyll = 1 << 16;
+    for (const std::string& sti : valg.Filer) {
+        TS1P fil;
+        std::string grunn;
+        if (!fil.LesS1P(sti, grunn)) {
+            std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
+                         TerminalTrygg(grunn).c_str());
+            status = 1;
+            continue;
+        }
+        // Making the numbers is most of the work: two stretches at a time, the second on a
+        // thread of its own, then both written in order. Two small buffers, whatever the file.
+        constexpr std::size_t Strekk = 8192;
+        const std::size_t n = fil.Punkter.size();
+        std::string andre;
+        for (std::size_t k = 0; k < n; k += 2 * Strekk) {
+            const std::size_t midt = std::min(n, k + Strekk);
+            const std::size_t slutt = std::min(n, k + 2 * Strekk);
+            andre.clear();
+            std::thread hjelper([&] { PunkterSomCSV(fil, sti, andre, midt, slutt); });
+            PunkterSomCSV(fil, sti, ut, k, midt);
+            hjelper.join();
+            ut += andre;
+            if (ut.size() >= Skyll) {
+                if (!SkrivStandardUt(ut))
+                    break;
+                ut.clear();
+            }
+        }
+    }
+    if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
+        Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
+        return 1;
+    }
+    return status;
+}
+
 int main(int argc, char** argv)
 {
     const TValg valg = TolkValg(argc, argv);
+    if (valg.Punkter)
+        return SkrivPunkter(valg);
 
     // Read every file; a failure is reported and the rest go on. Positions of A and B count
     // every file given, read or not.
@@ -203,13 +262,24 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (!valg.Png.empty()) {
+    if (!valg.Png.empty() || !valg.Pdf.empty()) {
         // Painting needs fonts, not a display.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         QGuiApplication app(argc, argv);
         TVisning v;
         v.SkalaTopp = valg.Skala;
         VisBaand(v, filer, valg.Baand);
+        if (!valg.Pdf.empty()) {
+            const TRapport r{filer, a, b, v, valg.Dipper, valg.Baandbredde};
+            const QByteArray pdf = RapportSomPDF(r);
+            std::string melding;
+            if (!SkrivHeleFilen(valg.Pdf, std::string_view(pdf.constData(), pdf.size()), melding)) {
+                Skrivefeilmelding(melding);
+                return 1;
+            }
+            if (valg.Png.empty())
+                return status;
+        }
         const TDiagramData data{filer, a, b, valg.Dipper, {}, valg.Baandbredde};
         const QImage bilde = TegnDiagramBilde(valg.Bredde, valg.Hoyde, v, data);
         QByteArray png;

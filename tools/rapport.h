@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/s1pdata.h"
+#include "tekst/csv.h"
 #include "tekst/resultater.h"
 
 #include <string>
@@ -10,12 +11,6 @@
 
 // The table with every column padded to its widest cell (counted in characters, not bytes).
 std::string TabellSomTekst(const TTabelltekster& tekster);
-
-// One row per file and band, numbers in their shortest exact form with ".".
-std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>& navn);
-
-// The shortest text that reads back as the same double.
-std::string KortestTall(double v);
 
 // Text as a terminal may show it: control characters (C0, DEL and C1) and bytes that are not
 // UTF-8 become \xNN, so a file name cannot drive the terminal. Everything else stays.

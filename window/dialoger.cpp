@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 QStringList TDialoger::VelgFiler(QWidget* eier, const QString& tittel, const QString& mappe)
 {
@@ -12,9 +14,18 @@ QStringList TDialoger::VelgFiler(QWidget* eier, const QString& tittel, const QSt
 }
 
 QString TDialoger::VelgLagring(QWidget* eier, const QString& tittel, const QString& mappe,
-                               const QString& filter)
+                               QString& filter)
 {
-    return QFileDialog::getSaveFileName(eier, tittel, mappe, filter);
+    QString valgt;
+    const QString navn = QFileDialog::getSaveFileName(eier, tittel, mappe, filter, &valgt);
+    filter = valgt;
+    return navn;
+}
+
+bool TDialoger::VelgSkriver(QWidget* eier, QPrinter& skriver)
+{
+    QPrintDialog dialog(&skriver, eier);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void TDialoger::VisFeil(QWidget* eier, const QString& tekst)

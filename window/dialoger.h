@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 class TDialoger {
@@ -11,8 +12,11 @@ public:
     virtual ~TDialoger() = default;
     // Chosen files, empty when the user cancels.
     virtual QStringList VelgFiler(QWidget* eier, const QString& tittel, const QString& mappe);
-    // A file name to save to, empty when the user cancels.
+    // A file name to save to, empty when the user cancels; `filter` holds the types offered,
+    // separated by ";;", and on return the one chosen.
     virtual QString VelgLagring(QWidget* eier, const QString& tittel, const QString& mappe,
-                                const QString& filter);
+                                QString& filter);
+    // The system's print dialog; true when the user chose to print on `skriver`.
+    virtual bool VelgSkriver(QWidget* eier, QPrinter& skriver);
     virtual void VisFeil(QWidget* eier, const QString& tekst);
 };

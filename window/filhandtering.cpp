@@ -298,20 +298,4 @@ void TMainForm::FyllABValg()
     BValg->setCurrentIndex(valg.B);
 }
 
-QString TMainForm::Filinfo(const TS1P& fil)
-{
-    const TLeseinfo& info = fil.Leseinfo;
-    const std::int64_t forkastet = info.Forkastet;
-    std::string t = fil.Filnavn + "\n";
-    t += "Enhet " + info.Enhet + ", format " + info.Format + ", referanse " +
-         FormaterTall(info.Referanse, "0.###") + " ohm\n";
-    t += std::to_string(fil.AntallPunkter()) + " punkter, " + FormaterTall(fil.ForsteMHz(), "0.###") +
-         "–" + FormaterTall(fil.SisteMHz(), "0.###") + " MHz\n";
-    t += forkastet == 0 ? std::string("Ingen linjer ble forkastet")
-                        : std::to_string(forkastet) +
-                              (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"
-                                              : " linjer kunne ikke brukes og ble forkastet");
-    if (!fil.Stempel.Finnes)
-        t += "\nFilen finnes ikke lenger; punktene er fra den siste lesingen";
-    return Q(t);
-}
+QString TMainForm::Filinfo(const TS1P& fil) { return Q(Filbeskrivelse(fil)); }

@@ -133,6 +133,8 @@ void TMainForm::FormCreate(const std::vector<std::string>& argumenter)
 
     auto* lagre = new QShortcut(QKeySequence::Save, this);
     connect(lagre, &QShortcut::activated, this, &TMainForm::LagreDiagram);
+    auto* skriv = new QShortcut(QKeySequence::Print, this);
+    connect(skriv, &QShortcut::activated, this, &TMainForm::SkrivUt);
 
     LesInnstillinger();
     for (const std::string& arg : argumenter)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "diagram/peker.h"
+#include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
 
@@ -127,8 +128,12 @@ public:
 
     QString Statustekst() const;
 
-    // Ctrl+S: the diagram as it is shown, into a PNG the user names.
+    // Ctrl+S: the diagram as a PNG, the report as a PDF, or the results or the points as CSV,
+    // by the type the user picks in the save dialog.
     void LagreDiagram();
+    // Ctrl+P: the report on a printer the user picks.
+    void SkrivUt();
+    TRapport Rapport() const;
     // What the diagram paints from: the files, A and B, the switches and the pointer.
     TDiagramData Diagramdata(const TPeker& peker) const;
     // What the reader found in a file, for the tooltip of its row.

@@ -4,7 +4,9 @@
 #include "data/skrivfil.h"
 #include "window/diagramflate.h"
 #include "diagram/diagramlag.h"
+#include "diagram/rapport.h"
 #include "diagram/tegning.h"
+#include "tekst/csv.h"
 #include "window/dialoger.h"
 #include "window/rutenett.h"
 
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QToolButton>
 
 void TMainForm::TrykkBaandknapp(int tag)
@@ -66,28 +69,64 @@ void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
     diagramlag_->Tegn(maler, W, H, Visning, Diagramdata(Peker));
 }
 
+namespace {
+
+const QString PngType = QStringLiteral("PNG-bilde (*.png)");
+const QString PdfType = QStringLiteral("PDF-rapport (*.pdf)");
+const QString ResultatType = QStringLiteral("CSV, resultater (*.csv)");
+const QString PunktType = QStringLiteral("CSV, målepunkter (*.csv)");
+
+} // namespace
+
+TRapport TMainForm::Rapport() const
+{
+    return {FilListe, FilA(), FilB(), Visning, VisDipperBoks->isChecked(), MedBaandbredde()};
+}
+
 void TMainForm::LagreDiagram()
 {
-    const QString navn =
-        dialoger_->VelgLagring(this, QStringLiteral("Lagre diagrammet som bilde"), SisteMappe,
-                               QStringLiteral("PNG-bilde (*.png)"));
+    QString type = QStringList{PngType, PdfType, ResultatType, PunktType}.join(QStringLiteral(";;"));
+    const QString navn = dialoger_->VelgLagring(this, QStringLiteral("Lagre diagrammet som bilde"),
+                                                SisteMappe, type);
     if (navn.isEmpty())
         return;
-    TVisning kopi = Visning; // the saved picture must not move the shown plot
-    const QImage bilde =
-        TegnDiagramBilde(Diagram->width(), Diagram->height(), kopi, Diagramdata({}));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
+    std::string innhold;
     std::string melding;
-    if (!bilde.save(&buffer, "PNG"))
-        melding = "Bildet kunne ikke lages";
-    else
-        SkrivHeleFilen(QFile::encodeName(navn).toStdString(),
-                       std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
-                       melding);
+    if (type == PdfType) {
+        const QByteArray pdf = RapportSomPDF(Rapport());
+        innhold.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    } else if (type == ResultatType) {
+        std::vector<std::string> navnene;
+        for (const auto& f : FilListe)
+            navnene.push_back(f->Filnavn);
+        innhold = TabellSomCSV(FilListe, navnene);
+    } else if (type == PunktType) {
+        innhold = PunktHode;
+        for (const auto& f : FilListe)
+            PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());
+    } else {
+        TVisning kopi = Visning; // the saved picture must not move the shown plot
+        const QImage bilde =
+            TegnDiagramBilde(Diagram->width(), Diagram->height(), kopi, Diagramdata({}));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!bilde.save(&buffer, "PNG"))
+            melding = "Bildet kunne ikke lages";
+        innhold.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    }
+    if (melding.empty())
+        SkrivHeleFilen(QFile::encodeName(navn).toStdString(), innhold, melding);
     if (!melding.empty())
         dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lagre ") +
                                      QDir::toNativeSeparators(navn) + QStringLiteral(":\n") +
                                      QString::fromStdString(melding));
+}
+
+void TMainForm::SkrivUt()
+{
+    QPrinter skriver(QPrinter::ScreenResolution); // laid out in screen pixels, printed as lines
+    if (!dialoger_->VelgSkriver(this, skriver))
+        return;
+    TegnRapport(skriver, Rapport());
 }

@@ -38,4 +38,14 @@ les "$arbeid/nuller.s1p" 1 "Fant ingen målepunkter i filen"
   > "$arbeid/lang.s1p"
 les "$arbeid/lang.s1p" 0 ""
 [ "$(wc -l < "$arbeid/ut")" = 10 ] || feil "lang.s1p skulle gi ni bånd med punkter"
+# The points of a million-point file as CSV stream out: no more memory than reading the file
+# for the results table takes, give or take a small buffer.
+awk 'BEGIN { print "# MHz S MA R 50"; for (i = 0; i < 1000000; ++i)
+             printf "%.6f %.6f %.3f\n", 1 + i * 2.9e-5, 0.2 + 0.5 * (i % 1000) / 1000, (i % 360) - 180 }' \
+  > "$arbeid/million.s1p"
+minne() { /usr/bin/time -f %M "$rapport" "$@" "$arbeid/million.s1p" 2>&1 >/dev/null | tail -n 1; }
+tabell=$(minne --csv)
+punkter=$(minne --punkter)
+echo "toppminne: --csv $tabell kB, --punkter $punkter kB"
+[ $((punkter - tabell)) -lt 16384 ] || feil "--punkter holder mer enn punktene og en liten buffer"
 echo "store filer: alt i orden"

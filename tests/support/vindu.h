@@ -7,6 +7,7 @@
 #include "window/mainform.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QTest>
 
 #include <memory>
@@ -26,11 +27,24 @@ public:
         return Svar;
     }
     QString VelgLagring(QWidget*, const QString& tittel, const QString& mappe,
-                        const QString&) override
+                        QString& filter) override
     {
         Titler << tittel;
         Mapper << mappe;
+        Lagringstyper = filter.split(QStringLiteral(";;"));
+        filter = Lagringstype.isEmpty() ? Lagringstyper.value(0) : Lagringstype;
         return Lagringssvar;
+    }
+    QString Lagringstype;          // the type chosen in the save dialog; empty: the first
+    QStringList Lagringstyper;     // the types the save dialog offered
+    QString Utskriftsfil;          // where the print dialog "prints" (as PDF); empty: cancel
+    bool VelgSkriver(QWidget*, QPrinter& skriver) override
+    {
+        if (Utskriftsfil.isEmpty())
+            return false;
+        skriver.setOutputFormat(QPrinter::PdfFormat);
+        skriver.setOutputFileName(Utskriftsfil);
+        return true;
     }
     void VisFeil(QWidget*, const QString& tekst) override { Feil << tekst; }
 };

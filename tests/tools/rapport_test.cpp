@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <cstdio>
 #include <sstream>
@@ -240,6 +241,104 @@ TEST(RapportCSV, BaandbreddeOgResonansForEkteFiler)
     EXPECT_EQ(Tall(rad[11]), b.FraMHz);
     EXPECT_EQ(Tall(rad[12]), b.TilMHz);
     EXPECT_EQ(rad[14], b.Aapen() ? "1" : "0");
+}
+
+TEST(RapportPunkter, VerdierRegnetUavhengigAvLeseren)
+{
+    // Γ as the file gives it, and what follows from it by the textbook formulas, for each data
+    // format and a reference other than 50 Ω.
+    struct Tilfelle {
+        const char* hode;
+        double a, b;   // the two numbers of the data line
+        double re, im; // Γ they stand for
+        const char* null; // a line for Γ = 0 in this format
+    };
+    const double pi = std::acos(-1.0);
+    const Tilfelle tilfeller[] = {
+        {"# MHz S RI R 75", 0.3, -0.4, 0.3, -0.4, "0 0"},
+        {"# MHz S MA R 75", 0.5, 60.0, 0.5 * std::cos(pi / 3), 0.5 * std::sin(pi / 3), "0 0"},
+        {"# MHz S DB R 75", -6.0, -30.0, std::pow(10.0, -6.0 / 20) * std::cos(-pi / 6),
+         std::pow(10.0, -6.0 / 20) * std::sin(-pi / 6), "-1000 0"},
+    };
+    MidlertidigMappe mappe;
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.hode);
+        char linje[200];
+        std::snprintf(linje, sizeof linje, "%s\n7.0 %.17g %.17g\n7.1 %s\n7.2 %.17g %.17g\n", t.hode,
+                      t.a, t.b, t.null, t.a, t.b);
+        const std::string sti = mappe.Skriv("p.s1p", linje);
+        const Kjoring k = Kjor(sti + " --punkter");
+        ASSERT_EQ(k.Status, 0) << k.Feil;
+        const auto linjer = Del(k.Ut, '\n');
+        ASSERT_EQ(linjer.size(), 5u);
+        EXPECT_EQ(linjer[0], "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm");
+        const auto felt = Del(linjer[1], ',');
+        ASSERT_EQ(felt.size(), 7u);
+        const double g = std::hypot(t.re, t.im);
+        const double d = (1 - t.re) * (1 - t.re) + t.im * t.im;
+        const double R = 75 * (1 - t.re * t.re - t.im * t.im) / d;
+        const double X = 75 * 2 * t.im / d;
+        EXPECT_EQ(felt[0], sti);
+        EXPECT_EQ(Tall(felt[1]), 7.0);
+        EXPECT_NEAR(Tall(felt[2]), (1 + g) / (1 - g), 1e-12);
+        EXPECT_NEAR(Tall(felt[3]), -20 * std::log10(g), 1e-9);
+        EXPECT_NEAR(Tall(felt[4]), R, 1e-9);
+        EXPECT_NEAR(Tall(felt[5]), X, 1e-9);
+        EXPECT_NEAR(Tall(felt[6]), std::hypot(R, X), 1e-9);
+        // Γ = 0: SWR 1, the return loss infinite and left empty.
+        EXPECT_EQ(linjer[2], sti + ",7.1,1,,75,0,75");
+    }
+}
+
+TEST(RapportPunkter, EkteFilerOgEnSomIkkeKanLeses)
+{
+    const std::string kort = KURVELO_FIXTURES "/real/andypfau__sparameterviewer__short.s1p";
+    const std::string z = KURVELO_FIXTURES "/real/scikit-rf__scikit-rf__ts_ex_9.s1p";
+    const Kjoring k = Kjor(z + " " + kort + " --punkter");
+    EXPECT_EQ(k.Status, 1);
+    EXPECT_NE(k.Feil.find("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_9.s1p"), std::string::npos);
+    const auto linjer = Del(k.Ut, '\n');
+    ASSERT_EQ(linjer.size(), 1u + 2501u + 1u);
+    TS1P fil;
+    std::string melding;
+    ASSERT_TRUE(fil.LesS1P(kort, melding));
+    for (std::size_t i = 0; i < fil.Punkter.size(); i += 250) {
+        const auto felt = Del(linjer[i + 1], ',');
+        EXPECT_EQ(Tall(felt[1]), fil.Punkter[i].FrekvMHz);
+        EXPECT_EQ(Tall(felt[2]), fil.Punkter[i].SWR);
+        EXPECT_EQ(Tall(felt[4]), fil.Punkter[i].R);
+    }
+}
+
+TEST(RapportPDF, SiderOgTekst)
+{
+    MidlertidigMappe mappe;
+    const std::string a = mappe.Sti("antenne.s1p").string();
+    syntetisk::SkrivFil(a, 300, syntetisk::Format::MA);
+    const std::string b = KURVELO_FIXTURES "/real/NanoVNA-Saver__nanovna-saver__bug_455.s1p";
+    const std::string pdf = mappe.Sti("rapport.pdf").string();
+    const Kjoring k = Kjor(a + " " + b + " --a 1 --b 2 --baand '40 m' --baandbredde --pdf " + pdf +
+                           " > /dev/null");
+    ASSERT_EQ(k.Status, 0) << k.Feil;
+    const auto kjor = [](const std::string& kommando) {
+        std::string ut;
+        FILE* p = ::popen(kommando.c_str(), "r");
+        char buf[4096];
+        for (std::size_t n; p && (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            ut.append(buf, n);
+        if (p)
+            ::pclose(p);
+        return ut;
+    };
+    const std::string info = kjor("pdfinfo '" + pdf + "' 2>/dev/null");
+    if (info.empty())
+        GTEST_SKIP() << "pdfinfo mangler (poppler-utils)";
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
+    const std::string tekst = kjor("pdftotext '" + pdf + "' -");
+    for (const char* del : {"antenne", "NanoVNA-Saver__nanovna-saver__bug_455", "40 m", "B − A: dipp kHz / SWR",
+                            "SWR ≤ 2 / ≤ 1,5 (kHz)", "Frekvens (MHz)", "Ingen linjer ble forkastet"})
+        EXPECT_NE(tekst.find(del), std::string::npos) << del;
 }
 
 } // namespace

@@ -492,6 +492,43 @@ TEST(Deling, LagringSomFeilerSierFraOgEtterlaterIngenting)
     EXPECT_FALSE(QFile::exists(png));
 }
 
+TEST(Deling, FireTyperILagringsdialogenOgUtskrift)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p", 200, 3.0, 20.0)});
+    const auto lagre = [&](const QString& type, const char* navn) {
+        const QString sti = QString::fromStdString(t.Mappe.Sti(navn).string());
+        t.Dialoger->Lagringssvar = sti;
+        t.Dialoger->Lagringstype = type;
+        QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+        QFile fil(sti);
+        EXPECT_TRUE(fil.open(QIODevice::ReadOnly)) << navn;
+        return fil.readAll();
+    };
+    const QByteArray png = lagre(QStringLiteral("PNG-bilde (*.png)"), "d.png");
+    EXPECT_EQ(t.Dialoger->Lagringstyper,
+              QStringList({"PNG-bilde (*.png)", "PDF-rapport (*.pdf)", "CSV, resultater (*.csv)",
+                           "CSV, målepunkter (*.csv)"}));
+    EXPECT_TRUE(png.startsWith("\x89PNG"));
+    EXPECT_TRUE(lagre(QStringLiteral("PDF-rapport (*.pdf)"), "r.pdf").startsWith("%PDF"));
+    const QList<QByteArray> resultater =
+        lagre(QStringLiteral("CSV, resultater (*.csv)"), "r.csv").split('\n');
+    EXPECT_TRUE(resultater[0].startsWith("fil,baand,dipp_funnet,"));
+    EXPECT_EQ(resultater.size(), 1 + 2 * AntallBaand + 1);
+    const QList<QByteArray> punkter = lagre(QStringLiteral("CSV, målepunkter (*.csv)"), "p.csv").split('\n');
+    EXPECT_EQ(punkter[0], "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm");
+    EXPECT_EQ(punkter.size(), 1 + 400 + 200 + 1);
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
+
+    // Ctrl+P prints the same report; here the print dialog sends it to a PDF file.
+    const QString utskrift = QString::fromStdString(t.Mappe.Sti("utskrift.pdf").string());
+    t.Dialoger->Utskriftsfil = utskrift;
+    QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+    QFile fil(utskrift);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fil.readAll().startsWith("%PDF"));
+}
+
 TEST(Lasting, NavnSomIkkeErUTF8)
 {
     // From the command line as bytes, and from a drop as a percent-encoded URL.

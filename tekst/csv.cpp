@@ -1,0 +1,101 @@
+#include "tekst/csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool ErKontrolltegn(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A field with a separator, a quote or any control character is quoted; the bytes stay exact.
+std::string CSVFelt(const std::string& s)
+{
+    const bool vanlig = std::none_of(s.begin(), s.end(), [](char c) {
+        return c == ',' || c == '"' || ErKontrolltegn(static_cast<unsigned char>(c));
+    });
+    if (vanlig)
+        return s;
+    std::string ut = "\"";
+    for (const char c : s)
+        ut += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return ut + "\"";
+}
+
+const char* Bool(bool b) { return b ? "1" : "0"; }
+
+} // namespace
+
+std::string KortestTall(double v)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>& navn)
+{
+    std::string ut = "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
+                     "midt_mhz,swr_midt,swr_min,swr_maks,"
+                     "bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
+                     "bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,"
+                     "resonans_mhz,resonans_r_ohm,resonans_type\n";
+    const auto bredde = [](const TBaandbredde& b) {
+        if (!b.Finnes)
+            return std::string(",,,,");
+        return "," + KortestTall(b.FraMHz) + "," + KortestTall(b.TilMHz) + "," +
+               KortestTall(b.KHz()) + "," + Bool(b.Aapen());
+    };
+    for (std::size_t i = 0; i < filer.size(); ++i) {
+        for (int b = 0; b < AntallBaand; ++b) {
+            const TDipp d = DippIBaand(*filer[i], b);
+            const TBaandSWR s = BaandSWR(*filer[i], b);
+            ut += CSVFelt(navn[i]) + "," + std::string(Baandplan[b].Betegnelse) + "," +
+                  Bool(d.Funnet) + ",";
+            ut += d.Funnet ? KortestTall(d.FrekvMHz) + "," + KortestTall(d.SWR) + "," +
+                                 Bool(d.IBaandet) + ","
+                           : std::string(",,,");
+            ut += std::string(Bool(s.Gyldig)) + "," + KortestTall(s.MidtMHz) + ",";
+            ut += s.Gyldig ? KortestTall(s.SWRMidt) + "," + KortestTall(s.SWRMin) + "," +
+                                 KortestTall(s.SWRMaks)
+                           : std::string(",,");
+            ut += bredde(Baandbredde(*filer[i], b, 2.0)) + bredde(Baandbredde(*filer[i], b, 1.5));
+            const TResonans r = Resonans(*filer[i], b);
+            ut += r.Funnet ? "," + KortestTall(r.FrekvMHz) + "," + KortestTall(r.R) + "," +
+                                 (r.Serie ? "serie" : "parallell")
+                           : std::string(",,,");
+            ut += "\n";
+        }
+    }
+    return ut;
+}
+
+void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, std::size_t fra,
+                   std::size_t til)
+{
+    const std::string felt = CSVFelt(navn) + ",";
+    // Room for the rows at once: seven numbers of at most 24 characters and six commas each.
+    std::size_t lengde = ut.size();
+    ut.resize(lengde + (til - fra) * (felt.size() + 7 * 25));
+    char* p = ut.data() + lengde;
+    const auto tall = [&](double v, char etter) {
+        p = std::to_chars(p, p + 25, v).ptr;
+        *p++ = etter;
+    };
+    for (std::size_t k = fra; k < til; ++k) {
+        const TPunkt& q = fil.Punkter[k];
+        p = std::copy(felt.begin(), felt.end(), p);
+        tall(q.FrekvMHz, ',');
+        tall(q.SWR, ',');
+        // |Γ| = (SWR − 1) / (SWR + 1); at SWR 1 the return loss is infinite: no number.
+        const double gamma = (q.SWR - 1.0) / (q.SWR + 1.0);
+        if (gamma > 0.0)
+            tall(-20.0 * std::log10(gamma), ',');
+        else
+            *p++ = ',';
+        tall(q.R, ',');
+        tall(q.X, ',');
+        tall(std::sqrt(q.R * q.R + q.X * q.X), '\n');
+    }
+    ut.resize(static_cast<std::size_t>(p - ut.data()));
+}

@@ -1,0 +1,20 @@
+// The results and the measured points as CSV: numbers with "." in their shortest exact form,
+// fields with separators, quotes or control characters quoted, their bytes kept. Plain C++.
+#pragma once
+
+#include "data/s1pdata.h"
+
+#include <string>
+#include <vector>
+
+// One row per file and band; the columns are named in the header.
+std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>& navn);
+
+// The points of one file (points fra … til − 1) as CSV rows appended to ut: name, frequency, SWR,
+// return loss (empty where it is infinite), R, X and |Z|. The header is PunktHode.
+inline constexpr const char* PunktHode = "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm\n";
+void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, std::size_t fra,
+                   std::size_t til);
+
+// The shortest text that reads back as the same double.
+std::string KortestTall(double v);
