@@ -84,3 +84,38 @@ void TPekerstyring::Hjul(int delta, int x)
     VisMusInfo();
     eier_.OppdaterDiagram();
 }
+
+void TPekerstyring::FlyttPekeren(int piksler)
+{
+    // The first key press puts the cursor in the middle of the plot.
+    const int fra = p_.MusOver && IPlottet(p_.MusX) ? p_.MusX
+                                                   : (v_.PlottRekt.Left + v_.PlottRekt.Right) / 2;
+    p_.MusX = HoldIPlottet(fra + piksler);
+    p_.MusOver = true;
+    VisMusInfo();
+    eier_.OppdaterDiagram();
+}
+
+void TPekerstyring::Bla(int retning)
+{
+    const double halv = (v_.TilMHz - v_.FraMHz) * 0.5 * retning;
+    const double fra = v_.FraMHz + halv;
+    const double til = v_.TilMHz + halv;
+    eier_.SlippBaand();
+    eier_.SettOmraade(fra, til);
+    VisMusInfo();
+    eier_.OppdaterDiagram();
+}
+
+void TPekerstyring::ZoomVedPekeren(bool inn)
+{
+    Hjul(inn ? 120 : -120, p_.MusOver ? p_.MusX : v_.PlottRekt.Left - 1);
+}
+
+void TPekerstyring::AvbrytDrag()
+{
+    if (!p_.Drar)
+        return;
+    p_.Drar = false;
+    eier_.OppdaterDiagram();
+}

@@ -45,6 +45,13 @@ public:
     void Dobbeltklikk();
     void Hjul(int delta, int x);
 
+    // The keyboard's cursor: the pointer line moved by whole pixels, the view stepped by half its
+    // width (retning +1 up in frequency), zoom about the cursor as the wheel does, and Escape.
+    void FlyttPekeren(int piksler);
+    void Bla(int retning);
+    void ZoomVedPekeren(bool inn);
+    void AvbrytDrag();
+
 private:
     bool IPlottet(int x) const { return v_.PlottRekt.Left <= x && x <= v_.PlottRekt.Right; }
     int HoldIPlottet(int x) const

@@ -354,18 +354,7 @@ struct Maler {
 
     void Overskrift()
     {
-        QString t;
-        if (V.ValgtBaand >= 0) {
-            const TBaand& b = Baandplan[V.ValgtBaand];
-            t = QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size()) + " (" +
-                Q(FormaterTall(b.LavMHz, "0.000")) + "–" + Q(FormaterTall(b.HoyMHz, "0.000")) +
-                " MHz)";
-        } else if (V.ValgtBaand == HeleHF) {
-            t = QStringLiteral("Hele HF");
-        } else {
-            t = Q(FormaterTall(V.FraMHz, "0.000")) + "–" + Q(FormaterTall(V.TilMHz, "0.000")) +
-                " MHz";
-        }
+        const QString t = Overskriftstekst(V);
         L.SettFet(true);
         L.SettBorstestil(TBorstestil::Klar);
         L.Tekst(P().Right - L.Tekstbredde(t), 4, t);
@@ -374,6 +363,19 @@ struct Maler {
 };
 
 } // namespace
+
+QString Overskriftstekst(const TVisning& v)
+{
+    if (v.ValgtBaand >= 0) {
+        const TBaand& b = Baandplan[v.ValgtBaand];
+        return QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size()) + " (" +
+               Q(FormaterTall(b.LavMHz, "0.000")) + "–" + Q(FormaterTall(b.HoyMHz, "0.000")) +
+               " MHz)";
+    }
+    if (v.ValgtBaand == HeleHF)
+        return QStringLiteral("Hele HF");
+    return Q(FormaterTall(v.FraMHz, "0.000")) + "–" + Q(FormaterTall(v.TilMHz, "0.000")) + " MHz";
+}
 
 QColor Filfarge(int fargeindeks)
 {

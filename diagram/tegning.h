@@ -15,6 +15,9 @@ class TLerret;
 
 inline const QString DiagramFont = QStringLiteral("Segoe UI");
 
+// The caption that names the visible range: a band, "Hele HF", or the free range in MHz.
+QString Overskriftstekst(const TVisning& v);
+
 // The ten file colours, by Fargeindeks.
 QColor Filfarge(int fargeindeks);
 

@@ -16,6 +16,8 @@ public:
     explicit TDiagramFlate(QWidget* forelder = nullptr);
 
     std::function<void(QPainter&, int, int)> VedTegning;
+    // The read-out a screen reader gets as the diagram's value.
+    std::function<QString()> Avlesning;
     TPekerstyring* Peker = nullptr;
 
 protected:
@@ -26,4 +28,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;
     void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };

@@ -34,3 +34,9 @@ void TDialoger::VisFeil(QWidget* eier, const QString& tekst)
                      eier);
     boks.exec();
 }
+
+void TDialoger::VisInfo(QWidget* eier, const QString& tittel, const QString& tekst)
+{
+    QMessageBox boks(QMessageBox::Information, tittel, tekst, QMessageBox::Ok, eier);
+    boks.exec();
+}

@@ -19,4 +19,5 @@ public:
     // The system's print dialog; true when the user chose to print on `skriver`.
     virtual bool VelgSkriver(QWidget* eier, QPrinter& skriver);
     virtual void VisFeil(QWidget* eier, const QString& tekst);
+    virtual void VisInfo(QWidget* eier, const QString& tittel, const QString& tekst);
 };

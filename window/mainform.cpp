@@ -10,6 +10,7 @@
 #include "tekst/filliste.h"
 #include "tekst/resultater.h"
 #include "window/rutenett.h"
+#include "window/tilgang.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +55,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argumenter,
     : dialoger_(dialoger ? std::move(dialoger) : std::make_shared<TDialoger>()),
       innstillingsfil_(innstillingsfil)
 {
+    InstallerTilgang();
     setWindowTitle(QStringLiteral("Kurvelo"));
     resize(1340, 800);
     if (const QScreen* s = screen())
@@ -120,6 +122,12 @@ void TMainForm::FormCreate(const std::vector<std::string>& argumenter)
     pekerstyring_ = std::make_unique<TPekerstyring>(*this, Visning, Peker, FilListe);
     Diagram->Peker = pekerstyring_.get();
     diagramlag_ = std::make_unique<TDiagramlag>();
+    Diagram->Avlesning = [this] {
+        return Peker.MusOver ? QString::fromStdString(pekerstyring_->MusInfo()) : QString();
+    };
+    Tabell->ValgtKolonne = [this] { return Visning.ValgtBaand >= 0 ? Visning.ValgtBaand + 1 : -1; };
+    NavnForHjelpemidler();
+    SettTabRekkefolge();
     Diagram->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
 
     // A file the analyser software saves anew is read again once it has been quiet a moment.
@@ -131,16 +139,97 @@ void TMainForm::FormCreate(const std::vector<std::string>& argumenter)
     connect(vakt_, &QFileSystemWatcher::directoryChanged, stille_, qOverload<>(&QTimer::start));
     connect(stille_, &QTimer::timeout, this, &TMainForm::LesEndredeFiler);
 
-    auto* lagre = new QShortcut(QKeySequence::Save, this);
-    connect(lagre, &QShortcut::activated, this, &TMainForm::LagreDiagram);
-    auto* skriv = new QShortcut(QKeySequence::Print, this);
-    connect(skriv, &QShortcut::activated, this, &TMainForm::SkrivUt);
+    LagHurtigtaster();
 
     LesInnstillinger();
     for (const std::string& arg : argumenter)
         if (ErVanligFil(arg))
             LeggTilFil(arg, true);
     Oppfrisk();
+}
+
+const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
+{
+    static const std::vector<std::pair<QString, QString>> taster = {
+        {QStringLiteral("Ctrl+O"), QStringLiteral("Åpne...")},
+        {QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Legg til...")},
+        {QStringLiteral("Delete"), QStringLiteral("Fjern (når fillisten har fokus)")},
+        {QStringLiteral("Mellomrom"), QStringLiteral("Kryss av eller fjern krysset for filen i listen")},
+        {QStringLiteral("Ctrl++ / Ctrl+−"), QStringLiteral("Zoom inn / Zoom ut")},
+        {QStringLiteral("Ctrl+0"), QStringLiteral("Hele HF")},
+        {QStringLiteral("Alt+1 … Alt+9"), QStringLiteral("Båndene 80 m … 10 m")},
+        {QStringLiteral("Venstre / Høyre"), QStringLiteral("Flytt pekeren i diagrammet (med Shift: ti piksler)")},
+        {QStringLiteral("Page Up / Page Down"), QStringLiteral("Flytt visningen en halv bredde")},
+        {QStringLiteral("+ / −"), QStringLiteral("Zoom om pekeren i diagrammet")},
+        {QStringLiteral("Escape"), QStringLiteral("Avbryt et drag i diagrammet")},
+        {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
+        {QStringLiteral("Ctrl+P"), QStringLiteral("Skriv ut rapporten")},
+        {QStringLiteral("Ctrl+C"), QStringLiteral("Kopier resultattabellen (når den har fokus)")},
+        {QStringLiteral("Ctrl+Q"), QStringLiteral("Avslutt")},
+        {QStringLiteral("F1"), QStringLiteral("Denne oversikten")},
+    };
+    return taster;
+}
+
+void TMainForm::LagHurtigtaster()
+{
+    const auto tast = [this](const QKeySequence& sekvens, auto&& handling,
+                             Qt::ShortcutContext sammenheng = Qt::WindowShortcut,
+                             QWidget* eier = nullptr) {
+        auto* s = new QShortcut(sekvens, eier ? eier : this);
+        s->setContext(sammenheng);
+        connect(s, &QShortcut::activated, this, handling);
+    };
+    tast(QKeySequence::Save, &TMainForm::LagreDiagram);
+    tast(QKeySequence::Print, &TMainForm::SkrivUt);
+    tast(QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::AapneKlikk);
+    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TMainForm::LeggTilKlikk);
+    tast(QKeySequence(Qt::Key_Delete), &TMainForm::FjernKlikk, Qt::WidgetShortcut, FilVisning);
+    tast(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TMainForm::ZoomInn);
+    tast(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TMainForm::ZoomInn); // + without Shift
+    tast(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TMainForm::ZoomUt);
+    tast(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { VelgBaand(HeleHF); });
+    for (int i = 0; i < AntallBaand; ++i)
+        tast(QKeySequence(Qt::ALT | (Qt::Key_1 + i)), [this, i] { VelgBaand(i); });
+    tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
+    tast(QKeySequence(Qt::Key_F1), [this] {
+        QString tekst;
+        for (const auto& [taster, hva] : Hurtigtaster())
+            tekst += taster + QStringLiteral("\t") + hva + QStringLiteral("\n");
+        dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), tekst.trimmed());
+    });
+}
+
+void TMainForm::NavnForHjelpemidler()
+{
+    // A control with a text of its own is named by it; these get the text that labels them,
+    // and the label is tied to them (on Linux a screen reader names a selector by its label).
+    SkalaValg->setAccessibleName(SkalaEtikett->text());
+    BValg->setAccessibleName(BEtikett->text().simplified());
+    AValg->setAccessibleName(AEtikett->text().simplified());
+    SkalaEtikett->setBuddy(SkalaValg);
+    BEtikett->setBuddy(BValg);
+    AEtikett->setBuddy(AValg);
+    FilVisning->setAccessibleName(QStringLiteral("Filer"));
+    Tabell->setAccessibleName(QStringLiteral("Resultattabell"));
+}
+
+QList<QWidget*> TMainForm::Tabrekkefolge() const
+{
+    QList<QWidget*> r = {AapneKnapp,     LeggTilKnapp, FjernKnapp,    FjernAlleKnapp,
+                         ZoomInnKnapp,   ZoomUtKnapp,  SkalaValg,     VisDipperBoks,
+                         VisBaandbreddeBoks};
+    for (QToolButton* k : BaandKnapper)
+        r << k;
+    r << Diagram << FilVisning << BValg << AValg << Tabell;
+    return r;
+}
+
+void TMainForm::SettTabRekkefolge()
+{
+    const QList<QWidget*> r = Tabrekkefolge();
+    for (qsizetype i = 1; i < r.size(); ++i)
+        setTabOrder(r[i - 1], r[i]);
 }
 
 void TMainForm::ByggVerktoyPanel()

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -155,7 +156,16 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
+public:
+    // The controls in the order Tab visits them: top to bottom, left to right.
+    QList<QWidget*> Tabrekkefolge() const;
+    // Every shortcut with what it does, as F1 lists them.
+    static const std::vector<std::pair<QString, QString>>& Hurtigtaster();
+
 private:
+    void LagHurtigtaster();
+    void NavnForHjelpemidler();
+    void SettTabRekkefolge();
     void FormCreate(const std::vector<std::string>& argumenter);
     void TomFilListen();
     QPushButton* LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,

@@ -35,6 +35,8 @@ public:
 
     std::function<void(QPainter&, int kolonne, int rad, const QRect&)> VedTegnCelle;
     std::function<void(Qt::MouseButton, QPoint)> VedMusOpp;
+    // The column that is selected (the selected band's), -1 for none; for assistive technology.
+    std::function<int()> ValgtKolonne;
     // A cell's own tooltip; an empty one leaves the grid's tooltip.
     std::function<QString(int kolonne, int rad)> VedCelletips;
 

@@ -67,6 +67,8 @@ TDiagramData TMainForm::Diagramdata(const TPeker& peker) const
 void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
     diagramlag_->Tegn(maler, W, H, Visning, Diagramdata(Peker));
+    // A screen reader hears of a new view through the description (sent only when it changes).
+    Diagram->setAccessibleDescription(Overskriftstekst(Visning));
 }
 
 namespace {

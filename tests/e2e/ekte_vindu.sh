@@ -109,10 +109,26 @@ for f in 3.62 7.1 14.2 21.33 28; do
   [ "$treff" -gt 0 ] || feil "kurven ligger ikke ved $f MHz der dataene sier"
 done
 
-# "40 m" is the fourth band button: x = 8 + 82 + 2·62, y = 40 + 3, 58 × 28.
-xdotool mousemove --sync $((X + 8 + 82 + 124 + 29)) $((Y + 43 + 14)) click 1
+# Without the mouse: Ctrl+O opens the open dialog (Escape closes it), Alt+3 selects "40 m" and
+# Ctrl+0 goes back to the whole HF range.
 tabell="${WIDTH}x200+${X}+$((Y + HEIGHT - 220))"
 markert() { skjerm; [ "$(antall "$tabell" "rgb(232,240,252)")" -gt 500 ]; }
+umarkert() { skjerm; [ "$(antall "$tabell" "rgb(232,240,252)")" = 0 ]; }
+xdotool windowfocus --sync "$vindu"
+xdotool key ctrl+o
+dialog() { xdotool search --name "^Åpne S1P-filer$" >/dev/null 2>&1; }
+vent_paa 10 dialog || feil "Ctrl+O åpnet ingen dialog"
+xdotool key Escape
+lukket() { ! dialog; }
+vent_paa 10 lukket || feil "dialogen lukket seg ikke"
+xdotool windowfocus --sync "$vindu"
+xdotool key alt+3
+vent_paa 10 markert || feil "Alt+3 markerte ingen kolonne"
+xdotool key ctrl+0
+vent_paa 10 umarkert || feil "Ctrl+0 gikk ikke tilbake til hele HF"
+
+# "40 m" is the fourth band button: x = 8 + 82 + 2·62, y = 40 + 3, 58 × 28.
+xdotool mousemove --sync $((X + 8 + 82 + 124 + 29)) $((Y + 43 + 14)) click 1
 vent_paa 10 markert || feil "ingen kolonne er markert i tabellen"
 # The table starts after the file list (260) and its gap (6); column 0 is 230 wide, the band
 # columns 118, so "40 m" (the third band) starts 230 + 2 · 118 into the table.

@@ -47,6 +47,11 @@ public:
         return true;
     }
     void VisFeil(QWidget*, const QString& tekst) override { Feil << tekst; }
+    QStringList Info; // title and text of every information box, one after the other
+    void VisInfo(QWidget*, const QString& tittel, const QString& tekst) override
+    {
+        Info << tittel << tekst;
+    }
 };
 
 struct TTestvindu {

@@ -1,0 +1,175 @@
+// Kurvelo without a mouse: shortcuts and the keyboard's cursor with real key events, the order
+// Tab visits the controls in, and what assistive technology finds.
+#include "support/vindu.h"
+#include "tekst/tallformat.h"
+#include "window/diagramflate.h"
+#include "window/rutenett.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Tastaturtest : ::testing::Test {
+    TTestvindu t;
+    TMainForm* f = nullptr;
+    void SetUp() override
+    {
+        f = &t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p", 300, 3.0, 25.0)});
+        QApplication::setActiveWindow(f);
+        f->Diagram->repaint();
+    }
+    void Tast(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(w, k, m); }
+};
+
+TEST_F(Tastaturtest, Hurtigtaster)
+{
+    Tast(f, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(t.Dialoger->Titler.value(0), QStringLiteral("Åpne S1P-filer"));
+    Tast(f, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(t.Dialoger->Titler.value(1), QStringLiteral("Legg til S1P-filer"));
+
+    Tast(f, Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    EXPECT_TRUE(f->BaandKnapper[3]->isChecked());
+    Tast(f, Qt::Key_9, Qt::AltModifier);
+    EXPECT_EQ(f->Visning.ValgtBaand, 8);
+    Tast(f, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    Tast(f, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
+    EXPECT_DOUBLE_EQ(f->Visning.TilMHz - f->Visning.FraMHz, 14.5);
+    Tast(f, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f->Visning.TilMHz - f->Visning.FraMHz, 29.0);
+
+    Tast(f, Qt::Key_F1);
+    ASSERT_EQ(t.Dialoger->Info.size(), 2);
+    EXPECT_EQ(t.Dialoger->Info[0], QStringLiteral("Hurtigtaster"));
+    for (const auto& [taster, hva] : TMainForm::Hurtigtaster())
+        EXPECT_TRUE(t.Dialoger->Info[1].contains(taster + "\t" + hva)) << taster.toStdString();
+
+    // Delete and Space in the file list; elsewhere Delete does nothing.
+    Tast(f->Tabell, Qt::Key_Delete);
+    EXPECT_EQ(f->FilListe.size(), 2u);
+    f->FilVisning->setFocus();
+    f->FilVisning->setCurrentItem(f->FilVisning->topLevelItem(0));
+    Tast(f->FilVisning, Qt::Key_Space);
+    EXPECT_FALSE(f->FilListe[0]->Vis);
+    Tast(f->FilVisning, Qt::Key_Space);
+    EXPECT_TRUE(f->FilListe[0]->Vis);
+    Tast(f->FilVisning, Qt::Key_Delete);
+    ASSERT_EQ(f->FilListe.size(), 1u);
+    EXPECT_EQ(f->FilListe[0]->Visningsnavn(), "b");
+
+    Tast(f, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(QFile::exists(t.Ini())) << "closing by Ctrl+Q saves";
+}
+
+TEST_F(Tastaturtest, MarkorenIDiagrammet)
+{
+    f->Diagram->setFocus();
+    const TRekt& p = f->Visning.PlottRekt;
+    Tast(f->Diagram, Qt::Key_Right);
+    EXPECT_TRUE(f->Peker.MusOver);
+    EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 + 1);
+    Tast(f->Diagram, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 - 9);
+    const std::string avlesning =
+        "f = " + FormaterMHz(XTilFrekvens(f->Visning, f->Peker.MusX)) + " MHz";
+    EXPECT_TRUE(f->Statustekst().startsWith(QString::fromStdString(avlesning)))
+        << f->Statustekst().toStdString();
+
+    const double fra = f->Visning.FraMHz;
+    Tast(f->Diagram, Qt::Key_Plus);
+    EXPECT_NEAR(f->Visning.TilMHz - f->Visning.FraMHz, 29 * 0.8, 1e-9);
+    for (int i = 0; i < 4; ++i) // room on both sides for a step of half the view
+        Tast(f->Diagram, Qt::Key_Plus);
+    Tast(f->Diagram, Qt::Key_PageUp);
+    EXPECT_GT(f->Visning.FraMHz, fra);
+    const double bredde = f->Visning.TilMHz - f->Visning.FraMHz;
+    const double nede = f->Visning.FraMHz;
+    Tast(f->Diagram, Qt::Key_PageDown);
+    EXPECT_NEAR(f->Visning.FraMHz, nede - bredde / 2, 1e-9);
+
+    // Escape ends a drag begun with the mouse; its release then zooms nothing.
+    const QPoint start(f->Peker.MusX, (p.Top + p.Bottom) / 2);
+    QTest::mousePress(f->Diagram, Qt::LeftButton, {}, start);
+    QTest::mouseMove(f->Diagram, start + QPoint(80, 0));
+    ASSERT_TRUE(f->Peker.Drar);
+    const double foerFra = f->Visning.FraMHz;
+    Tast(f->Diagram, Qt::Key_Escape);
+    EXPECT_FALSE(f->Peker.Drar);
+    QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, start + QPoint(80, 0));
+    EXPECT_EQ(f->Visning.FraMHz, foerFra);
+}
+
+TEST_F(Tastaturtest, TabRekkefolge)
+{
+    const QList<QWidget*> r = f->Tabrekkefolge();
+    ASSERT_EQ(r.size(), 9 + 10 + 5);
+    EXPECT_EQ(r.first(), f->AapneKnapp);
+    EXPECT_EQ(r[19], f->Diagram);
+    EXPECT_EQ(r.last(), f->Tabell);
+    // Tab from each control reaches the next one in the list.
+    for (qsizetype i = 0; i + 1 < r.size(); ++i) {
+        QWidget* w = r[i]->nextInFocusChain();
+        while (w != r[i + 1] && !(w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(f)))
+            w = w->nextInFocusChain();
+        EXPECT_EQ(w, r[i + 1]) << i;
+    }
+}
+
+TEST_F(Tastaturtest, Hjelpemidler)
+{
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->AapneKnapp)->text(QAccessible::Name),
+              QStringLiteral("Åpne..."));
+    // A selector is named by its label, tied to it as the label of its relation.
+    for (const auto& [valg, navn] : {std::pair{f->SkalaValg, QStringLiteral("SWR-skala 1 til:")},
+                                     std::pair{f->BValg, QStringLiteral("Forskjell: B =")},
+                                     std::pair{f->AValg, QStringLiteral("minus A =")}}) {
+        EXPECT_EQ(valg->accessibleName(), navn);
+        const auto relasjoner =
+            QAccessible::queryAccessibleInterface(valg)->relations(QAccessible::Label);
+        ASSERT_EQ(relasjoner.size(), 1) << navn.toStdString();
+        EXPECT_EQ(relasjoner[0].first->text(QAccessible::Name).simplified(), navn);
+    }
+
+    QAccessibleInterface* tabell = QAccessible::queryAccessibleInterface(f->Tabell);
+    ASSERT_TRUE(tabell);
+    EXPECT_EQ(tabell->role(), QAccessible::Table);
+    QAccessibleTableInterface* t2 = tabell->tableInterface();
+    ASSERT_TRUE(t2);
+    EXPECT_EQ(t2->rowCount(), f->Tabell->Rader());
+    EXPECT_EQ(t2->columnCount(), 10);
+    EXPECT_EQ(t2->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("40 m"));
+    EXPECT_EQ(t2->cellAt(0, 3)->role(), QAccessible::ColumnHeader);
+    QAccessibleInterface* celle = t2->cellAt(1, 3);
+    EXPECT_EQ(celle->text(QAccessible::Name), f->Tabell->Celle(3, 1));
+    QAccessibleTableCellInterface* c = celle->tableCellInterface();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("40 m"));
+    EXPECT_EQ(c->rowHeaderCells().value(0)->text(QAccessible::Name), f->Tabell->Celle(0, 1));
+    EXPECT_TRUE(t2->selectedColumns().isEmpty());
+    f->VelgBaand(2);
+    EXPECT_EQ(t2->selectedColumns(), QList<int>{3});
+    EXPECT_TRUE(c->isSelected());
+
+    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(f->Diagram);
+    ASSERT_TRUE(diagram);
+    f->Diagram->setFocus();
+    Tast(f->Diagram, Qt::Key_Right);
+    EXPECT_TRUE(diagram->text(QAccessible::Value).startsWith("f = "));
+    EXPECT_EQ(diagram->text(QAccessible::Value), f->Statustekst());
+    f->Diagram->repaint();
+    EXPECT_EQ(diagram->text(QAccessible::Description), QStringLiteral("40 m (7,000–7,200 MHz)"));
+}
+
+} // namespace
