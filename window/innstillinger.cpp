@@ -218,19 +218,36 @@ std::string Bytes(const QString& s) { return QFile::encodeName(s).toStdString();
 
 } // namespace
 
+bool ErInstallasjonsmappe(const QString& programmappe)
+{
+    // The folders an installation puts the program in, as the build knew them; compared as
+    // the folders they really are, links resolved.
+    const QString ekte = QFileInfo(programmappe).canonicalFilePath();
+    for (const char* mappe : {KURVELO_INSTALLERT_BIN, KURVELO_PAKKET_BIN}) {
+        const QString m = QFileInfo(QString::fromUtf8(mappe)).canonicalFilePath();
+        if (!m.isEmpty() && m == ekte)
+            return true;
+    }
+    return false;
+}
+
 QString TMainForm::InnstillingsFil() const
 {
     if (!innstillingsfil_.isEmpty())
         return innstillingsfil_;
-    // Beside the program file, as a portable copy keeps it; an installed program whose folder
-    // is not ours writes to the user's configuration folder instead.
+    const QString brukerens = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                              QStringLiteral("/kurvelo.ini");
+    // An installed program keeps its settings in the user's configuration folder, for every
+    // user, root too: the folder it was installed to belongs to the package manager.
     const QFileInfo program(QCoreApplication::applicationFilePath());
+    if (ErInstallasjonsmappe(program.absolutePath()))
+        return brukerens;
+    // A copy anywhere else keeps them beside the program file, where it can.
     const QString ved = program.absolutePath() + QLatin1Char('/') + program.completeBaseName() +
                         QStringLiteral(".ini");
     if (QFileInfo::exists(ved) || QFileInfo(program.absolutePath()).isWritable())
         return ved;
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral("/kurvelo.ini");
+    return brukerens;
 }
 
 void TMainForm::LesInnstillinger()

@@ -18,3 +18,8 @@ bool TolkBoolsk(const char* verdi, bool standard);
 std::string KodetVerdi(std::string_view bytes);
 // The bytes a written value stands for: the inverse of KodetVerdi.
 std::string DekodetVerdi(std::string_view skrevet);
+
+class QString;
+// True for the folder the program was installed to (the install prefix's bin, or the Debian
+// package's), whatever path leads there.
+bool ErInstallasjonsmappe(const QString& programmappe);

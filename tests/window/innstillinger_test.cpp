@@ -270,6 +270,18 @@ TEST(Innstillinger, InnstillingsfilSomIkkeErVanligFil)
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "nothing is written over it";
 }
 
+TEST(Innstillinger, InstallertProgramHolderSegHjemme)
+{
+    // The installation's bin folders, also by a link to them; the build folder and /tmp are not.
+    EXPECT_TRUE(ErInstallasjonsmappe(QStringLiteral("/usr/bin")));
+    TTestvindu t;
+    const auto lenke = t.Mappe.Sti("bin");
+    std::filesystem::create_directory_symlink("/usr/bin", lenke);
+    EXPECT_TRUE(ErInstallasjonsmappe(QString::fromStdString(lenke.string())));
+    EXPECT_FALSE(ErInstallasjonsmappe(QString::fromStdString(t.Mappe.Rot().string())));
+    EXPECT_FALSE(ErInstallasjonsmappe(QStringLiteral("/tmp")));
+}
+
 TEST(Innstillinger, OdelagtFil)
 {
     TTestvindu t;
