@@ -197,50 +197,47 @@ private:
         return "MA";
     }
 
-    // Three numbers, each followed by a separator or the end, then anything: a data line
-    // whatever comes after. Anything else (quotes, comments, option lines, junk) is left to the
-    // full rules, which give the same result for such a line.
-    bool RaskDatalinje(std::string_view linje)
-    {
-        const char* p = linje.data();
-        const char* slutt = p + linje.size();
-        double v[3];
-        for (double& tall : v) {
-            while (p != slutt && ErSkilletegn(*p))
-                ++p;
-            if (p == slutt || *p == '"' || *p == '#' || *p == '!')
-                return false;
-            p = LesTallStart(p, slutt, tall);
-            if (!p || (p != slutt && !ErSkilletegn(*p)))
-                return false;
-        }
-        TPunkt punkt;
-        if (!LagPunkt(v[0], v[1], v[2], punkt))
-            return false;
-        fil_.Punkter.push_back(punkt);
-        return true;
-    }
+    enum class TTreTall { Lest, Ikke, Anforsel };
 
-    // Data lines are the bulk of a file: their numbers are read straight off the line, each
-    // word by the one from_chars that also finds its end. Only a quoted word takes the word
-    // splitter's way.
-    bool Datalinje(std::string_view linje)
+    // The first three words read as numbers straight off the line, each by the one from_chars
+    // that also finds its end; a quoted word is left to the word splitter.
+    static TTreTall LesTreTall(std::string_view linje, double (&v)[3])
     {
         const char* p = linje.data();
         const char* slutt = p + linje.size();
-        double v[3];
         for (double& tall : v) {
             while (p != slutt && ErSkilletegn(*p))
                 ++p;
             if (p == slutt)
-                return false;
+                return TTreTall::Ikke;
             if (*p == '"')
-                return DatalinjeMedAnforsel(linje);
+                return TTreTall::Anforsel;
             p = LesTallStart(p, slutt, tall);
             if (!p || (p != slutt && !ErSkilletegn(*p)))
-                return false;
+                return TTreTall::Ikke;
         }
-        return LeggTilPunkt(v);
+        return TTreTall::Lest;
+    }
+
+    // Three numbers first, then anything: a data line whatever comes after, comments included.
+    // Anything else (quotes, comments, option lines, junk) is left to the full rules, which give
+    // the same result for such a line.
+    bool RaskDatalinje(std::string_view linje)
+    {
+        double v[3];
+        return LesTreTall(linje, v) == TTreTall::Lest && LeggTilPunkt(v);
+    }
+
+    // Data lines are the bulk of a file; only a quoted word takes the word splitter's way.
+    bool Datalinje(std::string_view linje)
+    {
+        double v[3];
+        switch (LesTreTall(linje, v)) {
+        case TTreTall::Lest: return LeggTilPunkt(v);
+        case TTreTall::Anforsel: return DatalinjeMedAnforsel(linje);
+        case TTreTall::Ikke: break;
+        }
+        return false;
     }
 
     bool DatalinjeMedAnforsel(std::string_view linje)
