@@ -116,11 +116,17 @@ markert() { skjerm; [ "$(antall "$tabell" "rgb(232,240,252)")" -gt 500 ]; }
 umarkert() { skjerm; [ "$(antall "$tabell" "rgb(232,240,252)")" = 0 ]; }
 xdotool windowfocus --sync "$vindu"
 xdotool key ctrl+o
-dialog() { xdotool search --name "^Åpne S1P-filer$" >/dev/null 2>&1; }
-vent_paa 10 dialog || feil "Ctrl+O åpnet ingen dialog"
-xdotool key Escape
-lukket() { ! dialog; }
-vent_paa 10 lukket || feil "dialogen lukket seg ikke"
+dialog() { xdotool search --name "^Åpne S1P-filer$" 2>/dev/null | head -n 1; }
+apen() { [ -n "$(dialog)" ]; }
+vent_paa 10 apen || feil "Ctrl+O åpnet ingen dialog"
+# Without a window manager the new dialog has the keyboard only once it is given it.
+lukk() {
+  local d; d=$(dialog); [ -z "$d" ] && return 0
+  xdotool windowfocus --sync "$d" key Escape 2>/dev/null || true
+  sleep 0.3
+  ! apen
+}
+vent_paa 10 lukk || feil "dialogen lukket seg ikke"
 xdotool windowfocus --sync "$vindu"
 xdotool key alt+3
 vent_paa 10 markert || feil "Alt+3 markerte ingen kolonne"
