@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
+// C0 controls and DEL: what no file name should put on a terminal or in a settings line.
+inline bool ErKontrolltegn(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
 // The length of the well-formed UTF-8 character at s[i], or 0 when the bytes there are none
 // (a stray continuation byte, an overlong form, a surrogate, a cut-off sequence).
 inline std::size_t Utf8Tegnlengde(std::string_view s, std::size_t i)

@@ -5,6 +5,7 @@
 #include "diagram/qtekst.h"
 #include "tekst/tallformat.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QRegion>
 
@@ -455,4 +456,14 @@ QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data)
     TLerret lerret(maler);
     TegnDiagram(lerret, W, H, v, data);
     return bilde;
+}
+
+QByteArray DiagramSomPNG(int W, int H, TVisning& v, const TDiagramData& data)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!TegnDiagramBilde(W, H, v, data).save(&buffer, "PNG"))
+        return {};
+    return png;
 }

@@ -4,6 +4,7 @@
 
 #include "diagram/visning.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -45,3 +46,5 @@ void TegnPeker(TLerret& lerret, TVisning& v, const TDiagramData& data, const TUn
 
 // The same painting into an image, as a screen at 96 dots per inch would show it.
 QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data);
+// That image as the bytes of a PNG file; empty if it could not be encoded.
+QByteArray DiagramSomPNG(int W, int H, TVisning& v, const TDiagramData& data);

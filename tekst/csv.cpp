@@ -1,12 +1,12 @@
 #include "tekst/csv.h"
 
+#include "data/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace {
-
-bool ErKontrolltegn(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 // A field with a separator, a quote or any control character is quoted; the bytes stay exact.
 std::string CSVFelt(const std::string& s)
@@ -43,7 +43,7 @@ std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>&
     const auto bredde = [](const TBaandbredde& b) {
         if (!b.Finnes)
             return std::string(",,,,");
-        return "," + KortestTall(b.FraMHz) + "," + KortestTall(b.TilMHz) + "," +
+        return std::string(",") + KortestTall(b.FraMHz) + "," + KortestTall(b.TilMHz) + "," +
                KortestTall(b.KHz()) + "," + Bool(b.Aapen());
     };
     for (std::size_t i = 0; i < filer.size(); ++i) {
@@ -61,7 +61,7 @@ std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>&
                            : std::string(",,");
             ut += bredde(Baandbredde(*filer[i], b, 2.0)) + bredde(Baandbredde(*filer[i], b, 1.5));
             const TResonans r = Resonans(*filer[i], b);
-            ut += r.Funnet ? "," + KortestTall(r.FrekvMHz) + "," + KortestTall(r.R) + "," +
+            ut += r.Funnet ? std::string(",") + KortestTall(r.FrekvMHz) + "," + KortestTall(r.R) + "," +
                                  (r.Serie ? "serie" : "parallell")
                            : std::string(",,,");
             ut += "\n";

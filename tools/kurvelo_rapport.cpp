@@ -6,7 +6,6 @@
 #include "tekst/filliste.h"
 #include "tekst/resultater.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -281,12 +280,9 @@ int main(int argc, char** argv)
                 return status;
         }
         const TDiagramData data{filer, a, b, valg.Dipper, {}, valg.Baandbredde};
-        const QImage bilde = TegnDiagramBilde(valg.Bredde, valg.Hoyde, v, data);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
+        const QByteArray png = DiagramSomPNG(valg.Bredde, valg.Hoyde, v, data);
         std::string melding;
-        if (!bilde.save(&buffer, "PNG")) {
+        if (png.isEmpty()) {
             Skrivefeilmelding("kunne ikke lage bildet " + valg.Png);
             return 1;
         }

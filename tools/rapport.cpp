@@ -16,8 +16,6 @@ std::size_t Tegn(const std::string& s)
     return n;
 }
 
-bool ErKontrolltegn(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
 } // namespace
 
 std::string TerminalTrygg(std::string_view s)

@@ -47,8 +47,6 @@ bool TolkBoolsk(const char* verdi, bool standard)
 
 namespace {
 
-bool ErKontrolltegn(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
 bool SkrivesSomDenEr(std::string_view s)
 {
     if (s.empty())

@@ -10,7 +10,6 @@
 #include "window/dialoger.h"
 #include "window/rutenett.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -108,12 +107,9 @@ void TMainForm::LagreDiagram()
             PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());
     } else {
         TVisning kopi = Visning; // the saved picture must not move the shown plot
-        const QImage bilde =
-            TegnDiagramBilde(Diagram->width(), Diagram->height(), kopi, Diagramdata({}));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!bilde.save(&buffer, "PNG"))
+        const QByteArray png =
+            DiagramSomPNG(Diagram->width(), Diagram->height(), kopi, Diagramdata({}));
+        if (png.isEmpty())
             melding = "Bildet kunne ikke lages";
         innhold.assign(png.constData(), static_cast<std::size_t>(png.size()));
     }
