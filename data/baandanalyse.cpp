@@ -95,14 +95,17 @@ void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
 
 } // namespace
 
-bool SWRVed(const TS1P& fil, double f, double& swr)
+namespace {
+
+// The two points around f and how far f lies from the first towards the second; false outside
+// the measured range.
+bool Omkring(const TS1P& fil, double f, std::size_t& lo, std::size_t& hi, double& t)
 {
-    swr = 0.0;
     const Punkter p = fil.Punkter;
     if (p.size() < 2 || f < fil.ForsteMHz() || f > fil.SisteMHz())
         return false;
-    std::size_t lo = 0;
-    std::size_t hi = p.size() - 1;
+    lo = 0;
+    hi = p.size() - 1;
     while (hi - lo > 1) {
         const std::size_t mid = (lo + hi) / 2;
         if (p[mid].FrekvMHz > f)
@@ -110,10 +113,36 @@ bool SWRVed(const TS1P& fil, double f, double& swr)
         else
             lo = mid;
     }
-    const double t = p[lo].FrekvMHz == p[hi].FrekvMHz
-                         ? 0.0
-                         : (f - p[lo].FrekvMHz) / (p[hi].FrekvMHz - p[lo].FrekvMHz);
+    t = p[lo].FrekvMHz == p[hi].FrekvMHz
+            ? 0.0
+            : (f - p[lo].FrekvMHz) / (p[hi].FrekvMHz - p[lo].FrekvMHz);
+    return true;
+}
+
+} // namespace
+
+bool SWRVed(const TS1P& fil, double f, double& swr)
+{
+    swr = 0.0;
+    std::size_t lo = 0, hi = 0;
+    double t = 0.0;
+    if (!Omkring(fil, f, lo, hi, t))
+        return false;
+    const auto& p = fil.Punkter;
     swr = p[lo].SWR + (p[hi].SWR - p[lo].SWR) * t;
+    return true;
+}
+
+bool ImpedansVed(const TS1P& fil, double f, double& r, double& x)
+{
+    r = x = 0.0;
+    std::size_t lo = 0, hi = 0;
+    double t = 0.0;
+    if (!Omkring(fil, f, lo, hi, t))
+        return false;
+    const auto& p = fil.Punkter;
+    r = p[lo].R + (p[hi].R - p[lo].R) * t;
+    x = p[lo].X + (p[hi].X - p[lo].X) * t;
     return true;
 }
 

@@ -163,6 +163,8 @@ struct TBaandSWR {
 
 // Linear interpolation of SWR at f; false (and swr 0) outside the measured range.
 bool SWRVed(const TS1P& fil, double f, double& swr);
+// The same for resistance and reactance (ohm); false (and 0, 0) outside the measured range.
+bool ImpedansVed(const TS1P& fil, double f, double& r, double& x);
 // SWR minimum in fra … til that is a true local minimum of the whole file, refined between
 // its neighbours by a quadratic fit of impedance or admittance.
 TDipp FinnDipp(const TS1P& fil, double fra, double til);

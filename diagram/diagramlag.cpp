@@ -19,7 +19,7 @@ std::vector<std::uint64_t> TDiagramlag::Nokkel(int W, int H, double dpr, int dpi
     const TPeker& p = data.Peker;
     std::vector<std::uint64_t> n = {
         std::uint64_t(W), std::uint64_t(H), Bits(dpr), std::uint64_t(dpi), Bits(v.FraMHz), Bits(v.TilMHz),
-        std::uint64_t(v.ValgtBaand), Bits(v.SkalaTopp), Bits(data.A), Bits(data.B),
+        std::uint64_t(v.ValgtBaand), Bits(v.SkalaTopp), std::uint64_t(v.Type), Bits(data.A), Bits(data.B),
         data.VisDipper, data.VisBaandbredde, p.Drar,
         // The drag band is part of the underlay while it is drawn.
         std::uint64_t(p.Drar ? p.DraFraX : 0), std::uint64_t(p.Drar ? p.MusX : 0)};
@@ -50,9 +50,11 @@ void TDiagramlag::Tegn(QPainter& maler, int W, int H, TVisning& v, const TDiagra
         TLerret lerret(bildemaler);
         underlag_ = TegnUnderlag(lerret, W, H, v, data);
         plott_ = v.PlottRekt;
+        ohm_ = v.Ohm;
         nokkel_ = std::move(nokkel);
     }
     v.PlottRekt = plott_; // as a whole painting would have written it
+    v.Ohm = ohm_;
     maler.drawImage(QPoint(0, 0), bilde_);
     TLerret lerret(maler);
     TegnPeker(lerret, v, data, underlag_);

@@ -25,4 +25,5 @@ private:
     std::vector<std::uint64_t> nokkel_;
     TUnderlag underlag_;
     TRekt plott_;
+    TOhmAkse ohm_;
 };

@@ -1,5 +1,7 @@
 #include "diagram/kurve.h"
 
+#include "diagram/impedans.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -87,22 +89,56 @@ std::size_t KolonneSlutt(const TS1P& fil, const TVisning& v, std::size_t i, std:
     return j;
 }
 
+// What a curve plots of each point, and where: SWR on its log axis, R or X on the ohm axis.
+struct TSWRverdi {
+    static double Verdi(const TPunkt& p) { return p.SWR; }
+    static double Piksel(const TVisning& v, double s) { return SWRTilPiksel(v, s); }
+    static int Y(const TVisning& v, double s) { return SWRTilY(v, s); }
+    // The block summary answers this for SWR.
+    static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
+                         std::size_t& hoy)
+    {
+        LavesteOgHoyeste(fil, fra, til, lav, hoy);
+    }
+};
+
+template <TOhmverdi V>
+struct TOhmkurve {
+    static double Verdi(const TPunkt& p) { return V == TOhmverdi::R ? p.R : p.X; }
+    static double Piksel(const TVisning& v, double ohm) { return OhmTilPiksel(v, ohm); }
+    static int Y(const TVisning& v, double ohm) { return OhmTilY(v, ohm); }
+    static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
+                         std::size_t& hoy)
+    {
+        lav = hoy = fra;
+        for (std::size_t k = fra + 1; k < til; ++k) {
+            const double y = Verdi(fil.Punkter[k]);
+            if (y < Verdi(fil.Punkter[lav]))
+                lav = k;
+            if (y > Verdi(fil.Punkter[hoy]))
+                hoy = k;
+        }
+    }
+};
+
+template <class K>
 QPoint Piksel(const TS1P& fil, const TVisning& v, std::size_t k)
 {
-    return {FrekvensTilX(v, fil.Punkter[k].FrekvMHz), SWRTilY(v, fil.Punkter[k].SWR)};
+    return {FrekvensTilX(v, fil.Punkter[k].FrekvMHz), K::Y(v, K::Verdi(fil.Punkter[k]))};
 }
 
 // The pixel of point `ute` beyond the view, seen from its neighbour `inne`: where its pixel lies
 // out of int range, the point of the same straight segment (in pixels, as it is drawn) at the
 // bound instead. Only its x would be bounded otherwise, and the segment inside the plot bent.
+template <class K>
 QPoint PikselMotNabo(const TS1P& fil, const TVisning& v, std::size_t ute, std::size_t inne)
 {
     const double xu = FrekvensTilPiksel(v, fil.Punkter[ute].FrekvMHz);
     if (std::abs(xu) <= FjernestePiksel)
-        return Piksel(fil, v, ute);
+        return Piksel<K>(fil, v, ute);
     const double xi = FrekvensTilPiksel(v, fil.Punkter[inne].FrekvMHz);
-    const double yu = SWRTilPiksel(v, fil.Punkter[ute].SWR);
-    const double yi = SWRTilPiksel(v, fil.Punkter[inne].SWR);
+    const double yu = K::Piksel(v, K::Verdi(fil.Punkter[ute]));
+    const double yi = K::Piksel(v, K::Verdi(fil.Punkter[inne]));
     const double x = std::clamp(xu, -FjernestePiksel, FjernestePiksel);
     double t = (x - xi) / (xu - xi);
     if (!std::isfinite(t)) // both ends beyond any double's reach: the inner point's height
@@ -112,35 +148,36 @@ QPoint PikselMotNabo(const TS1P& fil, const TVisning& v, std::size_t ute, std::s
 }
 
 // The curve's first and last point may lie far beyond the view.
+template <class K>
 void RettYtterpunkter(QPolygon& kurve, const TS1P& fil, const TVisning& v, std::size_t fra,
                       std::size_t til)
 {
     if (kurve.size() < 2 || til - fra < 2)
         return;
-    kurve.front() = PikselMotNabo(fil, v, fra, fra + 1);
-    kurve.back() = PikselMotNabo(fil, v, til - 1, til - 2);
+    kurve.front() = PikselMotNabo<K>(fil, v, fra, fra + 1);
+    kurve.back() = PikselMotNabo<K>(fil, v, til - 1, til - 2);
 }
 
-} // namespace
-
-QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v)
+template <class K>
+QPolygon FullKurve(const TS1P& fil, const TVisning& v)
 {
     const TIndeksspenn s = PunkterIVisningen(fil, v);
     QPolygon kurve;
     kurve.reserve(static_cast<qsizetype>(s.Til - s.Fra));
     for (std::size_t k = s.Fra; k < s.Til; ++k)
-        kurve.append(Piksel(fil, v, k));
-    RettYtterpunkter(kurve, fil, v, s.Fra, s.Til);
+        kurve.append(Piksel<K>(fil, v, k));
+    RettYtterpunkter<K>(kurve, fil, v, s.Fra, s.Til);
     return kurve;
 }
 
-QPolygon ByggKurve(const TS1P& fil, const TVisning& v)
+template <class K>
+QPolygon Kurve(const TS1P& fil, const TVisning& v)
 {
     const TIndeksspenn s = PunkterIVisningen(fil, v);
     const std::size_t kolonner =
         static_cast<std::size_t>(std::max(0, v.PlottRekt.Right - v.PlottRekt.Left)) + 1;
     if (s.Til - s.Fra <= kolonner)
-        return ByggFullKurve(fil, v);
+        return FullKurve<K>(fil, v);
 
     const auto& p = fil.Punkter;
     QPolygon kurve;
@@ -152,16 +189,34 @@ QPolygon ByggKurve(const TS1P& fil, const TVisning& v)
         bredde = etter - i;
         std::size_t lav = i;
         std::size_t hoy = i;
-        LavesteOgHoyeste(fil, i, etter, lav, hoy);
+        K::LavOgHoy(fil, i, etter, lav, hoy);
         std::size_t utvalg[] = {i, std::min(lav, hoy), std::max(lav, hoy), etter - 1};
         std::size_t forrige = static_cast<std::size_t>(-1);
         for (const std::size_t k : utvalg) {
             if (k != forrige)
-                kurve.append(Piksel(fil, v, k));
+                kurve.append(Piksel<K>(fil, v, k));
             forrige = k;
         }
         i = etter;
     }
-    RettYtterpunkter(kurve, fil, v, s.Fra, s.Til);
+    RettYtterpunkter<K>(kurve, fil, v, s.Fra, s.Til);
     return kurve;
+}
+
+} // namespace
+
+QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v) { return FullKurve<TSWRverdi>(fil, v); }
+
+QPolygon ByggKurve(const TS1P& fil, const TVisning& v) { return Kurve<TSWRverdi>(fil, v); }
+
+QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v, TOhmverdi verdi)
+{
+    return verdi == TOhmverdi::R ? FullKurve<TOhmkurve<TOhmverdi::R>>(fil, v)
+                                 : FullKurve<TOhmkurve<TOhmverdi::X>>(fil, v);
+}
+
+QPolygon ByggKurve(const TS1P& fil, const TVisning& v, TOhmverdi verdi)
+{
+    return verdi == TOhmverdi::R ? Kurve<TOhmkurve<TOhmverdi::R>>(fil, v)
+                                 : Kurve<TOhmkurve<TOhmverdi::X>>(fil, v);
 }

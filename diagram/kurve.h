@@ -12,3 +12,8 @@ QPolygon ByggKurve(const TS1P& fil, const TVisning& v);
 
 // Every point in view, for comparison with the reduced curve.
 QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v);
+
+// The same for the impedance view: resistance or reactance on the ohm axis.
+enum class TOhmverdi { R, X };
+QPolygon ByggKurve(const TS1P& fil, const TVisning& v, TOhmverdi verdi);
+QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v, TOhmverdi verdi);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <functional>
@@ -43,7 +44,9 @@ void TLerret::BrukPensel()
 {
     QPen pen(penselfarge_);
     pen.setWidth(penselbredde_);
-    pen.setStyle(penselstil_ == TPenselstil::Prikket ? Qt::DotLine : Qt::SolidLine);
+    pen.setStyle(penselstil_ == TPenselstil::Prikket   ? Qt::DotLine
+                 : penselstil_ == TPenselstil::Stiplet ? Qt::DashLine
+                                                       : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     maler_.setPen(pen);
@@ -200,11 +203,44 @@ void TLerret::Polylinje(const QPolygon& punkter)
     QRect innenfor = klipp_.value_or(QRect(0, 0, qCeil(flate.width()), qCeil(flate.height())));
     innenfor.adjust(-b, -b, b, b); // squares of pixels just outside reach in
     const QColor farge = penselfarge_;
+    const bool stiplet = penselstil_ == TPenselstil::Stiplet;
     TKolonnelop lop(innenfor, [&](int x, int y1, int y2) {
+        if (stiplet && ((x % 10) + 10) % 10 >= 6)
+            return;
         maler_.fillRect(QRect(x - forskyv, y1 - forskyv, b, y2 - y1 + b), farge);
     });
     for (qsizetype i = 1; i < punkter.size(); ++i)
         lop.Segment(punkter[i - 1], punkter[i]);
+}
+
+void TLerret::Sirkel(QPointF sentrum, double radius)
+{
+    BrukPensel();
+    maler_.setRenderHint(QPainter::Antialiasing, true);
+    maler_.drawEllipse(sentrum, radius, radius);
+    maler_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TLerret::GlattPolylinje(const QPolygonF& punkter)
+{
+    BrukPensel();
+    QPen pen = maler_.pen();
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    maler_.setPen(pen);
+    maler_.setRenderHint(QPainter::Antialiasing, true);
+    maler_.drawPolyline(punkter);
+    maler_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TLerret::Prikk(QPointF sentrum, double radius)
+{
+    maler_.setRenderHint(QPainter::Antialiasing, true);
+    maler_.setPen(Qt::NoPen);
+    maler_.setBrush(penselfarge_);
+    maler_.drawEllipse(sentrum, radius, radius);
+    maler_.setBrush(Qt::NoBrush);
+    maler_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void TLerret::Tekst(int x, int y, const QString& tekst)
@@ -245,6 +281,13 @@ void TLerret::KlippRegion(const QRegion& region)
     // engine (6.4); replacing the clip by a rectangle first and narrowing it to the region is.
     maler_.setClipRect(region.boundingRect());
     maler_.setClipRegion(region, Qt::IntersectClip);
+}
+
+void TLerret::KlippSirkel(QPointF sentrum, double radius)
+{
+    QPainterPath sirkel;
+    sirkel.addEllipse(sentrum, radius, radius);
+    maler_.setClipPath(sirkel, maler_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void TLerret::SlaaAvKlipp()

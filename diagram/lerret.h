@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -16,7 +17,9 @@
 
 class QPainter;
 
-enum class TPenselstil { Hel, Prikket };
+// Stiplet: dashes of six pixels with gaps of four; a curve's dashes keep to pixel columns, so
+// they stay put when the view of the same columns is painted again.
+enum class TPenselstil { Hel, Prikket, Stiplet };
 enum class TBorstestil { Hel, Klar };
 
 class TLerret {
@@ -39,6 +42,11 @@ public:
     virtual void Linje(int x1, int y1, int x2, int y2);
     // Drawn by our own rules, not Qt's stroker: see lerret.cpp.
     virtual void Polylinje(const QPolygon& punkter);
+    // Smoothed shapes at fractional positions, for the Smith chart's circles and curves: a circle
+    // by its centre and radius, a line through points, a filled dot.
+    virtual void Sirkel(QPointF sentrum, double radius);
+    virtual void GlattPolylinje(const QPolygonF& punkter);
+    virtual void Prikk(QPointF sentrum, double radius);
     virtual void Tekst(int x, int y, const QString& tekst);
     // An image with its top-left corner at (x, y), in logical pixels.
     virtual void Bilde(int x, int y, const QImage& bilde);
@@ -48,6 +56,8 @@ public:
     virtual void Klipp(int x1, int y1, int x2, int y2);
     virtual void KlippRegion(const QRegion& region);
     virtual void SlaaAvKlipp();
+    // Narrows the current clip (or the whole surface) to the inside of a circle.
+    virtual void KlippSirkel(QPointF sentrum, double radius);
 
 protected:
     QPainter& maler_;

@@ -1,19 +1,60 @@
 #include "diagram/peker.h"
 
+#include "diagram/smith.h"
 #include "tekst/tallformat.h"
 
 #include <cstdlib>
 
+namespace {
+
+std::string Ohm(double verdi)
+{
+    std::string t = FormaterTall(std::abs(verdi), "0.0");
+    return (verdi < 0 && t != "0,0" ? "\u2212" : "") + t + " \u03A9";
+}
+
+std::string RogX(double r, double x) { return "R " + Ohm(r) + ", X " + Ohm(x); }
+
+} // namespace
+
 std::string TPekerstyring::MusInfo() const
 {
+    if (v_.Type == TDiagramtype::Smith)
+        return SmithInfo();
     const double f = XTilFrekvens(v_, p_.MusX);
     std::string tekst = "f = " + FormaterMHz(f) + " MHz";
     for (const auto& fil : filer_) {
-        double swr = 0.0;
-        if (fil->Vis && SWRVed(*fil, f, swr))
+        if (!fil->Vis)
+            continue;
+        double swr = 0.0, r = 0.0, x = 0.0;
+        if (v_.Type == TDiagramtype::Impedans) {
+            if (ImpedansVed(*fil, f, r, x))
+                tekst += "     " + fil->Visningsnavn() + ": " + RogX(r, x);
+        } else if (SWRVed(*fil, f, swr)) {
             tekst += "     " + fil->Visningsnavn() + ": SWR " + FormaterSWR(swr);
+        }
     }
     return tekst;
+}
+
+std::string TPekerstyring::SmithInfo() const
+{
+    const TSmithflate s = SmithFlate(v_.PlottRekt);
+    bool felles = true;
+    const double z0 = SmithReferanse(filer_, felles);
+    std::string tekst;
+    for (const auto& fil : filer_) {
+        if (!fil->Vis)
+            continue;
+        const std::size_t k = NaermestePunkt(*fil, v_, s, z0, p_.MusX, p_.MusY);
+        if (k >= fil->Punkter.size())
+            continue;
+        const TPunkt& q = fil->Punkter[k];
+        tekst += (tekst.empty() ? "" : "     ") + fil->Visningsnavn() + ": " +
+                 FormaterMHz(q.FrekvMHz) + " MHz, " + RogX(q.R, q.X) + ", SWR " +
+                 FormaterSWR(q.SWR);
+    }
+    return tekst.empty() ? "Ingen målepunkter i visningen" : tekst;
 }
 
 void TPekerstyring::VisMusInfo()
@@ -26,11 +67,18 @@ void TPekerstyring::MusNed(TMusknapp knapp, int x)
 {
     if (knapp == TMusknapp::Hoyre) {
         eier_.VelgBaand(HeleHF);
-    } else if (knapp == TMusknapp::Venstre && IPlottet(x)) {
+    } else if (knapp == TMusknapp::Venstre && IPlottet(x) && v_.Type != TDiagramtype::Smith) {
+        // On the Smith chart a place is no frequency: there is nothing to drag a range over.
         p_.Drar = true;
         p_.DraFraX = x;
         p_.MusX = x;
     }
+}
+
+void TPekerstyring::MusFlyttXY(int x, int y, bool iKontrollen)
+{
+    p_.MusY = y;
+    MusFlytt(x, iKontrollen);
 }
 
 void TPekerstyring::MusFlytt(int x, bool iKontrollen)
@@ -75,7 +123,8 @@ void TPekerstyring::Dobbeltklikk()
 
 void TPekerstyring::Hjul(int delta, int x)
 {
-    const double fc = IPlottet(x) ? XTilFrekvens(v_, x) : (v_.FraMHz + v_.TilMHz) * 0.5;
+    const bool vedPekeren = IPlottet(x) && v_.Type != TDiagramtype::Smith;
+    const double fc = vedPekeren ? XTilFrekvens(v_, x) : (v_.FraMHz + v_.TilMHz) * 0.5;
     const double k = delta > 0 ? 0.8 : 1.25;
     const double fra = fc - (fc - v_.FraMHz) * k;
     const double til = fc + (v_.TilMHz - fc) * k;
@@ -88,8 +137,10 @@ void TPekerstyring::Hjul(int delta, int x)
 void TPekerstyring::FlyttPekeren(int piksler)
 {
     // The first key press puts the cursor in the middle of the plot.
-    const int fra = p_.MusOver && IPlottet(p_.MusX) ? p_.MusX
-                                                   : (v_.PlottRekt.Left + v_.PlottRekt.Right) / 2;
+    const bool iGang = p_.MusOver && IPlottet(p_.MusX);
+    const int fra = iGang ? p_.MusX : (v_.PlottRekt.Left + v_.PlottRekt.Right) / 2;
+    if (!iGang)
+        p_.MusY = (v_.PlottRekt.Top + v_.PlottRekt.Bottom) / 2;
     p_.MusX = HoldIPlottet(fra + piksler);
     p_.MusOver = true;
     VisMusInfo();

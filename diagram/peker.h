@@ -32,6 +32,8 @@ public:
     }
 
     // The status read-out: frequency at the pointer and the SWR of each shown file there.
+    // In the impedance view R and X instead of the SWR; on the Smith chart each shown file's point
+    // nearest the pointer, with its frequency, R, X and SWR against the chart's reference.
     std::string MusInfo() const;
     void VisMusInfo();
 
@@ -40,6 +42,8 @@ public:
     // control keeps getting the moves wherever the pointer goes; the first one outside ends the
     // drag as leaving the control would.
     void MusFlytt(int x, bool iKontrollen = true);
+    // The same with the pointer's height, which the Smith chart reads.
+    void MusFlyttXY(int x, int y, bool iKontrollen = true);
     void MusOpp(int x);
     void MusForlat();
     void Dobbeltklikk();
@@ -53,6 +57,7 @@ public:
     void AvbrytDrag();
 
 private:
+    std::string SmithInfo() const;
     bool IPlottet(int x) const { return v_.PlottRekt.Left <= x && x <= v_.PlottRekt.Right; }
     int HoldIPlottet(int x) const
     {

@@ -18,18 +18,31 @@ inline constexpr int FrittOmraade = -2;
 // The six tops of the SWR axis; selectors and the settings file refer to them by position.
 inline constexpr std::array<double, 6> Skalatopper = {2, 3, 5, 10, 20, 50};
 
+// What the diagram shows of the files; the settings file stores the number.
+enum class TDiagramtype { SWR = 0, Impedans = 1, Smith = 2 };
+
+// The ohm axis of the impedance view: Fra at the plot's bottom, Til at its top, lines every Steg.
+struct TOhmAkse {
+    double Fra = 0.0;
+    double Til = 100.0;
+    double Steg = 20.0;
+};
+
 struct TVisning {
     double FraMHz = 1.0;
     double TilMHz = 30.0;
     int ValgtBaand = HeleHF; // 0 … 8 a band, HeleHF, or FrittOmraade
     double SkalaTopp = 10.0;
+    TDiagramtype Type = TDiagramtype::SWR;
     TRekt PlottRekt; // written by every painting
+    TOhmAkse Ohm;    // written by every painting of the impedance view
 };
 
 // The pointer over the diagram; only the pointer handlers write it.
 struct TPeker {
     bool MusOver = false;
     int MusX = 0;
+    int MusY = 0; // the Smith chart's pointer is a place, not a frequency
     bool Drar = false;
     int DraFraX = 0;
 };

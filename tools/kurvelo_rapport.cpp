@@ -45,6 +45,8 @@ Valg:
   --baand NAVN     vis et bånd i bildet, for eksempel "40 m" (standard: Hele HF)
   --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
   --uten-dipper    ikke merk dippene i bildet
+  --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
+                   (R og X over frekvensen) eller smith (Smith-diagrammet)
   --help           vis denne hjelpen
 
 Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses (de andre
@@ -65,6 +67,7 @@ struct TValg {
     bool Baandbredde = false;
     bool Punkter = false;
     std::string Pdf;
+    TDiagramtype Diagram = TDiagramtype::SWR;
 };
 
 [[noreturn]] void Bruksfeil(const std::string& tekst)
@@ -120,6 +123,17 @@ double Skala(const std::string& tekst)
     Bruksfeil("--skala må være 2, 3, 5, 10, 20 eller 50, ikke «" + tekst + "»");
 }
 
+TDiagramtype Diagramtype(const std::string& navn)
+{
+    if (navn == "swr")
+        return TDiagramtype::SWR;
+    if (navn == "impedans")
+        return TDiagramtype::Impedans;
+    if (navn == "smith")
+        return TDiagramtype::Smith;
+    Bruksfeil("--diagram må være swr, impedans eller smith, ikke «" + navn + "»");
+}
+
 TValg TolkValg(int argc, char** argv)
 {
     TValg v;
@@ -156,6 +170,8 @@ TValg TolkValg(int argc, char** argv)
             v.Baand = Baand(verdi());
         } else if (a == "--skala") {
             v.Skala = Skala(verdi());
+        } else if (a == "--diagram") {
+            v.Diagram = Diagramtype(verdi());
         } else if (a == "--uten-dipper") {
             v.Dipper = false;
         } else if (a == "--baandbredde") {
@@ -267,6 +283,7 @@ int main(int argc, char** argv)
         QGuiApplication app(argc, argv);
         TVisning v;
         v.SkalaTopp = valg.Skala;
+        v.Type = valg.Diagram;
         VisBaand(v, filer, valg.Baand);
         if (!valg.Pdf.empty()) {
             const TRapport r{filer, a, b, v, valg.Dipper, valg.Baandbredde};

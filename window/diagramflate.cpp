@@ -54,7 +54,7 @@ void TDiagramFlate::mousePressEvent(QMouseEvent* e)
 void TDiagramFlate::mouseMoveEvent(QMouseEvent* e)
 {
     if (Peker)
-        Peker->MusFlytt(X(e), rect().contains(e->position().toPoint()));
+        Peker->MusFlyttXY(X(e), qRound(e->position().y()), rect().contains(e->position().toPoint()));
 }
 
 void TDiagramFlate::mouseReleaseEvent(QMouseEvent* e)

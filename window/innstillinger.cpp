@@ -262,6 +262,8 @@ void TMainForm::LesInnstillinger()
     Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(skala)];
     VisDipperBoks->setChecked(inn.Boolsk("Innstillinger", "VisDipper", true));
     VisBaandbreddeBoks->setChecked(inn.Boolsk("Innstillinger", "VisBaandbredde", false));
+    const int type = inn.Heltall("Innstillinger", "Diagramtype", 0);
+    VelgDiagramtype(type >= 0 && type <= 2 ? static_cast<TDiagramtype>(type) : TDiagramtype::SWR);
 
     if (inn.Har("Vindu", "Bredde")) {
         // No bigger than the whole desktop: a size beyond it would only cost memory and time,
@@ -315,6 +317,7 @@ void TMainForm::LagreInnstillinger()
     ut.Skriv("Innstillinger", "Skala", SkalaValg->currentIndex());
     ut.Skriv("Innstillinger", "VisDipper", VisDipperBoks->isChecked());
     ut.Skriv("Innstillinger", "VisBaandbredde", VisBaandbreddeBoks->isChecked());
+    ut.Skriv("Innstillinger", "Diagramtype", static_cast<int>(Visning.Type));
     if (Visning.ValgtBaand >= HeleHF)
         ut.Skriv("Innstillinger", "Baand", Visning.ValgtBaand);
 

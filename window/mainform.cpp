@@ -162,6 +162,7 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("Page Up / Page Down"), QStringLiteral("Flytt visningen en halv bredde")},
         {QStringLiteral("+ / −"), QStringLiteral("Zoom om pekeren i diagrammet")},
         {QStringLiteral("Escape"), QStringLiteral("Avbryt et drag i diagrammet")},
+        {QStringLiteral("Ctrl+D"), QStringLiteral("Neste diagram: SWR, Impedans, Smith")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
         {QStringLiteral("Ctrl+P"), QStringLiteral("Skriv ut rapporten")},
         {QStringLiteral("Ctrl+C"), QStringLiteral("Kopier resultattabellen (når den har fokus)")},
@@ -191,6 +192,9 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { VelgBaand(HeleHF); });
     for (int i = 0; i < AntallBaand; ++i)
         tast(QKeySequence(Qt::ALT | (Qt::Key_1 + i)), [this, i] { VelgBaand(i); });
+    tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+        VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Visning.Type) + 1) % 3));
+    });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {
         QString tekst;
@@ -207,7 +211,9 @@ void TMainForm::NavnForHjelpemidler()
     SkalaValg->setAccessibleName(SkalaEtikett->text());
     BValg->setAccessibleName(BEtikett->text().simplified());
     AValg->setAccessibleName(AEtikett->text().simplified());
+    DiagramValg->setAccessibleName(DiagramEtikett->text());
     SkalaEtikett->setBuddy(SkalaValg);
+    DiagramEtikett->setBuddy(DiagramValg);
     BEtikett->setBuddy(BValg);
     AEtikett->setBuddy(AValg);
     FilVisning->setAccessibleName(QStringLiteral("Filer"));
@@ -218,7 +224,7 @@ QList<QWidget*> TMainForm::Tabrekkefolge() const
 {
     QList<QWidget*> r = {AapneKnapp,     LeggTilKnapp, FjernKnapp,    FjernAlleKnapp,
                          ZoomInnKnapp,   ZoomUtKnapp,  SkalaValg,     VisDipperBoks,
-                         VisBaandbreddeBoks};
+                         VisBaandbreddeBoks, DiagramValg};
     for (QToolButton* k : BaandKnapper)
         r << k;
     r << Diagram << FilVisning << BValg << AValg << Tabell;
@@ -265,6 +271,15 @@ void TMainForm::ByggVerktoyPanel()
     VisBaandbreddeBoks =
         Plasser(new QCheckBox(QStringLiteral("Vis båndbredde"), p), 920, 10, 130, 22);
     connect(VisBaandbreddeBoks, &QCheckBox::clicked, this, &TMainForm::BaandbreddeEndret);
+
+    DiagramEtikett = new QLabel(QStringLiteral("Diagram:"), p);
+    const int diagrambredde = std::max(52, DiagramEtikett->sizeHint().width());
+    Plasser(DiagramEtikett, 1060, 12, diagrambredde, 20);
+    DiagramValg = Plasser(new QComboBox(p), 1064 + diagrambredde, 8, 96, 24);
+    DiagramValg->addItems({QStringLiteral("SWR"), QStringLiteral("Impedans"), QStringLiteral("Smith")});
+    DiagramValg->setToolTip(QStringLiteral(
+        "Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, eller Smith-diagrammet"));
+    connect(DiagramValg, &QComboBox::activated, this, &TMainForm::DiagramtypeEndret);
 }
 
 void TMainForm::ByggBaandPanel()

@@ -62,6 +62,8 @@ public:
     QComboBox* SkalaValg = nullptr;
     QCheckBox* VisDipperBoks = nullptr;
     QCheckBox* VisBaandbreddeBoks = nullptr; // off: everything as without it
+    QLabel* DiagramEtikett = nullptr;
+    QComboBox* DiagramValg = nullptr; // SWR, Impedans, Smith: what the diagram shows
     QWidget* BaandPanel = nullptr;
     std::array<QToolButton*, 1 + AntallBaand> BaandKnapper{}; // element i + 1 has Tag i
     QLabel* Statuslinje = nullptr;
@@ -116,6 +118,9 @@ public:
     void SkalaEndret();
     void DipperEndret();
     void BaandbreddeEndret();
+    // The diagram's view: every view shares the frequency window, the band, A and B.
+    void VelgDiagramtype(TDiagramtype type);
+    void DiagramtypeEndret();
     bool MedBaandbredde() const;
     // The tooltip of a file's band cell with the bandwidth shown: the band's resonance.
     QString Celletips(int kolonne, int rad) const;

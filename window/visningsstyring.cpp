@@ -11,6 +11,7 @@
 #include "window/rutenett.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -55,6 +56,21 @@ void TMainForm::ZoomUt()
 {
     SlippBaand();
     ::ZoomUt(Visning, FilListe);
+    Diagram->update();
+}
+
+void TMainForm::DiagramtypeEndret()
+{
+    VelgDiagramtype(static_cast<TDiagramtype>(std::clamp(DiagramValg->currentIndex(), 0, 2)));
+}
+
+void TMainForm::VelgDiagramtype(TDiagramtype type)
+{
+    Visning.Type = type;
+    DiagramValg->setCurrentIndex(static_cast<int>(type));
+    Peker.Drar = false; // a drag begun in one view means nothing in another
+    if (Peker.MusOver)
+        pekerstyring_->VisMusInfo();
     Diagram->update();
 }
 

@@ -114,9 +114,10 @@ TEST_F(Tastaturtest, MarkorenIDiagrammet)
 TEST_F(Tastaturtest, TabRekkefolge)
 {
     const QList<QWidget*> r = f->Tabrekkefolge();
-    ASSERT_EQ(r.size(), 9 + 10 + 5);
+    ASSERT_EQ(r.size(), 10 + 10 + 5);
     EXPECT_EQ(r.first(), f->AapneKnapp);
-    EXPECT_EQ(r[19], f->Diagram);
+    EXPECT_EQ(r[9], f->DiagramValg);
+    EXPECT_EQ(r[20], f->Diagram);
     EXPECT_EQ(r.last(), f->Tabell);
     // Tab from each control reaches the next one in the list.
     for (qsizetype i = 0; i + 1 < r.size(); ++i) {
@@ -133,6 +134,7 @@ TEST_F(Tastaturtest, Hjelpemidler)
               QStringLiteral("Åpne..."));
     // A selector is named by its label, tied to it as the label of its relation.
     for (const auto& [valg, navn] : {std::pair{f->SkalaValg, QStringLiteral("SWR-skala 1 til:")},
+                                     std::pair{f->DiagramValg, QStringLiteral("Diagram:")},
                                      std::pair{f->BValg, QStringLiteral("Forskjell: B =")},
                                      std::pair{f->AValg, QStringLiteral("minus A =")}}) {
         EXPECT_EQ(valg->accessibleName(), navn);

@@ -1,0 +1,79 @@
+#include "diagram/impedans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Values beyond this would make the axis's span or its steps infinite.
+constexpr double StorsteOhm = 1e300;
+
+void Ta(double verdi, double& lo, double& hi)
+{
+    lo = std::min(lo, verdi);
+    hi = std::max(hi, verdi);
+}
+
+} // namespace
+
+bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi)
+{
+    lo = std::numeric_limits<double>::infinity();
+    hi = -lo;
+    for (const auto& fil : filer) {
+        if (!fil->Vis)
+            continue;
+        const auto& p = fil->Punkter;
+        const auto fra = std::partition_point(
+            p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < v.FraMHz; });
+        const auto til = std::partition_point(
+            fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
+        for (auto q = fra; q != til; ++q) {
+            Ta(q->R, lo, hi);
+            Ta(q->X, lo, hi);
+        }
+        // A sparse sweep may have no point in a narrow view, yet its lines cross it.
+        for (const double kant : {v.FraMHz, v.TilMHz}) {
+            double r = 0.0, x = 0.0;
+            if (ImpedansVed(*fil, kant, r, x)) {
+                Ta(r, lo, hi);
+                Ta(x, lo, hi);
+            }
+        }
+    }
+    return lo <= hi;
+}
+
+TOhmAkse VelgOhmAkse(double lo, double hi, int pikselhoyde)
+{
+    lo = std::clamp(std::min(lo, 0.0), -StorsteOhm, 0.0);
+    hi = std::clamp(std::max(hi, 0.0), 0.0, StorsteOhm);
+    if (!(lo < hi)) // nothing but zeros (or no numbers): a small axis round the zero line
+        hi = 1.0;
+    const int n = std::max(2, pikselhoyde / 40);
+    // Halves first, so a span of nearly two times the largest double stays finite.
+    const double steg = PentSteg(hi / n - lo / n);
+    TOhmAkse a;
+    a.Steg = steg;
+    a.Fra = std::floor(lo / steg) * steg;
+    a.Til = std::ceil(hi / steg) * steg;
+    if (a.Til - a.Fra < steg) // a value just above a line the division rounded away
+        a.Til = a.Fra + steg;
+    return a;
+}
+
+double OhmTilPiksel(const TVisning& v, double ohm)
+{
+    const TRekt& p = v.PlottRekt;
+    const double span = v.Ohm.Til - v.Ohm.Fra;
+    return p.Bottom - (ohm - v.Ohm.Fra) / span * (p.Bottom - p.Top);
+}
+
+int OhmTilY(const TVisning& v, double ohm)
+{
+    const double y = OhmTilPiksel(v, ohm);
+    if (std::isnan(y))
+        return v.PlottRekt.Bottom;
+    return static_cast<int>(std::nearbyint(std::clamp(y, -FjernestePiksel, FjernestePiksel)));
+}

@@ -1,0 +1,19 @@
+// The impedance view's maths: the ohm axis that fits what is shown, and ohms to pixels.
+#pragma once
+
+#include "diagram/visning.h"
+
+// Lowest and highest R and X of the shown files over the frequencies in view, the values at the
+// view's edges included; false when no shown file reaches into the view.
+bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi);
+
+// An axis from a multiple of a round step (PentSteg) at or below min(lo, 0) to one at or above
+// max(hi, 0), with about one line per 40 pixels of the given height and at least two steps.
+// Always finite and at least one step wide, whatever the values.
+TOhmAkse VelgOhmAkse(double lo, double hi, int pikselhoyde);
+
+// Linear from v.Ohm.Fra at the plot's bottom to v.Ohm.Til at its top; before rounding and
+// without a bound.
+double OhmTilPiksel(const TVisning& v, double ohm);
+// Rounded to the nearest pixel, kept within ±FjernestePiksel.
+int OhmTilY(const TVisning& v, double ohm);

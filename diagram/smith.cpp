@@ -1,0 +1,75 @@
+#include "diagram/smith.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+TSmithflate SmithFlate(const TRekt& plott)
+{
+    const double b = plott.Right - plott.Left;
+    const double h = plott.Bottom - plott.Top;
+    TSmithflate s;
+    s.Radius = std::max(1.0, std::min(b, h) / 2.0 - SmithMarg);
+    s.Cx = plott.Right - SmithMarg - s.Radius;
+    s.Cy = plott.Top + h / 2.0;
+    return s;
+}
+
+double SmithReferanse(const TFilListe& filer, bool& felles)
+{
+    felles = true;
+    double z0 = 0.0;
+    for (const auto& fil : filer) {
+        if (!fil->Vis)
+            continue;
+        if (z0 == 0.0)
+            z0 = fil->Referanse;
+        else if (fil->Referanse != z0)
+            felles = false;
+    }
+    return felles && z0 > 0.0 ? z0 : 50.0;
+}
+
+TKompleks Refleksjon(double r, double x, double z0)
+{
+    // (r − z0 + jx) / (r + z0 + jx)
+    const double a = r - z0;
+    const double c = r + z0;
+    const double n = c * c + x * x;
+    if (!(n > 0.0) || !std::isfinite(n))
+        return {1.0, 0.0}; // an impedance beyond any number: an open circuit
+    return {(a * c + x * x) / n, (x * c - a * x) / n};
+}
+
+double GammaTilX(const TSmithflate& s, TKompleks g) { return s.Cx + g.Re * s.Radius; }
+double GammaTilY(const TSmithflate& s, TKompleks g) { return s.Cy - g.Im * s.Radius; }
+
+TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
+{
+    const auto& p = fil.Punkter;
+    const auto fra = std::partition_point(
+        p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < v.FraMHz; });
+    const auto til = std::partition_point(
+        fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
+    return {static_cast<std::size_t>(fra - p.begin()), static_cast<std::size_t>(til - p.begin())};
+}
+
+std::size_t NaermestePunkt(const TS1P& fil, const TVisning& v, const TSmithflate& s, double z0,
+                           double x, double y)
+{
+    const TPunktspenn spenn = PunkterInnenfor(fil, v);
+    // Compared in the plane of Γ, where the chart is a scaled copy: one division per point.
+    const TKompleks maal = {(x - s.Cx) / s.Radius, (s.Cy - y) / s.Radius};
+    std::size_t best = fil.Punkter.size();
+    double bestAvstand = std::numeric_limits<double>::infinity();
+    for (std::size_t k = spenn.Fra; k < spenn.Til; ++k) {
+        const TPunkt& q = fil.Punkter[k];
+        const TKompleks g = Refleksjon(q.R, q.X, z0);
+        const double d = (g.Re - maal.Re) * (g.Re - maal.Re) + (g.Im - maal.Im) * (g.Im - maal.Im);
+        if (d < bestAvstand) {
+            bestAvstand = d;
+            best = k;
+        }
+    }
+    return best;
+}

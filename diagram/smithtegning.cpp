@@ -1,0 +1,216 @@
+// The Smith chart: the reflection of every shown file over the frequencies in view, on the usual
+// circles of constant resistance and reactance, with the SWR scale's top as a circle.
+#include "diagram/maler.h"
+#include "diagram/smith.h"
+
+#include <array>
+
+namespace maling {
+
+namespace {
+
+constexpr std::array<double, 5> Smithverdier = {0.2, 0.5, 1, 2, 5};
+
+QPointF Punkt(const TSmithflate& s, TKompleks g) { return {GammaTilX(s, g), GammaTilY(s, g)}; }
+
+QString Smithetikett(double verdi) { return Q(FormaterTall(verdi, "0.#")); }
+
+// The circles r = const (centre r / (1 + r), radius 1 / (1 + r)) and the arcs x = const
+// (centre 1 + j/x, radius 1 / |x|) inside the chart, the real axis, and the chart's edge.
+void SmithRutenett(Maler& m, const TSmithflate& s)
+{
+    m.L.SettPensel(Rutenett);
+    for (const double r : Smithverdier)
+        m.L.Sirkel(Punkt(s, {r / (1 + r), 0.0}), s.Radius / (1 + r));
+    m.L.KlippSirkel({s.Cx, s.Cy}, s.Radius);
+    for (const double x : Smithverdier)
+        for (const double fortegn : {1.0, -1.0})
+            m.L.Sirkel(Punkt(s, {1.0, fortegn / x}), s.Radius / x);
+    m.L.SlaaAvKlipp();
+    const int y = static_cast<int>(std::nearbyint(s.Cy));
+    m.L.Linje(static_cast<int>(std::nearbyint(s.Cx - s.Radius)), y,
+              static_cast<int>(std::nearbyint(s.Cx + s.Radius)), y);
+    m.L.SettPensel(Ramme);
+    m.L.Sirkel({s.Cx, s.Cy}, s.Radius);
+}
+
+// r at its circle's left end on the real axis; x just outside the edge where its arc meets it.
+void SmithEtiketter(Maler& m, const TSmithflate& s)
+{
+    m.L.SettFontstorrelse(8);
+    m.L.SettFontfarge(Baandnavn);
+    m.L.SettBorstestil(TBorstestil::Klar);
+    const int th = m.L.Teksthoyde(QStringLiteral("Ag"));
+    for (const double r : Smithverdier) {
+        const QPointF p = Punkt(s, {(r - 1) / (r + 1), 0.0});
+        m.L.Tekst(static_cast<int>(p.x()) + 2, static_cast<int>(p.y()) - th, Smithetikett(r));
+    }
+    for (const double x : Smithverdier) {
+        for (const double fortegn : {1.0, -1.0}) {
+            // z = j·x on the edge: Γ = (jx − 1) / (jx + 1).
+            const TKompleks g = {(x * x - 1) / (x * x + 1), fortegn * 2 * x / (x * x + 1)};
+            const QString t = (fortegn < 0 ? QString(QChar(0x2212)) : QString()) +
+                              QStringLiteral("j") + Smithetikett(x);
+            const int b = m.L.Tekstbredde(t);
+            // Outward from the centre by half the text's size and a little more.
+            const double ux = g.Re, uy = -g.Im;
+            const double cx = GammaTilX(s, g) + ux * (b / 2.0 + 4);
+            const double cy = GammaTilY(s, g) + uy * (th / 2.0 + 4);
+            m.L.Tekst(static_cast<int>(cx - b / 2.0), static_cast<int>(cy - th / 2.0), t);
+        }
+    }
+    m.L.SettFontstorrelse(9);
+    m.L.SettFontfarge(Svart);
+}
+
+// |Γ| of the SWR scale's top as a dashed circle, named at its top.
+void SWRSirkel(Maler& m, const TSmithflate& s)
+{
+    const double g = (m.V.SkalaTopp - 1) / (m.V.SkalaTopp + 1);
+    m.L.SettPensel(Pekerlinje, 1, TPenselstil::Stiplet);
+    m.L.Sirkel({s.Cx, s.Cy}, g * s.Radius);
+    m.L.SettPensel(Pekerlinje);
+    m.L.SettFontstorrelse(8);
+    m.L.SettBorstestil(TBorstestil::Klar);
+    m.L.SettFontfarge(Pekerlinje);
+    const QString t = QStringLiteral("SWR ") + Q(FormaterTall(m.V.SkalaTopp, "0"));
+    m.L.Tekst(static_cast<int>(s.Cx) + 3, static_cast<int>(s.Cy - g * s.Radius) + 1, t);
+    m.L.SettFontstorrelse(9);
+    m.L.SettFontfarge(Svart);
+}
+
+// The points in view as a line, each kept only where it lies at least half a pixel from the last
+// kept one: a dense sweep costs the pixels it crosses, not its points.
+QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, double z0)
+{
+    const TPunktspenn spenn = PunkterInnenfor(fil, v);
+    QPolygonF kurve;
+    for (std::size_t k = spenn.Fra; k < spenn.Til; ++k) {
+        const TPunkt& q = fil.Punkter[k];
+        const QPointF p = Punkt(s, Refleksjon(q.R, q.X, z0));
+        if (!kurve.isEmpty() && k + 1 < spenn.Til) {
+            const QPointF d = p - kurve.back();
+            if (d.x() * d.x() + d.y() * d.y() < 0.25)
+                continue;
+        }
+        kurve.append(p);
+    }
+    return kurve;
+}
+
+void Smithkurver(Maler& m, const TSmithflate& s, double z0)
+{
+    m.ForHverVistFil([&](const TS1P& fil) {
+        const QPolygonF kurve = Smithkurve(fil, m.V, s, z0);
+        m.L.SettPensel(Filfarge(fil.Fargeindeks), m.ErAEllerB(fil) ? 3 : 2);
+        if (kurve.size() == 1 || (kurve.size() == 2 && kurve[0] == kurve[1]))
+            m.L.Prikk(kurve[0], m.ErAEllerB(fil) ? 2.5 : 2.0); // one impedance: one spot
+        else
+            m.L.GlattPolylinje(kurve);
+        m.L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+    });
+}
+
+QPoint Heltallspunkt(QPointF p)
+{
+    return {static_cast<int>(std::nearbyint(std::clamp(p.x(), -FjernestePiksel, FjernestePiksel))),
+            static_cast<int>(std::nearbyint(std::clamp(p.y(), -FjernestePiksel, FjernestePiksel)))};
+}
+
+// Every dip in view, drawn as in the SWR view, where the file's impedance at the dip lies; in the
+// selected band also the resonance (X = 0) as a square on the real axis.
+void SmithMerker(Maler& m, const TSmithflate& s, double z0)
+{
+    m.ForHverVistFil([&](const TS1P& fil) {
+        m.L.SettPensel(Svart);
+        m.L.SettBorste(Filfarge(fil.Fargeindeks));
+        for (int i = 0; m.D.VisDipper && i < AntallBaand; ++i) {
+            const TDipp d = DippIBaand(fil, i);
+            double r = 0.0, x = 0.0;
+            if (!d.Funnet || d.FrekvMHz < m.V.FraMHz || d.FrekvMHz > m.V.TilMHz ||
+                !ImpedansVed(fil, d.FrekvMHz, r, x))
+                continue;
+            const QPoint p = Heltallspunkt(Punkt(s, Refleksjon(r, x, z0)));
+            m.L.Ellipse(p.x() - 5, p.y() - 5, p.x() + 6, p.y() + 6);
+        }
+        if (m.V.ValgtBaand < 0)
+            return;
+        const TResonans res = Resonans(fil, m.V.ValgtBaand);
+        if (!res.Funnet)
+            return;
+        const QPoint p = Heltallspunkt(Punkt(s, Refleksjon(res.R, 0.0, z0)));
+        m.L.SettBorstestil(TBorstestil::Hel);
+        m.L.Rektangel(p.x() - 4, p.y() - 4, p.x() + 5, p.y() + 5);
+    });
+}
+
+// Which reference the chart is normalised to, and why.
+QString Normering(const TFilListe& filer)
+{
+    bool felles = true;
+    const double z0 = SmithReferanse(filer, felles);
+    QString t = QStringLiteral("   |   Smith, normert til ") + Q(FormaterTall(z0, "0.###")) +
+                QStringLiteral(" Ω");
+    bool noen = false;
+    for (const auto& f : filer)
+        noen = noen || f->Vis;
+    if (noen)
+        t += felles ? QStringLiteral(" (filenes referanse)")
+                    : QStringLiteral(" (filene har ulik referanse)");
+    return t;
+}
+
+} // namespace
+
+TUnderlag TegnSmith(Maler& m, int W, int H)
+{
+    TUnderlag u;
+    if (!m.SettPlott(W, H))
+        return u;
+    const TSmithflate s = SmithFlate(m.P());
+    bool felles = true;
+    const double z0 = SmithReferanse(m.D.Filer, felles);
+    SmithRutenett(m, s);
+    SmithEtiketter(m, s);
+    SWRSirkel(m, s);
+    m.L.SettFet(true);
+    m.L.Tekst(8, 4, QStringLiteral("Smith-diagram"));
+    m.L.SettFet(false);
+    if (m.D.Filer.empty()) {
+        m.IngenFiler();
+        return u;
+    }
+    const TRekt& p = m.P();
+    m.L.Klipp(p.Left, p.Top, p.Right + 1, p.Bottom + 1);
+    Smithkurver(m, s, z0);
+    SmithMerker(m, s, z0);
+    m.L.SlaaAvKlipp();
+    u.MedPeker = true;
+    bool noenVist = false;
+    m.ForHverVistFil([&](const TS1P&) { noenVist = true; });
+    if (noenVist)
+        m.ForklaringOgForskjell(u.Bokser);
+    m.Overskrift(Normering(m.D.Filer));
+    return u;
+}
+
+void SmithPeker(Maler& m)
+{
+    const TPeker& p = m.D.Peker;
+    if (!p.MusOver || p.Drar || p.MusX < m.P().Left || p.MusX > m.P().Right)
+        return;
+    const TSmithflate s = SmithFlate(m.P());
+    bool felles = true;
+    const double z0 = SmithReferanse(m.D.Filer, felles);
+    m.ForHverVistFil([&](const TS1P& fil) {
+        const std::size_t k = NaermestePunkt(fil, m.V, s, z0, p.MusX, p.MusY);
+        if (k >= fil.Punkter.size())
+            return;
+        const TPunkt& q = fil.Punkter[k];
+        const QPoint c = Heltallspunkt(Punkt(s, Refleksjon(q.R, q.X, z0)));
+        m.L.Bilde(c.x() - 4 - Maler::Merkekant, c.y() - 4 - Maler::Merkekant,
+                  Maler::Pekermerke(Filfarge(fil.Fargeindeks), m.L.Pikselforhold()));
+    });
+}
+
+} // namespace maling

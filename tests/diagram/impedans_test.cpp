@@ -1,0 +1,418 @@
+// The impedance view and the Smith chart: the ohm axis, the pixels of R, X and the chart, and
+// what the pointer reads out, on circuits whose impedance is known exactly.
+#include "diagram/diagramlag.h"
+#include "diagram/impedans.h"
+#include "diagram/kurve.h"
+#include "diagram/lerret.h"
+#include "diagram/peker.h"
+#include "diagram/smith.h"
+#include "diagram/tegning.h"
+#include "support/filer.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double F0 = 7.1; // MHz, the series circuit's resonance
+
+// A file of n points fra … til MHz whose impedance at f (MHz) is z(f), against 50 Ω.
+std::unique_ptr<TS1P> Krets(const std::string& navn, double fra, double til, int n,
+                            const std::function<TKompleks(double)>& z, int farge = 0)
+{
+    auto fil = std::make_unique<TS1P>();
+    fil->Filnavn = navn;
+    fil->Fargeindeks = farge;
+    for (int i = 0; i < n; ++i) {
+        const double f = fra + (til - fra) * i / (n - 1);
+        const TKompleks zf = z(f);
+        fil->Punkter.push_back({f, zf.Re, zf.Im, SWRFraImpedans(zf.Re, zf.Im, 50.0)});
+    }
+    ByggSWRBlokker(*fil);
+    return fil;
+}
+
+double Omega(double mhz) { return 2 * std::numbers::pi * mhz * 1e6; }
+
+std::unique_ptr<TS1P> Motstand(int farge = 0)
+{
+    return Krets("motstand", 1, 30, 30, [](double) { return TKompleks{100, 0}; }, farge);
+}
+
+std::unique_ptr<TS1P> SerieRC(int farge = 0)
+{
+    constexpr double C = 200e-12;
+    return Krets("rc", 1, 30, 59, [](double f) { return TKompleks{50, -1 / (Omega(f) * C)}; },
+                 farge);
+}
+
+// R 25 Ω, L 2 µH and the C that resonates at F0; sampled every 10 kHz, F0 among the samples.
+std::unique_ptr<TS1P> SerieRLC(int farge = 0)
+{
+    constexpr double L = 2e-6;
+    return Krets("rlc", 6.5, 7.7, 121,
+                 [](double f) {
+                     const double c = 1 / (Omega(F0) * Omega(F0) * L);
+                     return TKompleks{25, Omega(f) * L - 1 / (Omega(f) * c)};
+                 },
+                 farge);
+}
+
+QImage Tegn(TVisning& v, const TDiagramData& data, int W = 1300, int H = 560)
+{
+    return TegnDiagramBilde(W, H, v, data);
+}
+
+int Fargeavstand(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+// Whether a pixel within r of (x, y) has about the colour (smoothed lines blend at their edges).
+bool FargeNaer(const QImage& b, double x, double y, QColor farge, int r = 1, int toleranse = 90)
+{
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const int px = static_cast<int>(std::lround(x)) + dx;
+            const int py = static_cast<int>(std::lround(y)) + dy;
+            if (b.valid(px, py) && Fargeavstand(b.pixelColor(px, py), farge) <= toleranse)
+                return true;
+        }
+    return false;
+}
+
+bool IkkeHvitNaer(const QImage& b, double x, double y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (b.pixelColor(int(std::lround(x)) + dx, int(std::lround(y)) + dy) != Qt::white)
+                return true;
+    return false;
+}
+
+struct TTekstopptaker : TLerret {
+    using TLerret::TLerret;
+    void Tekst(int x, int y, const QString& s) override
+    {
+        Tekster << s;
+        TLerret::Tekst(x, y, s);
+    }
+    QStringList Tekster;
+};
+
+QStringList TeksterI(TVisning& v, const TDiagramData& data)
+{
+    QImage bilde(1300, 560, QImage::Format_RGB32);
+    QPainter maler(&bilde);
+    TTekstopptaker l(maler);
+    TegnDiagram(l, 1300, 560, v, data);
+    return l.Tekster;
+}
+
+TEST(Ohmakse, RundeStegSomRommerAlt)
+{
+    struct Tilfelle {
+        double Lo, Hi;
+        int Hoyde;
+        double Fra, Til, Steg;
+    };
+    const Tilfelle tilfeller[] = {
+        {0, 50, 400, 0, 50, 5},             // ten lines of 40 pixels
+        {-16, 25, 480, -20, 25, 5},         // zero inside, both edges out to a step
+        {40, 60, 400, 0, 60, 10},           // the zero line is always shown
+        {-3000, -1000, 200, -3000, 0, 1000}, // only negative reactance
+        {0, 0, 400, 0, 1, 0.1},             // nothing but zeros: a small axis
+        {0.3, 0.7, 400, 0, 0.7, 0.1},       // below one ohm
+        {-7, 9, 0, -10, 10, 10},            // no height: still two steps at least
+        {12.5, 12.5, 80, 0, 20, 10},        // a value just on a line
+    };
+    for (const Tilfelle& t : tilfeller) {
+        const TOhmAkse a = VelgOhmAkse(t.Lo, t.Hi, t.Hoyde);
+        EXPECT_DOUBLE_EQ(a.Steg, t.Steg) << t.Lo << " … " << t.Hi;
+        EXPECT_DOUBLE_EQ(a.Fra, t.Fra) << t.Lo << " … " << t.Hi;
+        EXPECT_DOUBLE_EQ(a.Til, t.Til) << t.Lo << " … " << t.Hi;
+    }
+    // Values at the edge of the doubles still give a finite axis of finite steps.
+    const TOhmAkse stor = VelgOhmAkse(-1.7e308, 1.7e308, 400);
+    EXPECT_TRUE(std::isfinite(stor.Fra) && std::isfinite(stor.Til) && std::isfinite(stor.Steg));
+    EXPECT_LT(stor.Fra, stor.Til);
+}
+
+TEST(Ohmakse, OmraadetErDetSomVisesAvViste)
+{
+    TFilListe filer;
+    filer.push_back(SerieRC());
+    filer.push_back(Motstand(1));
+    TVisning v;
+    double lo = 0, hi = 0;
+    ASSERT_TRUE(RXOmraade(filer, v, lo, hi));
+    EXPECT_NEAR(lo, -1 / (Omega(1) * 200e-12), 1e-9); // the RC at 1 MHz
+    EXPECT_EQ(hi, 100); // the resistor
+    // Only the view counts, and a hidden file not at all.
+    SettOmraade(v, filer, 10.2, 10.4); // between two RC samples: the values at the edges
+    ASSERT_TRUE(RXOmraade(filer, v, lo, hi));
+    EXPECT_LT(lo, -1 / (Omega(10.2) * 200e-12) + 1);
+    EXPECT_GT(lo, -1 / (Omega(10.0) * 200e-12));
+    filer[0]->Vis = false;
+    filer[1]->Vis = false;
+    EXPECT_FALSE(RXOmraade(filer, v, lo, hi));
+}
+
+TEST(Impedansvisning, RHeltrukketXStipletIFilfargen)
+{
+    TFilListe filer;
+    filer.push_back(SerieRLC());
+    TVisning v;
+    v.Type = TDiagramtype::Impedans;
+    SettOmraade(v, filer, 6.5, 7.7);
+    const TDiagramData data{filer};
+    const QImage b = Tegn(v, data);
+    const QColor farge = Filfarge(0);
+    EXPECT_DOUBLE_EQ(v.Ohm.Fra, -20);
+    EXPECT_DOUBLE_EQ(v.Ohm.Til, 25);
+
+    for (const double f : {6.6, 6.9, 7.1, 7.3, 7.6}) {
+        const int x = FrekvensTilX(v, f);
+        EXPECT_EQ(b.pixelColor(x, OhmTilY(v, 25)), farge) << "R ved " << f;
+    }
+    // X is drawn in dashes of six columns and gaps of four, counted from x = 0.
+    int streker = 0, hull = 0;
+    for (int x = FrekvensTilX(v, 6.55); x < FrekvensTilX(v, 6.95); ++x) {
+        double r = 0, xo = 0;
+        ASSERT_TRUE(ImpedansVed(*filer[0], XTilFrekvens(v, x), r, xo));
+        const bool farget = FargeNaer(b, x, OhmTilY(v, xo), farge, 0, 0) ||
+                            FargeNaer(b, x, OhmTilY(v, xo) + 1, farge, 0, 0);
+        if (x % 10 == 8) {
+            EXPECT_FALSE(farget) << "hull ved x " << x;
+            ++hull;
+        } else if (x % 10 <= 4) {
+            EXPECT_TRUE(farget) << "strek ved x " << x;
+            ++streker;
+        }
+    }
+    EXPECT_GT(hull, 5);
+    EXPECT_GT(streker, 20);
+    // The zero line crosses the plot.
+    EXPECT_EQ(b.pixelColor(v.PlottRekt.Left + 3, OhmTilY(v, 0)), QColor(150, 150, 150));
+
+    const QStringList t = TeksterI(v, data);
+    for (const char* s : {"R, X (Ω)", "R heltrukket, X stiplet", "−20", "25", "0"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+}
+
+TEST(Impedansvisning, RedusertKurveGirSammePiksler)
+{
+    MidlertidigMappe mappe;
+    const auto fil = SyntetiskFil(mappe, "stor.s1p", 100000);
+    ASSERT_TRUE(fil);
+    TFilListe filer;
+    for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{6.9, 7.4}}) {
+        TVisning v;
+        v.PlottRekt = {56, 30, 1282, 500};
+        v.FraMHz = fra;
+        v.TilMHz = til;
+        double lo = 0, hi = 0;
+        TFilListe en;
+        en.push_back(std::make_unique<TS1P>(*fil));
+        ASSERT_TRUE(RXOmraade(en, v, lo, hi));
+        v.Ohm = VelgOhmAkse(lo, hi, 470);
+        for (const TOhmverdi verdi : {TOhmverdi::R, TOhmverdi::X})
+            for (const TPenselstil stil : {TPenselstil::Hel, TPenselstil::Stiplet}) {
+                const auto tegn = [&](const QPolygon& kurve) {
+                    QImage b(1300, 560, QImage::Format_RGB32);
+                    b.fill(Qt::white);
+                    QPainter maler(&b);
+                    TLerret lerret(maler);
+                    lerret.Klipp(56, 30, 1283, 501);
+                    lerret.SettPensel(Qt::red, 2, stil);
+                    lerret.Polylinje(kurve);
+                    return b;
+                };
+                const QPolygon redusert = ByggKurve(*fil, v, verdi);
+                ASSERT_LE(redusert.size(), 4 * (1282 - 56 + 1) + 8);
+                EXPECT_TRUE(tegn(redusert) == tegn(ByggFullKurve(*fil, v, verdi)))
+                    << fra << "–" << til;
+            }
+    }
+}
+
+TEST(Smithdiagram, SirklerOgKurverDerImpedansenSierDe)
+{
+    TFilListe filer;
+    filer.push_back(Motstand(0));
+    filer.push_back(SerieRC(1));
+    filer.push_back(SerieRLC(2));
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    const TDiagramData data{filer};
+    const QImage b = Tegn(v, data);
+    const TSmithflate s = SmithFlate(v.PlottRekt);
+    const auto x = [&](TKompleks g) { return GammaTilX(s, g); };
+    const auto y = [&](TKompleks g) { return GammaTilY(s, g); };
+
+    // The circles: the edge, r = 1 at its top, the arcs x = ±1 through z = 1 ± j.
+    for (const TKompleks g : {TKompleks{0, 1}, TKompleks{0, -1}, TKompleks{-1, 0},
+                              TKompleks{0.5, 0.5}, TKompleks{0.2, 0.4}, TKompleks{0.2, -0.4}})
+        EXPECT_TRUE(IkkeHvitNaer(b, x(g), y(g))) << g.Re << " " << g.Im;
+    // The SWR 10 circle, dashed: much of it drawn, not all (the grid's grey is lighter).
+    int tegnet = 0;
+    const double gs = 9.0 / 11.0;
+    for (int i = 0; i < 144; ++i) {
+        const double a = i * std::numbers::pi / 72 + 0.01;
+        tegnet += FargeNaer(b, x({gs * std::cos(a), gs * std::sin(a)}),
+                            y({gs * std::cos(a), gs * std::sin(a)}), QColor(110, 110, 110), 1, 150);
+    }
+    EXPECT_GT(tegnet, 50);
+    EXPECT_LT(tegnet, 140);
+
+    // A resistor is one spot; the RC lies in the lower half at its own Γ; the series circuit
+    // crosses the real axis at its resonance, where Z = 25 Ω.
+    const TKompleks motstand = Refleksjon(100, 0, 50);
+    EXPECT_NEAR(motstand.Re, 1.0 / 3, 1e-15);
+    EXPECT_TRUE(FargeNaer(b, x(motstand), y(motstand), Filfarge(0), 1));
+    EXPECT_FALSE(FargeNaer(b, x(motstand), y(motstand) - 5, Filfarge(0), 1));
+    for (const double f : {3.0, 7.0, 14.0}) {
+        const TKompleks g = Refleksjon(50, -1 / (Omega(f) * 200e-12), 50);
+        EXPECT_GT(y(g), s.Cy);
+        EXPECT_TRUE(FargeNaer(b, x(g), y(g), Filfarge(1))) << f;
+    }
+    TVisning rundt = v;
+    SettOmraade(rundt, filer, 6.5, 7.7);
+    filer[0]->Vis = false; // the resistor's spot lies where the resonance does
+    const QImage c = Tegn(rundt, data);
+    const TKompleks res = Refleksjon(25, 0, 50);
+    EXPECT_TRUE(FargeNaer(c, x(res), s.Cy, Filfarge(2)));
+    // Nowhere else on the axis; above F0 above it.
+    EXPECT_FALSE(FargeNaer(c, s.Cx, s.Cy, Filfarge(2), 2));
+    EXPECT_FALSE(FargeNaer(c, x(Refleksjon(10, 0, 50)), s.Cy, Filfarge(2), 2));
+    const TKompleks over = Refleksjon(25, Omega(7.6) * 2e-6 - Omega(F0) * Omega(F0) * 2e-6 / Omega(7.6), 50);
+    EXPECT_LT(y(over), s.Cy - 5);
+    EXPECT_TRUE(FargeNaer(c, x(over), y(over), Filfarge(2)));
+}
+
+TEST(Smithdiagram, TeksterOgReferansen)
+{
+    TFilListe filer;
+    filer.push_back(SerieRLC());
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    VisBaand(v, filer, 1);
+    const TDiagramData data{filer};
+    QStringList t = TeksterI(v, data);
+    for (const char* s : {"Smith-diagram", "0,2", "0,5", "1", "2", "5", "j1", "−j1", "j0,2",
+                          "−j5", "SWR 10"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    EXPECT_TRUE(t.contains(Overskriftstekst(v) +
+                           QStringLiteral("   |   Smith, normert til 50 Ω (filenes referanse)")))
+        << t.join('\n').toStdString();
+
+    filer.push_back(Motstand(1));
+    filer[1]->Referanse = 75;
+    bool felles = true;
+    EXPECT_EQ(SmithReferanse(filer, felles), 50);
+    EXPECT_FALSE(felles);
+    t = TeksterI(v, data);
+    EXPECT_TRUE(t.filter(QStringLiteral("normert til 50 Ω (filene har ulik referanse)")).size() == 1);
+    filer[0]->Vis = false;
+    EXPECT_EQ(SmithReferanse(filer, felles), 75);
+    EXPECT_TRUE(felles);
+    t = TeksterI(v, data);
+    EXPECT_TRUE(t.filter(QStringLiteral("normert til 75 Ω (filenes referanse)")).size() == 1);
+}
+
+class TStilleEier : public TDiagramEier {
+public:
+    void VelgBaand(int) override {}
+    void SlippBaand() override {}
+    void SettOmraade(double, double) override {}
+    void OppdaterDiagram() override {}
+    void SettStatustekst(const std::string&) override {}
+};
+
+TEST(Pekeravlesning, RogXOgNaermestePunkt)
+{
+    TFilListe filer;
+    filer.push_back(Motstand(0));
+    filer.push_back(SerieRC(1));
+    filer.push_back(SerieRLC(2));
+    TVisning v;
+    v.Type = TDiagramtype::Impedans;
+    SettOmraade(v, filer, 6.5, 7.7);
+    TDiagramData data{filer};
+    Tegn(v, data);
+    TStilleEier eier;
+    TPeker p;
+    TPekerstyring styring(eier, v, p, filer);
+    p.MusOver = true;
+    p.MusX = FrekvensTilX(v, 7.0);
+    const std::string imp = styring.MusInfo();
+    EXPECT_NE(imp.find("motstand: R 100,0 Ω, X 0,0 Ω"), std::string::npos) << imp;
+    EXPECT_NE(imp.find("rc: R 50,0 Ω, X −11"), std::string::npos) << imp; // −113,7 Ω at 7 MHz
+    EXPECT_NE(imp.find("rlc: R 25,0 Ω, X −"), std::string::npos) << imp;  // below resonance
+
+    // On the chart: the point nearest the pointer, whichever frequency it has.
+    v.Type = TDiagramtype::Smith;
+    Tegn(v, data);
+    const TSmithflate s = SmithFlate(v.PlottRekt);
+    const TKompleks res = Refleksjon(25, 0, 50);
+    p.MusX = static_cast<int>(std::lround(GammaTilX(s, res)));
+    p.MusY = static_cast<int>(std::lround(GammaTilY(s, res)));
+    std::string smith = styring.MusInfo();
+    EXPECT_NE(smith.find("rlc: 7,1000 MHz, R 25,0 Ω, X 0,0 Ω, SWR 2,00"), std::string::npos)
+        << smith;
+    // All of the resistor's points are equally near: the first in view wins.
+    EXPECT_NE(smith.find("motstand: 7,0000 MHz, R 100,0 Ω, X 0,0 Ω, SWR 2,00"), std::string::npos)
+        << smith;
+    const TKompleks rc = Refleksjon(50, -1 / (Omega(7.5) * 200e-12), 50);
+    p.MusX = static_cast<int>(std::lround(GammaTilX(s, rc)));
+    p.MusY = static_cast<int>(std::lround(GammaTilY(s, rc)));
+    SettOmraade(v, filer, 1, 30);
+    smith = styring.MusInfo();
+    EXPECT_NE(smith.find("rc: 7,5000 MHz, R 50,0 Ω, X −106,1 Ω, SWR 6,35"), std::string::npos)
+        << smith;
+    EXPECT_NE(smith.find("motstand: 1,0000 MHz"), std::string::npos) << smith;
+    // A view without points of any shown file says so.
+    filer[0]->Vis = false;
+    filer[2]->Vis = false;
+    SettOmraade(v, filer, 10.2, 10.4); // between two of the RC's points
+    EXPECT_EQ(styring.MusInfo(), "Ingen målepunkter i visningen");
+}
+
+TEST(Diagramlag, SammePikslerSomHelTegningIAlleVisninger)
+{
+    TFilListe filer;
+    filer.push_back(SerieRC(0));
+    filer.push_back(SerieRLC(1));
+    TVisning v;
+    VisBaand(v, filer, 1);
+    TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
+    data.Peker.MusOver = true;
+    QImage skjerm(1300, 560, QImage::Format_RGB32);
+    skjerm.setDotsPerMeterX(3780);
+    skjerm.setDotsPerMeterY(3780);
+    TDiagramlag lag;
+    for (const TDiagramtype type :
+         {TDiagramtype::Impedans, TDiagramtype::Smith, TDiagramtype::SWR, TDiagramtype::Smith}) {
+        v.Type = type;
+        VisBaand(v, filer, type == TDiagramtype::SWR ? 2 : HeleHF);
+        for (const QPoint p : {QPoint(80, 60), QPoint(700, 300), QPoint(1100, 200)}) {
+            data.Peker.MusX = p.x();
+            data.Peker.MusY = p.y();
+            {
+                QPainter maler(&skjerm);
+                lag.Tegn(maler, 1300, 560, v, data);
+            }
+            TVisning kopi = v;
+            EXPECT_TRUE(skjerm == TegnDiagramBilde(1300, 560, kopi, data))
+                << static_cast<int>(type) << " ved " << p.x();
+        }
+    }
+}
+
+} // namespace
