@@ -131,7 +131,8 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
         << enFeil.Feil;
     EXPECT_EQ(Del(enFeil.Ut, '\n').size(), 1u + AntallBaand + 1u); // the good file is reported
 
-    for (const char* feil : {"--bogus", "--a", "--a 3", "--skala 7", "--baand 41m", "--bredde x", ""}) {
+    for (const char* feil : {"--bogus", "--a", "--a 3", "--skala 7", "--baand 41m", "--bredde x",
+                             "--diagram", "--diagram SWR", "--diagram polar", ""}) {
         const Kjoring k = Kjor(std::string(feil) + (std::string(feil).empty() ? "" : " " + god));
         EXPECT_EQ(k.Status, 2) << feil;
         EXPECT_NE(k.Feil.find("kurvelo-rapport: "), std::string::npos) << feil << ": " << k.Feil;
@@ -155,6 +156,22 @@ TEST(RapportProgram, Bilde)
     EXPECT_EQ(b.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(b.pixelColor(56, 200), QColor(150, 150, 150));       // the frame's left edge
     EXPECT_EQ(b.pixelColor(800 - 18, 200), QColor(150, 150, 150)); // and its right edge
+
+    // The other views: the impedance view has the same frame, the Smith chart none but its
+    // circle, which touches the margin at the plot's right.
+    const Kjoring imp = Kjor(fil + " --png " + png + " --bredde 800 --hoyde 400 --diagram impedans");
+    ASSERT_EQ(imp.Status, 0) << imp.Feil;
+    b = QImage(QString::fromStdString(png));
+    EXPECT_EQ(b.pixelColor(800 - 18, 200), QColor(150, 150, 150));
+    const Kjoring smith = Kjor(fil + " --png " + png + " --bredde 800 --hoyde 400 --diagram smith");
+    ASSERT_EQ(smith.Status, 0) << smith.Feil;
+    b = QImage(QString::fromStdString(png));
+    EXPECT_EQ(b.pixelColor(800 - 18, 200), QColor(Qt::white));
+    bool kant = false;
+    for (int x = 800 - 18 - 24 - 2; x <= 800 - 18 - 24 + 2; ++x)
+        for (int y = 190; y <= 230; ++y)
+            kant = kant || b.pixelColor(x, y).red() < 200;
+    EXPECT_TRUE(kant);
 }
 
 TEST(RapportProgram, MislykkedeSkrivingerSierFra)

@@ -1,0 +1,156 @@
+// The diagram's three views in the window: chosen by the selector or Ctrl+D, sharing the view,
+// band and A/B, saved and remembered as the view that is chosen.
+#include "diagram/tegning.h"
+#include "support/vindu.h"
+#include "window/diagramflate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Les(const QString& sti)
+{
+    QFile f(sti);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+void Skriv(const QString& sti, const std::string& tekst)
+{
+    QFile f(sti);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tekst.data(), static_cast<qint64>(tekst.size()));
+}
+
+void Velg(TMainForm& f, int indeks)
+{
+    f.DiagramValg->setCurrentIndex(indeks);
+    emit f.DiagramValg->activated(indeks);
+}
+
+TEST(Diagramvisninger, VelgerenSitterEtterAvkryssingsboksene)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.DiagramEtikett->text(), QStringLiteral("Diagram:"));
+    EXPECT_GE(f.DiagramEtikett->x(), f.VisBaandbreddeBoks->geometry().right());
+    EXPECT_LT(f.DiagramEtikett->geometry().right(), f.DiagramValg->x());
+    EXPECT_EQ(f.DiagramValg->count(), 3);
+    EXPECT_EQ(f.DiagramValg->itemText(0), QStringLiteral("SWR"));
+    EXPECT_EQ(f.DiagramValg->itemText(1), QStringLiteral("Impedans"));
+    EXPECT_EQ(f.DiagramValg->itemText(2), QStringLiteral("Smith"));
+    EXPECT_EQ(f.DiagramValg->currentIndex(), 0);
+    EXPECT_EQ(f.Visning.Type, TDiagramtype::SWR);
+    // The whole selector lies inside the default window.
+    EXPECT_LE(f.DiagramValg->geometry().right(), f.width());
+}
+
+TEST(Diagramvisninger, ByttingMisterIngenting)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p", 300, 3.0, 25.0)});
+    f.VelgBaand(2);
+    f.AValg->setCurrentIndex(1);
+    f.BValg->setCurrentIndex(0);
+    f.ABEndret();
+    const TVisning foer = f.Visning;
+    for (const int i : {1, 2, 0}) {
+        Velg(f, i);
+        QTest::qWait(1);
+        f.Diagram->repaint();
+        EXPECT_EQ(static_cast<int>(f.Visning.Type), i);
+        EXPECT_EQ(f.Visning.FraMHz, foer.FraMHz);
+        EXPECT_EQ(f.Visning.TilMHz, foer.TilMHz);
+        EXPECT_EQ(f.Visning.ValgtBaand, 2);
+        EXPECT_TRUE(f.BaandKnapper[3]->isChecked());
+        EXPECT_EQ(f.FilA(), f.FilListe[1].get());
+        EXPECT_EQ(f.FilB(), f.FilListe[0].get());
+    }
+    // Zoom in one view is the zoom of the others.
+    Velg(f, 1);
+    f.ZoomInn();
+    const double fra = f.Visning.FraMHz;
+    QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(f.Visning.Type, TDiagramtype::Smith);
+    EXPECT_EQ(f.DiagramValg->currentIndex(), 2);
+    EXPECT_EQ(f.Visning.FraMHz, fra);
+    QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(f.Visning.Type, TDiagramtype::SWR);
+}
+
+TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p")});
+    f.resize(1340, 800);
+    const TRekt p = f.Visning.PlottRekt;
+    const QPoint midt((p.Left + p.Right) / 2, (p.Top + p.Bottom) / 2);
+    QTest::mouseMove(f.Diagram, midt);
+    EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(": SWR "))) << f.Statustekst().toStdString();
+    Velg(f, 1);
+    QTest::mouseMove(f.Diagram, midt + QPoint(1, 0));
+    EXPECT_TRUE(f.Statustekst().contains(QStringLiteral("a: R "))) << f.Statustekst().toStdString();
+    EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(" Ω, X "))) << f.Statustekst().toStdString();
+    Velg(f, 2);
+    QTest::mouseMove(f.Diagram, midt + QPoint(2, 3));
+    EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("a: "))) << f.Statustekst().toStdString();
+    EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(" MHz, R "))) << f.Statustekst().toStdString();
+    EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(", SWR "))) << f.Statustekst().toStdString();
+    EXPECT_EQ(f.Peker.MusY, midt.y() + 3);
+
+    // A drag on the chart zooms nothing: a place on it is no frequency.
+    const double fra = f.Visning.FraMHz;
+    QTest::mousePress(f.Diagram, Qt::LeftButton, {}, midt);
+    QTest::mouseMove(f.Diagram, midt + QPoint(120, 0));
+    QTest::mouseRelease(f.Diagram, Qt::LeftButton, {}, midt + QPoint(120, 0));
+    EXPECT_EQ(f.Visning.FraMHz, fra);
+}
+
+TEST(Diagramvisninger, LagretBildeErVisningenSomErValgt)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p")});
+    const QString png = QString::fromStdString(t.Mappe.Sti("smith.png").string());
+    Velg(f, 2);
+    t.Dialoger->Lagringssvar = png;
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(t.Dialoger->Feil.isEmpty());
+    TVisning kopi = f.Visning;
+    const QImage forventet =
+        TegnDiagramBilde(f.Diagram->width(), f.Diagram->height(), kopi, f.Diagramdata({}));
+    EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == forventet);
+    kopi.Type = TDiagramtype::SWR;
+    EXPECT_FALSE(QImage(png).convertToFormat(QImage::Format_RGB32) ==
+                 TegnDiagramBilde(f.Diagram->width(), f.Diagram->height(), kopi, f.Diagramdata({})));
+}
+
+TEST(Diagramvisninger, ValgetHuskesOgRareVerdierGirSWR)
+{
+    TTestvindu t;
+    for (const int type : {1, 2, 0}) {
+        TMainForm& f = t.Start();
+        Velg(f, type);
+        t.Lukk();
+        EXPECT_NE(Les(t.Ini()).find("Diagramtype = " + std::to_string(type)), std::string::npos)
+            << Les(t.Ini());
+        TMainForm& g = t.Start();
+        EXPECT_EQ(static_cast<int>(g.Visning.Type), type);
+        EXPECT_EQ(g.DiagramValg->currentIndex(), type);
+        t.Lukk();
+    }
+    for (const char* verdi : {"3", "-1", "1x", "smith", "99999999999"}) {
+        Skriv(t.Ini(), std::string("[Innstillinger]\nDiagramtype=") + verdi + "\n");
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.Visning.Type, TDiagramtype::SWR) << verdi;
+        EXPECT_EQ(f.DiagramValg->currentIndex(), 0) << verdi;
+        t.Lukk();
+    }
+}
+
+} // namespace
