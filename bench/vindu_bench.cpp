@@ -111,6 +111,55 @@ void TegnEnFil(benchmark::State& state)
 BENCHMARK(TegnEnFil)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"punkter", "stoy"})
     ->Unit(benchmark::kMillisecond);
 
+// The three views of ten files, whole HF: a view change repaints the whole diagram, a pointer
+// move only the pointer over the kept underlay (on the Smith chart a search of every point in
+// view for the nearest one).
+void TegnVisning(benchmark::State& state)
+{
+    const TFilListe filer = Kopier(state.range(0), 10);
+    TVisning v;
+    v.Type = static_cast<TDiagramtype>(state.range(1));
+    VisBaand(v, filer, HeleHF);
+    const TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
+    QImage bilde(1300, 560, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter maler(&bilde);
+        TLerret lerret(maler);
+        ::TegnDiagram(lerret, 1300, 560, v, data);
+    }
+}
+BENCHMARK(TegnVisning)
+    ->ArgsProduct({{1000, 1000000}, {0, 1, 2}})
+    ->ArgNames({"punkter", "type"})
+    ->Unit(benchmark::kMillisecond);
+
+void PekerflyttIVisning(benchmark::State& state)
+{
+    const TFilListe filer = Kopier(state.range(0), 10);
+    TVisning v;
+    v.Type = static_cast<TDiagramtype>(state.range(1));
+    VisBaand(v, filer, HeleHF);
+    TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
+    data.Peker.MusOver = true;
+    data.Peker.MusY = 300;
+    QImage skjerm(1300, 560, QImage::Format_RGB32);
+    TDiagramlag lag;
+    {
+        QPainter maler(&skjerm); // the underlay, painted once before the moves
+        lag.Tegn(maler, 1300, 560, v, data);
+    }
+    int i = 0;
+    for (auto _ : state) {
+        data.Peker.MusX = 800 + (++i % 400);
+        QPainter maler(&skjerm);
+        lag.Tegn(maler, 1300, 560, v, data);
+    }
+}
+BENCHMARK(PekerflyttIVisning)
+    ->ArgsProduct({{1000, 1000000}, {0, 1, 2}})
+    ->ArgNames({"punkter", "type"})
+    ->Unit(benchmark::kMillisecond);
+
 // FyllTabell of the window with twenty files.
 void FyllTabell(benchmark::State& state)
 {

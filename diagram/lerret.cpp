@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QtMath>
 
 #include <functional>
@@ -221,6 +220,15 @@ void TLerret::Sirkel(QPointF sentrum, double radius)
     maler_.setRenderHint(QPainter::Antialiasing, false);
 }
 
+void TLerret::Bue(QPointF sentrum, double radius, double startgrader, double spenngrader)
+{
+    BrukPensel();
+    maler_.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF rekt(sentrum.x() - radius, sentrum.y() - radius, 2 * radius, 2 * radius);
+    maler_.drawArc(rekt, qRound(startgrader * 16), qRound(spenngrader * 16));
+    maler_.setRenderHint(QPainter::Antialiasing, false);
+}
+
 void TLerret::GlattPolylinje(const QPolygonF& punkter)
 {
     BrukPensel();
@@ -229,7 +237,12 @@ void TLerret::GlattPolylinje(const QPolygonF& punkter)
     pen.setCapStyle(Qt::RoundCap);
     maler_.setPen(pen);
     maler_.setRenderHint(QPainter::Antialiasing, true);
-    maler_.drawPolyline(punkter);
+    // In short pieces: Qt strokes a wide smoothed line as one outline, and a long curve that
+    // crosses itself many times makes that outline costly. Round caps join the pieces seamlessly.
+    constexpr qsizetype Stykke = 32;
+    for (qsizetype i = 0; i + 1 < punkter.size(); i += Stykke)
+        maler_.drawPolyline(punkter.constData() + i,
+                            static_cast<int>(std::min(Stykke + 1, punkter.size() - i)));
     maler_.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -281,13 +294,6 @@ void TLerret::KlippRegion(const QRegion& region)
     // engine (6.4); replacing the clip by a rectangle first and narrowing it to the region is.
     maler_.setClipRect(region.boundingRect());
     maler_.setClipRegion(region, Qt::IntersectClip);
-}
-
-void TLerret::KlippSirkel(QPointF sentrum, double radius)
-{
-    QPainterPath sirkel;
-    sirkel.addEllipse(sentrum, radius, radius);
-    maler_.setClipPath(sirkel, maler_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void TLerret::SlaaAvKlipp()

@@ -46,6 +46,9 @@ public:
     // by its centre and radius, a line through points, a filled dot.
     virtual void Sirkel(QPointF sentrum, double radius);
     virtual void GlattPolylinje(const QPolygonF& punkter);
+    // A piece of a circle from startgrader through spenngrader (counter-clockwise positive, 0 at
+    // the right), smoothed like the circle.
+    virtual void Bue(QPointF sentrum, double radius, double startgrader, double spenngrader);
     virtual void Prikk(QPointF sentrum, double radius);
     virtual void Tekst(int x, int y, const QString& tekst);
     // An image with its top-left corner at (x, y), in logical pixels.
@@ -56,8 +59,6 @@ public:
     virtual void Klipp(int x1, int y1, int x2, int y2);
     virtual void KlippRegion(const QRegion& region);
     virtual void SlaaAvKlipp();
-    // Narrows the current clip (or the whole surface) to the inside of a circle.
-    virtual void KlippSirkel(QPointF sentrum, double radius);
 
 protected:
     QPainter& maler_;

@@ -30,20 +30,6 @@ double SmithReferanse(const TFilListe& filer, bool& felles)
     return felles && z0 > 0.0 ? z0 : 50.0;
 }
 
-TKompleks Refleksjon(double r, double x, double z0)
-{
-    // (r − z0 + jx) / (r + z0 + jx)
-    const double a = r - z0;
-    const double c = r + z0;
-    const double n = c * c + x * x;
-    if (!(n > 0.0) || !std::isfinite(n))
-        return {1.0, 0.0}; // an impedance beyond any number: an open circuit
-    return {(a * c + x * x) / n, (x * c - a * x) / n};
-}
-
-double GammaTilX(const TSmithflate& s, TKompleks g) { return s.Cx + g.Re * s.Radius; }
-double GammaTilY(const TSmithflate& s, TKompleks g) { return s.Cy - g.Im * s.Radius; }
-
 TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
 {
     const auto& p = fil.Punkter;

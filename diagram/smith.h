@@ -5,6 +5,7 @@
 #include "diagram/visning.h"
 
 #include <cstddef>
+#include <limits>
 
 // The chart's circle in pixels: centre and radius (the circle |Γ| = 1).
 struct TSmithflate {
@@ -24,12 +25,21 @@ TSmithflate SmithFlate(const TRekt& plott);
 // 50 Ω and felles true without shown files.
 double SmithReferanse(const TFilListe& filer, bool& felles);
 
-// Γ = (Z − Z0) / (Z + Z0) for Z = r + jx.
-TKompleks Refleksjon(double r, double x, double z0);
+// Γ = (Z − Z0) / (Z + Z0) for Z = r + jx. Inline: the chart computes it for every point in view.
+inline TKompleks Refleksjon(double r, double x, double z0)
+{
+    // (r − z0 + jx) / (r + z0 + jx)
+    const double a = r - z0;
+    const double c = r + z0;
+    const double n = c * c + x * x;
+    if (!(n > 0.0) || n == std::numeric_limits<double>::infinity())
+        return {1.0, 0.0}; // an impedance beyond any number: an open circuit
+    return {(a * c + x * x) / n, (x * c - a * x) / n};
+}
 
 // The pixel of a reflection, Γ = 1 + 0j at the circle's right.
-double GammaTilX(const TSmithflate& s, TKompleks g);
-double GammaTilY(const TSmithflate& s, TKompleks g);
+inline double GammaTilX(const TSmithflate& s, TKompleks g) { return s.Cx + g.Re * s.Radius; }
+inline double GammaTilY(const TSmithflate& s, TKompleks g) { return s.Cy - g.Im * s.Radius; }
 
 // Points fra … til − 1 of a file lie within the frequency view.
 struct TPunktspenn {

@@ -4,6 +4,7 @@
 #include "diagram/smith.h"
 
 #include <array>
+#include <numbers>
 
 namespace maling {
 
@@ -15,6 +16,21 @@ QPointF Punkt(const TSmithflate& s, TKompleks g) { return {GammaTilX(s, g), Gamm
 
 QString Smithetikett(double verdi) { return Q(FormaterTall(verdi, "0.#")); }
 
+// The arc x = const inside the chart: from Γ = 1, straight below (above for x < 0) its centre,
+// round towards the chart's centre to where it meets the edge at z = jx.
+void Reaktansbue(Maler& m, const TSmithflate& s, double x)
+{
+    const TKompleks kant = {(x * x - 1) / (x * x + 1), 2 * x / (x * x + 1)};
+    const double slutt = std::atan2(kant.Im - 1 / x, kant.Re - 1) * 180 / std::numbers::pi;
+    const double start = x > 0 ? -90.0 : 90.0;
+    double spenn = slutt - start;
+    if (x > 0 && spenn > 0)
+        spenn -= 360;
+    if (x < 0 && spenn < 0)
+        spenn += 360;
+    m.L.Bue(Punkt(s, {1.0, 1 / x}), s.Radius / std::abs(x), start, spenn);
+}
+
 // The circles r = const (centre r / (1 + r), radius 1 / (1 + r)) and the arcs x = const
 // (centre 1 + j/x, radius 1 / |x|) inside the chart, the real axis, and the chart's edge.
 void SmithRutenett(Maler& m, const TSmithflate& s)
@@ -22,11 +38,9 @@ void SmithRutenett(Maler& m, const TSmithflate& s)
     m.L.SettPensel(Rutenett);
     for (const double r : Smithverdier)
         m.L.Sirkel(Punkt(s, {r / (1 + r), 0.0}), s.Radius / (1 + r));
-    m.L.KlippSirkel({s.Cx, s.Cy}, s.Radius);
     for (const double x : Smithverdier)
         for (const double fortegn : {1.0, -1.0})
-            m.L.Sirkel(Punkt(s, {1.0, fortegn / x}), s.Radius / x);
-    m.L.SlaaAvKlipp();
+            Reaktansbue(m, s, fortegn * x);
     const int y = static_cast<int>(std::nearbyint(s.Cy));
     m.L.Linje(static_cast<int>(std::nearbyint(s.Cx - s.Radius)), y,
               static_cast<int>(std::nearbyint(s.Cx + s.Radius)), y);
@@ -79,8 +93,9 @@ void SWRSirkel(Maler& m, const TSmithflate& s)
     m.L.SettFontfarge(Svart);
 }
 
-// The points in view as a line, each kept only where it lies at least half a pixel from the last
-// kept one: a dense sweep costs the pixels it crosses, not its points.
+// The points in view as a line, each kept only where it lies at least a pixel from the last kept
+// one: a dense sweep costs the pixels it crosses, not its points, and a line two pixels wide
+// shows no difference.
 QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, double z0)
 {
     const TPunktspenn spenn = PunkterInnenfor(fil, v);
@@ -90,7 +105,7 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
         const QPointF p = Punkt(s, Refleksjon(q.R, q.X, z0));
         if (!kurve.isEmpty() && k + 1 < spenn.Til) {
             const QPointF d = p - kurve.back();
-            if (d.x() * d.x() + d.y() * d.y() < 0.25)
+            if (d.x() * d.x() + d.y() * d.y() < 1.0)
                 continue;
         }
         kurve.append(p);
