@@ -93,6 +93,17 @@ void SWRSirkel(Maler& m, const TSmithflate& s)
     m.L.SettFontfarge(Svart);
 }
 
+// An active device reflects more than it receives, |Γ| > 1, and near Z = −Z0 without bound.
+// Far outside the chart a point is drawn at |Γ| = 10 on its own ray, which keeps the painter's
+// coordinates sane; the plot shows up to |Γ| ≈ 1.1.
+TKompleks InnenforTegneflaten(TKompleks g)
+{
+    const double a = Absverdi(g);
+    if (!(a > 10.0))
+        return g;
+    return std::isfinite(a) ? TKompleks{g.Re * 10 / a, g.Im * 10 / a} : TKompleks{10.0, 0.0};
+}
+
 // The points in view as a line, each kept only where it lies at least a pixel from the last kept
 // one: a dense sweep costs the pixels it crosses, not its points, and a line two pixels wide
 // shows no difference.
@@ -102,7 +113,7 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
     QPolygonF kurve;
     for (std::size_t k = spenn.Fra; k < spenn.Til; ++k) {
         const TPunkt& q = fil.Punkter[k];
-        const QPointF p = Punkt(s, Refleksjon(q.R, q.X, z0));
+        const QPointF p = Punkt(s, InnenforTegneflaten(Refleksjon(q.R, q.X, z0)));
         if (!kurve.isEmpty() && k + 1 < spenn.Til) {
             const QPointF d = p - kurve.back();
             if (d.x() * d.x() + d.y() * d.y() < 1.0)

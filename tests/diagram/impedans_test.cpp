@@ -296,6 +296,25 @@ TEST(Smithdiagram, SirklerOgKurverDerImpedansenSierDe)
     EXPECT_TRUE(FargeNaer(c, x(over), y(over), Filfarge(2)));
 }
 
+TEST(Smithdiagram, AktivKretsUtenforDiagrammet)
+{
+    // Negative resistance, through Z = −50 Ω where Γ has no bound: the chart still paints, and
+    // the curve inside the plot keeps to where its points are.
+    TFilListe filer;
+    filer.push_back(Krets("aktiv", 1, 30, 59, [](double f) {
+        return TKompleks{-50, (f - 15) * 1e-12};
+    }));
+    filer.push_back(Krets("utenfor", 1, 30, 59, [](double f) { return TKompleks{-20, f}; }, 1));
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    const QImage b = Tegn(v, TDiagramData{filer});
+    const TSmithflate s = SmithFlate(v.PlottRekt);
+    EXPECT_FALSE(FargeNaer(b, s.Cx, s.Cy, Filfarge(0), 3));
+    TPeker p{true, static_cast<int>(s.Cx), static_cast<int>(s.Cy)};
+    const QImage medPeker = Tegn(v, TDiagramData{filer, nullptr, nullptr, true, p});
+    EXPECT_EQ(medPeker.size(), b.size());
+}
+
 TEST(Smithdiagram, TeksterOgReferansen)
 {
     TFilListe filer;
