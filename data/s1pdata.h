@@ -95,6 +95,12 @@ struct TSWRBlokk {
 };
 inline constexpr std::size_t SWRBlokkstorrelse = 64;
 
+// The same for resistance and reactance, over the same blocks, for the impedance view.
+struct TRXBlokk {
+    double MinR, MaksR, MinX, MaksX;
+    std::size_t MinRIndeks, MaksRIndeks, MinXIndeks, MaksXIndeks; // first point with the value
+};
+
 // A file as it lay on disk: enough to tell that it has been written or replaced since.
 struct TFilstempel {
     bool Finnes = false;
@@ -116,6 +122,7 @@ public:
     bool Vis = true;
     TLeseinfo Leseinfo;
     std::vector<TSWRBlokk> SWRBlokker; // derived from Punkter by every successful read
+    std::vector<TRXBlokk> RXBlokker;   // likewise
     TFilstempel Stempel; // the file as it was opened by the last read
 
     // Reads the file; on failure the message names the reason and the object is of no further use.
@@ -178,6 +185,14 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
                       std::size_t& hoy);
 // Builds SWRBlokker for the current points.
 void ByggSWRBlokker(TS1P& fil);
+// Builds RXBlokker for the current points.
+void ByggRXBlokker(TS1P& fil);
+// First points with the lowest and the highest resistance (reaktans false) or reactance among
+// points fra … til − 1 (non-empty).
+void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,
+                         std::size_t& lav, std::size_t& hoy);
+// Lowest and highest of R and X together among points fra … til − 1; lo > hi when empty.
+void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, double& hi);
 // Whether the sampled minimum at index m is a dip: a true local minimum of the whole file.
 bool ErDipp(const TS1P& fil, std::size_t m);
 // The second half of FinnDipp: is the sampled minimum at index m a dip, and where is it refined to.

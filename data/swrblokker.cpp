@@ -1,22 +1,26 @@
-// Range questions about SWR answered block by block. Blocks are visited in index order and a
+// Range questions about SWR, R and X answered block by block. Blocks are visited in index order and a
 // later candidate wins only when strictly better, so "first" means the same as in a plain walk.
 #include "data/s1pdata.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr std::size_t K = SWRBlokkstorrelse;
 
-bool BlokkeneGjelder(const TS1P& fil)
+// Blocks that do not match the points (a file built point by point) are not used.
+template <class B>
+bool BlokkeneGjelder(const TS1P& fil, const std::vector<B>& blokker)
 {
-    return fil.SWRBlokker.size() == (fil.Punkter.size() + K - 1) / K;
+    return blokker.size() == (fil.Punkter.size() + K - 1) / K;
 }
 
-template <class Punkt, class Blokk>
-void Gjennomgaa(const TS1P& fil, std::size_t fra, std::size_t til, Punkt&& punkt, Blokk&& blokk)
+template <class B, class Punkt, class Blokk>
+void Gjennomgaa(const TS1P& fil, const std::vector<B>& blokker, std::size_t fra, std::size_t til,
+                Punkt&& punkt, Blokk&& blokk)
 {
-    if (!BlokkeneGjelder(fil)) {
+    if (!BlokkeneGjelder(fil, blokker)) {
         for (std::size_t k = fra; k < til; ++k)
             punkt(k);
         return;
@@ -26,7 +30,7 @@ void Gjennomgaa(const TS1P& fil, std::size_t fra, std::size_t til, Punkt&& punkt
     for (std::size_t k = fra; k < forsteHele; ++k)
         punkt(k);
     for (std::size_t b = forsteHele / K; b < sisteHele / K; ++b)
-        blokk(fil.SWRBlokker[b]);
+        blokk(blokker[b]);
     for (std::size_t k = sisteHele; k < til; ++k)
         punkt(k);
 }
@@ -62,7 +66,7 @@ std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
     std::size_t m = fra;
     double laveste = p[fra].SWR;
     Gjennomgaa(
-        fil, fra, til,
+        fil, fil.SWRBlokker, fra, til,
         [&](std::size_t k) {
             if (p[k].SWR < laveste) {
                 laveste = p[k].SWR;
@@ -96,6 +100,80 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
         }
     };
     Gjennomgaa(
-        fil, fra, til, [&](std::size_t k) { vurder(p[k].SWR, k, p[k].SWR, k); },
+        fil, fil.SWRBlokker, fra, til, [&](std::size_t k) { vurder(p[k].SWR, k, p[k].SWR, k); },
         [&](const TSWRBlokk& b) { vurder(b.MinSWR, b.MinIndeks, b.MaksSWR, b.MaksIndeks); });
+}
+
+void ByggRXBlokker(TS1P& fil)
+{
+    const auto& p = fil.Punkter;
+    fil.RXBlokker.clear();
+    fil.RXBlokker.reserve((p.size() + K - 1) / K);
+    for (std::size_t start = 0; start < p.size(); start += K) {
+        TRXBlokk b{p[start].R, p[start].R, p[start].X, p[start].X, start, start, start, start};
+        for (std::size_t k = start + 1; k < std::min(p.size(), start + K); ++k) {
+            if (p[k].R < b.MinR) {
+                b.MinR = p[k].R;
+                b.MinRIndeks = k;
+            }
+            if (p[k].R > b.MaksR) {
+                b.MaksR = p[k].R;
+                b.MaksRIndeks = k;
+            }
+            if (p[k].X < b.MinX) {
+                b.MinX = p[k].X;
+                b.MinXIndeks = k;
+            }
+            if (p[k].X > b.MaksX) {
+                b.MaksX = p[k].X;
+                b.MaksXIndeks = k;
+            }
+        }
+        fil.RXBlokker.push_back(b);
+    }
+}
+
+void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,
+                         std::size_t& lav, std::size_t& hoy)
+{
+    const auto& p = fil.Punkter;
+    const auto verdi = [&](std::size_t k) { return reaktans ? p[k].X : p[k].R; };
+    lav = hoy = fra;
+    double laveste = verdi(fra);
+    double hoyeste = laveste;
+    const auto vurder = [&](double min, std::size_t iMin, double maks, std::size_t iMaks) {
+        if (min < laveste) {
+            laveste = min;
+            lav = iMin;
+        }
+        if (maks > hoyeste) {
+            hoyeste = maks;
+            hoy = iMaks;
+        }
+    };
+    Gjennomgaa(
+        fil, fil.RXBlokker, fra, til, [&](std::size_t k) { vurder(verdi(k), k, verdi(k), k); },
+        [&](const TRXBlokk& b) {
+            if (reaktans)
+                vurder(b.MinX, b.MinXIndeks, b.MaksX, b.MaksXIndeks);
+            else
+                vurder(b.MinR, b.MinRIndeks, b.MaksR, b.MaksRIndeks);
+        });
+}
+
+void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, double& hi)
+{
+    const auto& p = fil.Punkter;
+    lo = std::numeric_limits<double>::infinity();
+    hi = -lo;
+    Gjennomgaa(
+        fil, fil.RXBlokker, fra, til,
+        [&](std::size_t k) {
+            lo = std::min({lo, p[k].R, p[k].X});
+            hi = std::max({hi, p[k].R, p[k].X});
+        },
+        [&](const TRXBlokk& b) {
+            lo = std::min({lo, b.MinR, b.MinX});
+            hi = std::max({hi, b.MaksR, b.MaksX});
+        });
 }

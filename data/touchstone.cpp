@@ -99,6 +99,7 @@ public:
         fil_.Referanse = 50.0;
         fil_.Punkter.clear();
         fil_.SWRBlokker.clear();
+        fil_.RXBlokker.clear();
         fil_.Leseinfo = TLeseinfo{};
     }
 
@@ -297,6 +298,7 @@ private:
         if (p.capacity() - p.size() > p.size() / 8 + 64)
             p.shrink_to_fit();
         ByggSWRBlokker(fil_);
+        ByggRXBlokker(fil_);
     }
 
     enum class Format { RI, MA, DB };
@@ -605,6 +607,7 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
     } catch (const std::bad_alloc&) {
         s1p.Punkter = {};
         s1p.SWRBlokker = {};
+        s1p.RXBlokker = {};
         melding = "Filen er for stor til å leses";
         return false;
     }

@@ -29,9 +29,12 @@ bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi
             p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < v.FraMHz; });
         const auto til = std::partition_point(
             fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
-        for (auto q = fra; q != til; ++q) {
-            Ta(q->R, lo, hi);
-            Ta(q->X, lo, hi);
+        double l = 0.0, h = 0.0;
+        RXGrenser(*fil, static_cast<std::size_t>(fra - p.begin()),
+                  static_cast<std::size_t>(til - p.begin()), l, h);
+        if (l <= h) {
+            Ta(l, lo, hi);
+            Ta(h, lo, hi);
         }
         // A sparse sweep may have no point in a narrow view, yet its lines cross it.
         for (const double kant : {v.FraMHz, v.TilMHz}) {

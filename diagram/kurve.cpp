@@ -94,7 +94,7 @@ struct TSWRverdi {
     static double Verdi(const TPunkt& p) { return p.SWR; }
     static double Piksel(const TVisning& v, double s) { return SWRTilPiksel(v, s); }
     static int Y(const TVisning& v, double s) { return SWRTilY(v, s); }
-    // The block summary answers this for SWR.
+    // The block summaries answer this.
     static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                          std::size_t& hoy)
     {
@@ -110,14 +110,7 @@ struct TOhmkurve {
     static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                          std::size_t& hoy)
     {
-        lav = hoy = fra;
-        for (std::size_t k = fra + 1; k < til; ++k) {
-            const double y = Verdi(fil.Punkter[k]);
-            if (y < Verdi(fil.Punkter[lav]))
-                lav = k;
-            if (y > Verdi(fil.Punkter[hoy]))
-                hoy = k;
-        }
+        LavesteOgHoyesteOhm(fil, V == TOhmverdi::X, fra, til, lav, hoy);
     }
 };
 

@@ -238,6 +238,7 @@ void TMainForm::LesEndredeFiler()
         fil.Punkter = std::move(ny.Punkter);
         fil.Leseinfo = ny.Leseinfo;
         fil.SWRBlokker = std::move(ny.SWRBlokker);
+        fil.RXBlokker = std::move(ny.RXBlokker);
         fil.Stempel = ny.Stempel;
         SettStatustekst(S(QStringLiteral("«") + navn + QStringLiteral("» er lest på nytt")));
         emit LestPaaNytt(static_cast<int>(i));

@@ -231,10 +231,14 @@ TS1P VanskeligFil()
         frekvenser.push_back(f);
     std::sort(frekvenser.begin(), frekvenser.end());
     std::vector<TPunkt> punkter;
-    for (const double f : frekvenser)
+    for (const double f : frekvenser) {
         punkter.push_back(P(f, 1.0 + 0.25 * niva(tilfeldig))); // few levels → plateaus and ties
+        punkter.back().R = 10.0 * niva(tilfeldig);
+        punkter.back().X = 20.0 * (niva(tilfeldig) - 3);
+    }
     TS1P fil = Fil(punkter);
     ByggSWRBlokker(fil); // as every read does, so the block path is the one compared
+    ByggRXBlokker(fil);
     return fil;
 }
 
@@ -289,6 +293,40 @@ TEST(Vindussok, LavesteOgHoyesteSomEnEnkelGjennomgang)
         ASSERT_EQ(hoy, fasitHoy) << a << "–" << b;
         ASSERT_EQ(ForsteLaveste(f, a, b), fasitLav) << a << "–" << b;
     }
+}
+
+TEST(Vindussok, ResistansOgReaktansSomEnEnkelGjennomgang)
+{
+    const TS1P f = VanskeligFil();
+    const auto& p = f.Punkter;
+    std::mt19937 tilfeldig(13);
+    for (int k = 0; k < 3000; ++k) {
+        const std::size_t a = tilfeldig() % p.size();
+        const std::size_t b = std::min(p.size(), a + 1 + tilfeldig() % (k % 2 ? 40 : 700));
+        for (const bool reaktans : {false, true}) {
+            const auto v = [&](std::size_t i) { return reaktans ? p[i].X : p[i].R; };
+            std::size_t lav = 0, hoy = 0, fasitLav = a, fasitHoy = a;
+            for (std::size_t i = a; i < b; ++i) {
+                fasitLav = v(i) < v(fasitLav) ? i : fasitLav;
+                fasitHoy = v(i) > v(fasitHoy) ? i : fasitHoy;
+            }
+            LavesteOgHoyesteOhm(f, reaktans, a, b, lav, hoy);
+            ASSERT_EQ(lav, fasitLav) << a << "–" << b << (reaktans ? " X" : " R");
+            ASSERT_EQ(hoy, fasitHoy) << a << "–" << b << (reaktans ? " X" : " R");
+        }
+        double lo = 0, hi = 0;
+        RXGrenser(f, a, b, lo, hi);
+        double fasitLo = p[a].R, fasitHi = p[a].R;
+        for (std::size_t i = a; i < b; ++i) {
+            fasitLo = std::min({fasitLo, p[i].R, p[i].X});
+            fasitHi = std::max({fasitHi, p[i].R, p[i].X});
+        }
+        ASSERT_EQ(lo, fasitLo) << a << "–" << b;
+        ASSERT_EQ(hi, fasitHi) << a << "–" << b;
+    }
+    double lo = 0, hi = 0;
+    RXGrenser(f, 5, 5, lo, hi);
+    EXPECT_GT(lo, hi);
 }
 
 } // namespace
