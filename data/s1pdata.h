@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,19 @@ inline double SWRFraImpedans(double r, double x, double r0)
     return SWRFraGamma(std::sqrt(n / m));
 }
 
+// Γ = (Z − Z0) / (Z + Z0) for Z = r + jx; (1, 0), an open circuit, where Z + Z0 is zero or
+// beyond any number.
+inline TKompleks Refleksjon(double r, double x, double z0)
+{
+    // (r − z0 + jx) / (r + z0 + jx)
+    const double a = r - z0;
+    const double c = r + z0;
+    const double n = c * c + x * x;
+    if (!(n > 0.0) || n == std::numeric_limits<double>::infinity())
+        return {1.0, 0.0};
+    return {(a * c + x * x) / n, (x * c - a * x) / n};
+}
+
 // --- one measurement file ----------------------------------------------------------------------
 
 struct TPunkt {
@@ -95,10 +109,12 @@ struct TSWRBlokk {
 };
 inline constexpr std::size_t SWRBlokkstorrelse = 64;
 
-// The same for resistance and reactance, over the same blocks, for the impedance view.
+// The same for resistance and reactance, over the same blocks, for the impedance view, and the
+// box that holds the block's reflections against the file's reference, for the Smith chart.
 struct TRXBlokk {
     double MinR, MaksR, MinX, MaksX;
     std::size_t MinRIndeks, MaksRIndeks, MinXIndeks, MaksXIndeks; // first point with the value
+    double MinGRe, MaksGRe, MinGIm, MaksGIm; // of Refleksjon(R, X, Referanse)
 };
 
 // A file as it lay on disk: enough to tell that it has been written or replaced since.

@@ -110,8 +110,15 @@ void ByggRXBlokker(TS1P& fil)
     fil.RXBlokker.clear();
     fil.RXBlokker.reserve((p.size() + K - 1) / K);
     for (std::size_t start = 0; start < p.size(); start += K) {
-        TRXBlokk b{p[start].R, p[start].R, p[start].X, p[start].X, start, start, start, start};
+        const TKompleks g0 = Refleksjon(p[start].R, p[start].X, fil.Referanse);
+        TRXBlokk b{p[start].R, p[start].R, p[start].X, p[start].X, start, start, start, start,
+                   g0.Re, g0.Re, g0.Im, g0.Im};
         for (std::size_t k = start + 1; k < std::min(p.size(), start + K); ++k) {
+            const TKompleks g = Refleksjon(p[k].R, p[k].X, fil.Referanse);
+            b.MinGRe = std::min(b.MinGRe, g.Re);
+            b.MaksGRe = std::max(b.MaksGRe, g.Re);
+            b.MinGIm = std::min(b.MinGIm, g.Im);
+            b.MaksGIm = std::max(b.MaksGIm, g.Im);
             if (p[k].R < b.MinR) {
                 b.MinR = p[k].R;
                 b.MinRIndeks = k;

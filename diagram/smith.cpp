@@ -48,14 +48,23 @@ std::size_t NaermestePunkt(const TS1P& fil, const TVisning& v, const TSmithflate
     const TKompleks maal = {(x - s.Cx) / s.Radius, (s.Cy - y) / s.Radius};
     std::size_t best = fil.Punkter.size();
     double bestAvstand = std::numeric_limits<double>::infinity();
-    for (std::size_t k = spenn.Fra; k < spenn.Til; ++k) {
-        const TPunkt& q = fil.Punkter[k];
-        const TKompleks g = Refleksjon(q.R, q.X, z0);
-        const double d = (g.Re - maal.Re) * (g.Re - maal.Re) + (g.Im - maal.Im) * (g.Im - maal.Im);
-        if (d < bestAvstand) {
-            bestAvstand = d;
-            best = k;
-        }
-    }
+    GjennomgaaRefleksjoner(
+        fil, z0, spenn.Fra, spenn.Til,
+        [&](std::size_t k) {
+            const TPunkt& q = fil.Punkter[k];
+            const TKompleks g = Refleksjon(q.R, q.X, z0);
+            const double d =
+                (g.Re - maal.Re) * (g.Re - maal.Re) + (g.Im - maal.Im) * (g.Im - maal.Im);
+            if (d < bestAvstand) {
+                bestAvstand = d;
+                best = k;
+            }
+        },
+        [&](const TRXBlokk& b) {
+            // No point of the block lies nearer than its box; the first of equals has been seen.
+            const double dx = std::max({0.0, b.MinGRe - maal.Re, maal.Re - b.MaksGRe});
+            const double dy = std::max({0.0, b.MinGIm - maal.Im, maal.Im - b.MaksGIm});
+            return dx * dx + dy * dy >= bestAvstand;
+        });
     return best;
 }

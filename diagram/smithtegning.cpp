@@ -111,16 +111,31 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
 {
     const TPunktspenn spenn = PunkterInnenfor(fil, v);
     QPolygonF kurve;
-    for (std::size_t k = spenn.Fra; k < spenn.Til; ++k) {
+    if (spenn.Fra == spenn.Til)
+        return kurve;
+    const auto naer = [&](QPointF p) {
+        const QPointF d = p - kurve.back();
+        return d.x() * d.x() + d.y() * d.y() < 1.0;
+    };
+    const auto ta = [&](std::size_t k) {
         const TPunkt& q = fil.Punkter[k];
         const QPointF p = Punkt(s, InnenforTegneflaten(Refleksjon(q.R, q.X, z0)));
-        if (!kurve.isEmpty() && k + 1 < spenn.Til) {
-            const QPointF d = p - kurve.back();
-            if (d.x() * d.x() + d.y() * d.y() < 1.0)
-                continue;
-        }
-        kurve.append(p);
-    }
+        if (kurve.isEmpty() || !naer(p))
+            kurve.append(p);
+    };
+    // A whole block near the last kept point keeps none of its points: passed over when all four
+    // corners of its box are near (and inside |Γ| = 10, where a point is drawn where it lies).
+    GjennomgaaRefleksjoner(fil, z0, spenn.Fra, spenn.Til - 1, ta, [&](const TRXBlokk& b) {
+        if (kurve.isEmpty())
+            return false;
+        for (const double re : {b.MinGRe, b.MaksGRe})
+            for (const double im : {b.MinGIm, b.MaksGIm})
+                if (!(Absverdi({re, im}) <= 10.0) || !naer(Punkt(s, {re, im})))
+                    return false;
+        return true;
+    });
+    kurve.append(Punkt(s, InnenforTegneflaten(Refleksjon(fil.Punkter[spenn.Til - 1].R,
+                                                         fil.Punkter[spenn.Til - 1].X, z0))));
     return kurve;
 }
 

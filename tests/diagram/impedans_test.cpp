@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,36 @@ TEST(Smithdiagram, AktivKretsUtenforDiagrammet)
     TPeker p{true, static_cast<int>(s.Cx), static_cast<int>(s.Cy)};
     const QImage medPeker = Tegn(v, TDiagramData{filer, nullptr, nullptr, true, p});
     EXPECT_EQ(medPeker.size(), b.size());
+}
+
+TEST(Smithdiagram, BlokkeneGirSammeSvarSomHverPunkt)
+{
+    // The block summaries pass points over only where a walk of every point would not have used
+    // them: the same pixels, the same nearest points.
+    MidlertidigMappe mappe;
+    TFilListe filer;
+    filer.push_back(SyntetiskFil(mappe, "stor.s1p", 200000));
+    ASSERT_TRUE(filer[0]);
+    TFilListe utenBlokker;
+    utenBlokker.push_back(std::make_unique<TS1P>(*filer[0]));
+    utenBlokker[0]->RXBlokker.clear();
+    std::mt19937 tilfeldig(3);
+    for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{6.9, 7.4}, std::pair{14.0, 14.01}}) {
+        TVisning v;
+        v.Type = TDiagramtype::Smith;
+        SettOmraade(v, filer, fra, til);
+        TVisning u = v;
+        EXPECT_TRUE(Tegn(v, TDiagramData{filer}) == Tegn(u, TDiagramData{utenBlokker}))
+            << fra << "–" << til;
+        const TSmithflate s = SmithFlate(v.PlottRekt);
+        for (int i = 0; i < 300; ++i) {
+            const double x = v.PlottRekt.Left + tilfeldig() % 1300;
+            const double y = tilfeldig() % 560;
+            ASSERT_EQ(NaermestePunkt(*filer[0], v, s, 50, x, y),
+                      NaermestePunkt(*utenBlokker[0], v, s, 50, x, y))
+                << fra << "–" << til << " ved " << x << ", " << y;
+        }
+    }
 }
 
 TEST(Smithdiagram, TeksterOgReferansen)
