@@ -275,6 +275,13 @@ int TLerret::Tekstbredde(const QString& tekst) const
     return QFontMetrics(font_, maler_.device()).horizontalAdvance(tekst);
 }
 
+QString TLerret::Forkortet(const QString& tekst, int bredde) const
+{
+    if (Tekstbredde(tekst) <= bredde)
+        return tekst;
+    return QFontMetrics(font_, maler_.device()).elidedText(tekst, Qt::ElideRight, std::max(0, bredde));
+}
+
 int TLerret::Teksthoyde(const QString& /*tekst*/) const
 {
     // The line height of the font, as a text-extent call reports it for any one-line text.

@@ -56,6 +56,8 @@ public:
     double Pikselforhold() const; // device pixels per logical pixel
     virtual int Tekstbredde(const QString& tekst) const;
     virtual int Teksthoyde(const QString& tekst) const;
+    // The text as it is, or cut to fit the width with "…" at its end.
+    QString Forkortet(const QString& tekst, int bredde) const;
     virtual void Klipp(int x1, int y1, int x2, int y2);
     virtual void KlippRegion(const QRegion& region);
     virtual void SlaaAvKlipp();

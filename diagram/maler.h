@@ -12,6 +12,7 @@
 #include <QRegion>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -57,11 +58,12 @@ struct Maler {
     }
 
     // The legend and, with A and B chosen in a band, the B − A line under it.
-    void ForklaringOgForskjell(std::vector<QRect>& bokser)
+    // Texts wider than tekstbredde end in "…" (the Smith chart keeps its room).
+    void ForklaringOgForskjell(std::vector<QRect>& bokser, int tekstbredde = std::numeric_limits<int>::max())
     {
         const int x0 = P().Left + 10;
-        const int y = Forklaringer(x0, bokser);
-        ForskjellLinje(x0, y, bokser);
+        const int y = Forklaringer(x0, bokser, tekstbredde);
+        ForskjellLinje(x0, y, bokser, tekstbredde);
     }
 
     void Bakgrunn(int W, int H)
@@ -339,11 +341,11 @@ struct Maler {
     }
 
     // Returns the y below the last legend line.
-    int Forklaringer(int x0, std::vector<QRect>& bokser)
+    int Forklaringer(int x0, std::vector<QRect>& bokser, int tekstbredde)
     {
         int y = P().Top + TH + 10;
         ForHverVistFil([&](const TS1P& fil) {
-            const QString s = Forklaring(fil);
+            const QString s = L.Forkortet(Forklaring(fil), tekstbredde);
             L.SettBorste(Hvit);
             const QRect boks(QPoint(x0 - 4, y - 1), QPoint(x0 + 34 + L.Tekstbredde(s) - 1, y + TH));
             L.FyllRekt(boks.left(), boks.top(), boks.right() + 1, boks.bottom() + 1);
@@ -369,14 +371,16 @@ struct Maler {
         return t.empty() ? QString() : Q("B \u2212 A: " + t);
     }
 
-    void ForskjellLinje(int x0, int y, std::vector<QRect>& bokser)
+    void ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int tekstbredde)
     {
         if (V.ValgtBaand < 0 || !D.A || !D.B || D.A == D.B)
             return;
-        const QString t = ForskjellTekst();
-        if (t.isEmpty())
-            return;
         L.SettFet(true);
+        const QString t = L.Forkortet(ForskjellTekst(), tekstbredde);
+        if (t.isEmpty()) {
+            L.SettFet(false);
+            return;
+        }
         L.SettBorste(Hvit);
         L.FyllRekt(x0 - 4, y + 1, x0 + 34 + L.Tekstbredde(t), y + TH + 3);
         bokser.push_back(QRect(QPoint(x0 - 4, y + 1), QPoint(x0 + 34 + L.Tekstbredde(t) - 1, y + TH + 2)));

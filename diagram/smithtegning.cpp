@@ -229,8 +229,11 @@ TUnderlag TegnSmith(Maler& m, int W, int H)
     u.MedPeker = true;
     bool noenVist = false;
     m.ForHverVistFil([&](const TS1P&) { noenVist = true; });
-    if (noenVist)
-        m.ForklaringOgForskjell(u.Bokser);
+    if (noenVist) {
+        // Left of the chart and its labels, but never narrower than a file name needs.
+        const int rom = static_cast<int>(s.Cx - s.Radius) - SmithMarg - (m.P().Left + 10 + 34);
+        m.ForklaringOgForskjell(u.Bokser, std::max(rom, 200));
+    }
     m.Overskrift(Normering(m.D.Filer));
     return u;
 }

@@ -295,6 +295,15 @@ TEST(Smithdiagram, SirklerOgKurverDerImpedansenSierDe)
     const TKompleks over = Refleksjon(25, Omega(7.6) * 2e-6 - Omega(F0) * Omega(F0) * 2e-6 / Omega(7.6), 50);
     EXPECT_LT(y(over), s.Cy - 5);
     EXPECT_TRUE(FargeNaer(c, x(over), y(over), Filfarge(2)));
+
+    // With "40 m" chosen the resonance (X = 0, R = 25 Ω) is a square on the axis, black-edged.
+    VisBaand(rundt, filer, 2);
+    const QImage d = Tegn(rundt, data);
+    const int rx = static_cast<int>(std::lround(x(res)));
+    const int ry = static_cast<int>(std::lround(s.Cy));
+    EXPECT_EQ(d.pixelColor(rx - 4, ry - 4), QColor(Qt::black));
+    EXPECT_EQ(d.pixelColor(rx + 4, ry + 4), QColor(Qt::black));
+    EXPECT_EQ(d.pixelColor(rx + 2, ry - 2), Filfarge(2));
 }
 
 TEST(Smithdiagram, AktivKretsUtenforDiagrammet)
