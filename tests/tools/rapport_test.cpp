@@ -356,6 +356,14 @@ TEST(RapportPDF, SiderOgTekst)
     for (const char* del : {"antenne", "NanoVNA-Saver__nanovna-saver__bug_455", "40 m", "B − A: dipp kHz / SWR",
                             "SWR ≤ 2 / ≤ 1,5 (kHz)", "Frekvens (MHz)", "Ingen linjer ble forkastet"})
         EXPECT_NE(tekst.find(del), std::string::npos) << del;
+    EXPECT_EQ(tekst.find("Smith"), std::string::npos);
+
+    // The chosen view is the report's diagram, and the heading names it.
+    const Kjoring smith = Kjor(a + " --diagram smith --pdf " + pdf + " > /dev/null");
+    ASSERT_EQ(smith.Status, 0) << smith.Feil;
+    const std::string smithtekst = kjor("pdftotext '" + pdf + "' -");
+    for (const char* del : {"SWR-skala 1 til 10 | Smith-diagram", "normert til 50 Ω", "−j0,5"})
+        EXPECT_NE(smithtekst.find(del), std::string::npos) << del << "\n" << smithtekst;
 }
 
 } // namespace
