@@ -7,10 +7,13 @@ namespace maling {
 
 namespace {
 
-// A tick's label: a comma for the point and a true minus sign.
+// A tick's label: a comma for the point and a true minus sign; from ten million ohms on (only a
+// broken or hostile file gets there) with a power of ten, so the label stays short.
 QString Ohmetikett(double ohm, int desimaler)
 {
-    return QString::number(ohm, 'f', desimaler)
+    QString tall = std::abs(ohm) >= 1e7 ? QString::number(ohm, 'g', 4)
+                                              : QString::number(ohm, 'f', desimaler);
+    return tall
         .replace('.', ',')
         .replace('-', QChar(0x2212));
 }

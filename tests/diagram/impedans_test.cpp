@@ -207,6 +207,20 @@ TEST(Impedansvisning, RHeltrukketXStipletIFilfargen)
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
 }
 
+TEST(Impedansvisning, EnormeVerdierGirKorteEtiketter)
+{
+    // R near the largest double: the axis labels stay short, so the plot keeps its width.
+    TFilListe filer;
+    filer.push_back(Krets("enorm", 1, 30, 30, [](double f) { return TKompleks{f * 1e306, -1e300}; }));
+    TVisning v;
+    v.Type = TDiagramtype::Impedans;
+    const QStringList t = TeksterI(v, TDiagramData{filer});
+    EXPECT_TRUE(t.contains(QStringLiteral("0")));
+    EXPECT_LT(v.PlottRekt.Left, 120);
+    for (const QString& s : t)
+        EXPECT_LT(s.size(), 140) << s.toStdString();
+}
+
 TEST(Impedansvisning, RedusertKurveGirSammePiksler)
 {
     MidlertidigMappe mappe;
