@@ -83,7 +83,10 @@ void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
     diagramlag_->Tegn(maler, W, H, Visning, Diagramdata(Peker));
     // A screen reader hears of a new view through the description (sent only when it changes).
-    Diagram->setAccessibleDescription(Overskriftstekst(Visning));
+    const QString visning = Visning.Type == TDiagramtype::Impedans ? QStringLiteral(" – Impedans")
+                            : Visning.Type == TDiagramtype::Smith  ? QStringLiteral(" – Smith")
+                                                                    : QString();
+    Diagram->setAccessibleDescription(Overskriftstekst(Visning) + visning);
 }
 
 namespace {

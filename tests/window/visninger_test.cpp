@@ -71,6 +71,10 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
         EXPECT_TRUE(f.BaandKnapper[3]->isChecked());
         EXPECT_EQ(f.FilA(), f.FilListe[1].get());
         EXPECT_EQ(f.FilB(), f.FilListe[0].get());
+        // A screen reader hears of the view with the caption.
+        EXPECT_EQ(f.Diagram->accessibleDescription(),
+                  Overskriftstekst(f.Visning) +
+                      QStringList({"", " – Impedans", " – Smith"})[i]);
     }
     // Zoom in one view is the zoom of the others.
     Velg(f, 1);
