@@ -75,6 +75,36 @@ TFilListe Kopier(const TS1P& fil, int antall)
 
 TFilListe Kopier(long n, int antall) { return Kopier(Antenne(n), antall); }
 
+// The whole painting, once per iteration, as a change of the view needs it.
+void TegnHver(benchmark::State& state, TVisning& v, const TDiagramData& data)
+{
+    QImage bilde(1300, 560, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter maler(&bilde);
+        TLerret lerret(maler);
+        ::TegnDiagram(lerret, 1300, 560, v, data);
+    }
+}
+
+// The window's layered painting: once as when the window appeared, then once per iteration after
+// endre(iteration) changed the state.
+template <class Endre>
+void TegnLagvis(benchmark::State& state, TVisning& v, const TDiagramData& data, Endre&& endre)
+{
+    QImage skjerm(1300, 560, QImage::Format_RGB32);
+    TDiagramlag lag;
+    {
+        QPainter maler(&skjerm);
+        lag.Tegn(maler, 1300, 560, v, data);
+    }
+    int i = 0;
+    for (auto _ : state) {
+        endre(++i);
+        QPainter maler(&skjerm);
+        lag.Tegn(maler, 1300, 560, v, data);
+    }
+}
+
 // Ten shown files, dips on, A and B chosen; whole HF (band -1) or 40 m (band 2).
 void TegnDiagram(benchmark::State& state)
 {
@@ -82,12 +112,7 @@ void TegnDiagram(benchmark::State& state)
     TVisning v;
     VisBaand(v, filer, static_cast<int>(state.range(1)));
     const TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
-    QImage bilde(1300, 560, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter maler(&bilde);
-        TLerret lerret(maler);
-        ::TegnDiagram(lerret, 1300, 560, v, data);
-    }
+    TegnHver(state, v, data);
 }
 BENCHMARK(TegnDiagram)
     ->ArgsProduct({{1000, 100000, 1000000}, {-1, 2}})
@@ -101,12 +126,7 @@ void TegnEnFil(benchmark::State& state)
     TVisning v;
     VisBaand(v, filer, HeleHF);
     const TDiagramData data{filer, nullptr, nullptr, true, {}};
-    QImage bilde(1300, 560, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter maler(&bilde);
-        TLerret lerret(maler);
-        ::TegnDiagram(lerret, 1300, 560, v, data);
-    }
+    TegnHver(state, v, data);
 }
 BENCHMARK(TegnEnFil)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"punkter", "stoy"})
     ->Unit(benchmark::kMillisecond);
@@ -114,19 +134,20 @@ BENCHMARK(TegnEnFil)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"punkter", "st
 // The three views of ten files, whole HF: a view change repaints the whole diagram, a pointer
 // move only the pointer over the kept underlay (on the Smith chart a search of every point in
 // view for the nearest one).
+TVisning HeleHFSom(const TFilListe& filer, std::int64_t type)
+{
+    TVisning v;
+    v.Type = static_cast<TDiagramtype>(type);
+    VisBaand(v, filer, HeleHF);
+    return v;
+}
+
 void TegnVisning(benchmark::State& state)
 {
     const TFilListe filer = Kopier(state.range(0), 10);
-    TVisning v;
-    v.Type = static_cast<TDiagramtype>(state.range(1));
-    VisBaand(v, filer, HeleHF);
+    TVisning v = HeleHFSom(filer, state.range(1));
     const TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
-    QImage bilde(1300, 560, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter maler(&bilde);
-        TLerret lerret(maler);
-        ::TegnDiagram(lerret, 1300, 560, v, data);
-    }
+    TegnHver(state, v, data);
 }
 BENCHMARK(TegnVisning)
     ->ArgsProduct({{1000, 1000000}, {0, 1, 2}})
@@ -136,24 +157,11 @@ BENCHMARK(TegnVisning)
 void PekerflyttIVisning(benchmark::State& state)
 {
     const TFilListe filer = Kopier(state.range(0), 10);
-    TVisning v;
-    v.Type = static_cast<TDiagramtype>(state.range(1));
-    VisBaand(v, filer, HeleHF);
+    TVisning v = HeleHFSom(filer, state.range(1));
     TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
     data.Peker.MusOver = true;
     data.Peker.MusY = 300;
-    QImage skjerm(1300, 560, QImage::Format_RGB32);
-    TDiagramlag lag;
-    {
-        QPainter maler(&skjerm); // the underlay, painted once before the moves
-        lag.Tegn(maler, 1300, 560, v, data);
-    }
-    int i = 0;
-    for (auto _ : state) {
-        data.Peker.MusX = 800 + (++i % 400);
-        QPainter maler(&skjerm);
-        lag.Tegn(maler, 1300, 560, v, data);
-    }
+    TegnLagvis(state, v, data, [&](int i) { data.Peker.MusX = 800 + (i % 400); });
 }
 BENCHMARK(PekerflyttIVisning)
     ->ArgsProduct({{1000, 1000000}, {0, 1, 2}})
@@ -193,21 +201,12 @@ void Diagram(benchmark::State& state, bool klikk)
     VisBaand(v, filer, 2);
     TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
     data.Peker.MusOver = true;
-    QImage skjerm(1300, 560, QImage::Format_RGB32);
-    TDiagramlag lag;
-    {
-        QPainter maler(&skjerm); // the first painting, as when the window appeared
-        lag.Tegn(maler, 1300, 560, v, data);
-    }
-    int i = 0;
-    for (auto _ : state) {
+    TegnLagvis(state, v, data, [&](int i) {
         if (klikk)
-            VisBaand(v, filer, (++i % 2) ? 2 : 4);
+            VisBaand(v, filer, (i % 2) ? 2 : 4);
         else
-            data.Peker.MusX = 100 + (++i % 1000);
-        QPainter maler(&skjerm);
-        lag.Tegn(maler, 1300, 560, v, data);
-    }
+            data.Peker.MusX = 100 + (i % 1000);
+    });
 }
 void Pekerflytt(benchmark::State& state) { Diagram(state, false); }
 void Baandklikk(benchmark::State& state) { Diagram(state, true); }

@@ -93,19 +93,16 @@ void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
     }
 }
 
-} // namespace
-
-namespace {
-
-// The two points around f and how far f lies from the first towards the second; false outside
-// the measured range.
-bool Omkring(const TS1P& fil, double f, std::size_t& lo, std::size_t& hi, double& t)
+// Calls mellom(a, b, t) with the two points around f and how far f lies from a towards b;
+// false outside the measured range.
+template <class F>
+bool Omkring(const TS1P& fil, double f, F&& mellom)
 {
     const Punkter p = fil.Punkter;
     if (p.size() < 2 || f < fil.ForsteMHz() || f > fil.SisteMHz())
         return false;
-    lo = 0;
-    hi = p.size() - 1;
+    std::size_t lo = 0;
+    std::size_t hi = p.size() - 1;
     while (hi - lo > 1) {
         const std::size_t mid = (lo + hi) / 2;
         if (p[mid].FrekvMHz > f)
@@ -113,9 +110,10 @@ bool Omkring(const TS1P& fil, double f, std::size_t& lo, std::size_t& hi, double
         else
             lo = mid;
     }
-    t = p[lo].FrekvMHz == p[hi].FrekvMHz
-            ? 0.0
-            : (f - p[lo].FrekvMHz) / (p[hi].FrekvMHz - p[lo].FrekvMHz);
+    const double t = p[lo].FrekvMHz == p[hi].FrekvMHz
+                         ? 0.0
+                         : (f - p[lo].FrekvMHz) / (p[hi].FrekvMHz - p[lo].FrekvMHz);
+    mellom(p[lo], p[hi], t);
     return true;
 }
 
@@ -124,26 +122,18 @@ bool Omkring(const TS1P& fil, double f, std::size_t& lo, std::size_t& hi, double
 bool SWRVed(const TS1P& fil, double f, double& swr)
 {
     swr = 0.0;
-    std::size_t lo = 0, hi = 0;
-    double t = 0.0;
-    if (!Omkring(fil, f, lo, hi, t))
-        return false;
-    const auto& p = fil.Punkter;
-    swr = p[lo].SWR + (p[hi].SWR - p[lo].SWR) * t;
-    return true;
+    return Omkring(fil, f, [&](const TPunkt& a, const TPunkt& b, double t) {
+        swr = a.SWR + (b.SWR - a.SWR) * t;
+    });
 }
 
 bool ImpedansVed(const TS1P& fil, double f, double& r, double& x)
 {
     r = x = 0.0;
-    std::size_t lo = 0, hi = 0;
-    double t = 0.0;
-    if (!Omkring(fil, f, lo, hi, t))
-        return false;
-    const auto& p = fil.Punkter;
-    r = p[lo].R + (p[hi].R - p[lo].R) * t;
-    x = p[lo].X + (p[hi].X - p[lo].X) * t;
-    return true;
+    return Omkring(fil, f, [&](const TPunkt& a, const TPunkt& b, double t) {
+        r = a.R + (b.R - a.R) * t;
+        x = a.X + (b.X - a.X) * t;
+    });
 }
 
 std::size_t SampletMinimum(const TS1P& fil, double fra, double til)

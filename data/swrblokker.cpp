@@ -1,6 +1,6 @@
 // Range questions about SWR, R and X answered block by block. Blocks are visited in index order and a
 // later candidate wins only when strictly better, so "first" means the same as in a plain walk.
-#include "data/s1pdata.h"
+#include "data/blokkvis.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,30 +9,32 @@ namespace {
 
 constexpr std::size_t K = SWRBlokkstorrelse;
 
-// Blocks that do not match the points (a file built point by point) are not used.
-template <class B>
-bool BlokkeneGjelder(const TS1P& fil, const std::vector<B>& blokker)
-{
-    return blokker.size() == (fil.Punkter.size() + K - 1) / K;
-}
+// The lowest and the highest value seen, each with the first index that had it.
+struct TYtterst {
+    double Min, Maks;
+    std::size_t MinIndeks, MaksIndeks;
 
-template <class B, class Punkt, class Blokk>
-void Gjennomgaa(const TS1P& fil, const std::vector<B>& blokker, std::size_t fra, std::size_t til,
-                Punkt&& punkt, Blokk&& blokk)
-{
-    if (!BlokkeneGjelder(fil, blokker)) {
-        for (std::size_t k = fra; k < til; ++k)
-            punkt(k);
-        return;
+    TYtterst(double v, std::size_t k) : Min(v), Maks(v), MinIndeks(k), MaksIndeks(k) {}
+    void Ta(double min, std::size_t iMin, double maks, std::size_t iMaks)
+    {
+        if (min < Min) {
+            Min = min;
+            MinIndeks = iMin;
+        }
+        if (maks > Maks) {
+            Maks = maks;
+            MaksIndeks = iMaks;
+        }
     }
-    const std::size_t forsteHele = std::min(til, (fra + K - 1) / K * K);
-    const std::size_t sisteHele = std::max(forsteHele, til / K * K);
-    for (std::size_t k = fra; k < forsteHele; ++k)
-        punkt(k);
-    for (std::size_t b = forsteHele / K; b < sisteHele / K; ++b)
-        blokk(blokker[b]);
-    for (std::size_t k = sisteHele; k < til; ++k)
-        punkt(k);
+    void Ta(double v, std::size_t k) { Ta(v, k, v, k); }
+};
+
+// f(start, slutt) for each block of points start … slutt − 1, in order.
+template <class F>
+void ForHverBlokk(std::size_t antall, F&& f)
+{
+    for (std::size_t start = 0; start < antall; start += K)
+        f(start, std::min(antall, start + K));
 }
 
 } // namespace
@@ -42,20 +44,32 @@ void ByggSWRBlokker(TS1P& fil)
     const auto& p = fil.Punkter;
     fil.SWRBlokker.clear();
     fil.SWRBlokker.reserve((p.size() + K - 1) / K);
-    for (std::size_t start = 0; start < p.size(); start += K) {
-        TSWRBlokk b{p[start].SWR, p[start].SWR, start, start};
-        for (std::size_t k = start + 1; k < std::min(p.size(), start + K); ++k) {
-            if (p[k].SWR < b.MinSWR) {
-                b.MinSWR = p[k].SWR;
-                b.MinIndeks = k;
-            }
-            if (p[k].SWR > b.MaksSWR) {
-                b.MaksSWR = p[k].SWR;
-                b.MaksIndeks = k;
-            }
+    ForHverBlokk(p.size(), [&](std::size_t start, std::size_t slutt) {
+        TYtterst swr(p[start].SWR, start);
+        for (std::size_t k = start + 1; k < slutt; ++k)
+            swr.Ta(p[k].SWR, k);
+        fil.SWRBlokker.push_back({swr.Min, swr.Maks, swr.MinIndeks, swr.MaksIndeks});
+    });
+}
+
+void ByggRXBlokker(TS1P& fil)
+{
+    const auto& p = fil.Punkter;
+    fil.RXBlokker.clear();
+    fil.RXBlokker.reserve((p.size() + K - 1) / K);
+    ForHverBlokk(p.size(), [&](std::size_t start, std::size_t slutt) {
+        const TKompleks g0 = Refleksjon(p[start].R, p[start].X, fil.Referanse);
+        TYtterst r(p[start].R, start), x(p[start].X, start), re(g0.Re, start), im(g0.Im, start);
+        for (std::size_t k = start + 1; k < slutt; ++k) {
+            r.Ta(p[k].R, k);
+            x.Ta(p[k].X, k);
+            const TKompleks g = Refleksjon(p[k].R, p[k].X, fil.Referanse);
+            re.Ta(g.Re, k);
+            im.Ta(g.Im, k);
         }
-        fil.SWRBlokker.push_back(b);
-    }
+        fil.RXBlokker.push_back({r.Min, r.Maks, x.Min, x.Maks, r.MinIndeks, r.MaksIndeks,
+                                 x.MinIndeks, x.MaksIndeks, re.Min, re.Maks, im.Min, im.Maks});
+    });
 }
 
 std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
@@ -65,7 +79,7 @@ std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
     const auto& p = fil.Punkter;
     std::size_t m = fra;
     double laveste = p[fra].SWR;
-    Gjennomgaa(
+    GjennomgaaBlokkvis(
         fil, fil.SWRBlokker, fra, til,
         [&](std::size_t k) {
             if (p[k].SWR < laveste) {
@@ -78,6 +92,7 @@ std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
                 laveste = b.MinSWR;
                 m = b.MinIndeks;
             }
+            return true;
         });
     return m;
 }
@@ -86,58 +101,15 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
                       std::size_t& hoy)
 {
     const auto& p = fil.Punkter;
-    lav = hoy = fra;
-    double laveste = p[fra].SWR;
-    double hoyeste = p[fra].SWR;
-    const auto vurder = [&](double minSWR, std::size_t iMin, double maksSWR, std::size_t iMaks) {
-        if (minSWR < laveste) {
-            laveste = minSWR;
-            lav = iMin;
-        }
-        if (maksSWR > hoyeste) {
-            hoyeste = maksSWR;
-            hoy = iMaks;
-        }
-    };
-    Gjennomgaa(
-        fil, fil.SWRBlokker, fra, til, [&](std::size_t k) { vurder(p[k].SWR, k, p[k].SWR, k); },
-        [&](const TSWRBlokk& b) { vurder(b.MinSWR, b.MinIndeks, b.MaksSWR, b.MaksIndeks); });
-}
-
-void ByggRXBlokker(TS1P& fil)
-{
-    const auto& p = fil.Punkter;
-    fil.RXBlokker.clear();
-    fil.RXBlokker.reserve((p.size() + K - 1) / K);
-    for (std::size_t start = 0; start < p.size(); start += K) {
-        const TKompleks g0 = Refleksjon(p[start].R, p[start].X, fil.Referanse);
-        TRXBlokk b{p[start].R, p[start].R, p[start].X, p[start].X, start, start, start, start,
-                   g0.Re, g0.Re, g0.Im, g0.Im};
-        for (std::size_t k = start + 1; k < std::min(p.size(), start + K); ++k) {
-            const TKompleks g = Refleksjon(p[k].R, p[k].X, fil.Referanse);
-            b.MinGRe = std::min(b.MinGRe, g.Re);
-            b.MaksGRe = std::max(b.MaksGRe, g.Re);
-            b.MinGIm = std::min(b.MinGIm, g.Im);
-            b.MaksGIm = std::max(b.MaksGIm, g.Im);
-            if (p[k].R < b.MinR) {
-                b.MinR = p[k].R;
-                b.MinRIndeks = k;
-            }
-            if (p[k].R > b.MaksR) {
-                b.MaksR = p[k].R;
-                b.MaksRIndeks = k;
-            }
-            if (p[k].X < b.MinX) {
-                b.MinX = p[k].X;
-                b.MinXIndeks = k;
-            }
-            if (p[k].X > b.MaksX) {
-                b.MaksX = p[k].X;
-                b.MaksXIndeks = k;
-            }
-        }
-        fil.RXBlokker.push_back(b);
-    }
+    TYtterst y(p[fra].SWR, fra);
+    GjennomgaaBlokkvis(
+        fil, fil.SWRBlokker, fra, til, [&](std::size_t k) { y.Ta(p[k].SWR, k); },
+        [&](const TSWRBlokk& b) {
+            y.Ta(b.MinSWR, b.MinIndeks, b.MaksSWR, b.MaksIndeks);
+            return true;
+        });
+    lav = y.MinIndeks;
+    hoy = y.MaksIndeks;
 }
 
 void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,
@@ -145,27 +117,18 @@ void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::s
 {
     const auto& p = fil.Punkter;
     const auto verdi = [&](std::size_t k) { return reaktans ? p[k].X : p[k].R; };
-    lav = hoy = fra;
-    double laveste = verdi(fra);
-    double hoyeste = laveste;
-    const auto vurder = [&](double min, std::size_t iMin, double maks, std::size_t iMaks) {
-        if (min < laveste) {
-            laveste = min;
-            lav = iMin;
-        }
-        if (maks > hoyeste) {
-            hoyeste = maks;
-            hoy = iMaks;
-        }
-    };
-    Gjennomgaa(
-        fil, fil.RXBlokker, fra, til, [&](std::size_t k) { vurder(verdi(k), k, verdi(k), k); },
+    TYtterst y(verdi(fra), fra);
+    GjennomgaaBlokkvis(
+        fil, fil.RXBlokker, fra, til, [&](std::size_t k) { y.Ta(verdi(k), k); },
         [&](const TRXBlokk& b) {
             if (reaktans)
-                vurder(b.MinX, b.MinXIndeks, b.MaksX, b.MaksXIndeks);
+                y.Ta(b.MinX, b.MinXIndeks, b.MaksX, b.MaksXIndeks);
             else
-                vurder(b.MinR, b.MinRIndeks, b.MaksR, b.MaksRIndeks);
+                y.Ta(b.MinR, b.MinRIndeks, b.MaksR, b.MaksRIndeks);
+            return true;
         });
+    lav = y.MinIndeks;
+    hoy = y.MaksIndeks;
 }
 
 void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, double& hi)
@@ -173,7 +136,7 @@ void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, do
     const auto& p = fil.Punkter;
     lo = std::numeric_limits<double>::infinity();
     hi = -lo;
-    Gjennomgaa(
+    GjennomgaaBlokkvis(
         fil, fil.RXBlokker, fra, til,
         [&](std::size_t k) {
             lo = std::min({lo, p[k].R, p[k].X});
@@ -182,5 +145,6 @@ void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, do
         [&](const TRXBlokk& b) {
             lo = std::min({lo, b.MinR, b.MinX});
             hi = std::max({hi, b.MaksR, b.MaksX});
+            return true;
         });
 }

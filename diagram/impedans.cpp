@@ -24,14 +24,9 @@ bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi
     for (const auto& fil : filer) {
         if (!fil->Vis)
             continue;
-        const auto& p = fil->Punkter;
-        const auto fra = std::partition_point(
-            p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < v.FraMHz; });
-        const auto til = std::partition_point(
-            fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
+        const TPunktspenn spenn = PunkterInnenfor(*fil, v);
         double l = 0.0, h = 0.0;
-        RXGrenser(*fil, static_cast<std::size_t>(fra - p.begin()),
-                  static_cast<std::size_t>(til - p.begin()), l, h);
+        RXGrenser(*fil, spenn.Fra, spenn.Til, l, h);
         if (l <= h) {
             Ta(l, lo, hi);
             Ta(h, lo, hi);

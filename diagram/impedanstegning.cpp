@@ -33,13 +33,14 @@ void ForHverOhmLinje(const TOhmAkse& a, F&& f)
 
 // The axis for the shown files in the view, and the plot's left edge that leaves room for its
 // widest label.
-int VelgAksen(Maler& m, int H)
+int VelgAksen(Maler& m, int W, int H)
 {
     double lo = 0.0;
     double hi = 0.0;
     if (!RXOmraade(m.D.Filer, m.V, lo, hi))
         lo = hi = 0.0;
-    const int hoyde = (H - 2 * m.TH - 14) - (m.TH + 14);
+    const TRekt plott = m.Plott(W, H);
+    const int hoyde = plott.Bottom - plott.Top;
     m.V.Ohm = VelgOhmAkse(lo, hi, hoyde);
     const int des = AntallDesimaler(m.V.Ohm.Steg);
     int bredest = 0;
@@ -116,29 +117,16 @@ void Linjenokkel(Maler& m, std::vector<QRect>& bokser)
 TUnderlag TegnImpedans(Maler& m, int W, int H)
 {
     TUnderlag u;
-    if (!m.SettPlott(W, H, VelgAksen(m, H)))
+    if (!m.SettPlott(W, H, VelgAksen(m, W, H)) ||
+        !m.Frekvensunderlag([&] { OhmRutenett(m); }, QStringLiteral("R, X (Ω)")))
         return u;
-    m.Baand();
-    m.Drabaandet();
-    m.L.SettBorstestil(TBorstestil::Klar);
-    m.L.SettPensel(Rutenett);
-    m.Frekvensrutenett();
-    OhmRutenett(m);
-    m.RammeOgTitler(QStringLiteral("R, X (Ω)"));
-    if (m.D.Filer.empty()) {
-        m.IngenFiler();
-        return u;
-    }
-    const TRekt& p = m.P();
-    m.L.Klipp(p.Left, p.Top, p.Right + 1, p.Bottom + 1);
+    m.KlippTilPlottet();
     Nullinje(m);
     RogXKurver(m);
     Baandmidte(m);
     m.L.SlaaAvKlipp();
     u.MedPeker = true;
-    bool noenVist = false;
-    m.ForHverVistFil([&](const TS1P&) { noenVist = true; });
-    if (noenVist) {
+    if (m.NoenVist()) {
         m.ForklaringOgForskjell(u.Bokser);
         Linjenokkel(m, u.Bokser);
     }
@@ -148,12 +136,9 @@ TUnderlag TegnImpedans(Maler& m, int W, int H)
 
 void ImpedansPeker(Maler& m)
 {
-    const TPeker& p = m.D.Peker;
-    if (!p.MusOver || p.Drar || p.MusX < m.P().Left || p.MusX > m.P().Right)
+    if (!m.Pekerstrek())
         return;
-    m.L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
-    m.L.Linje(p.MusX, m.P().Top, p.MusX, m.P().Bottom);
-    m.L.SettPensel(Pekerlinje);
+    const TPeker& p = m.D.Peker;
     const double f = XTilFrekvens(m.V, p.MusX);
     m.ForHverVistFil([&](const TS1P& fil) {
         double r = 0.0, x = 0.0;

@@ -7,26 +7,11 @@
 
 namespace {
 
-struct TIndeksspenn {
-    std::size_t Fra = 0; // first point to draw
-    std::size_t Til = 0; // one past the last
-};
-
-// The points in view and one beyond each edge: skip a point while the next one still lies below
-// the view, stop after the first point above it.
-TIndeksspenn PunkterIVisningen(const TS1P& fil, const TVisning& v)
+// Points in view and one beyond each edge, so the curve runs on to the plot's edges.
+TPunktspenn PunkterIVisningen(const TS1P& fil, const TVisning& v)
 {
-    const auto& p = fil.Punkter;
-    const auto under = std::partition_point(
-        p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < v.FraMHz; });
-    const auto over = std::partition_point(
-        p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
-    TIndeksspenn s;
-    s.Fra = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, under - p.begin() - 1));
-    s.Til = std::min(p.size(), static_cast<std::size_t>(over - p.begin()) + 1);
-    if (s.Til < s.Fra)
-        s.Til = s.Fra;
-    return s;
+    const TPunktspenn inne = PunkterInnenfor(fil, v);
+    return {inne.Fra > 0 ? inne.Fra - 1 : 0, std::min(fil.Punkter.size(), inne.Til + 1)};
 }
 
 // First index in [a, b) whose frequency is not below grense, searched outward from the guess g
@@ -154,7 +139,7 @@ void RettYtterpunkter(QPolygon& kurve, const TS1P& fil, const TVisning& v, std::
 template <class K>
 QPolygon FullKurve(const TS1P& fil, const TVisning& v)
 {
-    const TIndeksspenn s = PunkterIVisningen(fil, v);
+    const TPunktspenn s = PunkterIVisningen(fil, v);
     QPolygon kurve;
     kurve.reserve(static_cast<qsizetype>(s.Til - s.Fra));
     for (std::size_t k = s.Fra; k < s.Til; ++k)
@@ -166,7 +151,7 @@ QPolygon FullKurve(const TS1P& fil, const TVisning& v)
 template <class K>
 QPolygon Kurve(const TS1P& fil, const TVisning& v)
 {
-    const TIndeksspenn s = PunkterIVisningen(fil, v);
+    const TPunktspenn s = PunkterIVisningen(fil, v);
     const std::size_t kolonner =
         static_cast<std::size_t>(std::max(0, v.PlottRekt.Right - v.PlottRekt.Left)) + 1;
     if (s.Til - s.Fra <= kolonner)

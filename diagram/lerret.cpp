@@ -52,6 +52,15 @@ void TLerret::BrukPensel()
     maler_.setBrush(Qt::NoBrush);
 }
 
+void TLerret::BrukRundPensel()
+{
+    BrukPensel();
+    QPen pen = maler_.pen();
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    maler_.setPen(pen);
+}
+
 void TLerret::FyllRekt(int x1, int y1, int x2, int y2)
 {
     if (x2 > x1 && y2 > y1)
@@ -184,11 +193,7 @@ void TLerret::Polylinje(const QPolygon& punkter)
     // below are for screens and images.
     const int art = maler_.device()->devType();
     if (art != QInternal::Image && art != QInternal::Widget && art != QInternal::Pixmap) {
-        BrukPensel();
-        QPen pen = maler_.pen();
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        maler_.setPen(pen);
+        BrukRundPensel();
         maler_.drawPolyline(punkter);
         return;
     }
@@ -215,45 +220,35 @@ void TLerret::Polylinje(const QPolygon& punkter)
 void TLerret::Sirkel(QPointF sentrum, double radius)
 {
     BrukPensel();
-    maler_.setRenderHint(QPainter::Antialiasing, true);
-    maler_.drawEllipse(sentrum, radius, radius);
-    maler_.setRenderHint(QPainter::Antialiasing, false);
+    Glatt([&] { maler_.drawEllipse(sentrum, radius, radius); });
 }
 
 void TLerret::Bue(QPointF sentrum, double radius, double startgrader, double spenngrader)
 {
     BrukPensel();
-    maler_.setRenderHint(QPainter::Antialiasing, true);
     const QRectF rekt(sentrum.x() - radius, sentrum.y() - radius, 2 * radius, 2 * radius);
-    maler_.drawArc(rekt, qRound(startgrader * 16), qRound(spenngrader * 16));
-    maler_.setRenderHint(QPainter::Antialiasing, false);
+    Glatt([&] { maler_.drawArc(rekt, qRound(startgrader * 16), qRound(spenngrader * 16)); });
 }
 
 void TLerret::GlattPolylinje(const QPolygonF& punkter)
 {
-    BrukPensel();
-    QPen pen = maler_.pen();
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    maler_.setPen(pen);
-    maler_.setRenderHint(QPainter::Antialiasing, true);
+    BrukRundPensel();
     // In short pieces: Qt strokes a wide smoothed line as one outline, and a long curve that
     // crosses itself many times makes that outline costly. Round caps join the pieces seamlessly.
     constexpr qsizetype Stykke = 32;
-    for (qsizetype i = 0; i + 1 < punkter.size(); i += Stykke)
-        maler_.drawPolyline(punkter.constData() + i,
-                            static_cast<int>(std::min(Stykke + 1, punkter.size() - i)));
-    maler_.setRenderHint(QPainter::Antialiasing, false);
+    Glatt([&] {
+        for (qsizetype i = 0; i + 1 < punkter.size(); i += Stykke)
+            maler_.drawPolyline(punkter.constData() + i,
+                                static_cast<int>(std::min(Stykke + 1, punkter.size() - i)));
+    });
 }
 
 void TLerret::Prikk(QPointF sentrum, double radius)
 {
-    maler_.setRenderHint(QPainter::Antialiasing, true);
     maler_.setPen(Qt::NoPen);
     maler_.setBrush(penselfarge_);
-    maler_.drawEllipse(sentrum, radius, radius);
+    Glatt([&] { maler_.drawEllipse(sentrum, radius, radius); });
     maler_.setBrush(Qt::NoBrush);
-    maler_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void TLerret::Tekst(int x, int y, const QString& tekst)

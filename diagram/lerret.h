@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPolygon>
 #include <QPolygonF>
 #include <QRect>
@@ -15,7 +16,6 @@
 
 #include <optional>
 
-class QPainter;
 
 // Stiplet: dashes of six pixels with gaps of four; a curve's dashes keep to pixel columns, so
 // they stay put when the view of the same columns is painted again.
@@ -67,6 +67,15 @@ protected:
 
 private:
     void BrukPensel();
+    void BrukRundPensel(); // for lines drawn by Qt: round joins and ends
+    // The smoothed shapes are the only ones drawn with antialiasing on.
+    template <class F>
+    void Glatt(F&& tegn)
+    {
+        maler_.setRenderHint(QPainter::Antialiasing, true);
+        tegn();
+        maler_.setRenderHint(QPainter::Antialiasing, false);
+    }
     QColor penselfarge_ = Qt::black;
     int penselbredde_ = 1;
     TPenselstil penselstil_ = TPenselstil::Hel;

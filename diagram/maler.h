@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -49,12 +50,65 @@ struct Maler {
                 f(*fil);
     }
 
-    // The plot's rectangle for a canvas of W × H; false when too small to paint in.
+    bool NoenVist() const
+    {
+        return std::any_of(D.Filer.begin(), D.Filer.end(), [](const auto& f) { return f->Vis; });
+    }
+
+    // The plot's rectangle for a canvas of W × H.
+    TRekt Plott(int W, int H, int venstre = 56) const
+    {
+        return {venstre, TH + 14, W - 18, H - 2 * TH - 14};
+    }
+
+    // Stores the plot's rectangle; false when it is too small to paint in.
     bool SettPlott(int W, int H, int venstre = 56)
     {
-        V.PlottRekt = {venstre, TH + 14, W - 18, H - 2 * TH - 14};
+        V.PlottRekt = Plott(W, H, venstre);
         return V.PlottRekt.Right - V.PlottRekt.Left >= 60 &&
                V.PlottRekt.Bottom - V.PlottRekt.Top >= 60;
+    }
+
+    // What the views over frequency share below their curves: bands, drag band, the frequency
+    // grid, the value grid that yRutenett draws, the frame and the titles. False without files,
+    // after the hint to open some.
+    template <class Y>
+    bool Frekvensunderlag(Y&& yRutenett, const QString& tittel)
+    {
+        Baand();
+        Drabaandet();
+        L.SettBorstestil(TBorstestil::Klar);
+        L.SettPensel(Rutenett);
+        Frekvensrutenett();
+        yRutenett();
+        RammeOgTitler(tittel);
+        if (D.Filer.empty()) {
+            IngenFiler();
+            return false;
+        }
+        return true;
+    }
+
+    void KlippTilPlottet() { L.Klipp(P().Left, P().Top, P().Right + 1, P().Bottom + 1); }
+
+    // The pointer's dotted line, when the pointer is over the plot and no drag is on; false when
+    // there is no pointer to show.
+    bool Pekerstrek()
+    {
+        const TPeker& p = D.Peker;
+        if (!p.MusOver || p.Drar || p.MusX < P().Left || p.MusX > P().Right)
+            return false;
+        L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
+        L.Linje(p.MusX, P().Top, p.MusX, P().Bottom);
+        L.SettPensel(Pekerlinje);
+        return true;
+    }
+
+    // Whether the pointer is over the plot with no drag on.
+    bool PekerIPlottet() const
+    {
+        const TPeker& p = D.Peker;
+        return p.MusOver && !p.Drar && p.MusX >= P().Left && p.MusX <= P().Right;
     }
 
     // The legend and, with A and B chosen in a band, the B − A line under it.
@@ -151,7 +205,7 @@ struct Maler {
         L.Tekst(P().Left - 6 - L.Tekstbredde(topp), P().Top - TH / 2, topp);
     }
 
-    void RammeOgTitler(const QString& tittel = QStringLiteral("SWR"))
+    void RammeOgTitler(const QString& tittel)
     {
         L.SettPensel(Ramme);
         L.SettBorstestil(TBorstestil::Klar);
@@ -251,12 +305,9 @@ struct Maler {
 
     void Peker()
     {
-        const TPeker& p = D.Peker;
-        if (!p.MusOver || p.Drar || p.MusX < P().Left || p.MusX > P().Right)
+        if (!Pekerstrek())
             return;
-        L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
-        L.Linje(p.MusX, P().Top, p.MusX, P().Bottom);
-        L.SettPensel(Pekerlinje);
+        const TPeker& p = D.Peker;
         const double f = XTilFrekvens(V, p.MusX);
         ForHverVistFil([&](const TS1P& fil) {
             double s = 0.0;

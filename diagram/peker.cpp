@@ -40,8 +40,7 @@ std::string TPekerstyring::MusInfo() const
 std::string TPekerstyring::SmithInfo() const
 {
     const TSmithflate s = SmithFlate(v_.PlottRekt);
-    bool felles = true;
-    const double z0 = SmithReferanse(filer_, felles);
+    const double z0 = SmithReferanse(filer_);
     std::string tekst;
     for (const auto& fil : filer_) {
         if (!fil->Vis)

@@ -15,9 +15,9 @@ TSmithflate SmithFlate(const TRekt& plott)
     return s;
 }
 
-double SmithReferanse(const TFilListe& filer, bool& felles)
+double SmithReferanse(const TFilListe& filer, bool* felles)
 {
-    felles = true;
+    bool alle = true;
     double z0 = 0.0;
     for (const auto& fil : filer) {
         if (!fil->Vis)
@@ -25,19 +25,11 @@ double SmithReferanse(const TFilListe& filer, bool& felles)
         if (z0 == 0.0)
             z0 = fil->Referanse;
         else if (fil->Referanse != z0)
-            felles = false;
+            alle = false;
     }
-    return felles && z0 > 0.0 ? z0 : 50.0;
-}
-
-TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
-{
-    const auto& p = fil.Punkter;
-    const auto fra = std::partition_point(
-        p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < v.FraMHz; });
-    const auto til = std::partition_point(
-        fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
-    return {static_cast<std::size_t>(fra - p.begin()), static_cast<std::size_t>(til - p.begin())};
+    if (felles)
+        *felles = alle;
+    return alle && z0 > 0.0 ? z0 : 50.0;
 }
 
 std::size_t NaermestePunkt(const TS1P& fil, const TVisning& v, const TSmithflate& s, double z0,

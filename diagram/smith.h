@@ -2,6 +2,7 @@
 // on screen, and which point of a file lies nearest a place on the chart.
 #pragma once
 
+#include "data/blokkvis.h"
 #include "diagram/visning.h"
 
 #include <algorithm>
@@ -21,41 +22,22 @@ inline constexpr int SmithMarg = 24;
 // legend at the top left keeps its room.
 TSmithflate SmithFlate(const TRekt& plott);
 
-// The reference every shown file was measured against, or 50 Ω when they differ (felles false);
-// 50 Ω and felles true without shown files.
-double SmithReferanse(const TFilListe& filer, bool& felles);
+// The reference every shown file was measured against, or 50 Ω when they differ (*felles false);
+// 50 Ω and *felles true without shown files.
+double SmithReferanse(const TFilListe& filer, bool* felles = nullptr);
 
 // The pixel of a reflection, Γ = 1 + 0j at the circle's right.
 inline double GammaTilX(const TSmithflate& s, TKompleks g) { return s.Cx + g.Re * s.Radius; }
 inline double GammaTilY(const TSmithflate& s, TKompleks g) { return s.Cy - g.Im * s.Radius; }
 
-// Points fra … til − 1 of a file lie within the frequency view.
-struct TPunktspenn {
-    std::size_t Fra = 0;
-    std::size_t Til = 0;
-};
-TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v);
-
-// Walks points fra … til − 1 block by block where the file's summaries hold reflections against
-// z0: each whole block goes to blokk(summary) first, which returns true when none of its points
-// need a visit; every point not passed over goes to punkt(k), in index order.
+// GjennomgaaBlokkvis over the file's R/X summaries, whose boxes of reflections hold only against
+// the file's own reference: against another one every point is visited.
 template <class Punkt, class Blokk>
 void GjennomgaaRefleksjoner(const TS1P& fil, double z0, std::size_t fra, std::size_t til,
                             Punkt&& punkt, Blokk&& blokk)
 {
-    constexpr std::size_t K = SWRBlokkstorrelse;
-    const bool blokker =
-        z0 == fil.Referanse && fil.RXBlokker.size() == (fil.Punkter.size() + K - 1) / K;
-    const std::size_t forsteHele = blokker ? std::min(til, (fra + K - 1) / K * K) : til;
-    const std::size_t sisteHele = blokker ? std::max(forsteHele, til / K * K) : til;
-    for (std::size_t k = fra; k < forsteHele; ++k)
-        punkt(k);
-    for (std::size_t b = forsteHele / K; b < sisteHele / K; ++b)
-        if (!blokk(fil.RXBlokker[b]))
-            for (std::size_t k = b * K; k < (b + 1) * K; ++k)
-                punkt(k);
-    for (std::size_t k = sisteHele; k < til; ++k)
-        punkt(k);
+    static const std::vector<TRXBlokk> ingen;
+    GjennomgaaBlokkvis(fil, z0 == fil.Referanse ? fil.RXBlokker : ingen, fra, til, punkt, blokk);
 }
 
 // The point of the view nearest the pixel (x, y) on the chart; the file's point count when the

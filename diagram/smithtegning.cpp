@@ -185,17 +185,12 @@ void SmithMerker(Maler& m, const TSmithflate& s, double z0)
     });
 }
 
-// Which reference the chart is normalised to, and why.
-QString Normering(const TFilListe& filer)
+// Which reference the chart is normalised to, and, with files shown, why.
+QString Normering(double z0, bool felles, bool noenVist)
 {
-    bool felles = true;
-    const double z0 = SmithReferanse(filer, felles);
     QString t = QStringLiteral("   |   Smith, normert til ") + Q(FormaterTall(z0, "0.###")) +
                 QStringLiteral(" Ω");
-    bool noen = false;
-    for (const auto& f : filer)
-        noen = noen || f->Vis;
-    if (noen)
+    if (noenVist)
         t += felles ? QStringLiteral(" (filenes referanse)")
                     : QStringLiteral(" (filene har ulik referanse)");
     return t;
@@ -210,7 +205,7 @@ TUnderlag TegnSmith(Maler& m, int W, int H)
         return u;
     const TSmithflate s = SmithFlate(m.P());
     bool felles = true;
-    const double z0 = SmithReferanse(m.D.Filer, felles);
+    const double z0 = SmithReferanse(m.D.Filer, &felles);
     SmithRutenett(m, s);
     SmithEtiketter(m, s);
     SWRSirkel(m, s);
@@ -221,31 +216,28 @@ TUnderlag TegnSmith(Maler& m, int W, int H)
         m.IngenFiler();
         return u;
     }
-    const TRekt& p = m.P();
-    m.L.Klipp(p.Left, p.Top, p.Right + 1, p.Bottom + 1);
+    m.KlippTilPlottet();
     Smithkurver(m, s, z0);
     SmithMerker(m, s, z0);
     m.L.SlaaAvKlipp();
     u.MedPeker = true;
-    bool noenVist = false;
-    m.ForHverVistFil([&](const TS1P&) { noenVist = true; });
+    const bool noenVist = m.NoenVist();
     if (noenVist) {
         // Left of the chart and its labels, but never narrower than a file name needs.
         const int rom = static_cast<int>(s.Cx - s.Radius) - SmithMarg - (m.P().Left + 10 + 34);
         m.ForklaringOgForskjell(u.Bokser, std::max(rom, 200));
     }
-    m.Overskrift(Normering(m.D.Filer));
+    m.Overskrift(Normering(z0, felles, noenVist));
     return u;
 }
 
 void SmithPeker(Maler& m)
 {
-    const TPeker& p = m.D.Peker;
-    if (!p.MusOver || p.Drar || p.MusX < m.P().Left || p.MusX > m.P().Right)
+    if (!m.PekerIPlottet())
         return;
+    const TPeker& p = m.D.Peker;
     const TSmithflate s = SmithFlate(m.P());
-    bool felles = true;
-    const double z0 = SmithReferanse(m.D.Filer, felles);
+    const double z0 = SmithReferanse(m.D.Filer);
     m.ForHverVistFil([&](const TS1P& fil) {
         const std::size_t k = NaermestePunkt(fil, m.V, s, z0, p.MusX, p.MusY);
         if (k >= fil.Punkter.size())

@@ -33,21 +33,10 @@ namespace {
 TUnderlag TegnSWR(Maler& m, int W, int H)
 {
     TUnderlag u;
-    if (!m.SettPlott(W, H))
+    if (!m.SettPlott(W, H) ||
+        !m.Frekvensunderlag([&] { m.SWRRutenett(); }, QStringLiteral("SWR")))
         return u;
-    m.Baand();
-    m.Drabaandet();
-    m.L.SettBorstestil(TBorstestil::Klar);
-    m.L.SettPensel(Rutenett);
-    m.Frekvensrutenett();
-    m.SWRRutenett();
-    m.RammeOgTitler();
-    if (m.D.Filer.empty()) {
-        m.IngenFiler();
-        return u;
-    }
-    const TRekt& p = m.P();
-    m.L.Klipp(p.Left, p.Top, p.Right + 1, p.Bottom + 1);
+    m.KlippTilPlottet();
     const int nVist = m.Kurver();
     m.Dipper();
     m.ValgtBaand();

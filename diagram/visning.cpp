@@ -141,3 +141,13 @@ int AntallDesimaler(double steg)
     }
     return 6;
 }
+
+TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
+{
+    const auto& p = fil.Punkter;
+    const auto fra = std::partition_point(
+        p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < v.FraMHz; });
+    const auto til = std::partition_point(
+        fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
+    return {static_cast<std::size_t>(fra - p.begin()), static_cast<std::size_t>(til - p.begin())};
+}

@@ -50,6 +50,13 @@ struct TPeker {
 // Lowest first and highest last frequency of all files; 1–30 MHz without files.
 void DataOmraade(const TFilListe& filer, double& lo, double& hi);
 
+// Points fra … til − 1 of a file lie within the frequency view.
+struct TPunktspenn {
+    std::size_t Fra = 0;
+    std::size_t Til = 0;
+};
+TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v);
+
 // Stores a sensible window: edges in order, at least 2 kHz wide, inside 1–30 MHz widened to the
 // data; a window that sticks out is shifted back with its span kept.
 void SettOmraade(TVisning& v, const TFilListe& filer, double fra, double til);

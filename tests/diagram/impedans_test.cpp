@@ -64,6 +64,16 @@ std::unique_ptr<TS1P> SerieRLC(int farge = 0)
                  farge);
 }
 
+// The resistor, the RC and the RLC in the first three colours.
+TFilListe TreKretser()
+{
+    TFilListe filer;
+    filer.push_back(Motstand(0));
+    filer.push_back(SerieRC(1));
+    filer.push_back(SerieRLC(2));
+    return filer;
+}
+
 QImage Tegn(TVisning& v, const TDiagramData& data, int W = 1300, int H = 560)
 {
     return TegnDiagramBilde(W, H, v, data);
@@ -259,10 +269,7 @@ TEST(Impedansvisning, RedusertKurveGirSammePiksler)
 
 TEST(Smithdiagram, SirklerOgKurverDerImpedansenSierDe)
 {
-    TFilListe filer;
-    filer.push_back(Motstand(0));
-    filer.push_back(SerieRC(1));
-    filer.push_back(SerieRLC(2));
+    TFilListe filer = TreKretser();
     TVisning v;
     v.Type = TDiagramtype::Smith;
     const TDiagramData data{filer};
@@ -388,12 +395,12 @@ TEST(Smithdiagram, TeksterOgReferansen)
     filer.push_back(Motstand(1));
     filer[1]->Referanse = 75;
     bool felles = true;
-    EXPECT_EQ(SmithReferanse(filer, felles), 50);
+    EXPECT_EQ(SmithReferanse(filer, &felles), 50);
     EXPECT_FALSE(felles);
     t = TeksterI(v, data);
     EXPECT_TRUE(t.filter(QStringLiteral("normert til 50 Ω (filene har ulik referanse)")).size() == 1);
     filer[0]->Vis = false;
-    EXPECT_EQ(SmithReferanse(filer, felles), 75);
+    EXPECT_EQ(SmithReferanse(filer, &felles), 75);
     EXPECT_TRUE(felles);
     t = TeksterI(v, data);
     EXPECT_TRUE(t.filter(QStringLiteral("normert til 75 Ω (filenes referanse)")).size() == 1);
@@ -410,10 +417,7 @@ public:
 
 TEST(Pekeravlesning, RogXOgNaermestePunkt)
 {
-    TFilListe filer;
-    filer.push_back(Motstand(0));
-    filer.push_back(SerieRC(1));
-    filer.push_back(SerieRLC(2));
+    TFilListe filer = TreKretser();
     TVisning v;
     v.Type = TDiagramtype::Impedans;
     SettOmraade(v, filer, 6.5, 7.7);
