@@ -116,6 +116,32 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
     EXPECT_EQ(f.Visning.FraMHz, fra);
 }
 
+TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
+{
+    // A drag begun in the SWR view ends with the switch: releasing on the new view zooms nothing.
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p")});
+    const TRekt p = f.Visning.PlottRekt;
+    const QPoint start(p.Left + 100, (p.Top + p.Bottom) / 2);
+    const double fra = f.Visning.FraMHz, til = f.Visning.TilMHz;
+    for (const int type : {1, 2}) {
+        Velg(f, 0);
+        QTest::mousePress(f.Diagram, Qt::LeftButton, {}, start);
+        QTest::mouseMove(f.Diagram, start + QPoint(200, 0));
+        ASSERT_TRUE(f.Peker.Drar);
+        if (type == 1) {
+            Velg(f, 1); // by the selector
+        } else {
+            QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier); // by the keyboard, to Smith
+            QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
+        }
+        EXPECT_FALSE(f.Peker.Drar);
+        QTest::mouseRelease(f.Diagram, Qt::LeftButton, {}, start + QPoint(200, 0));
+        EXPECT_EQ(f.Visning.FraMHz, fra) << type;
+        EXPECT_EQ(f.Visning.TilMHz, til) << type;
+    }
+}
+
 TEST(Diagramvisninger, LagretBildeErVisningenSomErValgt)
 {
     TTestvindu t;
