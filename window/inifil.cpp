@@ -185,18 +185,26 @@ void TIniFil::LeggTilSeksjon(std::string_view seksjon,
 
 void TIniFil::FjernSeksjon(std::string_view seksjon)
 {
-    // The last key line of each of the section's stretches: what follows it stays.
+    // Each of the section's stretches goes from its header to its last key line; what follows
+    // that line stays. One pass from the end finds every stretch's last key line first.
     std::vector<bool> fjern(linjer_.size(), false);
-    for (std::size_t i = 0; i < linjer_.size(); ++i) {
+    std::size_t sisteNokkel = Ingen; // of the stretch being walked backwards, while there is one
+    for (std::size_t i = linjer_.size(); i-- > 0;) {
         const TLinje& l = linjer_[i];
-        if (l.Seksjon == Ingen || !LikUtenStore(linjer_[l.Seksjon].Navn, seksjon))
+        const bool iSeksjonen =
+            l.Seksjon != Ingen && LikUtenStore(linjer_[l.Seksjon].Navn, seksjon);
+        if (!iSeksjonen) {
+            sisteNokkel = Ingen;
             continue;
-        if (l.Art != TArt::Annet) {
-            for (std::size_t k = l.Seksjon; k <= i; ++k)
-                fjern[k] = true;
         }
+        if (sisteNokkel == Ingen && l.Art != TArt::Annet)
+            sisteNokkel = i;
+        fjern[i] = sisteNokkel != Ingen;
+        if (l.Art == TArt::Seksjon)
+            sisteNokkel = Ingen;
     }
     std::vector<TLinje> igjen;
+    igjen.reserve(linjer_.size());
     for (std::size_t i = 0; i < linjer_.size(); ++i)
         if (!fjern[i])
             igjen.push_back(std::move(linjer_[i]));

@@ -139,10 +139,15 @@ std::string DekodetVerdi(std::string_view s)
 
 namespace {
 
-enum class TLest { Mangler, Lest, Ulesbar };
+enum class TLest { Mangler, Lest, Ulesbar, ForStor, IkkeTekst };
+
+// Thousands of files at long paths fit many times over: a file beyond this is no settings file of
+// ours, and the line keeper would need several times its size in memory.
+constexpr std::int64_t StorsteInnstillingsfil = std::int64_t{16} << 20;
 
 // The settings file's bytes. Only a regular file is read: a FIFO or a device in its place would
-// block or never end, so it counts as unreadable and is neither applied nor written over.
+// block or never end, so it counts as unreadable and is neither applied nor written over. A file
+// too large or with zero bytes (no text file) is not read either.
 TLest LesInnstillingsfil(const QString& sti, std::string& tekst)
 {
     const int fd = ::open(QFile::encodeName(sti).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -152,6 +157,8 @@ TLest LesInnstillingsfil(const QString& sti, std::string& tekst)
     TLest resultat = TLest::Lest;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         resultat = TLest::Ulesbar;
+    } else if (st.st_size > StorsteInnstillingsfil) {
+        resultat = TLest::ForStor;
     } else {
         char buf[1 << 16];
         for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
@@ -162,10 +169,36 @@ TLest LesInnstillingsfil(const QString& sti, std::string& tekst)
                 break;
             }
             tekst.append(buf, static_cast<std::size_t>(n));
+            if (static_cast<std::int64_t>(tekst.size()) > StorsteInnstillingsfil) {
+                resultat = TLest::ForStor; // it grew while we read it
+                break;
+            }
         }
+        if (resultat == TLest::Lest && tekst.find('\0') != std::string::npos)
+            resultat = TLest::IkkeTekst;
     }
     ::close(fd);
+    if (resultat != TLest::Lest)
+        tekst.clear();
     return resultat;
+}
+
+// Why a settings file is left alone, for the status bar; empty when it is read.
+QString Hvorfor(TLest lest, const QString& sti)
+{
+    const QString navn = QStringLiteral("«") + QFileInfo(sti).fileName() + QStringLiteral("»");
+    const QString ellers = QStringLiteral(
+        " Kurvelo starter med standardvalgene og lagrer ikke innstillinger over den.");
+    switch (lest) {
+    case TLest::ForStor:
+        return QStringLiteral("Innstillingsfilen ") + navn +
+               QStringLiteral(" er større enn 16 MiB og er ikke lest.") + ellers;
+    case TLest::IkkeTekst:
+        return QStringLiteral("Innstillingsfilen ") + navn +
+               QStringLiteral(" er ikke en tekstfil og er ikke lest.") + ellers;
+    default:
+        return {};
+    }
 }
 
 // Typed access with our rules; section and key names are matched without case.
@@ -210,6 +243,19 @@ private:
     TIniFil& ini_;
 };
 
+// Enough of the window's top lies on some screen to see it and drag it by its title: a strip
+// of at least 100 pixels (or the whole width) and 20 pixels high.
+bool KanSees(const QRect& vindu)
+{
+    const QRect topp(vindu.left(), vindu.top(), vindu.width(), 40);
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect felles = topp.intersected(s->availableGeometry());
+        if (felles.width() >= std::min(vindu.width(), 100) && felles.height() >= 20)
+            return true;
+    }
+    return false;
+}
+
 std::string Nummerert(const char* ord, std::size_t n) { return ord + std::to_string(n); }
 
 std::string Bytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
@@ -251,8 +297,14 @@ QString TMainForm::InnstillingsFil() const
 void TMainForm::LesInnstillinger()
 {
     std::string tekst;
-    if (LesInnstillingsfil(InnstillingsFil(), tekst) == TLest::Ulesbar)
-        return; // nothing applied
+    const QString sti = InnstillingsFil();
+    const TLest lest = LesInnstillingsfil(sti, tekst);
+    if (lest != TLest::Lest && lest != TLest::Mangler) {
+        // Nothing applied; the status bar says why when the user can do something about it.
+        if (const QString hvorfor = Hvorfor(lest, sti); !hvorfor.isEmpty())
+            SettStatustekst(hvorfor.toStdString());
+        return;
+    }
     TIniFil ini(tekst);
     const TInnstillinger inn(ini);
 
@@ -267,14 +319,19 @@ void TMainForm::LesInnstillinger()
 
     if (inn.Har("Vindu", "Bredde")) {
         // No bigger than the whole desktop: a size beyond it would only cost memory and time,
-        // and would be saved back at every close. The place is applied as stored.
+        // and would be saved back at every close.
         const QSize skrivebord = screen() ? screen()->virtualSize() : QSize(1 << 14, 1 << 14);
         const int bredde = std::min(inn.Heltall("Vindu", "Bredde", width()), skrivebord.width());
         const int hoyde = std::min(inn.Heltall("Vindu", "Hoyde", height()), skrivebord.height());
         const int topp = inn.Heltall("Vindu", "Topp", y());
         const int venstre = inn.Heltall("Vindu", "Venstre", x());
-        move(venstre, topp);
         resize(bredde, hoyde);
+        // The stored place only where the window can be seen and taken hold of there; a screen
+        // that is gone or a hostile number would otherwise keep it out of sight for good.
+        if (KanSees(QRect(venstre, topp, width(), height())))
+            move(venstre, topp);
+        else if (const QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
         SettBunnHoyde(std::clamp(inn.Heltall("Vindu", "Tabellhoyde", 220), 120, 600));
         if (inn.Boolsk("Vindu", "Maksimert", false))
             setWindowState(windowState() | Qt::WindowMaximized);
@@ -307,8 +364,9 @@ void TMainForm::LagreInnstillinger()
 {
     const QString sti = InnstillingsFil();
     std::string tekst;
-    if (LesInnstillingsfil(sti, tekst) == TLest::Ulesbar)
-        return; // an existing file we cannot read is left alone rather than overwritten
+    const TLest lest = LesInnstillingsfil(sti, tekst);
+    if (lest != TLest::Lest && lest != TLest::Mangler)
+        return; // an existing file we cannot or will not read is left alone, not overwritten
     TIniFil ini(tekst);
     TInnstillinger ut(ini);
 

@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <new>
+
 namespace {
 
 
@@ -403,6 +405,10 @@ void TMainForm::SettStatustekst(const std::string& tekst) { Statuslinje->setText
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {
-    LagreInnstillinger();
+    try {
+        LagreInnstillinger();
+    } catch (const std::bad_alloc&) {
+        // Out of memory while saving: the old file is untouched, and the window still closes.
+    }
     QMainWindow::closeEvent(e);
 }

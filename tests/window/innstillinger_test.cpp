@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -29,6 +32,16 @@ std::string Les(const QString& sti)
     std::stringstream s;
     s << inn.rdbuf();
     return s.str();
+}
+
+// The first bytes of a file that may be far too large to read whole.
+std::string Begynnelse(const QString& sti)
+{
+    std::ifstream inn(sti.toStdString(), std::ios::binary);
+    std::string s(64, '\0');
+    inn.read(s.data(), static_cast<std::streamsize>(s.size()));
+    s.resize(static_cast<std::size_t>(inn.gcount()));
+    return s;
 }
 
 void Skriv(const QString& sti, const std::string& tekst)
@@ -255,7 +268,36 @@ TEST(Innstillinger, StortAntallOgStortVinduHengerIkke)
     const QSize skrivebord = f.screen()->virtualSize();
     EXPECT_LE(f.width(), skrivebord.width());
     EXPECT_LE(f.height(), skrivebord.height());
-    EXPECT_EQ(f.pos(), QPoint(-5000, 9000)); // a place off every screen is applied as it is
+}
+
+TEST(Innstillinger, VinduetKommerTilbakeDerDetSees)
+{
+    // A stored place is used where the window's top can be seen and dragged; anywhere else the
+    // window is centred on the primary screen.
+    const QRect skjerm = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Tilfelle {
+        int venstre, topp;
+        bool beholdt;
+    };
+    for (const Tilfelle& c : {Tilfelle{skjerm.left() + 10, skjerm.top() + 20, true},
+                              Tilfelle{skjerm.right() - 150, skjerm.top(), true},
+                              Tilfelle{skjerm.left() - 800, skjerm.top() + 5, true},
+                              Tilfelle{-5000, 9000, false},
+                              Tilfelle{5000, 5000, false},
+                              Tilfelle{100000, 100000, false},
+                              Tilfelle{skjerm.right() - 40, skjerm.top(), false},
+                              Tilfelle{skjerm.left(), skjerm.bottom() - 5, false}}) {
+        SCOPED_TRACE(testing::Message() << c.venstre << "," << c.topp);
+        TTestvindu t;
+        Skriv(t.Ini(), "[Vindu]\nBredde=900\nHoyde=600\nVenstre=" + std::to_string(c.venstre) +
+                           "\nTopp=" + std::to_string(c.topp) + "\n");
+        TMainForm& f = t.Start();
+        if (c.beholdt) {
+            EXPECT_EQ(f.pos(), QPoint(c.venstre, c.topp));
+        } else {
+            EXPECT_EQ(f.pos(), skjerm.center() - f.rect().center());
+        }
+    }
 }
 
 TEST(Innstillinger, InnstillingsfilSomIkkeErVanligFil)
@@ -282,16 +324,49 @@ TEST(Innstillinger, InstallertProgramHolderSegHjemme)
     EXPECT_FALSE(ErInstallasjonsmappe(QStringLiteral("/tmp")));
 }
 
-TEST(Innstillinger, OdelagtFil)
+TEST(Innstillinger, FilSomIkkeErInnstillingerBlirLiggende)
 {
-    TTestvindu t;
-    std::string soppel(4096, '\0');
-    for (std::size_t i = 0; i < soppel.size(); ++i)
-        soppel[i] = static_cast<char>((i * 131) % 251);
-    Skriv(t.Ini(), soppel);
-    TMainForm& f = t.Start();
-    EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
-    EXPECT_TRUE(f.FilListe.empty());
+    // Binary rubbish, text with a zero byte, and a file far beyond any settings file (sparse, so
+    // the test is quick): none is read or written over; the program starts with its defaults
+    // and says why.
+    struct Tilfelle {
+        const char* navn;
+        std::function<void(const QString&)> lag;
+        const char* hvorfor;
+    };
+    const Tilfelle tilfeller[] = {
+        {"søppel",
+         [](const QString& sti) {
+             std::string soppel(4096, '\0');
+             for (std::size_t i = 0; i < soppel.size(); ++i)
+                 soppel[i] = static_cast<char>((i * 131) % 251);
+             Skriv(sti, soppel);
+         },
+         "er ikke en tekstfil"},
+        {"nullbyte", [](const QString& sti) { Skriv(sti, std::string("[Innstillinger]\nSkala=1\n\0", 27)); },
+         "er ikke en tekstfil"},
+        {"3 GB",
+         [](const QString& sti) {
+             Skriv(sti, "[Innstillinger]\nSkala=1\n");
+             std::filesystem::resize_file(sti.toStdString(), 3ull << 30);
+         },
+         "er større enn 16 MiB"},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        SCOPED_TRACE(c.navn);
+        TTestvindu t;
+        c.lag(t.Ini());
+        const auto foer = std::filesystem::file_size(t.Ini().toStdString());
+        const std::string start = Begynnelse(t.Ini());
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
+        EXPECT_TRUE(f.FilListe.empty());
+        EXPECT_TRUE(f.Statustekst().contains(QString::fromUtf8(c.hvorfor))) << f.Statustekst().toStdString();
+        f.SkalaValg->setCurrentIndex(0);
+        t.Lukk();
+        EXPECT_EQ(std::filesystem::file_size(t.Ini().toStdString()), foer);
+        EXPECT_EQ(Begynnelse(t.Ini()), start);
+    }
 }
 
 // The names in a folder, so a failed save can be seen to leave nothing behind.
