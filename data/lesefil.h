@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+struct TLesestyring;
+
 class TS1P;
 
 inline constexpr std::size_t StandardBlokk = std::size_t{1} << 20;
@@ -13,4 +15,4 @@ inline constexpr std::size_t StandardBlokk = std::size_t{1} << 20;
 inline constexpr std::size_t LengsteLinje = std::size_t{1} << 20;
 
 bool LesS1PIBlokker(TS1P& fil, const std::string& filnavn, std::size_t blokk,
-                    std::string& melding);
+                    std::string& melding, TLesestyring* styring = nullptr);

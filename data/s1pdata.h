@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -129,6 +130,13 @@ struct TFilstempel {
 // The stamp of the file a path names now (following links); Finnes false when there is none.
 TFilstempel Filstempel(const std::string& sti);
 
+// Lets a read on another thread be stopped and followed: Avbryt is looked at between blocks of the
+// file, and Lest counts the bytes read so far (a file is read twice, so up to twice its size).
+struct TLesestyring {
+    std::atomic<bool> Avbryt{false};
+    std::atomic<std::int64_t> Lest{0};
+};
+
 class TS1P {
 public:
     std::string Filnavn;
@@ -142,7 +150,8 @@ public:
     TFilstempel Stempel; // the file as it was opened by the last read
 
     // Reads the file; on failure the message names the reason and the object is of no further use.
-    bool LesS1P(const std::string& filnavn, std::string& melding);
+    bool LesS1P(const std::string& filnavn, std::string& melding,
+                TLesestyring* styring = nullptr);
     bool LesLinjer(const std::vector<std::string>& linjer, std::string& melding);
 
     // File name without folder and extension.

@@ -374,6 +374,8 @@ public:
             ::close(fd_);
     }
 
+    explicit Fil(TLesestyring* styring) : styring_(styring) {}
+
     bool Aapne(const std::string& filnavn, std::string& melding)
     {
         // Non-blocking, so a FIFO cannot stall the open; only regular files are read.
@@ -409,20 +411,37 @@ public:
     }
     const TFilstempel& Stempel() const { return stempel_; }
 
-    // Bytes read (never beyond the size at opening), 0 at the end, -1 with errno on failure.
+    // Bytes read (never beyond the size at opening), 0 at the end, -1 with errno on failure
+    // (ECANCELED when the read was called off).
     long Les(char* til, std::size_t n)
     {
         n = std::min(n, storrelse_ - lest_);
         if (n == 0)
             return 0;
+        if (styring_ && styring_->Avbryt.load(std::memory_order_relaxed)) {
+            errno = ECANCELED;
+            return -1;
+        }
         for (;;) {
             const ssize_t lest = ::read(fd_, til, n);
             if (lest >= 0 || errno != EINTR) {
-                if (lest > 0)
+                if (lest > 0) {
                     lest_ += static_cast<std::size_t>(lest);
+                    if (styring_)
+                        styring_->Lest.fetch_add(lest, std::memory_order_relaxed);
+                }
+                krympet_ = krympet_ || lest == 0; // the end came before the size at opening
                 return static_cast<long>(lest);
             }
         }
+    }
+
+    // Whether the file has become shorter than it was at opening: what was read is then part
+    // of something that no longer exists.
+    bool Krympet()
+    {
+        struct stat st {};
+        return krympet_ || (::fstat(fd_, &st) == 0 && static_cast<std::size_t>(st.st_size) < storrelse_);
     }
 
     bool TilStart()
@@ -432,6 +451,8 @@ public:
     }
 
 private:
+    TLesestyring* styring_;
+    bool krympet_ = false;
     int fd_ = -1;
     std::size_t storrelse_ = 0;
     std::size_t lest_ = 0;
@@ -551,9 +572,10 @@ void BrukStoreSider(const void* start, std::size_t bytes)
 // Lines long enough to be a data line ("1 2 3" at the least): the point array never needs more.
 bool KanVaereDatalinje(std::string_view linje) { return linje.size() >= 5; }
 
-bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding)
+bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
+            TLesestyring* styring)
 {
-    Fil fil;
+    Fil fil(styring);
     if (!fil.Aapne(filnavn, melding))
         return false;
     s1p.Stempel = fil.Stempel();
@@ -584,6 +606,10 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     const auto lang = [&] { leser.LangLinje(); };
     if (!GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding))
         return false;
+    if (fil.Krympet()) {
+        melding = "Filen ble endret mens den ble lest";
+        return false;
+    }
     melding = leser.Melding;
     return leser.Avslutt(melding);
 }
@@ -598,12 +624,13 @@ TFilstempel Filstempel(const std::string& sti)
     return Fil::Stempel(st);
 }
 
-bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding)
+bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
+                    TLesestyring* styring)
 {
     melding.clear();
     s1p.Filnavn = filnavn;
     try {
-        return LesFil(s1p, filnavn, blokk, melding);
+        return LesFil(s1p, filnavn, blokk, melding, styring);
     } catch (const std::bad_alloc&) {
         s1p.Punkter = {};
         s1p.SWRBlokker = {};
@@ -613,9 +640,9 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
     }
 }
 
-bool TS1P::LesS1P(const std::string& filnavn, std::string& melding)
+bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring* styring)
 {
-    return LesS1PIBlokker(*this, filnavn, StandardBlokk, melding);
+    return LesS1PIBlokker(*this, filnavn, StandardBlokk, melding, styring);
 }
 
 bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& melding)

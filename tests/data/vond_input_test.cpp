@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -154,6 +155,44 @@ TEST(VondInput, FilSomVokserLesesSlikDenVarVedAapning)
     ASSERT_TRUE(ok) << melding;
     EXPECT_FALSE(skriverenVarFerdig) << "the read followed the writer to its end";
     EXPECT_LT(static_cast<std::size_t>(fil.AntallPunkter()), (start.size() + skrevet) / linje.size());
+}
+
+TEST(VondInput, FilSomKrymperUnderLesingenGirMelding)
+{
+    // Cut short while it is read (in small blocks, so the read is still under way): what was
+    // read belongs to a file that no longer exists, and the read says so instead of succeeding.
+    MidlertidigMappe mappe;
+    std::string innhold = "# MHz S RI\n";
+    while (innhold.size() < (1u << 20))
+        innhold += "7.1 0.2 0\n";
+    const std::string sti = mappe.Skriv("krymper.s1p", innhold);
+    TLesestyring styring;
+    std::thread kutter([&] {
+        while (styring.Lest.load() == 0)
+            std::this_thread::yield();
+        ::truncate(sti.c_str(), 4096);
+    });
+    TS1P fil;
+    std::string melding;
+    const bool ok = LesS1PIBlokker(fil, sti, 64, melding, &styring);
+    kutter.join();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(melding, "Filen ble endret mens den ble lest");
+}
+
+TEST(VondInput, LesingSomAvbrytesStopperMedEnGang)
+{
+    MidlertidigMappe mappe;
+    const std::string sti = mappe.Skriv("avbrutt.s1p", "# MHz S RI\n7.0 0.2 0\n7.1 0.1 0\n7.2 0.2 0\n");
+    TLesestyring styring;
+    styring.Avbryt = true;
+    TS1P fil;
+    std::string melding;
+    EXPECT_FALSE(fil.LesS1P(sti, melding, &styring));
+    EXPECT_EQ(styring.Lest.load(), 0);
+    styring.Avbryt = false;
+    EXPECT_TRUE(fil.LesS1P(sti, melding, &styring)) << melding;
+    EXPECT_EQ(styring.Lest.load(), 2 * 41) << "each of the two passes counts its bytes";
 }
 
 TEST(VondInput, IkkeVanligFilHengerIkke)
