@@ -27,9 +27,18 @@ std::size_t ForsteEtter(Punkter p, double f)
         p.begin());
 }
 
-TKompleks Immittans(Punkter p, std::size_t k, bool brukY)
+// Impedances are refined in units of a power of two near the reference: near 1 whatever the
+// reference, so squares neither overflow nor underflow, and the same bits as in ohms otherwise,
+// since scaling by a power of two is exact.
+double Enhet(const TS1P& fil)
 {
-    const TKompleks z = Kompleks(p[k].R, p[k].X);
+    const double r0 = fil.Referanse;
+    return r0 > 0.0 && std::isfinite(r0) ? std::ldexp(1.0, -std::ilogb(r0)) : 1.0;
+}
+
+TKompleks Immittans(Punkter p, std::size_t k, bool brukY, double enhet)
+{
+    const TKompleks z = Kompleks(p[k].R * enhet, p[k].X * enhet);
     return brukY ? Invers(z) : z;
 }
 
@@ -39,19 +48,19 @@ struct TFeil {
 };
 
 // How well the quadratic through m − 1, m, m + 1 predicts the points two steps away.
-TFeil Tilpasningsfeil(Punkter p, std::size_t m, bool brukY)
+TFeil Tilpasningsfeil(Punkter p, std::size_t m, bool brukY, double enhet)
 {
     TFeil e;
-    const TKompleks y0 = Immittans(p, m - 1, brukY);
-    const TKompleks y1 = Immittans(p, m, brukY);
-    const TKompleks y2 = Immittans(p, m + 1, brukY);
+    const TKompleks y0 = Immittans(p, m - 1, brukY, enhet);
+    const TKompleks y1 = Immittans(p, m, brukY, enhet);
+    const TKompleks y2 = Immittans(p, m + 1, brukY, enhet);
     for (const std::ptrdiff_t k : {static_cast<std::ptrdiff_t>(m) - 2, static_cast<std::ptrdiff_t>(m) + 2}) {
         if (k < 0 || k >= static_cast<std::ptrdiff_t>(p.size()))
             continue;
         const auto kk = static_cast<std::size_t>(k);
         const TKompleks pred = Interpoler3(y0, y1, y2, p[m - 1].FrekvMHz, p[m].FrekvMHz,
                                            p[m + 1].FrekvMHz, p[kk].FrekvMHz);
-        const TKompleks a = Immittans(p, kk, brukY);
+        const TKompleks a = Immittans(p, kk, brukY, enhet);
         const TKompleks diff = Kompleks(pred.Re - a.Re, pred.Im - a.Im);
         const double abs = Absverdi(a);
         e.Sum += Absverdi(diff) / (abs > 1e-300 ? abs : 1e-300);
@@ -71,21 +80,22 @@ void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
     if (f0 == f1 || f1 == f2)
         return;
 
-    const TFeil eZ = Tilpasningsfeil(p, m, false);
-    const TFeil eY = Tilpasningsfeil(p, m, true);
-    const bool brukY = eZ.Ledd == 0 ? fil.Referanse < std::sqrt(p[m].R * p[m].R + p[m].X * p[m].X)
-                                    : eY.Sum < eZ.Sum;
+    const double enhet = Enhet(fil);
+    const double r0 = fil.Referanse * enhet;
+    const TFeil eZ = Tilpasningsfeil(p, m, false, enhet);
+    const TFeil eY = Tilpasningsfeil(p, m, true, enhet);
+    const bool brukY = eZ.Ledd == 0 ? r0 < Absverdi(Immittans(p, m, false, enhet)) : eY.Sum < eZ.Sum;
 
-    const TKompleks y0 = Immittans(p, m - 1, brukY);
-    const TKompleks y1 = Immittans(p, m, brukY);
-    const TKompleks y2 = Immittans(p, m + 1, brukY);
+    const TKompleks y0 = Immittans(p, m - 1, brukY, enhet);
+    const TKompleks y1 = Immittans(p, m, brukY, enhet);
+    const TKompleks y2 = Immittans(p, m + 1, brukY, enhet);
     for (int i = 0; i <= 2000; ++i) {
         const double fi = f0 + i * (f2 - f0) / 2000;
         const TKompleks v = Interpoler3(y0, y1, y2, f0, f1, f2, fi);
         const TKompleks z = brukY ? Invers(v) : v;
         if (!(z.Re > 0.0)) // a passive load has positive resistance
             continue;
-        const double s = SWRFraImpedans(z.Re, z.Im, fil.Referanse);
+        const double s = SWRFraImpedans(z.Re, z.Im, r0);
         if (s < d.SWR) {
             d.SWR = s;
             d.FrekvMHz = fi;

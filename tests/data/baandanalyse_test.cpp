@@ -160,6 +160,37 @@ TEST(FinnDipp, ForfiningTrefferResonansenIRiktigDomene)
     }
 }
 
+TEST(FinnDipp, ReferansensStorrelseSpillerIngenRolle)
+{
+    // The same reflections against any reference give the same dips: the refinement works in
+    // units near the reference, so its squares neither overflow nor vanish.
+    const auto les = [](const std::string& referanse) {
+        std::vector<std::string> linjer = {"# MHz S RI R " + referanse};
+        for (int k = 0; k <= 40; ++k) {
+            // A series circuit sweeping past its resonance near 14.2 MHz, seen as Γ.
+            const double f = 13.9 + 0.015 * k;
+            const double x = 40.0 * (f / 14.2 - 14.2 / f) * 10;
+            const double r = 30.0 / 50.0, xn = x / 50.0;
+            const double d = (r + 1) * (r + 1) + xn * xn;
+            linjer.push_back(std::to_string(f) + " " + std::to_string((r * r - 1 + xn * xn) / d) +
+                             " " + std::to_string(2 * xn / d));
+        }
+        TS1P fil;
+        std::string melding;
+        EXPECT_TRUE(fil.LesLinjer(linjer, melding)) << melding;
+        return fil;
+    };
+    const TDipp vanlig = DippIBaand(les("50"), 4);
+    ASSERT_TRUE(vanlig.Funnet);
+    for (const char* r0 : {"1e154", "1e300", "1e-150", "1e-300", "75"}) {
+        SCOPED_TRACE(r0);
+        const TDipp d = DippIBaand(les(r0), 4);
+        ASSERT_TRUE(d.Funnet);
+        EXPECT_NEAR(d.FrekvMHz, vanlig.FrekvMHz, 1e-9);
+        EXPECT_NEAR(d.SWR, vanlig.SWR, 1e-9 * vanlig.SWR);
+    }
+}
+
 TEST(DippIBaand, BaandkantenePaaOgUtenfor)
 {
     // A repeated frequency next to the minimum leaves the quadratic undefined, so the dip is
