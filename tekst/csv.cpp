@@ -5,12 +5,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
-// A field with a separator, a quote or any control character is quoted; the bytes stay exact.
-std::string CSVFelt(const std::string& s)
+// A spreadsheet takes a cell that begins with one of these for a formula.
+bool KanBliFormel(const std::string& s)
 {
+    return !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos;
+}
+
+// A field with a separator, a quote or any control character is quoted; the bytes stay exact,
+// except that a field a spreadsheet would run as a formula gets a ' in front.
+std::string CSVFelt(const std::string& felt)
+{
+    const std::string s = KanBliFormel(felt) ? "'" + felt : felt;
     const bool vanlig = std::none_of(s.begin(), s.end(), [](char c) {
         return c == ',' || c == '"' || ErKontrolltegn(static_cast<unsigned char>(c));
     });

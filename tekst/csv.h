@@ -1,5 +1,7 @@
 // The results and the measured points as CSV: numbers with "." in their shortest exact form,
-// fields with separators, quotes or control characters quoted, their bytes kept. Plain C++.
+// fields with separators, quotes or control characters quoted, their bytes kept; a field that a
+// spreadsheet would take for a formula (=, +, -, @, tab, carriage return first) gets a ' in front.
+// Plain C++.
 #pragma once
 
 #include "data/s1pdata.h"

@@ -1,5 +1,7 @@
 #include "window/rutenett.h"
 
+#include "tekst/trygg.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -197,8 +199,9 @@ QString TRutenett::SomTabulatortekst() const
     QStringList linjer;
     for (int r = 0; r < rader_; ++r) {
         QStringList celler;
+        // A tab or a line break in a file name would add a column or split the row.
         for (int k = 0; k < Kolonner(); ++k)
-            celler << celler_[k][r];
+            celler << QString::fromStdString(TerminalTrygg(celler_[k][r].toStdString()));
         linjer << celler.join(QLatin1Char('\t'));
     }
     return linjer.join(QLatin1Char('\n')) + QLatin1Char('\n');

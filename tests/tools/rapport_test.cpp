@@ -101,6 +101,29 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
     EXPECT_EQ(KortestTall(7.05), "7.05");
 }
 
+TEST(RapportCSV, NavnSomKunneBliFormlerFaarApostrof)
+{
+    // A spreadsheet runs a cell that begins with =, +, -, @, a tab or a carriage return; such a
+    // name gets a ' in front, in the results and in the points alike. Other names stay as they are.
+    TFilListe filer;
+    filer.push_back(LesFra("/x/a.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.3 0.5 0"}));
+    struct Tilfelle {
+        std::string navn, felt;
+    };
+    for (const Tilfelle& c : {Tilfelle{"=1+2.s1p", "'=1+2.s1p"}, Tilfelle{"@SUM(1).s1p", "'@SUM(1).s1p"},
+                              Tilfelle{"+a", "'+a"}, Tilfelle{"-a", "'-a"},
+                              Tilfelle{"\tx", "\"'\tx\""}, Tilfelle{"\rx", "\"'\rx\""},
+                              Tilfelle{"=a,b", "\"'=a,b\""}, Tilfelle{"a=b", "a=b"},
+                              Tilfelle{"/x/=a.s1p", "/x/=a.s1p"}}) {
+        SCOPED_TRACE(c.navn);
+        const std::string csv = TabellSomCSV(filer, {c.navn});
+        EXPECT_EQ(csv.substr(csv.find('\n') + 1, c.felt.size() + 6), c.felt + ",80 m,");
+        std::string punkter;
+        PunkterSomCSV(*filer[0], c.navn, punkter, 0, 1);
+        EXPECT_EQ(punkter.rfind(c.felt + ",6.8,", 0), 0u) << punkter;
+    }
+}
+
 TEST(RapportTekst, KolonnerStillesOppEtterTegn)
 {
     const TTabelltekster t = {{"Fil", "40 m"}, {"B − A: å", "–"}, {"x", "7,0500 / 1,23"}};

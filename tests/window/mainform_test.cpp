@@ -472,6 +472,19 @@ TEST(Deling, KopierTabellOgLagreDiagram)
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
 }
 
+TEST(Deling, KopiertTabellBeholderFormenMedTabOgLinjeskiftINavnet)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a\tb\nc.s1p")});
+    f.Tabell->setFocus();
+    QTest::keyClick(f.Tabell, Qt::Key_C, Qt::ControlModifier);
+    const QStringList linjer = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(linjer.size(), 6);
+    for (const QString& l : linjer.mid(0, 5))
+        EXPECT_EQ(l.count('\t'), 9) << l.toStdString();
+    EXPECT_TRUE(linjer[1].contains(QStringLiteral("a\\x09b\\x0ac"))) << linjer[1].toStdString();
+}
+
 TEST(Deling, LagringSomFeilerSierFraOgEtterlaterIngenting)
 {
     LitenDisk disk(64);
