@@ -39,21 +39,25 @@ const TS1P& Antenne(long n)
 }
 
 // A sweep of random frequencies over 1–30 MHz and random |Γ|: the worst case for a curve,
-// every column full of points from the bottom of the plot to far above it.
-const TS1P& Stoy(long n)
+// every column full of points from the bottom of the plot to far above it. With random angles
+// too it is the worst case for the Smith chart, every point a chord across it.
+const TS1P& Stoy(long n, bool vinkler = false)
 {
-    static std::map<long, TS1P> filer;
-    auto [it, ny] = filer.try_emplace(n);
+    static std::map<std::pair<long, bool>, TS1P> filer;
+    auto [it, ny] = filer.try_emplace({n, vinkler});
     if (ny) {
         const auto sti = std::filesystem::temp_directory_path() /
-                         ("kurvelo-bench-stoy-" + std::to_string(n) + ".s1p");
+                         ("kurvelo-bench-stoy-" + std::string(vinkler ? "vinkler-" : "") +
+                          std::to_string(n) + ".s1p");
         if (!std::filesystem::exists(sti)) {
             std::mt19937 tilfeldig(1);
-            std::uniform_real_distribution<double> frekvens(1.0, 30.0), gamma(0.0, 0.999);
+            std::uniform_real_distribution<double> frekvens(1.0, 30.0), gamma(0.0, 0.999),
+                vinkel(-180.0, 180.0);
             std::FILE* f = std::fopen(sti.string().c_str(), "w");
             std::fprintf(f, "# MHz S MA R 50\n");
             for (long i = 0; i < n; ++i)
-                std::fprintf(f, "%.9f %.6f 0\n", frekvens(tilfeldig), gamma(tilfeldig));
+                std::fprintf(f, "%.9f %.6f %.3f\n", frekvens(tilfeldig), gamma(tilfeldig),
+                             vinkler ? vinkel(tilfeldig) : 0.0);
             std::fclose(f);
         }
         std::string melding;
@@ -130,6 +134,19 @@ void TegnEnFil(benchmark::State& state)
 }
 BENCHMARK(TegnEnFil)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"punkter", "stoy"})
     ->Unit(benchmark::kMillisecond);
+
+// The Smith chart of one file of a million points, smooth or noisy in every direction: the
+// noisy one fills the chart, and its cost must follow the pixels, not the chords.
+void TegnSmith(benchmark::State& state)
+{
+    const TFilListe filer = Kopier(state.range(0) ? Stoy(1000000, true) : Antenne(1000000), 1);
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    VisBaand(v, filer, HeleHF);
+    const TDiagramData data{filer, nullptr, nullptr, true, {}};
+    TegnHver(state, v, data);
+}
+BENCHMARK(TegnSmith)->Arg(0)->Arg(1)->ArgName("stoy")->Unit(benchmark::kMillisecond);
 
 // The three views of ten files, whole HF: a view change repaints the whole diagram, a pointer
 // move only the pointer over the kept underlay (on the Smith chart a search of every point in

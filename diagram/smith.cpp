@@ -15,6 +15,15 @@ TSmithflate SmithFlate(const TRekt& plott)
     return s;
 }
 
+TRekt Smithomraade(const TSmithflate& s, const TRekt& plott)
+{
+    const double r = s.Radius + SmithMarg;
+    return {std::max(plott.Left, static_cast<int>(std::floor(s.Cx - r))),
+            std::max(plott.Top, static_cast<int>(std::floor(s.Cy - r))),
+            std::min(plott.Right, static_cast<int>(std::ceil(s.Cx + r))),
+            std::min(plott.Bottom, static_cast<int>(std::ceil(s.Cy + r)))};
+}
+
 double SmithReferanse(const TFilListe& filer, bool* felles)
 {
     bool alle = true;

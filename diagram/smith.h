@@ -22,6 +22,10 @@ inline constexpr int SmithMarg = 24;
 // legend at the top left keeps its room.
 TSmithflate SmithFlate(const TRekt& plott);
 
+// The chart's square with its margin: curves and markers stay inside it, so a point far outside
+// the chart (an active device) never reaches the legend beside it.
+TRekt Smithomraade(const TSmithflate& s, const TRekt& plott);
+
 // The reference every shown file was measured against, or 50 Ω when they differ (*felles false);
 // 50 Ω and *felles true without shown files.
 double SmithReferanse(const TFilListe& filer, bool* felles = nullptr);

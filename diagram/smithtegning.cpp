@@ -1,6 +1,7 @@
 // The Smith chart: the reflection of every shown file over the frequencies in view, on the usual
 // circles of constant resistance and reactance, with the SWR scale's top as a circle.
 #include "diagram/maler.h"
+#include "diagram/dekning.h"
 #include "diagram/smith.h"
 
 #include <array>
@@ -139,16 +140,42 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
     return kurve;
 }
 
+// A line whose visible part is far longer than its square's edge (a rough or noisy sweep, each
+// point a chord across the chart) costs Qt's smoothed stroking minutes; it is drawn as the pixels
+// it covers instead, in time that follows those pixels. Every ordinary curve is far below this.
+void TegnKurve(Maler& m, const TSmithflate& s, const TRekt& p, const QPolygonF& kurve,
+               QColor farge, int bredde)
+{
+    TDekning dekning(p.Left, p.Top, p.Right + 1 - p.Left, p.Bottom + 1 - p.Top);
+    dekning.SettSentrum(s.Cx, s.Cy);
+    const double grense = 8.0 * 2.0 * ((p.Right - p.Left) + (p.Bottom - p.Top));
+    double lengde = 0.0;
+    for (qsizetype i = 1; i < kurve.size() && lengde <= grense; ++i)
+        lengde += dekning.LengdeInnenfor(kurve[i - 1].x(), kurve[i - 1].y(), kurve[i].x(), kurve[i].y());
+    if (lengde <= grense) {
+        m.L.GlattPolylinje(kurve);
+        return;
+    }
+    for (qsizetype i = 1; i < kurve.size(); ++i)
+        dekning.Strek(kurve[i - 1].x(), kurve[i - 1].y(), kurve[i].x(), kurve[i].y());
+    dekning.Utvid(bredde);
+    m.L.SettBorste(farge);
+    dekning.Strekninger([&](int x1, int y, int x2) { m.L.FyllRekt(x1, y, x2, y + 1); });
+}
+
 void Smithkurver(Maler& m, const TSmithflate& s, double z0)
 {
+    const TRekt omraade = Smithomraade(s, m.P());
     m.ForHverVistFil([&](const TS1P& fil) {
         const QPolygonF kurve = Smithkurve(fil, m.V, s, z0);
-        m.L.SettPensel(Filfarge(fil.Fargeindeks), m.ErAEllerB(fil) ? 3 : 2);
+        const QColor farge = Filfarge(fil.Fargeindeks);
+        const int bredde = m.ErAEllerB(fil) ? 3 : 2;
+        m.L.SettPensel(farge, bredde);
         if (kurve.size() == 1 || (kurve.size() == 2 && kurve[0] == kurve[1]))
             m.L.Prikk(kurve[0], m.ErAEllerB(fil) ? 2.5 : 2.0); // one impedance: one spot
         else
-            m.L.GlattPolylinje(kurve);
-        m.L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+            TegnKurve(m, s, omraade, kurve, farge, bredde);
+        m.L.SettPensel(farge, 1);
     });
 }
 
@@ -216,7 +243,8 @@ TUnderlag TegnSmith(Maler& m, int W, int H)
         m.IngenFiler();
         return u;
     }
-    m.KlippTilPlottet();
+    const TRekt omraade = Smithomraade(s, m.P());
+    m.L.Klipp(omraade.Left, omraade.Top, omraade.Right + 1, omraade.Bottom + 1);
     Smithkurver(m, s, z0);
     SmithMerker(m, s, z0);
     m.L.SlaaAvKlipp();

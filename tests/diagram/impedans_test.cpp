@@ -346,6 +346,47 @@ TEST(Smithdiagram, AktivKretsUtenforDiagrammet)
     EXPECT_EQ(medPeker.size(), b.size());
 }
 
+TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)
+{
+    // A sweep whose every point is a chord across the chart, with some points far outside it:
+    // each point inside is drawn, and nothing of the curve reaches left of the chart's square,
+    // where the legend is.
+    std::mt19937 tilfeldig(5);
+    std::uniform_real_distribution<double> r(0.0, 0.95), vinkel(-std::numbers::pi, std::numbers::pi);
+    std::vector<TKompleks> gamma;
+    for (int i = 0; i < 30000; ++i) {
+        const double a = i % 100 == 0 ? 50.0 : r(tilfeldig), b = vinkel(tilfeldig);
+        gamma.push_back({a * std::cos(b), a * std::sin(b)});
+    }
+    int k = 0;
+    TFilListe filer;
+    filer.push_back(Krets("stoy", 1, 30, static_cast<int>(gamma.size()), [&](double) {
+        const TKompleks g = gamma[static_cast<std::size_t>(k++)];
+        const double n = (1 - g.Re) * (1 - g.Re) + g.Im * g.Im; // Z = 50 (1 + Γ) / (1 − Γ)
+        return TKompleks{50 * (1 - g.Re * g.Re - g.Im * g.Im) / n, 50 * 2 * g.Im / n};
+    }));
+    // And a smooth curve that leaves the chart far: drawn as a line, clipped the same way.
+    filer.push_back(Krets("aktiv", 1, 30, 60, [](double f) {
+        const TKompleks g = {3 * std::cos(f), 3 * std::sin(f)};
+        const double n = (1 - g.Re) * (1 - g.Re) + g.Im * g.Im;
+        return TKompleks{50 * (1 - g.Re * g.Re - g.Im * g.Im) / n, 50 * 2 * g.Im / n};
+    }, 1));
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    const QImage b = Tegn(v, TDiagramData{filer, nullptr, nullptr, false, {}});
+    const TSmithflate s = SmithFlate(v.PlottRekt);
+    const TRekt omraade = Smithomraade(s, v.PlottRekt);
+    for (std::size_t i = 1; i < gamma.size(); i += 97) {
+        if (Absverdi(gamma[i]) < 1.0)
+            EXPECT_TRUE(FargeNaer(b, GammaTilX(s, gamma[i]), GammaTilY(s, gamma[i]), Filfarge(0)))
+                << i;
+    }
+    for (int y = v.PlottRekt.Top + 60; y < b.height(); ++y)
+        for (int x = 0; x < omraade.Left; ++x)
+            for (const int farge : {0, 1})
+                ASSERT_GT(Fargeavstand(b.pixelColor(x, y), Filfarge(farge)), 90) << x << "," << y;
+}
+
 TEST(Smithdiagram, BlokkeneGirSammeSvarSomHverPunkt)
 {
     // The block summaries pass points over only where a walk of every point would not have used
