@@ -185,12 +185,43 @@ TDipp DippVedMinimum(const TS1P& fil, std::size_t m)
     return d;
 }
 
-TDipp DippIBaand(const TS1P& fil, int i)
+namespace {
+
+TDipp FinnDippIBaand(const TS1P& fil, int i)
 {
     TDipp d = FinnDipp(fil, SokFra(i), SokTil(i));
     const TBaand& b = Baandplan[i];
     d.IBaandet = d.Funnet && b.LavMHz <= d.FrekvMHz && d.FrekvMHz <= b.HoyMHz;
     return d;
+}
+
+bool DipperGjelder(const TS1P& fil)
+{
+    const TDippminne& m = fil.Dipper;
+    return m.Dipper.size() == AntallBaand && m.Data == fil.Punkter.data() &&
+           m.Antall == fil.Punkter.size() && !fil.Punkter.empty() &&
+           m.Forste == fil.Punkter.front() && m.Siste == fil.Punkter.back();
+}
+
+} // namespace
+
+void ByggDipper(TS1P& fil)
+{
+    TDippminne m;
+    for (int i = 0; i < AntallBaand; ++i)
+        m.Dipper.push_back(FinnDippIBaand(fil, i));
+    m.Data = fil.Punkter.data();
+    m.Antall = fil.Punkter.size();
+    if (!fil.Punkter.empty()) {
+        m.Forste = fil.Punkter.front();
+        m.Siste = fil.Punkter.back();
+    }
+    fil.Dipper = std::move(m);
+}
+
+TDipp DippIBaand(const TS1P& fil, int i)
+{
+    return DipperGjelder(fil) ? fil.Dipper.Dipper[static_cast<std::size_t>(i)] : FinnDippIBaand(fil, i);
 }
 
 TBaandSWR BaandSWR(const TS1P& fil, int i)

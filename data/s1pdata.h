@@ -122,6 +122,9 @@ struct TRXBlokk {
 struct TFilstempel {
     bool Finnes = false;
     std::int64_t EndretNs = 0; // modification time, nanoseconds
+    // Status change time: a copy that keeps the modification time (cp -p) or a file made
+    // readable again changes only this.
+    std::int64_t StatusNs = 0;
     std::int64_t Storrelse = 0;
     std::uint64_t Enhet = 0;
     std::uint64_t Inode = 0;
@@ -137,6 +140,23 @@ struct TLesestyring {
     std::atomic<std::int64_t> Lest{0};
 };
 
+struct TDipp {
+    bool Funnet = false;
+    double FrekvMHz = 0.0;
+    double SWR = 0.0;
+    bool IBaandet = false;
+};
+
+// The dips of all bands as found in one array of points: the table and every painting ask for
+// them again and again, and each one costs a refinement. They answer only for the very points
+// they were found in.
+struct TDippminne {
+    std::vector<TDipp> Dipper;
+    const TPunkt* Data = nullptr;
+    std::size_t Antall = 0;
+    TPunkt Forste, Siste;
+};
+
 class TS1P {
 public:
     std::string Filnavn;
@@ -147,6 +167,7 @@ public:
     TLeseinfo Leseinfo;
     std::vector<TSWRBlokk> SWRBlokker; // derived from Punkter by every successful read
     std::vector<TRXBlokk> RXBlokker;   // likewise
+    TDippminne Dipper;                 // likewise
     TFilstempel Stempel; // the file as it was opened by the last read
 
     // Reads the file; on failure the message names the reason and the object is of no further use.
@@ -178,12 +199,6 @@ double SokTil(int i);
 
 // --- band analysis -----------------------------------------------------------------------------
 
-struct TDipp {
-    bool Funnet = false;
-    double FrekvMHz = 0.0;
-    double SWR = 0.0;
-    bool IBaandet = false;
-};
 
 struct TBaandSWR {
     bool Gyldig = false;
@@ -212,6 +227,8 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
 void ByggSWRBlokker(TS1P& fil);
 // Builds RXBlokker for the current points.
 void ByggRXBlokker(TS1P& fil);
+// Finds the dips of every band in the current points, for DippIBaand to answer from.
+void ByggDipper(TS1P& fil);
 // First points with the lowest and the highest resistance (reaktans false) or reactance among
 // points fra … til − 1 (non-empty).
 void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,

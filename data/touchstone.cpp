@@ -299,6 +299,7 @@ private:
             p.shrink_to_fit();
         ByggSWRBlokker(fil_);
         ByggRXBlokker(fil_);
+        ByggDipper(fil_);
     }
 
     enum class Format { RI, MA, DB };
@@ -407,6 +408,7 @@ public:
     static TFilstempel Stempel(const struct stat& st)
     {
         return {true, std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                std::int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
                 std::int64_t(st.st_size), std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
     }
     const TFilstempel& Stempel() const { return stempel_; }
@@ -635,6 +637,7 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
         s1p.Punkter = {};
         s1p.SWRBlokker = {};
         s1p.RXBlokker = {};
+        s1p.Dipper = {};
         melding = "Filen er for stor til å leses";
         return false;
     }
