@@ -1,6 +1,7 @@
 // Start-up: the application, its one main window, and the event loop. Every ordinary ending
-// (SIGTERM, SIGINT from the terminal's Ctrl+C, SIGHUP when the terminal goes, the end of the
-// desktop session) closes the window normally, so the settings are saved.
+// (SIGTERM, SIGINT from the terminal's Ctrl+C, SIGQUIT, SIGHUP when the terminal goes, the end
+// of the desktop session) closes the window normally, so the settings are saved: also while the
+// files of the last run are still being read, and while a box waits for OK.
 #include "window/mainform.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ void FangSignaler()
     sa.sa_handler = VedSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (const int s : {SIGTERM, SIGINT, SIGHUP})
+    for (const int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
         ::sigaction(s, &sa, nullptr);
 }
 
@@ -43,7 +44,7 @@ void LukkVedSignal(TMainForm& vindu)
     QObject::connect(varsler, &QSocketNotifier::activated, &vindu, [&vindu] {
         char c = 0;
         [[maybe_unused]] const auto n = ::read(signalpar[1], &c, 1);
-        vindu.close();
+        vindu.Avslutt();
     });
 }
 
@@ -58,9 +59,11 @@ int main(int argc, char** argv)
 
     // The arguments as the bytes they are: a file name need not be UTF-8.
     const std::vector<std::string> argumenter(argv + std::min(argc, 1), argv + argc);
-    TMainForm vindu(argumenter);
+    TMainForm vindu(argumenter, {}, {}, TLasting::Senere);
     LukkVedSignal(vindu);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &vindu, [&vindu] { vindu.close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &vindu, [&vindu] { vindu.Avslutt(); });
+    // The window first, then its files: a long load shows its progress in it.
     vindu.show();
+    vindu.LastFilene();
     return QApplication::exec();
 }

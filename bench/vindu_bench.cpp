@@ -3,6 +3,7 @@
 #include "diagram/lerret.h"
 #include "diagram/tegning.h"
 #include "support/syntetisk.h"
+#include "window/diagramflate.h"
 #include "window/mainform.h"
 
 #include <QApplication>
@@ -260,7 +261,9 @@ void GjenlesStorFil(benchmark::State& state)
         state.PauseTiming();
         vindu.FilListe[0]->Stempel = {}; // as if the file had been saved anew
         state.ResumeTiming();
-        vindu.LesEndredeFiler();
+        vindu.LesEndredeFiler(); // reads on a thread of its own; the window takes the points
+        while (vindu.LeserPaaNytt())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 BENCHMARK(GjenlesStorFil)->Unit(benchmark::kMillisecond);
@@ -332,6 +335,32 @@ void LastFiler(benchmark::State& state)
 }
 BENCHMARK(LastFiler)->Arg(1000)->Arg(10000)->ArgName("filer")->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// A start with n files in the settings: the window built and its files read (off the GUI thread),
+// the table filled, and then the first painting of the diagram and a pointer move over it.
+void StartMedMangeFiler(benchmark::State& state)
+{
+    const auto stier = SmaaFiler(state.range(0));
+    const auto ini = std::filesystem::temp_directory_path() / "kurvelo-bench-mange.ini";
+    {
+        std::FILE* f = std::fopen(ini.string().c_str(), "w");
+        std::fprintf(f, "[Filer]\nAntall=%zu\n", stier.size());
+        for (std::size_t i = 0; i < stier.size(); ++i)
+            std::fprintf(f, "Fil%zu=%s\n", i + 1, stier[i].c_str());
+        std::fclose(f);
+    }
+    for (auto _ : state) {
+        TMainForm vindu({}, {}, QString::fromStdString(ini.string()));
+        vindu.show();
+        vindu.Diagram->repaint();
+        QTest::mouseMove(vindu.Diagram, QPoint(300, 200));
+        vindu.Diagram->repaint();
+        if (vindu.FilListe.size() != stier.size())
+            state.SkipWithError("not every file was loaded");
+    }
+}
+BENCHMARK(StartMedMangeFiler)->Arg(10000)->ArgName("filer")->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

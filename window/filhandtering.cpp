@@ -81,27 +81,32 @@ bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
 
 bool TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
 {
-    const std::string sti = AbsoluttSti(navn);
+    const std::size_t foer = FilListe.size();
+    HuskUleste({navn}, LesFiler({navn}, visMelding));
+    return FilListe.size() > foer;
+}
+
+// One file of a load, read: added, or refused as a duplicate or for its reason.
+bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding)
+{
     const QString kortNavn = Q(Filnavndel(navn));
-    if (kjenteStier_.count(StinokkelFor(sti))) {
+    if (lest.Hoppet || (lest.Fil && kjenteStier_.count(StinokkelFor(lest.Fil->Filnavn)))) {
         if (visMelding)
             SettStatustekst(S(kortNavn + QStringLiteral(" er allerede åpnet.")));
         return false;
     }
-    auto fil = std::make_unique<TS1P>();
-    std::string grunn;
-    if (!fil->LesS1P(sti, grunn)) {
+    if (!lest.Fil) {
         if (visMelding) {
             TIkkeOpptatt pause;
             dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lese ") + kortNavn +
-                                         QStringLiteral(":\n") + Q(grunn));
+                                         QStringLiteral(":\n") + Q(lest.Grunn));
         }
         return false;
     }
-    fil->Fargeindeks = LedigFarge(FilListe);
-    SisteMappe = QFile::decodeName(QByteArray::fromStdString(Mappedel(fil->Filnavn)));
-    kjenteStier_.insert(StinokkelFor(fil->Filnavn));
-    FilListe.push_back(std::move(fil));
+    lest.Fil->Fargeindeks = LedigFarge(FilListe);
+    SisteMappe = QFile::decodeName(QByteArray::fromStdString(Mappedel(lest.Fil->Filnavn)));
+    kjenteStier_.insert(StinokkelFor(lest.Fil->Filnavn));
+    FilListe.push_back(std::move(lest.Fil));
     return true;
 }
 
@@ -109,6 +114,8 @@ void TMainForm::TomFilListen()
 {
     FilListe.clear();
     kjenteStier_.clear();
+    ulesteFiler_.clear();
+    uvaktede_.clear();
 }
 
 void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }
@@ -117,28 +124,33 @@ void TMainForm::LeggTilKlikk() { LesFraDialog(QStringLiteral("Legg til S1P-filer
 
 void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
 {
+    if (laster_)
+        return; // one load at a time
     const QStringList valgt = dialoger_->VelgFiler(this, tittel, SisteMappe);
-    if (valgt.isEmpty())
+    if (valgt.isEmpty() || laster_)
         return; // cancelled: nothing changes, not even with "Åpne..."
     TOpptatt opptatt;
     if (erstatt)
         TomFilListen();
+    std::vector<std::string> navn;
     for (const QString& f : valgt)
-        LeggTilFil(f, true);
+        navn.push_back(S(f));
+    HuskUleste(navn, LesFiler(navn, true));
     Oppfrisk();
 }
 
 void TMainForm::FormDropFiles(const std::vector<std::string>& navn)
 {
+    if (laster_)
+        return;
     TOpptatt opptatt;
-    for (const std::string& f : navn)
-        LeggTilFil(f, true);
+    HuskUleste(navn, LesFiler(navn, true));
     Oppfrisk();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (e->mimeData()->hasUrls())
+    if (e->mimeData()->hasUrls() && !laster_)
         e->acceptProposedAction();
 }
 
@@ -156,6 +168,8 @@ void TMainForm::dropEvent(QDropEvent* e)
 
 void TMainForm::FjernKlikk()
 {
+    if (laster_)
+        return;
     const QList<QTreeWidgetItem*> valgt = FilVisning->selectedItems();
     if (valgt.isEmpty()) {
         SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
@@ -171,6 +185,8 @@ void TMainForm::FjernKlikk()
 
 void TMainForm::FjernAlleKlikk()
 {
+    if (laster_)
+        return;
     TomFilListen();
     Oppfrisk();
 }
@@ -184,71 +200,6 @@ void TMainForm::Oppfrisk()
     FjernAlleKnapp->setEnabled(!FilListe.empty());
     Diagram->update();
     FolgFilene();
-}
-
-void TMainForm::FolgFilene()
-{
-    // The folders too: a file replaced by a rename, or deleted and made anew, is seen there.
-    QSet<QString> onsket;
-    for (const auto& f : FilListe) {
-        const QString sti = QFile::decodeName(QByteArray::fromStdString(f->Filnavn));
-        if (QFileInfo::exists(sti))
-            onsket.insert(sti);
-        onsket.insert(QFile::decodeName(QByteArray::fromStdString(Mappedel(f->Filnavn))));
-    }
-    QStringList vekk;
-    for (const QString& sti : vakt_->files() + vakt_->directories())
-        if (!onsket.remove(sti))
-            vekk << sti;
-    if (!vekk.isEmpty())
-        vakt_->removePaths(vekk);
-    if (!onsket.isEmpty())
-        vakt_->addPaths(onsket.values());
-}
-
-void TMainForm::SettStilletid(int ms) { stille_->setInterval(ms); }
-
-void TMainForm::LesEndredeFiler()
-{
-    bool endret = false;
-    for (std::size_t i = 0; i < FilListe.size(); ++i) {
-        TS1P& fil = *FilListe[i];
-        const TFilstempel naa = Filstempel(fil.Filnavn);
-        if (naa == fil.Stempel)
-            continue;
-        endret = true;
-        const QString navn = Q(fil.Visningsnavn());
-        if (!naa.Finnes) {
-            // Gone: the last points stay, and the row's tooltip says so.
-            fil.Stempel = naa;
-            SettStatustekst(S(QStringLiteral("«") + navn + QStringLiteral("» finnes ikke lenger")));
-            continue;
-        }
-        TS1P ny;
-        std::string grunn;
-        if (!ny.LesS1P(fil.Filnavn, grunn)) {
-            // No box: the user is at the antenna. The last good points stay; the next change
-            // of the file tries again.
-            fil.Stempel = naa;
-            SettStatustekst(S(QStringLiteral("Kunne ikke lese «") + navn +
-                              QStringLiteral("» på nytt: ") + Q(grunn)));
-            continue;
-        }
-        fil.Referanse = ny.Referanse;
-        fil.Punkter = std::move(ny.Punkter);
-        fil.Leseinfo = ny.Leseinfo;
-        fil.SWRBlokker = std::move(ny.SWRBlokker);
-        fil.RXBlokker = std::move(ny.RXBlokker);
-        fil.Stempel = ny.Stempel;
-        SettStatustekst(S(QStringLiteral("«") + navn + QStringLiteral("» er lest på nytt")));
-        emit LestPaaNytt(static_cast<int>(i));
-    }
-    if (!endret)
-        return;
-    FyllFilListe();
-    FyllTabell();
-    Diagram->update();
-    FolgFilene(); // a file replaced by a rename is a new file to watch
 }
 
 void TMainForm::FyllFilListe()

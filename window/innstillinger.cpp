@@ -337,27 +337,20 @@ void TMainForm::LesInnstillinger()
             setWindowState(windowState() | Qt::WindowMaximized);
     }
 
-    // A file names no more files than the section has keys, whatever "Antall" claims.
+    // A file names no more files than the section has keys, whatever "Antall" claims. The files
+    // themselves are read by LastFilene, which also applies A, B and the band once they are there.
     const std::size_t antall = std::min<std::size_t>(
         static_cast<std::size_t>(std::max(0, inn.Heltall("Filer", "Antall", 0))),
         ini.AntallNokler("Filer"));
+    lagredeFiler_.clear();
     for (std::size_t n = 1; n <= antall; ++n) {
-        const std::string fil = inn.Bytes("Filer", Nummerert("Fil", n));
-        if (fil.empty() || !ErVanligFil(fil) || !LeggTilFil(fil, false))
-            continue;
-        FilListe.back()->Vis = inn.Boolsk("Filer", Nummerert("Vis", n), true);
+        std::string fil = inn.Bytes("Filer", Nummerert("Fil", n));
+        if (!fil.empty())
+            lagredeFiler_.emplace_back(std::move(fil), inn.Boolsk("Filer", Nummerert("Vis", n), true));
     }
-    FyllABValg();
-    const int a = inn.Heltall("Filer", "A", -1);
-    if (a >= 0 && a < AValg->count())
-        AValg->setCurrentIndex(a);
-    const int b = inn.Heltall("Filer", "B", -1);
-    if (b >= 0 && b < BValg->count())
-        BValg->setCurrentIndex(b);
-
-    const int baand = inn.Heltall("Innstillinger", "Baand", HeleHF);
-    if (baand >= HeleHF && baand < AntallBaand)
-        VelgBaand(baand);
+    lagretA_ = inn.Heltall("Filer", "A", -1);
+    lagretB_ = inn.Heltall("Filer", "B", -1);
+    lagretBaand_ = inn.Heltall("Innstillinger", "Baand", HeleHF);
 }
 
 void TMainForm::LagreInnstillinger()
@@ -388,13 +381,19 @@ void TMainForm::LagreInnstillinger()
     }
     ut.Skriv("Vindu", "Tabellhoyde", BunnHoyde());
 
+    // The loaded files, then those of the last settings that a load called off never reached.
     std::vector<std::pair<std::string, std::string>> filer;
-    filer.reserve(2 * FilListe.size() + 3);
-    filer.emplace_back("Antall", std::to_string(FilListe.size()));
-    for (std::size_t i = 0; i < FilListe.size(); ++i) {
-        filer.emplace_back(Nummerert("Fil", i + 1), KodetVerdi(FilListe[i]->Filnavn));
-        filer.emplace_back(Nummerert("Vis", i + 1), FilListe[i]->Vis ? "1" : "0");
-    }
+    filer.reserve(2 * (FilListe.size() + ulesteFiler_.size()) + 3);
+    filer.emplace_back("Antall", std::to_string(FilListe.size() + ulesteFiler_.size()));
+    const auto skriv = [&](const std::string& navn, bool vis) {
+        const std::size_t n = filer.size() / 2 + 1;
+        filer.emplace_back(Nummerert("Fil", n), KodetVerdi(navn));
+        filer.emplace_back(Nummerert("Vis", n), vis ? "1" : "0");
+    };
+    for (const auto& f : FilListe)
+        skriv(f->Filnavn, f->Vis);
+    for (const auto& [navn, vis] : ulesteFiler_)
+        skriv(navn, vis);
     filer.emplace_back("A", std::to_string(AValg->currentIndex()));
     filer.emplace_back("B", std::to_string(BValg->currentIndex()));
     ini.LeggTilSeksjon("Filer", filer);

@@ -13,6 +13,7 @@
 #include "window/tilgang.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -53,20 +54,25 @@ W* Plasser(W* w, int venstre, int topp, int bredde, int hoyde)
 } // namespace
 
 TMainForm::TMainForm(const std::vector<std::string>& argumenter,
-                     std::shared_ptr<TDialoger> dialoger, const QString& innstillingsfil)
+                     std::shared_ptr<TDialoger> dialoger, const QString& innstillingsfil,
+                     TLasting lasting)
     : dialoger_(dialoger ? std::move(dialoger) : std::make_shared<TDialoger>()),
-      innstillingsfil_(innstillingsfil)
+      argumenter_(argumenter), innstillingsfil_(innstillingsfil)
 {
     InstallerTilgang();
     setWindowTitle(QStringLiteral("Kurvelo"));
     resize(1340, 800);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
-    FormCreate(argumenter);
+    FormCreate();
+    if (lasting == TLasting::Straks)
+        LastFilene();
 }
 
 TMainForm::~TMainForm()
 {
+    // A read still under way reports to this window; it stops and is waited for first.
+    gjenlesing_.reset();
     // The controls call back into this window (painting, pointer, list and table events); they
     // go first, while the files and the pointer handling they use still exist.
     delete takeCentralWidget();
@@ -80,7 +86,7 @@ QPushButton* TMainForm::LagKnapp(QWidget* forelder, const QString& tekst, int ve
     return k;
 }
 
-void TMainForm::FormCreate(const std::vector<std::string>& argumenter)
+void TMainForm::FormCreate()
 {
     setWindowTitle(QStringLiteral("Kurvelo 0.2.0 – sammenligning av SWR-målinger"));
     setAcceptDrops(true);
@@ -140,14 +146,14 @@ void TMainForm::FormCreate(const std::vector<std::string>& argumenter)
     connect(vakt_, &QFileSystemWatcher::fileChanged, stille_, qOverload<>(&QTimer::start));
     connect(vakt_, &QFileSystemWatcher::directoryChanged, stille_, qOverload<>(&QTimer::start));
     connect(stille_, &QTimer::timeout, this, &TMainForm::LesEndredeFiler);
+    // Files the watcher cannot watch are looked at every second instead.
+    tilsyn_ = new QTimer(this);
+    tilsyn_->setInterval(1000);
+    connect(tilsyn_, &QTimer::timeout, this, &TMainForm::SjekkUvaktede);
 
     LagHurtigtaster();
 
     LesInnstillinger();
-    for (const std::string& arg : argumenter)
-        if (ErVanligFil(arg))
-            LeggTilFil(arg, true);
-    Oppfrisk();
 }
 
 const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
@@ -405,6 +411,15 @@ void TMainForm::SettStatustekst(const std::string& tekst) { Statuslinje->setText
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {
+    if (laster_) {
+        // The load stops first (within a block of its file), then the window closes with the
+        // files it has, so nothing half-applied is saved.
+        avsluttEtterLasting_ = true;
+        if (lastejobb_)
+            lastejobb_->Avbryt();
+        e->ignore();
+        return;
+    }
     try {
         LagreInnstillinger();
     } catch (const std::bad_alloc&) {

@@ -6,11 +6,13 @@
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
+#include "data/lesejobb.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -34,13 +36,19 @@ class TDiagramlag;
 class TLerret;
 class TRutenett;
 
+// When the window reads the files of the settings and of the command line: in its constructor,
+// or when LastFilene is called (the program shows the window first, so a long load never keeps
+// it from appearing).
+enum class TLasting { Straks, Senere };
+
 class TMainForm : public QMainWindow, public TDiagramEier {
     Q_OBJECT
 public:
     // argumenter: the command line's arguments as the bytes they are; innstillingsfil: where the
     // settings live, empty for the usual place.
     explicit TMainForm(const std::vector<std::string>& argumenter,
-                       std::shared_ptr<TDialoger> dialoger = {}, const QString& innstillingsfil = {});
+                       std::shared_ptr<TDialoger> dialoger = {}, const QString& innstillingsfil = {},
+                       TLasting lasting = TLasting::Straks);
     ~TMainForm() override;
 
     // --- state ---
@@ -87,6 +95,18 @@ public:
     TS1P* FilB() const;
     bool LeggTilFil(const QString& navn, bool visMelding);
     bool LeggTilFil(const std::string& navn, bool visMelding); // the path's own bytes
+    // Adds the files in order like LeggTilFil, reading them on a thread of their own while the
+    // window stays live (progress in the status bar after a second; Escape or closing the window
+    // calls the rest off). lagtTil(i) hears of each name i that was added. Returns how many of
+    // the names were dealt with: all of them, unless the load was called off.
+    std::size_t LesFiler(const std::vector<std::string>& navn, bool visMelding,
+                         const std::function<void(std::size_t)>& lagtTil = {});
+    bool Laster() const { return laster_; }
+    // The files of the settings and of the command line, then the full refresh; once.
+    void LastFilene();
+    // An ending from outside (SIGTERM and the like): an open box is closed, a load called off,
+    // and the window closes as if the user closed it.
+    void Avslutt();
     void AapneKlikk();
     void LeggTilKlikk();
     void FjernKlikk();
@@ -148,8 +168,10 @@ public:
     // --- following files that change on disk ---
     // Watches exactly the loaded files and their folders.
     void FolgFilene();
-    // Reads again every loaded file whose file is no longer the one last read.
+    // Reads again, on a thread of its own, every loaded file whose file is no longer the one last
+    // read; the old points stay until the new ones are there.
     void LesEndredeFiler();
+    bool LeserPaaNytt() const { return gjenlesing_ != nullptr; }
     // How long a changed file must be quiet before it is read (300 ms unless set).
     void SettStilletid(int ms);
 
@@ -171,7 +193,7 @@ private:
     void LagHurtigtaster();
     void NavnForHjelpemidler();
     void SettTabRekkefolge();
-    void FormCreate(const std::vector<std::string>& argumenter);
+    void FormCreate();
     void TomFilListen();
     QPushButton* LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
                           void (TMainForm::*klikk)());
@@ -182,8 +204,37 @@ private:
     void TrykkBaandknapp(int tag);
     void LesFraDialog(const QString& tittel, bool erstatt);
     void OppdaterTabell();
+    bool LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding);
+    // Names a load never reached because the window is closing: kept for the save.
+    void HuskUleste(const std::vector<std::string>& navn, std::size_t gjort);
+    void TaImotGjenlesing();
+    void SjekkUvaktede();
 
     std::shared_ptr<TDialoger> dialoger_;
+    bool laster_ = false;            // LesFiler is under way
+    TLesejobb* lastejobb_ = nullptr; // its job
+    bool avsluttEtterLasting_ = false; // the window closes once the load has stopped
+    // What the settings name to load and choose once their files are there; and files a load
+    // never reached (the settings' own, or any when the window closed during the load), kept
+    // for the next save so that nothing the user had or asked for is lost.
+    std::vector<std::pair<std::string, bool>> lagredeFiler_;
+    int lagretA_ = -1, lagretB_ = -1, lagretBaand_ = HeleHF;
+    std::vector<std::string> argumenter_;
+    std::vector<std::pair<std::string, bool>> ulesteFiler_;
+    // Files read again off the GUI thread: the job, and per path the file it belongs to and its
+    // stamp when the read began.
+    std::unique_ptr<TLesejobb> gjenlesing_;
+    struct TGjenlesing {
+        TS1P* Fil;
+        TFilstempel Stempel;
+        bool Lest = false; // got its new points
+    };
+    std::vector<TGjenlesing> gjenleses_;
+    // Loaded files the watcher cannot watch (a name that is not UTF-8, a folder that is gone);
+    // their stamps are looked at every second instead, a share of them each time.
+    std::vector<const TS1P*> uvaktede_; // rebuilt by FolgFilene after every change of the list
+    std::size_t nesteUvaktede_ = 0;
+    QTimer* tilsyn_ = nullptr;
     QFileSystemWatcher* vakt_ = nullptr;
     QTimer* stille_ = nullptr; // a changed file must be quiet this long before it is read
     std::unordered_set<std::string> kjenteStier_; // StinokkelFor of every loaded file

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every ordinary way to end the program from outside saves the settings: SIGTERM, SIGINT (Ctrl+C
-# in its terminal) and SIGHUP (the terminal closed), also when the signal comes while the files
-# of the command line are still loading. Usage: signaler.sh PROGRAM FIL.
+# in its terminal), SIGHUP (the terminal closed) and SIGQUIT, also when the signal comes while the
+# files of the command line are still loading (those not yet read are kept), and while an error
+# box from the start waits for OK. Usage: signaler.sh PROGRAM FIL.
 set -euo pipefail
 program="$1"; fil="$2"
 export QT_QPA_PLATFORM=offscreen
@@ -21,7 +22,7 @@ fanger() { # pid, signalnummer
   [ -n "$maske" ] && (( (16#$maske >> ($2 - 1)) & 1 ))
 }
 
-for signal in TERM INT HUP; do
+for signal in TERM INT HUP QUIT; do
   nummer=$(kill -l "$signal")
   rm -f "$arbeid/kurvelo.ini"
   cp "$program" "$arbeid/kurvelo"
@@ -38,3 +39,18 @@ for signal in TERM INT HUP; do
   grep -qxF "Fil2 = $arbeid/stor.s1p" "$arbeid/kurvelo.ini" || feil "SIG$signal: den store filen mangler"
   echo "SIG$signal: lagret og avsluttet"
 done
+
+# An error box at the start (a file that cannot be read) does not hold the ending up.
+printf 'ingen måling\n' > "$arbeid/ødelagt.s1p"
+rm -f "$arbeid/kurvelo.ini"
+"$arbeid/kurvelo" "$arbeid/ødelagt.s1p" "$fil" &
+pid=$!
+for _ in $(seq 1 100); do fanger "$pid" 15 && break; sleep 0.05; done
+sleep 1 # the box is up by now
+kill -TERM "$pid"
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && feil "programmet avsluttet ikke på SIGTERM med feilboksen oppe"
+status=0; wait "$pid" || status=$?
+[ "$status" = 0 ] || feil "SIGTERM med feilboksen oppe: status $status"
+grep -qxF "Fil1 = $fil" "$arbeid/kurvelo.ini" || feil "SIGTERM med feilboksen oppe: innstillingene ble ikke lagret"
+echo "SIGTERM med feilboksen oppe: lagret og avsluttet"

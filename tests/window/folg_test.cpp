@@ -13,6 +13,11 @@
 #include <filesystem>
 #include <thread>
 
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A synthetic sweep from fra MHz, so which sweep a file holds shows in its first frequency.
@@ -144,6 +149,85 @@ TEST_F(Folgetest, IngenEndringIngenLesing)
     Skriv(t.Mappe.Sti("annen.txt").string(), "noe annet i samme mappe\n"); // the folder changes
     QTest::qWait(800);
     EXPECT_EQ(lest.count(), 0);
+}
+
+TEST(Folging, OgsaaDetVaktenIkkeSer)
+{
+    // A name that is not UTF-8 (Qt's watcher takes text names), a file inside such a folder, a
+    // folder deleted and made anew, and a file made unreadable and then readable again: each is
+    // read again once it has changed, by its stamps if the watcher cannot see it.
+    TTestvindu t;
+    const std::string ikkeUtf8 = t.Mappe.Sti("m\xe5ling.s1p").string();
+    const std::filesystem::path rar = t.Mappe.Sti("mappe\xff");
+    const std::filesystem::path borte = t.Mappe.Sti("borte");
+    std::filesystem::create_directories(rar);
+    std::filesystem::create_directories(borte);
+    const std::string iRar = (rar / "a.s1p").string();
+    const std::string iBorte = (borte / "b.s1p").string();
+    const std::string lukket = t.Mappe.Sti("lukket.s1p").string();
+    for (const std::string& sti : {ikkeUtf8, iRar, iBorte, lukket})
+        Skriv(sti, Sveip(1.0));
+    TMainForm& f = t.StartMedStier({ikkeUtf8, iRar, iBorte, lukket});
+    ASSERT_EQ(f.FilListe.size(), 4u);
+    const auto venter = [&](std::size_t i, double fra) {
+        return QTest::qWaitFor([&] { return f.FilListe[i]->ForsteMHz() == fra; }, 10000);
+    };
+
+    Skriv(ikkeUtf8, Sveip(2.0), "r+b");
+    EXPECT_TRUE(venter(0, 2.0)) << "name not UTF-8";
+    Skriv(iRar, Sveip(2.0), "r+b");
+    EXPECT_TRUE(venter(1, 2.0)) << "folder not UTF-8";
+
+    std::filesystem::remove_all(borte);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f.FilVisning->topLevelItem(2)->toolTip(0).contains("finnes ikke lenger"); }, 10000));
+    std::filesystem::create_directories(borte);
+    Skriv(iBorte, Sveip(3.0));
+    EXPECT_TRUE(venter(2, 3.0)) << "folder made anew";
+
+    if (::geteuid() != 0) { // root reads it anyway
+        ::chmod(lukket.c_str(), 0);
+        Skriv(lukket + ".ny", Sveip(4.0));
+        std::filesystem::rename(lukket + ".ny", lukket);
+        ::chmod(lukket.c_str(), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Statustekst().contains("Kunne ikke lese «lukket»"); }, 10000));
+        ::chmod(lukket.c_str(), 0644);
+        EXPECT_TRUE(venter(3, 4.0)) << "readable again";
+    }
+}
+
+TEST(Folging, KopiSomBeholderTidenLesesOgsaa)
+{
+    // cp -p: the same size and modification time, only the status change time tells.
+    TTestvindu t;
+    const std::string a = t.Mappe.Sti("a.s1p").string();
+    const std::string b = t.Mappe.Sti("b.s1p").string();
+    Skriv(a, Sveip(1.0));
+    Skriv(b, Sveip(2.0));
+    std::filesystem::last_write_time(b, std::filesystem::last_write_time(a));
+    TMainForm& f = t.StartMedStier({a});
+    QTest::qWait(50);
+    std::filesystem::copy_file(b, a, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::last_write_time(a, std::filesystem::last_write_time(b));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.FilListe[0]->ForsteMHz() == 2.0; }, 10000));
+}
+
+TEST(Folging, GjenlesingHolderVinduetLevende)
+{
+    // A big file read again: the window answers meanwhile, and the old points stay until the
+    // new ones are there.
+    TTestvindu t;
+    const std::string a = t.Mappe.Sti("a.s1p").string();
+    Skriv(a, Sveip(1.0));
+    TMainForm& f = t.StartMedStier({a});
+    syntetisk::SkrivFil(a, 1500000, syntetisk::Format::RI, 2.0, 30.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.LeserPaaNytt(); }, 10000));
+    bool svarte = false;
+    QTimer::singleShot(1, &f, [&] { svarte = f.LeserPaaNytt(); });
+    QTest::qWaitFor([&] { return svarte || !f.LeserPaaNytt(); }, 10000);
+    EXPECT_EQ(f.FilListe[0]->ForsteMHz(), 1.0);
+    EXPECT_TRUE(svarte) << "no event was handled during the read";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.FilListe[0]->ForsteMHz() == 2.0; }, 30000));
 }
 
 } // namespace

@@ -15,6 +15,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTimer>
+
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +196,65 @@ TEST(Lasting, UlesbareFilerGirFeilboksOgResten)
     EXPECT_TRUE(f.FilListe.empty());
     EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
     EXPECT_EQ(f.Tabell->Rader(), 3);
+}
+
+// A file big enough that reading it takes a good while (long under the sanitizers).
+std::string StorFil(const TTestvindu& t)
+{
+    const std::string sti = t.Mappe.Sti("stor.s1p").string();
+    syntetisk::SkrivFil(sti, 500000, syntetisk::Format::RI);
+    return sti;
+}
+
+TEST(Lasting, VinduetSvarerOgEscapeAvbryter)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    const std::string stor = StorFil(t);
+    const std::string liten = t.Antenne("liten.s1p").toStdString();
+    // While the big file is read the window handles its events; Escape there calls the load off,
+    // and the files after it are not read.
+    bool svarte = false;
+    QTimer::singleShot(1, &f, [&] {
+        svarte = f.Laster();
+        QTest::keyClick(f.Diagram, Qt::Key_Escape);
+    });
+    f.FormDropFiles({stor, liten});
+    EXPECT_TRUE(svarte);
+    EXPECT_FALSE(f.Laster());
+    EXPECT_TRUE(f.FilListe.empty());
+    EXPECT_EQ(f.Statustekst(), QStringLiteral("Innlesingen ble avbrutt etter 0 av 2 filer."));
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty()) << "a read called off is no error";
+    // Nothing is left half done: the next load takes both.
+    f.FormDropFiles({liten, stor});
+    EXPECT_EQ(f.FilListe.size(), 2u);
+}
+
+TEST(Lasting, LukkingUnderLastingenMisterIngenting)
+{
+    // Closing while the files of the settings and of the command line are read: the window
+    // closes once the load has stopped, and the files it never reached stay in the settings.
+    TTestvindu t;
+    const std::string stor = StorFil(t);
+    const QString a = t.Antenne("a.s1p");
+    const QString b = t.Antenne("b.s1p");
+    {
+        std::ofstream(t.Ini().toStdString()) << "[Filer]\nAntall=2\nFil1=" << a.toStdString()
+                                             << "\nFil2=" << stor << "\nVis2=0\nA=1\n";
+    }
+    t.Form = std::make_unique<TMainForm>(std::vector<std::string>{b.toStdString()}, t.Dialoger,
+                                         t.Ini(), TLasting::Senere);
+    TMainForm& f = *t.Form;
+    f.show();
+    QTimer::singleShot(1, &f, [&] { f.close(); });
+    f.LastFilene();
+    EXPECT_EQ(f.FilListe.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 10000));
+    std::ifstream inn(t.Ini().toStdString());
+    const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ini.find("Fil1 = " + a.toStdString() + "\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Fil2 = " + stor + "\nVis2 = 0\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Fil3 = " + b.toStdString() + "\n"), std::string::npos) << ini;
 }
 
 TEST(Lasting, FargerEtterFjerningOgForbiTi)

@@ -1,0 +1,346 @@
+// Files read off the GUI thread: loads the user waits for (with progress, Escape and closing
+// still answered), and files read again when the analyser software saves them anew.
+#include "window/mainform.h"
+
+#include "diagram/qtekst.h"
+#include "tekst/filliste.h"
+#include "tekst/tallformat.h"
+#include "window/diagramflate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+std::string S(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+QString Sti(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+// Escape anywhere in the window calls a load off, unless a box has the keyboard.
+class TEscapeAvbryter : public QObject {
+public:
+    explicit TEscapeAvbryter(std::function<void()> avbryt) : avbryt_(std::move(avbryt))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TEscapeAvbryter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+            !QApplication::activeModalWidget()) {
+            avbryt_();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> avbryt_;
+};
+
+// "Leser filer: 1 234 av 100 000", with the share of a large file being read.
+std::string Fremdrift(TLesejobb& jobb)
+{
+    std::string sti;
+    const double andel = jobb.AndelAvFilen(sti);
+    std::string t = "Leser filer: " + FormaterTall(static_cast<double>(jobb.Gjort()), "0") + " av " +
+                    FormaterTall(static_cast<double>(jobb.Antall()), "0");
+    if (!sti.empty() && andel > 0.0 && andel < 1.0)
+        t += " (" + Filnavndel(sti) + ": " + FormaterTall(100.0 * andel, "0") + " %)";
+    return t + " … Escape avbryter.";
+}
+
+} // namespace
+
+std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMelding,
+                                const std::function<void(std::size_t)>& lagtTil)
+{
+    if (laster_ || navn.empty())
+        return 0;
+    const QScopedValueRollback laster(laster_, true);
+    std::vector<std::string> stier;
+    std::vector<bool> kjent; // loaded already: not read at all
+    for (const std::string& n : navn) {
+        stier.push_back(AbsoluttSti(n));
+        kjent.push_back(kjenteStier_.count(StinokkelFor(stier.back())) > 0);
+    }
+
+    // The job wakes the loop through queued calls on vekker, which go with it if it goes first.
+    QEventLoop loop;
+    std::function<void()> vekk;
+    QObject vekker;
+    TLesejobb jobb(std::move(stier), std::move(kjent), [&vekker, &vekk] {
+        QMetaObject::invokeMethod(&vekker, [&vekk] { vekk(); }, Qt::QueuedConnection);
+    });
+    const QScopedValueRollback lastejobb(lastejobb_, &jobb);
+
+    // Each wake-up adds what is ready, in order. An error box runs the event loop; the files
+    // after it wait for the box to close.
+    std::size_t gjort = 0;
+    bool behandler = false;
+    const auto stopp = [&] { return jobb.Avbrutt() || avsluttEtterLasting_; };
+    vekk = [&] {
+        if (behandler)
+            return;
+        const QScopedValueRollback vakt(behandler, true);
+        for (std::vector<TLesing> klare; !stopp() && !(klare = jobb.Hent()).empty();) {
+            for (TLesing& lest : klare) {
+                if (stopp())
+                    break;
+                if (LeggTilLest(navn[lest.Nr], lest, visMelding) && lagtTil)
+                    lagtTil(lest.Nr);
+                gjort = lest.Nr + 1;
+            }
+        }
+        if (jobb.Ferdig() || stopp())
+            loop.quit();
+    };
+
+    // Progress once the load has taken a second; Escape calls the rest off.
+    const QString forStatus = Statustekst();
+    QString vist;
+    QElapsedTimer klokke;
+    klokke.start();
+    QTimer fremdrift;
+    fremdrift.setInterval(200);
+    QObject::connect(&fremdrift, &QTimer::timeout, &loop, [&] {
+        if (klokke.elapsed() < 1000)
+            return;
+        vist = Q(Fremdrift(jobb));
+        SettStatustekst(S(vist));
+    });
+    fremdrift.start();
+    const TEscapeAvbryter escape([&] {
+        jobb.Avbryt();
+        loop.quit();
+    });
+
+    loop.exec();
+    fremdrift.stop();
+    jobb.Avbryt(); // whatever was not taken is not wanted
+
+    if (!vist.isEmpty() && Statustekst() == vist)
+        SettStatustekst(S(forStatus));
+    if (gjort < navn.size() && !avsluttEtterLasting_)
+        SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
+                        " av " + FormaterTall(static_cast<double>(navn.size()), "0") + " filer.");
+    if (avsluttEtterLasting_)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return gjort;
+}
+
+void TMainForm::LastFilene()
+{
+    // The settings' files first, each with its check mark; then A, B and the band they chose.
+    std::vector<std::string> navn;
+    std::vector<bool> vis;
+    for (const auto& [fil, v] : lagredeFiler_)
+        if (ErVanligFil(fil)) {
+            navn.push_back(fil);
+            vis.push_back(v);
+        }
+    lagredeFiler_.clear();
+    const std::size_t gjort =
+        LesFiler(navn, false, [&](std::size_t i) { FilListe.back()->Vis = vis[i]; });
+    for (std::size_t i = gjort; i < navn.size(); ++i)
+        ulesteFiler_.emplace_back(navn[i], vis[i]);
+    FyllABValg();
+    if (lagretA_ >= 0 && lagretA_ < AValg->count())
+        AValg->setCurrentIndex(lagretA_);
+    if (lagretB_ >= 0 && lagretB_ < BValg->count())
+        BValg->setCurrentIndex(lagretB_);
+    if (lagretBaand_ >= HeleHF && lagretBaand_ < AntallBaand)
+        VelgBaand(lagretBaand_);
+
+    // Then the command line's, unless the window is closing.
+    std::vector<std::string> argumenter;
+    for (const std::string& arg : argumenter_)
+        if (ErVanligFil(arg))
+            argumenter.push_back(arg);
+    argumenter_.clear();
+    HuskUleste(argumenter, avsluttEtterLasting_ ? 0 : LesFiler(argumenter, true));
+    Oppfrisk();
+}
+
+void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjort)
+{
+    if (!avsluttEtterLasting_)
+        return;
+    for (std::size_t i = gjort; i < navn.size(); ++i)
+        ulesteFiler_.emplace_back(AbsoluttSti(navn[i]), true);
+}
+
+void TMainForm::Avslutt()
+{
+    // A box waiting for OK (an error from the start, say) would hold the ending up until a
+    // person answered it.
+    while (QWidget* boks = QApplication::activeModalWidget())
+        if (!boks->close())
+            break;
+    close();
+}
+
+void TMainForm::FolgFilene()
+{
+    // The files, and their folders: a file replaced by a rename, or deleted and made anew, is
+    // seen there. A folder that is gone is watched through the nearest one that exists, so its
+    // return is seen. What is not watched is looked at every second instead: a name that is not
+    // UTF-8 (it cannot go through Qt's text paths), a file that is gone, and every file beyond the
+    // first thousand (Qt's watcher takes time that grows with the square of its paths, and the
+    // system allows only so many).
+    constexpr qsizetype MestVaktet = 1000;
+    QSet<QString> filer, mapper;
+    QHash<QString, const TS1P*> hvilken; // of each file to watch
+    std::vector<const TS1P*> uvaktede;
+    for (const auto& f : FilListe) {
+        const QString sti = Sti(f->Filnavn);
+        const bool tekst = S(sti) == f->Filnavn;
+        if (tekst && filer.size() < MestVaktet && QFileInfo::exists(sti)) {
+            filer.insert(sti);
+            hvilken.insert(sti, f.get());
+        } else
+            uvaktede.push_back(f.get());
+        if (!tekst || mapper.size() >= MestVaktet)
+            continue;
+        QFileInfo mappe(Sti(Mappedel(f->Filnavn)));
+        while (!mappe.exists() && !mappe.isRoot() && mappe.absoluteFilePath() != mappe.absolutePath())
+            mappe.setFile(mappe.absolutePath());
+        mapper.insert(mappe.absoluteFilePath());
+    }
+    const auto folg = [&](const QStringList& naa, QSet<QString>& onsket) {
+        QStringList vekk;
+        for (const QString& sti : naa)
+            if (!onsket.remove(sti))
+                vekk << sti;
+        if (!vekk.isEmpty())
+            vakt_->removePaths(vekk);
+        return onsket.isEmpty() ? QStringList() : vakt_->addPaths(onsket.values());
+    };
+    folg(vakt_->directories(), mapper);
+    for (const QString& ikke : folg(vakt_->files(), filer))
+        if (const TS1P* f = hvilken.value(ikke))
+            uvaktede.push_back(f); // refused by the system, at its limit of watches
+    uvaktede_ = std::move(uvaktede);
+    nesteUvaktede_ = 0;
+    if (uvaktede_.empty())
+        tilsyn_->stop();
+    else if (!tilsyn_->isActive())
+        tilsyn_->start();
+}
+
+void TMainForm::SjekkUvaktede()
+{
+    // A share each second, so thousands of them never stall the window. During a load the list
+    // is about to change; it is looked at again after it.
+    constexpr std::size_t Andel = 1000;
+    if (laster_ || gjenlesing_)
+        return;
+    for (std::size_t n = 0; n < std::min(Andel, uvaktede_.size()); ++n) {
+        const TS1P* fil = uvaktede_[nesteUvaktede_++ % uvaktede_.size()];
+        if (Filstempel(fil->Filnavn) != fil->Stempel) {
+            stille_->start();
+            return;
+        }
+    }
+}
+
+void TMainForm::SettStilletid(int ms) { stille_->setInterval(ms); }
+
+void TMainForm::LesEndredeFiler()
+{
+    if (laster_ || gjenlesing_) {
+        stille_->start(); // once the read under way is done
+        return;
+    }
+    std::vector<std::string> stier;
+    gjenleses_.clear();
+    bool borte = false;
+    for (const auto& f : FilListe) {
+        TS1P& fil = *f;
+        const TFilstempel naa = Filstempel(fil.Filnavn);
+        if (naa == fil.Stempel)
+            continue;
+        if (!naa.Finnes) {
+            // Gone: the last points stay, and the row's tooltip says so.
+            fil.Stempel = naa;
+            borte = true;
+            SettStatustekst(S(QStringLiteral("«") + Q(fil.Visningsnavn()) +
+                              QStringLiteral("» finnes ikke lenger")));
+            continue;
+        }
+        stier.push_back(fil.Filnavn);
+        gjenleses_.push_back({&fil, naa});
+    }
+    if (borte)
+        FyllFilListe();
+    FolgFilene(); // a folder made anew, or a file replaced by a rename, is watched again
+    if (stier.empty())
+        return;
+    gjenlesing_ = std::make_unique<TLesejobb>(std::move(stier), std::vector<bool>{}, [this] {
+        QMetaObject::invokeMethod(this, &TMainForm::TaImotGjenlesing, Qt::QueuedConnection);
+    });
+}
+
+void TMainForm::TaImotGjenlesing()
+{
+    if (!gjenlesing_)
+        return;
+    // The file may have been removed meanwhile; its place may even hold another file now.
+    const auto plass = [&](const TGjenlesing& g, std::size_t nr) {
+        const auto p = std::find_if(FilListe.begin(), FilListe.end(),
+                                    [&](const auto& f) { return f.get() == g.Fil; });
+        return p != FilListe.end() && g.Fil->Filnavn == gjenlesing_->Stier()[nr]
+                   ? static_cast<int>(p - FilListe.begin())
+                   : -1;
+    };
+    for (TLesing& l : gjenlesing_->Hent()) {
+        TGjenlesing& g = gjenleses_[l.Nr];
+        if (plass(g, l.Nr) < 0)
+            continue;
+        TS1P* fil = g.Fil;
+        const QString navn = Q(fil->Visningsnavn());
+        if (!l.Fil) {
+            // No box: the user is at the antenna. The last good points stay; the next change
+            // of the file tries again.
+            fil->Stempel = g.Stempel;
+            SettStatustekst(S(QStringLiteral("Kunne ikke lese «") + navn +
+                              QStringLiteral("» på nytt: ") + Q(l.Grunn)));
+            continue;
+        }
+        fil->Referanse = l.Fil->Referanse;
+        fil->Punkter = std::move(l.Fil->Punkter);
+        fil->Leseinfo = l.Fil->Leseinfo;
+        fil->SWRBlokker = std::move(l.Fil->SWRBlokker);
+        fil->RXBlokker = std::move(l.Fil->RXBlokker);
+        fil->Dipper = std::move(l.Fil->Dipper); // found in the very points moved in above
+        fil->Stempel = l.Fil->Stempel;
+        SettStatustekst(S(QStringLiteral("«") + navn + QStringLiteral("» er lest på nytt")));
+        g.Lest = true;
+    }
+    if (!gjenlesing_->Ferdig())
+        return;
+    std::vector<int> lest;
+    for (std::size_t nr = 0; nr < gjenleses_.size(); ++nr)
+        if (const int i = plass(gjenleses_[nr], nr); i >= 0 && gjenleses_[nr].Lest)
+            lest.push_back(i);
+    gjenlesing_.reset();
+    gjenleses_.clear();
+    FyllFilListe();
+    FyllTabell();
+    Diagram->update();
+    FolgFilene();
+    for (const int i : lest)
+        emit LestPaaNytt(i);
+}
