@@ -264,12 +264,16 @@ TForskjell Forskjell(const TS1P& a, const TS1P& b, int i)
         f.Dipp = true;
         f.FrekvMHz = db.FrekvMHz - da.FrekvMHz;
         f.SWR = db.SWR - da.SWR;
+        f.SWRA = da.SWR;
+        f.SWRB = db.SWR;
     }
     const TBaandSWR sa = BaandSWR(a, i);
     const TBaandSWR sb = BaandSWR(b, i);
     if (sa.Gyldig && sb.Gyldig) {
         f.Midt = true;
         f.SWRMidt = sb.SWRMidt - sa.SWRMidt;
+        f.SWRMidtA = sa.SWRMidt;
+        f.SWRMidtB = sb.SWRMidt;
     }
     return f;
 }

@@ -249,6 +249,8 @@ struct TForskjell {
     double SWR = 0.0;
     bool Midt = false;
     double SWRMidt = 0.0;
+    double SWRA = 0.0, SWRB = 0.0;         // the two dips' SWR, when Dipp
+    double SWRMidtA = 0.0, SWRMidtB = 0.0; // the two SWRs at the centre, when Midt
 };
 TForskjell Forskjell(const TS1P& a, const TS1P& b, int i);
 

@@ -555,9 +555,18 @@ bool GaaGjennomLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, Li
     return true;
 }
 
+// By its byte-order mark, or without one by its first line: text in UTF-16 has a zero byte in
+// every other place (the high byte of each ASCII character), and none in the places between.
 bool ErUTF16(std::string_view start)
 {
-    return start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF");
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+        return true;
+    std::size_t nuller[2] = {0, 0};
+    for (std::size_t i = 0; i < start.size(); ++i)
+        nuller[i % 2] += start[i] == '\0';
+    const std::size_t par = start.size() / 2;
+    return par >= 2 && ((nuller[1] >= par * 4 / 5 && nuller[0] == 0) ||
+                        (nuller[0] >= par * 4 / 5 && nuller[1] == 0));
 }
 
 // A large point array is filled once from start to end; huge pages spare it most of the page

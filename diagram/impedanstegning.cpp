@@ -7,12 +7,13 @@ namespace maling {
 
 namespace {
 
-// A tick's label: a comma for the point and a true minus sign; from ten million ohms on (only a
-// broken or hostile file gets there) with a power of ten, so the label stays short.
+// A tick's label: a comma for the point and a true minus sign; from ten million ohms on, and for
+// steps too fine for six decimals (only a broken or hostile file gets to either), with a power
+// of ten, so the label stays short and tells the ticks apart.
 QString Ohmetikett(double ohm, int desimaler)
 {
-    QString tall = std::abs(ohm) >= 1e7 ? QString::number(ohm, 'g', 4)
-                                              : QString::number(ohm, 'f', desimaler);
+    QString tall = std::abs(ohm) >= 1e7 || desimaler >= 6 ? QString::number(ohm, 'g', 4)
+                                                          : QString::number(ohm, 'f', desimaler);
     return tall
         .replace('.', ',')
         .replace('-', QChar(0x2212));

@@ -392,21 +392,43 @@ struct Maler {
     }
 
     // Returns the y below the last legend line.
+    // One line per shown file while the plot has room, the B − A line's room kept below them;
+    // a legend that cannot list every file ends in a line that says how many it left out.
     int Forklaringer(int x0, std::vector<QRect>& bokser, int tekstbredde)
     {
         int y = P().Top + TH + 10;
-        ForHverVistFil([&](const TS1P& fil) {
-            const QString s = L.Forkortet(Forklaring(fil), tekstbredde);
+        const int linje = TH + 2;
+        const int rom = std::max(1, (P().Bottom - (TH + 4) - y) / linje);
+        const int vist = static_cast<int>(
+            std::count_if(D.Filer.begin(), D.Filer.end(), [](const auto& f) { return f->Vis; }));
+        const int plass = vist > rom ? rom - 1 : vist;
+        const auto boks = [&](const QString& s) {
             L.SettBorste(Hvit);
-            const QRect boks(QPoint(x0 - 4, y - 1), QPoint(x0 + 34 + L.Tekstbredde(s) - 1, y + TH));
-            L.FyllRekt(boks.left(), boks.top(), boks.right() + 1, boks.bottom() + 1);
-            bokser.push_back(boks);
+            const QRect b(QPoint(x0 - 4, y - 1), QPoint(x0 + 34 + L.Tekstbredde(s) - 1, y + TH));
+            L.FyllRekt(b.left(), b.top(), b.right() + 1, b.bottom() + 1);
+            bokser.push_back(b);
+        };
+        int n = 0;
+        ForHverVistFil([&](const TS1P& fil) {
+            if (n++ >= plass)
+                return;
+            const QString s = L.Forkortet(Forklaring(fil), tekstbredde);
+            boks(s);
             Forklaringsstrek(Filfarge(fil.Fargeindeks), x0, y + TH / 2);
             L.SettBorstestil(TBorstestil::Klar);
             L.SettFontfarge(Svart);
             L.Tekst(x0 + 30, y, s);
-            y += TH + 2;
+            y += linje;
         });
+        if (plass < vist) {
+            const QString s = L.Forkortet(
+                Q("… og " + FormaterTall(static_cast<double>(vist - plass), "0") + " til"), tekstbredde);
+            boks(s);
+            L.SettBorstestil(TBorstestil::Klar);
+            L.SettFontfarge(Svart);
+            L.Tekst(x0 + 30, y, s);
+            y += linje;
+        }
         return y;
     }
 
@@ -415,10 +437,10 @@ struct Maler {
         const TForskjell f = Forskjell(*D.A, *D.B, V.ValgtBaand);
         std::string t;
         if (f.Dipp)
-            t = "dipp " + KHzForskjell(f.FrekvMHz) + " kHz, SWR " + SWRForskjell(f.SWR);
+            t = "dipp " + KHzForskjell(f.FrekvMHz) + " kHz, SWR " + SWRForskjell(f.SWRB, f.SWRA);
         if (f.Midt)
             t += (t.empty() ? "" : ";   ") + std::string("SWR midt i båndet ") +
-                 SWRForskjell(f.SWRMidt);
+                 SWRForskjell(f.SWRMidtB, f.SWRMidtA);
         return t.empty() ? QString() : Q("B \u2212 A: " + t);
     }
 

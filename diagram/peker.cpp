@@ -9,7 +9,7 @@ namespace {
 
 std::string Ohm(double verdi)
 {
-    std::string t = FormaterTall(std::abs(verdi), "0.0");
+    std::string t = FormaterTallKort(std::abs(verdi), "0.0");
     return (verdi < 0 && t != "0,0" ? "\u2212" : "") + t + " \u03A9";
 }
 
@@ -22,7 +22,7 @@ std::string TPekerstyring::MusInfo() const
     if (v_.Type == TDiagramtype::Smith)
         return SmithInfo();
     const double f = XTilFrekvens(v_, p_.MusX);
-    std::string tekst = "f = " + FormaterMHz(f) + " MHz";
+    std::string tekst = "f = " + FormaterTallKort(f, "0.0000") + " MHz";
     for (const auto& fil : filer_) {
         if (!fil->Vis)
             continue;
@@ -50,7 +50,7 @@ std::string TPekerstyring::SmithInfo() const
             continue;
         const TPunkt& q = fil->Punkter[k];
         tekst += (tekst.empty() ? "" : "     ") + fil->Visningsnavn() + ": " +
-                 FormaterMHz(q.FrekvMHz) + " MHz, " + RogX(q.R, q.X) + ", SWR " +
+                 FormaterTallKort(q.FrekvMHz, "0.0000") + " MHz, " + RogX(q.R, q.X) + ", SWR " +
                  FormaterSWR(q.SWR);
     }
     return tekst.empty() ? "Ingen målepunkter i visningen" : tekst;

@@ -215,7 +215,7 @@ void SmithMerker(Maler& m, const TSmithflate& s, double z0)
 // Which reference the chart is normalised to, and, with files shown, why.
 QString Normering(double z0, bool felles, bool noenVist)
 {
-    QString t = QStringLiteral("   |   Smith, normert til ") + Q(FormaterTall(z0, "0.###")) +
+    QString t = QStringLiteral("   |   Smith, normert til ") + Q(FormaterTallKort(z0, "0.###")) +
                 QStringLiteral(" Ω");
     if (noenVist)
         t += felles ? QStringLiteral(" (filenes referanse)")

@@ -99,7 +99,11 @@ double XTilFrekvens(const TVisning& v, int x)
 {
     const TRekt& r = v.PlottRekt;
     const double w = r.Right - r.Left < 1 ? 1.0 : r.Right - r.Left;
-    return v.FraMHz + (x - r.Left) / w * (v.TilMHz - v.FraMHz);
+    const double t = (x - r.Left) / w;
+    const double spenn = v.TilMHz - v.FraMHz;
+    if (std::isfinite(spenn))
+        return v.FraMHz + t * spenn;
+    return v.FraMHz * (1.0 - t) + v.TilMHz * t; // edges near ±the largest double: no overflow
 }
 
 double SWRTilPiksel(const TVisning& v, double swr)

@@ -32,10 +32,13 @@ std::string BaandTekst(const TBaandSWR& s)
 
 std::string DippForskjell(const TForskjell& f)
 {
-    return f.Dipp ? KHzForskjell(f.FrekvMHz) + " / " + SWRForskjell(f.SWR) : "–";
+    return f.Dipp ? KHzForskjell(f.FrekvMHz) + " / " + SWRForskjell(f.SWRB, f.SWRA) : "–";
 }
 
-std::string MidtForskjell(const TForskjell& f) { return f.Midt ? SWRForskjell(f.SWRMidt) : "–"; }
+std::string MidtForskjell(const TForskjell& f)
+{
+    return f.Midt ? SWRForskjell(f.SWRMidtB, f.SWRMidtA) : "–";
+}
 
 std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv)
 {

@@ -89,6 +89,30 @@ std::string FormaterTall(double verdi, std::string_view monster)
     return (verdi < 0 && !bareNuller) ? "-" + s : s;
 }
 
+std::string FormaterTallKort(double verdi, std::string_view monster)
+{
+    std::string vanlig = FormaterTall(verdi, monster);
+    const bool forStor = std::isfinite(verdi) && std::abs(verdi) >= 1e9;
+    const bool forsvinner = std::isfinite(verdi) && verdi != 0.0 && std::abs(verdi) < 1e-6 &&
+                            vanlig.find_first_not_of("-0,") == std::string::npos;
+    if (!forStor && !forsvinner)
+        return vanlig;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, verdi, std::chars_format::scientific, 3);
+    std::string s(buf, res.ptr); // "-1.500e+300"
+    const std::size_t e = s.find('e');
+    std::size_t slutt = e;
+    while (s[slutt - 1] == '0')
+        --slutt;
+    if (s[slutt - 1] == '.')
+        --slutt;
+    s.erase(slutt, e - slutt);
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
 std::string FormaterMHz(double verdi) { return FormaterTall(verdi, "0.0000"); }
 
 std::string FormaterSWR(double verdi)
@@ -108,3 +132,14 @@ std::string MedFortegn(const std::string& tekst, double verdi)
 std::string KHzForskjell(double mhz) { return MedFortegn(FormaterTall(std::abs(mhz) * 1000, "0"), mhz); }
 
 std::string SWRForskjell(double swr) { return MedFortegn(FormaterTall(std::abs(swr), "0.00"), swr); }
+
+std::string SWRForskjell(double b, double a)
+{
+    const bool bUendelig = FormaterSWR(b) == "∞";
+    const bool aUendelig = FormaterSWR(a) == "∞";
+    if (bUendelig && aUendelig)
+        return "–";
+    if (bUendelig || aUendelig)
+        return bUendelig ? "+∞" : "\u2212∞";
+    return SWRForskjell(b - a);
+}

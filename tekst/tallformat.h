@@ -9,6 +9,12 @@
 // away from zero on the number's shortest decimal form, so 2.675 shows as 2,68.
 std::string FormaterTall(double verdi, std::string_view monster);
 
+// As FormaterTall, but a number too large for its place (a billion and more) or so small (below a
+// millionth) that it would show as zeros is written with a power of ten and four significant
+// digits: "1,5e+300".
+// Only a broken or hostile file gets there; every ordinary number reads as with FormaterTall.
+std::string FormaterTallKort(double verdi, std::string_view monster);
+
 // Frequency in MHz with four decimals: 7.05 → "7,0500".
 std::string FormaterMHz(double verdi);
 
@@ -22,3 +28,6 @@ std::string MedFortegn(const std::string& tekst, double verdi);
 std::string KHzForskjell(double mhz);
 // A signed SWR difference with two decimals: "−0,13".
 std::string SWRForskjell(double swr);
+// B's SWR less A's, as SWRForskjell; beside an SWR shown as "∞" the difference is "+∞" or "−∞",
+// and "–" when both are.
+std::string SWRForskjell(double b, double a);

@@ -278,8 +278,14 @@ int main(int argc, char** argv)
     }
 
     if (!valg.Png.empty() || !valg.Pdf.empty()) {
-        // Painting needs fonts, not a display.
+        // Painting needs fonts, not a display; and no run-time folder, which Qt warns of when
+        // XDG_RUNTIME_DIR is unset (as under cron or sudo): that warning says nothing here.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static QtMessageHandler forrige = nullptr;
+        forrige = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
+            if (forrige && !m.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+                forrige(type, c, m);
+        });
         QGuiApplication app(argc, argv);
         TVisning v;
         v.SkalaTopp = valg.Skala;

@@ -420,14 +420,20 @@ TEST(Fil, UtenLesetillatelse)
 
 TEST(Fil, UTF16FaarEnErligMelding)
 {
+    // Little- and big-endian, with a byte-order mark and without one.
     MidlertidigMappe mappe;
-    for (const std::string bom : {std::string("\xFF\xFE"), std::string("\xFE\xFF")}) {
-        std::string innhold = bom;
-        for (const char c : std::string("# MHz S RI\n1 0 0\n2 0 0\n3 0 0\n"))
-            innhold += bom[0] == '\xFF' ? std::string{c, '\0'} : std::string{'\0', c};
+    struct Tilfelle {
+        std::string bom;
+        bool lavForst;
+    };
+    for (const Tilfelle& t : {Tilfelle{"\xFF\xFE", true}, Tilfelle{"\xFE\xFF", false},
+                              Tilfelle{"", true}, Tilfelle{"", false}}) {
+        std::string innhold = t.bom;
+        for (const char c : std::string("! Målt på taket\n# MHz S RI\n1 0 0\n2 0 0\n3 0 0\n"))
+            innhold += t.lavForst ? std::string{c, '\0'} : std::string{'\0', c};
         TS1P f;
         std::string melding;
-        EXPECT_FALSE(f.LesS1P(mappe.Skriv("utf16.s1p", innhold), melding));
+        EXPECT_FALSE(f.LesS1P(mappe.Skriv("utf16.s1p", innhold), melding)) << t.bom.size() << t.lavForst;
         EXPECT_EQ(melding, "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)");
     }
 }

@@ -456,6 +456,75 @@ public:
     void SettStatustekst(const std::string&) override {}
 };
 
+TEST(Ytterpunkter, TallSomIkkeFaarPlassSkrivesMedTierpotens)
+{
+    // A reference of 1e300 Ω (the Smith chart's heading and the pointer's read-out) and one of
+    // 1e-300 Ω (the ohm axis): short texts with a power of ten, no 301 digits, no row of zeros.
+    const auto fil = [](double r0) {
+        auto f = Krets("r", 1, 30, 30, [r0](double) { return TKompleks{2 * r0, r0}; });
+        f->Referanse = r0;
+        return f;
+    };
+    TFilListe stor;
+    stor.push_back(fil(1e300));
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    const QStringList smith = TeksterI(v, TDiagramData{stor});
+    EXPECT_TRUE(smith.contains(
+        QStringLiteral("Hele HF   |   Smith, normert til 1e+300 Ω (filenes referanse)")))
+        << smith.join('|').toStdString();
+    TStilleEier eier;
+    TPeker p{true, 900, 280};
+    TPekerstyring styring(eier, v, p, stor);
+    EXPECT_LT(styring.MusInfo().size(), 120u) << styring.MusInfo();
+
+    TFilListe liten;
+    liten.push_back(fil(1e-300));
+    TVisning iv;
+    iv.Type = TDiagramtype::Impedans;
+    const QStringList etiketter = TeksterI(iv, TDiagramData{liten});
+    EXPECT_FALSE(etiketter.contains(QStringLiteral("0,000000")));
+    EXPECT_TRUE(std::any_of(etiketter.begin(), etiketter.end(),
+                            [](const QString& t) { return t.contains(QStringLiteral("e\u2212300")); }))
+        << etiketter.join('|').toStdString();
+}
+
+TEST(Ytterpunkter, ForklaringenSierHvorMangeDenUtelot)
+{
+    TFilListe filer;
+    for (int i = 0; i < 40; ++i)
+        filer.push_back(Krets("fil" + std::to_string(i), 1, 30, 30,
+                              [](double) { return TKompleks{60, 10}; }, i % 10));
+    for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans, TDiagramtype::Smith}) {
+        TVisning v;
+        v.Type = type;
+        const QStringList t = TeksterI(v, TDiagramData{filer});
+        const auto navn = std::count_if(t.begin(), t.end(), [](const QString& s) {
+            return s.startsWith(QStringLiteral("fil"));
+        });
+        const auto resten = std::find_if(t.begin(), t.end(), [](const QString& s) {
+            return s.startsWith(QStringLiteral("… og "));
+        });
+        ASSERT_NE(resten, t.end()) << static_cast<int>(type);
+        EXPECT_EQ(*resten, QStringLiteral("… og ") + QString::number(40 - navn) + QStringLiteral(" til"));
+        EXPECT_GT(navn, 5);
+    }
+}
+
+TEST(Ytterpunkter, FrekvensenVedDeStorsteTallene)
+{
+    TVisning v;
+    v.PlottRekt = {56, 30, 1282, 500};
+    v.FraMHz = -1.5e308;
+    v.TilMHz = 1.5e308;
+    for (const int x : {56, 600, 1282}) {
+        const double f = XTilFrekvens(v, x);
+        EXPECT_TRUE(std::isfinite(f)) << x;
+        EXPECT_GE(f, v.FraMHz);
+        EXPECT_LE(f, v.TilMHz);
+    }
+}
+
 TEST(Pekeravlesning, RogXOgNaermestePunkt)
 {
     TFilListe filer = TreKretser();
