@@ -313,10 +313,33 @@ struct Maler {
             double s = 0.0;
             if (!SWRVed(fil, f, s))
                 return;
-            const int y = Y(s);
+            const int y = KurvensY(fil, f, p.MusX);
             L.Bilde(p.MusX - 4 - Merkekant, y - 4 - Merkekant,
                     Pekermerke(Filfarge(fil.Fargeindeks), L.Pikselforhold()));
         });
+    }
+
+    // Where the drawn curve is at column x: on the straight line (in pixels, on the log axis)
+    // between the points around f, as it is drawn. Zoomed in far, two points lie many columns
+    // apart, and the SWR interpolated between them would put the ring off that line.
+    int KurvensY(const TS1P& fil, double f, int x) const
+    {
+        const auto& p = fil.Punkter;
+        const auto etter = std::upper_bound(p.begin(), p.end(), f, [](double g, const TPunkt& q) {
+            return g < q.FrekvMHz;
+        });
+        if (etter == p.begin() || etter == p.end()) {
+            double s = 0.0;
+            SWRVed(fil, f, s);
+            return Y(s);
+        }
+        const TPunkt& a = *(etter - 1);
+        const TPunkt& b = *etter;
+        const double xa = FrekvensTilPiksel(V, a.FrekvMHz), xb = FrekvensTilPiksel(V, b.FrekvMHz);
+        const double ya = SWRTilPiksel(V, a.SWR), yb = SWRTilPiksel(V, b.SWR);
+        const double t = xb > xa ? std::clamp((x - xa) / (xb - xa), 0.0, 1.0) : 0.0;
+        const double y = ya + t * (yb - ya);
+        return static_cast<int>(std::nearbyint(std::clamp(y, -FjernestePiksel, FjernestePiksel)));
     }
 
     // The pointer's marker on a curve, an ellipse (x − 4, y − 4, x + 5, y + 5) in white with a

@@ -525,6 +525,42 @@ TEST(Ytterpunkter, FrekvensenVedDeStorsteTallene)
     }
 }
 
+TEST(Ytterpunkter, PekerringenSitterPaaKurvenOgsaaLangtInnzoomet)
+{
+    // Two points a few hundred kHz apart, seen through a 2 kHz window: the curve is one straight
+    // line (in pixels, on the log axis) across the plot, and the ring sits on it.
+    TFilListe filer;
+    filer.push_back(Krets("glissen", 7.0, 7.3, 2, [](double f) {
+        return TKompleks{f < 7.1 ? 60.0 : 450.0, 0.0};
+    }));
+    TVisning v;
+    SettOmraade(v, filer, 7.1495, 7.1515);
+    TPeker p{true, 0, 0};
+    Tegn(v, TDiagramData{filer}); // lays out the plot
+    p.MusX = (v.PlottRekt.Left + v.PlottRekt.Right) / 2;
+    const QImage b = Tegn(v, TDiagramData{filer, nullptr, nullptr, false, p});
+    // The curve's row at the ring's sides, outside the ring.
+    const auto rad = [&](int x) {
+        for (int y = v.PlottRekt.Top; y <= v.PlottRekt.Bottom; ++y)
+            if (Fargeavstand(b.pixelColor(x, y), Filfarge(0)) < 60)
+                return y;
+        return -1;
+    };
+    const int venstre = rad(p.MusX - 12), hoyre = rad(p.MusX + 12);
+    ASSERT_GE(venstre, 0);
+    ASSERT_GE(hoyre, 0);
+    // The ring's centre: its white inside, between the ring's two rows of the file's colour.
+    int topp = -1, bunn = -1;
+    for (int y = v.PlottRekt.Top; y <= v.PlottRekt.Bottom; ++y)
+        if (Fargeavstand(b.pixelColor(p.MusX, y), Filfarge(0)) < 60) {
+            if (topp < 0)
+                topp = y;
+            bunn = y;
+        }
+    ASSERT_GE(topp, 0);
+    EXPECT_NEAR((topp + bunn) / 2.0, (venstre + hoyre) / 2.0, 1.5);
+}
+
 TEST(Pekeravlesning, RogXOgNaermestePunkt)
 {
     TFilListe filer = TreKretser();
