@@ -82,6 +82,69 @@ TEST(Baandbredde, LangtFlatPartiGjennomBlokker)
     EXPECT_LE(b.TilMHz, fil.Punkter[hi + 1].FrekvMHz);
 }
 
+TEST(Baandbredde, PunktAkkuratPaaGrensen)
+{
+    // A sweep that ends exactly at the limit has an open upper edge there; a sampled minimum
+    // exactly at the limit is a width of nothing, not no width.
+    const TBaandbredde slutt = Baandbredde(Fil({P(6.8, 3), P(7.0, 1.5), P(7.1, 1.2), P(7.3, 2)}), 2, 2.0);
+    ASSERT_TRUE(slutt.Finnes);
+    EXPECT_EQ(slutt.TilMHz, 7.3);
+    EXPECT_TRUE(slutt.AapenOppe);
+    EXPECT_FALSE(slutt.AapenNede);
+
+    const TBaandbredde null =
+        Baandbredde(Fil({P(6.9, 3), P(7.0, 2.5), P(7.1, 2), P(7.2, 2.5), P(7.3, 3)}), 2, 2.0);
+    ASSERT_TRUE(null.Finnes);
+    EXPECT_EQ(null.FraMHz, 7.1);
+    EXPECT_EQ(null.TilMHz, 7.1);
+    EXPECT_EQ(null.KHz(), 0.0);
+    EXPECT_FALSE(null.Aapen());
+}
+
+TEST(Baandbredde, BlokkeneGirKanteneEnEnkelGjennomgangGir)
+{
+    // A long stretch within the limit with single spikes above it, at every place a block can
+    // make a difference: on a block's first point, its last, right after a boundary, inside.
+    // The edges are those of a plain walk from the sampled minimum, bit for bit.
+    const auto fasit = [](const TS1P& fil, double grense) {
+        const auto& p = fil.Punkter;
+        const std::size_t m = SampletMinimum(fil, SokFra(2), SokTil(2));
+        std::size_t lo = m, hi = m;
+        while (lo > 0 && p[lo - 1].SWR <= grense)
+            --lo;
+        while (hi + 1 < p.size() && p[hi + 1].SWR <= grense)
+            ++hi;
+        const auto krysning = [&](const TPunkt& a, const TPunkt& b) {
+            return a.FrekvMHz + (grense - a.SWR) * (b.FrekvMHz - a.FrekvMHz) / (b.SWR - a.SWR);
+        };
+        return std::pair{lo == 0 ? p.front().FrekvMHz : krysning(p[lo - 1], p[lo]),
+                         hi + 1 == p.size() ? p.back().FrekvMHz : krysning(p[hi], p[hi + 1])};
+    };
+    const std::size_t n = 64 * 40;
+    const std::size_t midt = n / 2 + 17;
+    for (const std::size_t avstand : {5, 63, 64, 65, 127, 128, 129, 200, 447, 448, 449}) {
+        for (const int side : {-1, 1}) {
+            SCOPED_TRACE(testing::Message() << avstand << " " << side);
+            std::vector<TPunkt> p;
+            for (std::size_t k = 0; k < n; ++k) {
+                const double f = 6.6 + 0.0004 * static_cast<double>(k);
+                p.push_back(P(f, k == midt ? 1.05 : 1.3 + 0.0001 * static_cast<double>(k % 7)));
+            }
+            const std::size_t spiss = midt + static_cast<std::size_t>(side * static_cast<long>(avstand));
+            p[spiss].SWR = 2.5;
+            // And a second spike farther out on the other side, a block boundary away.
+            p[midt - static_cast<std::size_t>(side * 640)].SWR = 4.0;
+            const TS1P fil = Fil(p);
+            const TBaandbredde b = Baandbredde(fil, 2, 2.0);
+            ASSERT_TRUE(b.Finnes);
+            const auto [fra, til] = fasit(fil, 2.0);
+            EXPECT_EQ(b.FraMHz, fra);
+            EXPECT_EQ(b.TilMHz, til);
+            EXPECT_FALSE(b.Aapen());
+        }
+    }
+}
+
 TEST(Resonans, NaermesteKrysningSerieOgParallell)
 {
     struct Tilfelle {
@@ -124,6 +187,70 @@ TEST(Resonans, NaermesteKrysningSerieOgParallell)
         EXPECT_NEAR(r.R, t.r, 1e-9);
         EXPECT_EQ(r.Serie, t.serie);
     }
+}
+
+TEST(Resonans, LikhetVinduetsKanterOgDippensPlass)
+{
+    struct Tilfelle {
+        const char* navn;
+        std::vector<TPunkt> punkter;
+        bool funnet;
+        double f;
+        bool serie;
+    };
+    const double fra = SokFra(2), til = SokTil(2);
+    const Tilfelle tilfeller[] = {
+        // Dip exactly at 7.125 between 7.0 and 7.25, where X is exactly zero: a true tie, and the
+        // lower crossing wins. All of these are exact in binary.
+        {"likhet", {P(6.875, 3, -5), P(7.0, 2, 0), P(7.125, 1.2, 5), P(7.25, 2, 0), P(7.375, 3, -5)},
+         true, 7.0, true},
+        // Segments that straddle the window's edges: kept when the crossing lies inside it.
+        {"over nedre kant, innenfor", {P(fra - 0.01, 3, -6), P(fra + 0.01, 3, 4), P(fra + 0.02, 3, 5)},
+         true, fra + 0.002, true},
+        {"over nedre kant, utenfor", {P(fra - 0.01, 3, -4), P(fra + 0.01, 3, 6), P(fra + 0.02, 3, 7)},
+         false, 0, false},
+        {"over øvre kant, innenfor", {P(til - 0.02, 3, 5), P(til - 0.01, 3, 4), P(til + 0.01, 3, -6)},
+         true, til - 0.002, false},
+        {"over øvre kant, utenfor", {P(til - 0.02, 3, 7), P(til - 0.01, 3, 6), P(til + 0.01, 3, -4)},
+         false, 0, false},
+        // No dip (the SWR only falls): the crossing nearest the band's centre, 7.1.
+        {"uten dipp",
+         {P(6.8, 3.0, -10), P(7.0, 2.8, 10), P(7.125, 2.6, 10), P(7.25, 2.4, -10), P(7.5, 2.2, -10)},
+         true, 7.1875, false},
+        // X exactly zero at a point while falling: parallel.
+        {"null i et punkt, fallende", {P(6.9, 3, 10), P(7.0, 2, 5), P(7.1, 1.2, 0), P(7.2, 2, -5),
+                                       P(7.3, 3, -10)},
+         true, 7.1, false},
+    };
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        const TResonans r = Resonans(Fil(t.punkter), 2);
+        ASSERT_EQ(r.Funnet, t.funnet);
+        if (!r.Funnet)
+            continue;
+        EXPECT_NEAR(r.FrekvMHz, t.f, 1e-12);
+        EXPECT_EQ(r.Serie, t.serie);
+    }
+}
+
+TEST(Resonans, NaermestDenForfinedeDippenIkkeDenSamplede)
+{
+    // Sampled coarsely: the sampled minimum at 7.1 lies as far from the crossings at 7.06 and
+    // 7.14, but R reaches 50 Ω to the right of it, so the refined dip lies near 7.17 and the
+    // crossing at 7.14 is the resonance (with R interpolated to 46 Ω there).
+    std::vector<TPunkt> p = {P(6.9, 3, 5), P(7.0, 2, 3), P(7.1, 1.3, -2), P(7.2, 2, 3), P(7.3, 3, 5)};
+    p[1].R = 30;
+    p[2].R = 40;
+    p[3].R = 55;
+    const TS1P fil = Fil(p);
+    const TDipp d = DippIBaand(fil, 2);
+    ASSERT_TRUE(d.Funnet);
+    EXPECT_GT(d.FrekvMHz, 7.14);
+    const TResonans r = Resonans(fil, 2);
+    ASSERT_TRUE(r.Funnet);
+    EXPECT_NEAR(r.FrekvMHz, 7.14, 1e-12);
+    EXPECT_NEAR(r.R, 46.0, 1e-9);
+    EXPECT_TRUE(r.Serie);
 }
 
 } // namespace

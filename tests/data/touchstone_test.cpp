@@ -102,6 +102,39 @@ TEST(Tall, SammeVerdiSomFromCharsTilSisteBit)
     EXPECT_GT(sjekket, 190000);
 }
 
+TEST(Tall, MangeSifreFoerOgEtterPunktumSomFromChars)
+{
+    // Digits the random forms above never write: twelve and more significant digits before the
+    // point and eight and more after it, on both sides of the nineteen digits the quick way
+    // takes, with and without an exponent and leading zeros; each bit for bit as from_chars.
+    std::mt19937_64 tilfeldig(2026);
+    const auto siffer = [&](int n, bool forsteIkkeNull) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += static_cast<char>('0' + (i == 0 && forsteIkkeNull ? 1 + tilfeldig() % 9 : tilfeldig() % 10));
+        return s;
+    };
+    const char* etter[] = {"", "e0", "e-7", "E+12", "e-300", "x"};
+    int sjekket = 0;
+    for (int i = 0; i < 60000; ++i) {
+        const int foer = 10 + static_cast<int>(tilfeldig() % 7); // 10 … 16
+        const int bak = 7 + static_cast<int>(tilfeldig() % 6);   // 7 … 12: 17 to 28 digits
+        const std::string ord = (i % 3 == 0 ? "-" : i % 3 == 1 ? "+" : "") +
+                                std::string(i % 5 == 0 ? "00" : "") + siffer(foer, true) + "." +
+                                siffer(bak, false) + etter[i % std::size(etter)];
+        const char* slutt = ord.data() + ord.size();
+        double fasit = 0;
+        const auto ref = std::from_chars(ord.data() + (ord[0] == '+' ? 1 : 0), slutt, fasit);
+        double v = 0;
+        const char* stopp = LesTallStart(ord.data(), slutt, v);
+        ASSERT_EQ(ref.ec, std::errc()) << ord;
+        ASSERT_EQ(stopp, ref.ptr) << ord;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(fasit)) << ord;
+        ++sjekket;
+    }
+    EXPECT_EQ(sjekket, 60000);
+}
+
 TEST(Opsjonslinje, EnhetFormatOgReferanse)
 {
     struct Tilfelle {

@@ -343,7 +343,7 @@ TEST(Innstillinger, FilSomIkkeErInnstillingerBlirLiggende)
              Skriv(sti, soppel);
          },
          "er ikke en tekstfil"},
-        {"nullbyte", [](const QString& sti) { Skriv(sti, std::string("[Innstillinger]\nSkala=1\n\0", 27)); },
+        {"nullbyte", [](const QString& sti) { Skriv(sti, std::string("[Innstillinger]\nSkala=1\n") + '\0'); },
          "er ikke en tekstfil"},
         {"3 GB",
          [](const QString& sti) {
