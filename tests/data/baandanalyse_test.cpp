@@ -326,6 +326,77 @@ TEST(Vindussok, LavesteOgHoyesteSomEnEnkelGjennomgang)
     }
 }
 
+TEST(Vindussok, BlokkenesRogXHolderHverSitt)
+{
+    // R smooth between 40 and 60 Ω; X mostly below it, but in some blocks it rises far above R
+    // (and in others falls far below zero): every summary and every range answers as a walk over
+    // the points does, so R's bounds and X's cannot stand in for each other.
+    std::vector<TPunkt> punkter;
+    for (int k = 0; k < 64 * 30 + 17; ++k) {
+        const double f = 6.0 + 0.001 * k;
+        TPunkt p = P(f, 1.5);
+        p.R = 50.0 + 10.0 * std::sin(k * 0.01);
+        const bool over = k % 64 == 17 && (k / 64) % 3 == 0;  // X far above R
+        const bool under = k % 64 == 40 && (k / 64) % 4 == 1; // X far below zero
+        p.X = over ? 400.0 + k : under ? -300.0 - k : 5.0 * std::cos(k * 0.02);
+        punkter.push_back(p);
+    }
+    TS1P f = Fil(punkter);
+    ByggRXBlokker(f);
+    const auto& p = f.Punkter;
+    for (std::size_t b = 0; b < f.RXBlokker.size(); ++b) {
+        const std::size_t fra = b * SWRBlokkstorrelse, til = std::min(p.size(), fra + SWRBlokkstorrelse);
+        const TRXBlokk& blokk = f.RXBlokker[b];
+        double minR = p[fra].R, maksR = p[fra].R, minX = p[fra].X, maksX = p[fra].X;
+        double minGRe = 9, maksGRe = -9, minGIm = 9, maksGIm = -9;
+        for (std::size_t i = fra; i < til; ++i) {
+            minR = std::min(minR, p[i].R);
+            maksR = std::max(maksR, p[i].R);
+            minX = std::min(minX, p[i].X);
+            maksX = std::max(maksX, p[i].X);
+            const TKompleks g = Refleksjon(p[i].R, p[i].X, f.Referanse);
+            minGRe = std::min(minGRe, g.Re);
+            maksGRe = std::max(maksGRe, g.Re);
+            minGIm = std::min(minGIm, g.Im);
+            maksGIm = std::max(maksGIm, g.Im);
+        }
+        SCOPED_TRACE(b);
+        EXPECT_EQ(blokk.MinR, minR);
+        EXPECT_EQ(blokk.MaksR, maksR);
+        EXPECT_EQ(blokk.MinX, minX);
+        EXPECT_EQ(blokk.MaksX, maksX);
+        EXPECT_EQ(blokk.MinGRe, minGRe);
+        EXPECT_EQ(blokk.MaksGRe, maksGRe);
+        EXPECT_EQ(blokk.MinGIm, minGIm);
+        EXPECT_EQ(blokk.MaksGIm, maksGIm);
+    }
+    for (std::size_t a = 0; a < p.size(); a += 37) {
+        for (const std::size_t lengde : {1, 63, 64, 65, 200, 700, 2000}) {
+            const std::size_t b = std::min(p.size(), a + lengde);
+            double lo = 0, hi = 0;
+            RXGrenser(f, a, b, lo, hi);
+            double fasitLo = p[a].R, fasitHi = p[a].R;
+            for (std::size_t i = a; i < b; ++i) {
+                fasitLo = std::min({fasitLo, p[i].R, p[i].X});
+                fasitHi = std::max({fasitHi, p[i].R, p[i].X});
+            }
+            ASSERT_EQ(lo, fasitLo) << a << "–" << b;
+            ASSERT_EQ(hi, fasitHi) << a << "–" << b;
+            for (const bool reaktans : {false, true}) {
+                const auto v = [&](std::size_t i) { return reaktans ? p[i].X : p[i].R; };
+                std::size_t lav = 0, hoy = 0, fasitLav = a, fasitHoy = a;
+                for (std::size_t i = a; i < b; ++i) {
+                    fasitLav = v(i) < v(fasitLav) ? i : fasitLav;
+                    fasitHoy = v(i) > v(fasitHoy) ? i : fasitHoy;
+                }
+                LavesteOgHoyesteOhm(f, reaktans, a, b, lav, hoy);
+                ASSERT_EQ(lav, fasitLav) << a << "–" << b << (reaktans ? " X" : " R");
+                ASSERT_EQ(hoy, fasitHoy) << a << "–" << b << (reaktans ? " X" : " R");
+            }
+        }
+    }
+}
+
 TEST(Vindussok, ResistansOgReaktansSomEnEnkelGjennomgang)
 {
     const TS1P f = VanskeligFil();

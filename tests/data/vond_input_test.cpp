@@ -1,6 +1,7 @@
 // Hostile and absurd files: each gives a result in reasonable time, never a crash or a hang.
 #include "data/lesefil.h"
 #include "data/s1pdata.h"
+#include "data/skrivfil.h"
 #include "support/midlertidig.h"
 #include "support/utskrift.h"
 
@@ -10,6 +11,8 @@
 #include <atomic>
 #include <cmath>
 #include <random>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <sys/stat.h>
@@ -204,6 +207,33 @@ TEST(VondInput, IkkeVanligFilHengerIkke)
     std::string melding;
     EXPECT_FALSE(f.LesS1P(fifo, melding));
     EXPECT_NE(melding.find(fifo), std::string::npos) << melding;
+}
+
+TEST(HelFil, BeholderRettigheterOgLenker)
+{
+    // The replaced file keeps its permission bits; a link stays a link, and the file it points
+    // to gets the new text.
+    MidlertidigMappe mappe;
+    const std::string privat = mappe.Skriv("privat.ini", "gammel\n");
+    ASSERT_EQ(::chmod(privat.c_str(), 0600), 0);
+    std::string melding;
+    ASSERT_TRUE(SkrivHeleFilen(privat, "ny\n", melding)) << melding;
+    struct stat st {};
+    ASSERT_EQ(::stat(privat.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    const std::string maal = mappe.Skriv("maal.ini", "gammel\n");
+    ASSERT_EQ(::chmod(maal.c_str(), 0640), 0);
+    const std::string lenke = mappe.Sti("lenke.ini").string();
+    ASSERT_EQ(::symlink(maal.c_str(), lenke.c_str()), 0);
+    ASSERT_TRUE(SkrivHeleFilen(lenke, "gjennom lenken\n", melding)) << melding;
+    ASSERT_EQ(::lstat(lenke.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    std::ifstream inn(maal);
+    const std::string tekst((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(tekst, "gjennom lenken\n");
+    ASSERT_EQ(::stat(maal.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 } // namespace

@@ -8,6 +8,39 @@
 
 namespace {
 
+TEST(Tallformat, MonstreOgAvrunding)
+{
+    struct Tilfelle {
+        double v;
+        const char* monster;
+        const char* vent;
+    };
+    const Tilfelle tilfeller[] = {
+        {7.05, "0.0000", "7,0500"},  {1.8, "0.###", "1,8"},      {30, "0.###", "30"},
+        {1, "0.#", "1"},             {1.5, "0.#", "1,5"},        {3.29, "0.000", "3,290"},
+        {4.028, "0.000", "4,028"},   {2.675, "0.00", "2,68"},    {0.125, "0.00", "0,13"},
+        {99.999, "0.00", "100,00"},  {1234567.4, "0", "1234567"}, {0.5, "0", "1"},
+        {1.25, "0.#", "1,3"},        {0.0004, "0.00", "0,00"},   {-0.0004, "0.00", "0,00"},
+        {-7.25, "0.0", "-7,3"},      {9.9999, "0.000", "10,000"}, {0.001, "0.###", "0,001"},
+    };
+    for (const auto& t : tilfeller)
+        EXPECT_EQ(FormaterTall(t.v, t.monster), t.vent) << t.v << " " << t.monster;
+}
+
+TEST(Tallformat, SWROgFortegn)
+{
+    const std::pair<double, const char*> swr[] = {
+        {1.234, "1,23"},     {99.994, "99,99"}, {99.996, "100,00"}, {100, "100"},
+        {12345.6, "12346"},  {99999999.4, "99999999"}, {1e8, "∞"},  {1e9, "∞"},
+    };
+    for (const auto& [v, vent] : swr)
+        EXPECT_EQ(FormaterSWR(v), vent) << v;
+    EXPECT_EQ(FormaterMHz(7.05), "7,0500");
+    EXPECT_EQ(MedFortegn("0,12", -0.12), "\u22120,12");
+    EXPECT_EQ(MedFortegn("0", 0.0), "+0");
+    EXPECT_EQ(MedFortegn("0", -0.0), "+0"); // negative zero is not below zero
+}
+
 TEST(TallformatKort, VanligeTallSomFoerOgDeAndreMedTierpotens)
 {
     struct Tilfelle {

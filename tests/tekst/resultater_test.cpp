@@ -1,0 +1,136 @@
+// The results as text and CSV, pinned to literal texts: a small file with an open edge, a series
+// and a parallel resonance, and a name with a quote and a comma; with no Qt in the way.
+#include "tekst/csv.h"
+#include "tekst/resultater.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 40 m: a series circuit (R 40 Ω) that resonates at 7.1 MHz, its SWR below 1.5 at the first
+// point already (an open lower edge); 20 m: a parallel one (R 60 Ω) at 14.2 MHz.
+std::unique_ptr<TS1P> Liten()
+{
+    const std::vector<std::string> linjer = {
+        "# MHz S RI R 50",
+        "6.95 -0.089038706 -0.155040975",
+        "7.00 -0.101262527 -0.104143539",
+        "7.05 -0.108650121 -0.052233873",
+        "7.10 -0.111111111 0.000000000",
+        "7.15 -0.108684465 0.051868918",
+        "7.20 -0.101533754 0.102712133",
+        "7.25 -0.089934737 0.151923880",
+        "7.40 -0.032472748 0.284942041",
+        "7.60 0.836065574 0.196721311",
+        "13.60 0.836065574 0.196721311",
+        "13.90 0.112320231 0.137863106",
+        "14.00 0.100482567 0.092798213",
+        "14.10 0.093304359 0.046602349",
+        "14.20 0.090909091 -0.000000000",
+        "14.30 0.093270945 -0.046277013",
+        "14.40 0.100219347 -0.091526983",
+        "14.50 0.111454181 -0.135112005",
+        "14.80 0.836065574 -0.196721311"};
+    auto fil = std::make_unique<TS1P>();
+    std::string melding;
+    EXPECT_TRUE(fil->LesLinjer(linjer, melding)) << melding;
+    fil->Filnavn = "/tmp/ant \"x\", y.s1p";
+    return fil;
+}
+
+std::vector<std::string> Linjer(const std::string& s)
+{
+    std::vector<std::string> ut;
+    std::stringstream inn(s);
+    for (std::string l; std::getline(inn, l);)
+        ut.push_back(l);
+    return ut;
+}
+
+TEST(ResultaterCSV, TjueToKolonnerSomTekst)
+{
+    TFilListe filer;
+    filer.push_back(Liten());
+    const auto linjer = Linjer(TabellSomCSV(filer, {filer[0]->Filnavn}));
+    const std::vector<std::string> vent = {
+        "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,midt_mhz,swr_midt,"
+        "swr_min,swr_maks,bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
+        "bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,resonans_mhz,"
+        "resonans_r_ohm,resonans_type",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",80 m,0,,,,0,3.65,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",60 m,0,,,,0,5.335,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",40 m,1,7.1,1.24999999971875,1,1,7.1,1.24999999971875,"
+        "1.24999999971875,1.33988820142556,6.95,7.403444027051811,453.44402705181074,1,6.95,"
+        "7.278449253563668,328.4492535636678,1,7.1,40.000000009,serie",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",30 m,0,,,,1,10.125,13.174093460218648,13.174093460218648,"
+        "13.174093460218648,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",20 m,1,14.200000000000001,1.2000000002199998,1,1,14.175,"
+        "1.2082196087530217,1.20000000022,1.316901425392889,13.885502087307257,14.51468972273047,"
+        "629.1876354232127,0,13.898277266265787,14.501923126572791,603.6458603070046,0,14.2,"
+        "60.00000001099999,parallell",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",17 m,0,,,,0,18.118000000000002,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",15 m,0,,,,0,21.225,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",12 m,0,,,,0,24.939999999999998,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",10 m,0,,,,0,28.85,,,,,,,,,,,,,,",
+    };
+    ASSERT_EQ(linjer.size(), vent.size());
+    for (std::size_t i = 0; i < vent.size(); ++i) {
+        // Column by column, so a difference names its column.
+        std::vector<std::string> felt, ventFelt;
+        for (const auto& [l, ut] : {std::pair{&linjer[i], &felt}, std::pair{&vent[i], &ventFelt}}) {
+            std::string f;
+            bool sitert = false;
+            for (const char c : *l) {
+                if (c == '"')
+                    sitert = !sitert;
+                if (c == ',' && !sitert) {
+                    ut->push_back(f);
+                    f.clear();
+                } else {
+                    f += c;
+                }
+            }
+            ut->push_back(f);
+        }
+        ASSERT_EQ(felt.size(), 22u) << linjer[i];
+        for (std::size_t k = 0; k < 22; ++k)
+            EXPECT_EQ(felt[k], ventFelt[k]) << "line " << i << ", column " << k;
+    }
+}
+
+TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
+{
+    TFilListe filer;
+    filer.push_back(Liten());
+    auto antenne = std::make_unique<TS1P>();
+    std::string melding;
+    ASSERT_TRUE(antenne->LesS1P(KURVELO_FIXTURES "/antenne.s1p", melding)) << melding;
+    filer.push_back(std::move(antenne));
+    const TS1P& liten = *filer[0];
+    const TS1P& ant = *filer[1];
+
+    EXPECT_EQ(BreddeTekst(Baandbredde(liten, 2, 2.0), Baandbredde(liten, 2, 1.5)), "≥ 453 / ≥ 328");
+    EXPECT_EQ(BreddeTekst(Baandbredde(liten, 4, 2.0), Baandbredde(liten, 4, 1.5)), "629 / 604");
+    EXPECT_EQ(BreddeTekst(Baandbredde(liten, 0, 2.0), Baandbredde(liten, 0, 1.5)), "–");
+    EXPECT_EQ(ResonansTekst(Resonans(liten, 2)), "Resonans (X = 0): 7,1000 MHz, R = 40,0 Ω (serie)");
+    EXPECT_EQ(ResonansTekst(Resonans(liten, 4)),
+              "Resonans (X = 0): 14,2000 MHz, R = 60,0 Ω (parallell)");
+    // B − A: the sign follows which file is B.
+    EXPECT_EQ(BreddeForskjell(Baandbredde(liten, 2, 2.0), Baandbredde(ant, 2, 2.0)), "\u2212303");
+    EXPECT_EQ(BreddeForskjell(Baandbredde(ant, 2, 2.0), Baandbredde(liten, 2, 2.0)), "+303");
+    EXPECT_EQ(BreddeForskjell(Baandbredde(liten, 0, 2.0), Baandbredde(ant, 0, 2.0)), "–");
+
+    const TTabelltekster t = ByggTabelltekster(filer, &liten, &ant, true);
+    ASSERT_EQ(t.size(), 10u);
+    EXPECT_EQ(t[3][3], "≥ 453 / ≥ 328");
+    EXPECT_EQ(t[7][3], "+7 / \u22120,09");
+    EXPECT_EQ(t[9][3], "\u2212303");
+    EXPECT_EQ(t[9][5], "\u2212317");
+}
+
+} // namespace
