@@ -341,9 +341,21 @@ TEST(Smithdiagram, AktivKretsUtenforDiagrammet)
     const QImage b = Tegn(v, TDiagramData{filer});
     const TSmithflate s = SmithFlate(v.PlottRekt);
     EXPECT_FALSE(FargeNaer(b, s.Cx, s.Cy, Filfarge(0), 3));
+    // With the pointer at the chart's centre each file's nearest point gets its ring: something
+    // is drawn, and all of it inside the chart's square.
     TPeker p{true, static_cast<int>(s.Cx), static_cast<int>(s.Cy)};
     const QImage medPeker = Tegn(v, TDiagramData{filer, nullptr, nullptr, true, p});
-    EXPECT_EQ(medPeker.size(), b.size());
+    const TRekt omraade = Smithomraade(s, v.PlottRekt);
+    int ulike = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (medPeker.pixel(x, y) != b.pixel(x, y)) {
+                ++ulike;
+                EXPECT_TRUE(x >= omraade.Left - 8 && x <= omraade.Right + 8 &&
+                            y >= omraade.Top - 8 && y <= omraade.Bottom + 8)
+                    << x << "," << y;
+            }
+    EXPECT_GT(ulike, 0);
 }
 
 TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)

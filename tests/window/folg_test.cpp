@@ -96,6 +96,21 @@ TEST_F(Folgetest, HverMaateAaLagrePaaLesesPaaNytt)
     }
 }
 
+TEST_F(Folgetest, OmdoptOgSaaSkrevetIgjenOgFargenBlir)
+{
+    // The second file (colour 1): replaced by a rename, then written again in place; both are
+    // read, and the file keeps its colour and place.
+    ASSERT_EQ(f->FilListe[1]->Fargeindeks, 1);
+    Skriv(b + ".tmp", Sveip(2.0));
+    std::filesystem::rename(b + ".tmp", b);
+    ASSERT_TRUE(VentPaa([&] { return f->FilListe[1]->ForsteMHz() == 2.0; }));
+    Skriv(b, Sveip(3.0), "r+b");
+    ASSERT_TRUE(VentPaa([&] { return f->FilListe[1]->ForsteMHz() == 3.0; }));
+    EXPECT_EQ(f->FilListe[1]->Fargeindeks, 1);
+    EXPECT_EQ(f->FilListe[0]->Fargeindeks, 0);
+    EXPECT_EQ(f->FilListe[0]->ForsteMHz(), 1.0);
+}
+
 TEST_F(Folgetest, SlettetFilBeholderPunkteneTilDenKommerIgjen)
 {
     std::filesystem::remove(a);

@@ -186,6 +186,19 @@ TEST(Innstillinger, DetBrukerenSkrevBlirStaaende)
     EXPECT_EQ(ini.find("\n\n"), std::string::npos) << "new lines take the file's CR LF";
 }
 
+TEST(Innstillinger, FilSomBegynnerMedByteOrdensmerke)
+{
+    // Editors on some systems start a UTF-8 file with a byte-order mark: the first section is
+    // still found, and the mark stays where it was.
+    TTestvindu t;
+    Skriv(t.Ini(), "\xEF\xBB\xBF[Innstillinger]\nSkala=1\n");
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.SkalaValg->currentIndex(), 1);
+    f.SkalaValg->setCurrentIndex(2);
+    t.Lukk();
+    EXPECT_EQ(Les(t.Ini()).rfind("\xEF\xBB\xBF[Innstillinger]\nSkala = 2\n", 0), 0u) << Les(t.Ini());
+}
+
 TEST(Innstillinger, IniFilenLeserOgSetterUtenAaRoreResten)
 {
     TIniFil ini("[A]\nx = 1\n[b]\nX=2\n; k\n[B]\nx=3\ny\n");
@@ -218,6 +231,9 @@ TEST(Innstillinger, FilnavnLesesTilbakeByteForByte)
         "/x/latin1_\xe6\xf8\xe5.s1p",
         "\"/x/i anførselstegn\"",
         "/x/bak\\strek\\\"",
+        " /x/bak\\strek i anførsel", // quoted for its blank, with a backslash inside
+        "/x/slutter med et styretegn\x01",
+        "/x/slutter med en byte\xff",
         std::string("/x/nul\0byte", 11),
     };
     for (const std::string& v : vonde) {

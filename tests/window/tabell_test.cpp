@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
@@ -242,23 +244,22 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
     ASSERT_TRUE(f->VisBaandbreddeBoks->isChecked());
     ASSERT_EQ(f->Tabell->Rader(), 3 * 2 + 4);
     EXPECT_EQ(f->Tabell->Celle(0, 3), QStringLiteral("SWR ≤ 2 / ≤ 1,5 (kHz)"));
-    const TBaandbredde to = Baandbredde(*f->FilListe[0], 2, 2.0);
-    const TBaandbredde halv = Baandbredde(*f->FilListe[0], 2, 1.5);
-    EXPECT_EQ(S(f->Tabell->Celle(3, 3)), BreddeTekst(to, halv));
+    EXPECT_EQ(f->Tabell->Celle(3, 3), QStringLiteral("156 / 103"));
     EXPECT_EQ(f->Tabell->Celle(0, 9), QStringLiteral("B − A: båndbredde SWR ≤ 2 (kHz)"));
     EXPECT_EQ(f->Tabell->Celle(3, 9), QStringLiteral("+0")); // two copies of one antenna
 
-    // The bandwidth row of a dip outside its band is grey like the dip.
+    // This antenna's 80 m dip lies outside the band, with no width under SWR 2 (see the test
+    // below for one that has a width).
     ASSERT_TRUE(f->Tabell->Celle(4, 1).startsWith('('));
-    EXPECT_TRUE(HarFarge(Celle(4, 3), f->Graatekst()) || f->Tabell->Celle(4, 3) == "–");
+    EXPECT_EQ(f->Tabell->Celle(4, 3), QStringLiteral("–"));
 
     // A band cell's tooltip names the resonance; column 0 keeps the table's own.
-    EXPECT_EQ(S(f->Celletips(3, 2)), ResonansTekst(Resonans(*f->FilListe[0], 2)));
+    EXPECT_EQ(f->Celletips(3, 2), QStringLiteral("Resonans (X = 0): ingen i søkevinduet"));
     EXPECT_TRUE(f->Celletips(0, 1).isEmpty());
     const QPoint midt = f->Tabell->Cellerekt(3, 2).center();
     QHelpEvent hjelp(QEvent::ToolTip, midt, f->Tabell->viewport()->mapToGlobal(midt));
     QApplication::sendEvent(f->Tabell->viewport(), &hjelp);
-    EXPECT_EQ(S(QToolTip::text()), ResonansTekst(Resonans(*f->FilListe[0], 2)));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Resonans (X = 0): ingen i søkevinduet"));
 
     // Clicks in a band column of the new rows select the band, as in any row.
     Klikk(Qt::LeftButton, 5, 6);
@@ -271,6 +272,34 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
     g.VisBaandbreddeBoks->click();
     EXPECT_EQ(g.Tabell->Rader(), 2 * 2 + 3);
     EXPECT_TRUE(g.Celletips(3, 2).isEmpty());
+}
+
+TEST(Tabellfarger, BreddenTilEnDippUtenforBaandetErGraa)
+{
+    // A series circuit that resonates at 6.9 MHz, below 40 m but inside its search window: the
+    // dip is shown in brackets and grey, and so is its width, which it has.
+    TTestvindu t;
+    const std::string sti = t.Mappe.Sti("under.s1p").string();
+    {
+        std::ofstream ut(sti);
+        ut << "# MHz S RI R 50\n";
+        for (int k = 0; k <= 20; ++k) {
+            const double f = 6.6 + 0.04 * k;
+            const double r = 55.0 / 50.0, x = 300.0 * (f / 6.9 - 6.9 / f) / 50.0;
+            const double n = (r + 1) * (r + 1) + x * x;
+            ut << f << " " << (r * r - 1 + x * x) / n << " " << 2 * x / n << "\n";
+        }
+    }
+    TMainForm& f = t.StartMedStier({sti});
+    f.VisBaandbreddeBoks->click();
+    ASSERT_TRUE(f.Tabell->Celle(3, 1).startsWith('(')) << f.Tabell->Celle(3, 1).toStdString();
+    ASSERT_NE(f.Tabell->Celle(3, 3), QStringLiteral("–"));
+    QImage b(118, 22, QImage::Format_RGB32);
+    b.fill(Qt::magenta);
+    QPainter m(&b);
+    f.TabellTegnCelle(m, 3, 3, QRect(0, 0, 117, 21));
+    m.end();
+    EXPECT_TRUE(HarFarge(b, f.Graatekst()));
 }
 
 } // namespace
