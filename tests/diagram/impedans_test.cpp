@@ -452,6 +452,16 @@ TEST(Smithdiagram, TeksterOgReferansen)
     EXPECT_FALSE(felles);
     t = TeksterI(v, data);
     EXPECT_TRUE(t.filter(QStringLiteral("normert til 50 Ω (filene har ulik referanse)")).size() == 1);
+    // The same with the 75 Ω file first: 50 Ω still, not the first file's reference.
+    TFilListe omvendt;
+    omvendt.push_back(Motstand(1));
+    omvendt[0]->Referanse = 75;
+    omvendt.push_back(SerieRLC());
+    EXPECT_EQ(SmithReferanse(omvendt, &felles), 50);
+    EXPECT_FALSE(felles);
+    EXPECT_TRUE(TeksterI(v, TDiagramData{omvendt})
+                    .filter(QStringLiteral("normert til 50 Ω (filene har ulik referanse)"))
+                    .size() == 1);
     filer[0]->Vis = false;
     EXPECT_EQ(SmithReferanse(filer, &felles), 75);
     EXPECT_TRUE(felles);
@@ -571,6 +581,113 @@ TEST(Ytterpunkter, PekerringenSitterPaaKurvenOgsaaLangtInnzoomet)
         }
     ASSERT_GE(topp, 0);
     EXPECT_NEAR((topp + bunn) / 2.0, (venstre + hoyre) / 2.0, 1.5);
+}
+
+// Records the lines and smoothed polylines the diagram is drawn with.
+struct TStrekopptaker : TLerret {
+    using TLerret::TLerret;
+    void SettPensel(QColor farge, int bredde, TPenselstil stil) override
+    {
+        Farge = farge;
+        TLerret::SettPensel(farge, bredde, stil);
+    }
+    void Linje(int x1, int y1, int x2, int y2) override
+    {
+        Linjer.push_back({Farge, QLine(x1, y1, x2, y2)});
+        TLerret::Linje(x1, y1, x2, y2);
+    }
+    void GlattPolylinje(const QPolygonF& p) override
+    {
+        Kurver.push_back({Farge, p});
+        TLerret::GlattPolylinje(p);
+    }
+    QColor Farge;
+    std::vector<std::pair<QColor, QLine>> Linjer;
+    std::vector<std::pair<QColor, QPolygonF>> Kurver;
+};
+
+TEST(Ytterpunkter, SmithOgOhmaksenVedDeStorsteTallene)
+{
+    // Impedances of ±1e300 Ω and next to −50 Ω (where Γ has no bound): every vertex of the Smith
+    // curve lies within |Γ| = 10 of the chart's centre and on the ray of one of the points.
+    const std::vector<TKompleks> z = {{-50, 1e-300}, {60, 20}, {-50, -1e-300}, {-1e300, 1e300},
+                                      {-50.000001, 1e-3}, {1e300, -1e300}, {-49.999, 0.5},
+                                      {-50.000000001, -1e-9}}; // Γ far out on the diagonal
+    std::size_t k = 0;
+    TFilListe filer;
+    filer.push_back(Krets("ytter", 1, 30, static_cast<int>(z.size()),
+                          [&](double) { return z[k++ % z.size()]; }));
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    QImage bilde(1300, 560, QImage::Format_RGB32);
+    QPainter maler(&bilde);
+    TStrekopptaker opptak(maler);
+    TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, false, {}});
+    const TSmithflate s = SmithFlate(v.PlottRekt);
+    std::size_t hjorner = 0;
+    for (const auto& [farge, kurve] : opptak.Kurver) {
+        if (farge != Filfarge(0))
+            continue;
+        for (const QPointF& h : kurve) {
+            ++hjorner;
+            const double gx = (h.x() - s.Cx) / s.Radius, gy = (s.Cy - h.y()) / s.Radius;
+            EXPECT_LE(std::hypot(gx, gy), 10.0 + 1e-9) << gx << "," << gy;
+            const bool paaEnStraale = std::any_of(filer[0]->Punkter.begin(), filer[0]->Punkter.end(),
+                                                  [&](const TPunkt& q) {
+                const TKompleks g = Refleksjon(q.R, q.X, 50.0);
+                const double a = Absverdi(g);
+                const double ux = g.Re / a, uy = g.Im / a;
+                return std::abs(gx * uy - gy * ux) < 1e-6 * std::max(1.0, std::hypot(gx, gy)) &&
+                       gx * ux + gy * uy >= 0.0;
+            });
+            EXPECT_TRUE(paaEnStraale) << gx << "," << gy;
+        }
+    }
+    EXPECT_GE(hjorner, 4u);
+
+    v.PlottRekt = {56, 30, 1282, 500};
+    v.Ohm = VelgOhmAkse(-1e300, 1e300, 470);
+    for (const double ohm : {-1e300, -1.0, 0.0, 1e-300, 7.5, 1e300, 1e308, -1e308,
+                             std::numeric_limits<double>::infinity()}) {
+        const int y = OhmTilY(v, ohm);
+        EXPECT_GE(y, -FjernestePiksel) << ohm;
+        EXPECT_LE(y, FjernestePiksel) << ohm;
+    }
+    EXPECT_LT(OhmTilY(v, 1e300), OhmTilY(v, 0.0));
+    EXPECT_GT(OhmTilY(v, -1e300), OhmTilY(v, 0.0));
+}
+
+TEST(Baandbreddelinje, StrekOgEndemerkerBareVedFunneKanter)
+{
+    // 40 m with the bandwidth shown: a line at SWR 2 from edge to edge, a tick at the edge that
+    // was found and none at the open one (the sweep starts below SWR 2), and "≥" in the legend.
+    TFilListe filer;
+    filer.push_back(Krets("aapen", 6.95, 7.6, 14, [](double f) {
+        return TKompleks{40, 300 * (f / 7.1 - 7.1 / f)};
+    }));
+    const TBaandbredde b = Baandbredde(*filer[0], 2, 2.0);
+    ASSERT_TRUE(b.Finnes);
+    ASSERT_TRUE(b.AapenNede);
+    ASSERT_FALSE(b.AapenOppe);
+    TVisning v;
+    VisBaand(v, filer, 2);
+    QImage bilde(1300, 560, QImage::Format_RGB32);
+    QPainter maler(&bilde);
+    TTekstopptaker tekster(maler);
+    TegnDiagram(tekster, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, true, {}, true});
+    EXPECT_EQ(tekster.Tekster.filter(QStringLiteral("SWR ≤ 2: ≥ ")).size(), 1)
+        << tekster.Tekster.join('|').toStdString();
+    TStrekopptaker opptak(maler);
+    TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, true, {}, true});
+    const int y = SWRTilY(v, 2.0);
+    const int x1 = FrekvensTilX(v, b.FraMHz), x2 = FrekvensTilX(v, b.TilMHz);
+    std::vector<QLine> mine;
+    for (const auto& [farge, l] : opptak.Linjer)
+        if (farge == Filfarge(0))
+            mine.push_back(l);
+    EXPECT_NE(std::find(mine.begin(), mine.end(), QLine(x1, y, x2 + 1, y)), mine.end());
+    EXPECT_NE(std::find(mine.begin(), mine.end(), QLine(x2, y - 5, x2, y + 6)), mine.end());
+    EXPECT_EQ(std::find(mine.begin(), mine.end(), QLine(x1, y - 5, x1, y + 6)), mine.end());
 }
 
 TEST(Pekeravlesning, RogXOgNaermestePunkt)
