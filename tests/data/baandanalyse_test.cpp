@@ -326,6 +326,32 @@ TEST(Vindussok, LavesteOgHoyesteSomEnEnkelGjennomgang)
     }
 }
 
+// The R/X answers for points a … b − 1 against a walk over every one of them.
+void SjekkOhmMotGjennomgang(const TS1P& f, std::size_t a, std::size_t b)
+{
+    const auto& p = f.Punkter;
+    for (const bool reaktans : {false, true}) {
+        const auto v = [&](std::size_t i) { return reaktans ? p[i].X : p[i].R; };
+        std::size_t lav = 0, hoy = 0, fasitLav = a, fasitHoy = a;
+        for (std::size_t i = a; i < b; ++i) {
+            fasitLav = v(i) < v(fasitLav) ? i : fasitLav;
+            fasitHoy = v(i) > v(fasitHoy) ? i : fasitHoy;
+        }
+        LavesteOgHoyesteOhm(f, reaktans, a, b, lav, hoy);
+        ASSERT_EQ(lav, fasitLav) << a << "–" << b << (reaktans ? " X" : " R");
+        ASSERT_EQ(hoy, fasitHoy) << a << "–" << b << (reaktans ? " X" : " R");
+    }
+    double lo = 0, hi = 0;
+    RXGrenser(f, a, b, lo, hi);
+    double fasitLo = p[a].R, fasitHi = p[a].R;
+    for (std::size_t i = a; i < b; ++i) {
+        fasitLo = std::min({fasitLo, p[i].R, p[i].X});
+        fasitHi = std::max({fasitHi, p[i].R, p[i].X});
+    }
+    ASSERT_EQ(lo, fasitLo) << a << "–" << b;
+    ASSERT_EQ(hi, fasitHi) << a << "–" << b;
+}
+
 TEST(Vindussok, BlokkenesRogXHolderHverSitt)
 {
     // R smooth between 40 and 60 Ω; X mostly below it, but in some blocks it rises far above R
@@ -373,26 +399,7 @@ TEST(Vindussok, BlokkenesRogXHolderHverSitt)
     for (std::size_t a = 0; a < p.size(); a += 37) {
         for (const std::size_t lengde : {1, 63, 64, 65, 200, 700, 2000}) {
             const std::size_t b = std::min(p.size(), a + lengde);
-            double lo = 0, hi = 0;
-            RXGrenser(f, a, b, lo, hi);
-            double fasitLo = p[a].R, fasitHi = p[a].R;
-            for (std::size_t i = a; i < b; ++i) {
-                fasitLo = std::min({fasitLo, p[i].R, p[i].X});
-                fasitHi = std::max({fasitHi, p[i].R, p[i].X});
-            }
-            ASSERT_EQ(lo, fasitLo) << a << "–" << b;
-            ASSERT_EQ(hi, fasitHi) << a << "–" << b;
-            for (const bool reaktans : {false, true}) {
-                const auto v = [&](std::size_t i) { return reaktans ? p[i].X : p[i].R; };
-                std::size_t lav = 0, hoy = 0, fasitLav = a, fasitHoy = a;
-                for (std::size_t i = a; i < b; ++i) {
-                    fasitLav = v(i) < v(fasitLav) ? i : fasitLav;
-                    fasitHoy = v(i) > v(fasitHoy) ? i : fasitHoy;
-                }
-                LavesteOgHoyesteOhm(f, reaktans, a, b, lav, hoy);
-                ASSERT_EQ(lav, fasitLav) << a << "–" << b << (reaktans ? " X" : " R");
-                ASSERT_EQ(hoy, fasitHoy) << a << "–" << b << (reaktans ? " X" : " R");
-            }
+            SjekkOhmMotGjennomgang(f, a, b);
         }
     }
 }
@@ -405,26 +412,7 @@ TEST(Vindussok, ResistansOgReaktansSomEnEnkelGjennomgang)
     for (int k = 0; k < 3000; ++k) {
         const std::size_t a = tilfeldig() % p.size();
         const std::size_t b = std::min(p.size(), a + 1 + tilfeldig() % (k % 2 ? 40 : 700));
-        for (const bool reaktans : {false, true}) {
-            const auto v = [&](std::size_t i) { return reaktans ? p[i].X : p[i].R; };
-            std::size_t lav = 0, hoy = 0, fasitLav = a, fasitHoy = a;
-            for (std::size_t i = a; i < b; ++i) {
-                fasitLav = v(i) < v(fasitLav) ? i : fasitLav;
-                fasitHoy = v(i) > v(fasitHoy) ? i : fasitHoy;
-            }
-            LavesteOgHoyesteOhm(f, reaktans, a, b, lav, hoy);
-            ASSERT_EQ(lav, fasitLav) << a << "–" << b << (reaktans ? " X" : " R");
-            ASSERT_EQ(hoy, fasitHoy) << a << "–" << b << (reaktans ? " X" : " R");
-        }
-        double lo = 0, hi = 0;
-        RXGrenser(f, a, b, lo, hi);
-        double fasitLo = p[a].R, fasitHi = p[a].R;
-        for (std::size_t i = a; i < b; ++i) {
-            fasitLo = std::min({fasitLo, p[i].R, p[i].X});
-            fasitHi = std::max({fasitHi, p[i].R, p[i].X});
-        }
-        ASSERT_EQ(lo, fasitLo) << a << "–" << b;
-        ASSERT_EQ(hi, fasitHi) << a << "–" << b;
+        SjekkOhmMotGjennomgang(f, a, b);
     }
     double lo = 0, hi = 0;
     RXGrenser(f, 5, 5, lo, hi);
