@@ -5,6 +5,7 @@
 #include "diagram/qtekst.h"
 #include "tekst/filliste.h"
 #include "tekst/tallformat.h"
+#include "tekst/trygg.h"
 #include "window/diagramflate.h"
 
 #include <QApplication>
@@ -50,7 +51,8 @@ private:
     std::function<void()> avbryt_;
 };
 
-// "Leser filer: 1 234 av 100 000", with the share of a large file being read.
+// "Leser filer: 1234 av 100000", with the share of a large file being read (its name made safe
+// to show: a line break in it would split the status bar).
 std::string Fremdrift(TLesejobb& jobb)
 {
     std::string sti;
@@ -58,7 +60,7 @@ std::string Fremdrift(TLesejobb& jobb)
     std::string t = "Leser filer: " + FormaterTall(static_cast<double>(jobb.Gjort()), "0") + " av " +
                     FormaterTall(static_cast<double>(jobb.Antall()), "0");
     if (!sti.empty() && andel > 0.0 && andel < 1.0)
-        t += " (" + Filnavndel(sti) + ": " + FormaterTall(100.0 * andel, "0") + " %)";
+        t += " (" + TerminalTrygg(Filnavndel(sti)) + ": " + FormaterTall(100.0 * andel, "0") + " %)";
     return t + " … Escape avbryter.";
 }
 
@@ -119,7 +121,7 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
         if (klokke.elapsed() < 1000)
             return;
         vist = Q(Fremdrift(jobb));
-        SettStatustekst(S(vist));
+        SettStatustekst(vist.toStdString());
     });
     fremdrift.start();
     const TEscapeAvbryter escape([&] {
@@ -132,7 +134,7 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
     jobb.Avbryt(); // whatever was not taken is not wanted
 
     if (!vist.isEmpty() && Statustekst() == vist)
-        SettStatustekst(S(forStatus));
+        SettStatustekst(forStatus.toStdString());
     if (gjort < navn.size() && !avsluttEtterLasting_)
         SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
                         " av " + FormaterTall(static_cast<double>(navn.size()), "0") + " filer.");
@@ -276,8 +278,7 @@ void TMainForm::LesEndredeFiler()
             // Gone: the last points stay, and the row's tooltip says so.
             fil.Stempel = naa;
             borte = true;
-            SettStatustekst(S(QStringLiteral("«") + Q(fil.Visningsnavn()) +
-                              QStringLiteral("» finnes ikke lenger")));
+            SettStatustekst("«" + fil.Visningsnavn() + "» finnes ikke lenger");
             continue;
         }
         stier.push_back(fil.Filnavn);
@@ -310,13 +311,12 @@ void TMainForm::TaImotGjenlesing()
         if (plass(g, l.Nr) < 0)
             continue;
         TS1P* fil = g.Fil;
-        const QString navn = Q(fil->Visningsnavn());
+        const std::string navn = fil->Visningsnavn();
         if (!l.Fil) {
             // No box: the user is at the antenna. The last good points stay; the next change
             // of the file tries again.
             fil->Stempel = g.Stempel;
-            SettStatustekst(S(QStringLiteral("Kunne ikke lese «") + navn +
-                              QStringLiteral("» på nytt: ") + Q(l.Grunn)));
+            SettStatustekst("Kunne ikke lese «" + navn + "» på nytt: " + l.Grunn);
             continue;
         }
         fil->Referanse = l.Fil->Referanse;
@@ -326,7 +326,7 @@ void TMainForm::TaImotGjenlesing()
         fil->RXBlokker = std::move(l.Fil->RXBlokker);
         fil->Dipper = std::move(l.Fil->Dipper); // found in the very points moved in above
         fil->Stempel = l.Fil->Stempel;
-        SettStatustekst(S(QStringLiteral("«") + navn + QStringLiteral("» er lest på nytt")));
+        SettStatustekst("«" + navn + "» er lest på nytt");
         g.Lest = true;
     }
     if (!gjenlesing_->Ferdig())
