@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -164,6 +166,23 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
     EXPECT_EQ(hjelp.Status, 0);
     EXPECT_NE(hjelp.Ut.find("Bruk: kurvelo-rapport"), std::string::npos);
     EXPECT_NE(hjelp.Ut.find("--uten-dipper"), std::string::npos);
+}
+
+TEST(RapportProgram, BildeUtenKjoremappeSierIngenting)
+{
+    // Under cron or sudo XDG_RUNTIME_DIR is often unset; painting a picture has no use for it,
+    // and the program says nothing of it.
+    MidlertidigMappe mappe;
+    const auto fil = mappe.Sti("a.s1p").string();
+    syntetisk::SkrivFil(fil, 300, syntetisk::Format::MA);
+    const char* foer = std::getenv("XDG_RUNTIME_DIR");
+    const std::string gammel = foer ? foer : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const Kjoring k = Kjor(fil + " --png " + mappe.Sti("d.png").string());
+    if (foer)
+        ::setenv("XDG_RUNTIME_DIR", gammel.c_str(), 1);
+    EXPECT_EQ(k.Status, 0);
+    EXPECT_EQ(k.Feil, "");
 }
 
 TEST(RapportProgram, Bilde)
