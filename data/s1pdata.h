@@ -170,6 +170,10 @@ public:
     TDippminne Dipper;                 // likewise
     TFilstempel Stempel; // the file as it was opened by the last read
 
+    // Takes over everything a new read of the file found, keeping what the user chose for it
+    // (its colour and check mark): whatever a read fills in comes along, field by field or not.
+    void TaMaalingFra(TS1P&& ny);
+
     // Reads the file; on failure the message names the reason and the object is of no further use.
     bool LesS1P(const std::string& filnavn, std::string& melding,
                 TLesestyring* styring = nullptr);

@@ -652,6 +652,15 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
     }
 }
 
+void TS1P::TaMaalingFra(TS1P&& ny)
+{
+    const std::int32_t farge = Fargeindeks;
+    const bool vis = Vis;
+    *this = std::move(ny);
+    Fargeindeks = farge;
+    Vis = vis;
+}
+
 bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring* styring)
 {
     return LesS1PIBlokker(*this, filnavn, StandardBlokk, melding, styring);

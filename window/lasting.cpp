@@ -319,13 +319,7 @@ void TMainForm::TaImotGjenlesing()
             SettStatustekst("Kunne ikke lese «" + navn + "» på nytt: " + l.Grunn);
             continue;
         }
-        fil->Referanse = l.Fil->Referanse;
-        fil->Punkter = std::move(l.Fil->Punkter);
-        fil->Leseinfo = l.Fil->Leseinfo;
-        fil->SWRBlokker = std::move(l.Fil->SWRBlokker);
-        fil->RXBlokker = std::move(l.Fil->RXBlokker);
-        fil->Dipper = std::move(l.Fil->Dipper); // found in the very points moved in above
-        fil->Stempel = l.Fil->Stempel;
+        fil->TaMaalingFra(std::move(*l.Fil));
         SettStatustekst("«" + navn + "» er lest på nytt");
         g.Lest = true;
     }

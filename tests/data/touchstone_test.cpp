@@ -471,6 +471,35 @@ TEST(Fil, UTF16FaarEnErligMelding)
     }
 }
 
+TEST(TS1P, NyMaalingBeholderBrukerensValg)
+{
+    // A file read again takes everything of the new read, and keeps its colour and check mark.
+    TS1P gammel, ny;
+    std::string melding;
+    ASSERT_TRUE(gammel.LesLinjer({"# MHz S RI R 50", "7.0 0.5 0", "7.1 0.1 0", "7.2 0.5 0"}, melding));
+    ASSERT_TRUE(ny.LesLinjer({"# kHz S MA R 75", "7000 0.4 10", "7100 0.2 0", "7200 0.3 5",
+                              "tull"}, melding));
+    gammel.Filnavn = ny.Filnavn = "/a.s1p";
+    gammel.Fargeindeks = 7;
+    gammel.Vis = false;
+    ny.Stempel.Finnes = true;
+    ny.Stempel.Storrelse = 42;
+    const TS1P kopi = ny;
+    gammel.TaMaalingFra(std::move(ny));
+    EXPECT_EQ(gammel.Fargeindeks, 7);
+    EXPECT_FALSE(gammel.Vis);
+    EXPECT_EQ(gammel.Punkter, kopi.Punkter);
+    EXPECT_EQ(gammel.Referanse, 75.0);
+    EXPECT_EQ(gammel.Leseinfo.Enhet, "kHz");
+    EXPECT_EQ(gammel.Leseinfo.Forkastet, 1);
+    EXPECT_EQ(gammel.Stempel, kopi.Stempel);
+    EXPECT_EQ(gammel.SWRBlokker.size(), kopi.SWRBlokker.size());
+    EXPECT_EQ(gammel.RXBlokker.size(), kopi.RXBlokker.size());
+    const TDipp d = DippIBaand(gammel, 2), fasit = DippIBaand(kopi, 2);
+    EXPECT_EQ(d.Funnet, fasit.Funnet);
+    EXPECT_EQ(d.FrekvMHz, fasit.FrekvMHz);
+}
+
 TEST(Fil, UavhengigAvDesimalkommaILocale)
 {
     MidlertidigMappe mappe;
