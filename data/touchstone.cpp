@@ -1,5 +1,6 @@
 // Touchstone one-port reader. The file is read in large blocks and walked line by line in place:
 // no string per line or word, the point array is sized once from a count of the lines.
+#include "data/ascii.h"
 #include "data/lesefil.h"
 #include "data/s1pdata.h"
 #include "data/tall.h"
@@ -25,19 +26,7 @@ constexpr std::string_view IngenPunkter = "Fant ingen målepunkter i filen";
 
 bool ErSkilletegn(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-bool LikUtenStore(std::string_view ord, std::string_view store)
-{
-    if (ord.size() != store.size())
-        return false;
-    for (std::size_t i = 0; i < ord.size(); ++i) {
-        char c = ord[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != store[i])
-            return false;
-    }
-    return true;
-}
+bool LikUtenStore(std::string_view ord, std::string_view store) { return LikUtenAsciiStore(ord, store); }
 
 // Words of a line: separated by runs of characters 0 … 32; a word that starts with a double quote
 // runs to the next lone one, and a doubled quote inside stands for one.

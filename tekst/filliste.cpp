@@ -1,5 +1,6 @@
 #include "tekst/filliste.h"
 
+#include "data/ascii.h"
 #include "tekst/tallformat.h"
 
 #include <filesystem>
@@ -15,19 +16,6 @@ std::string AbsoluttSti(const std::string& navn)
 
 namespace {
 
-char StorAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// ASCII letters only: a non-ASCII letter in another case names another file.
-bool LikUtenAsciiStore(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (StorAscii(a[i]) != StorAscii(b[i]))
-            return false;
-    return true;
-}
-
 int FinnElement(const std::vector<std::string>& navn, const std::string& tekst)
 {
     for (std::size_t i = 0; i < navn.size(); ++i)
@@ -38,6 +26,7 @@ int FinnElement(const std::vector<std::string>& navn, const std::string& tekst)
 
 } // namespace
 
+// ASCII letters only: a non-ASCII letter in another case names another file.
 bool LikeStier(const std::string& a, const std::string& b) { return LikUtenAsciiStore(a, b); }
 
 std::string StinokkelFor(const std::string& sti)

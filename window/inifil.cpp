@@ -1,5 +1,7 @@
 #include "window/inifil.h"
 
+#include "data/ascii.h"
+
 namespace {
 
 constexpr std::size_t Ingen = static_cast<std::size_t>(-1);
@@ -15,17 +17,7 @@ std::string_view Trimmet(std::string_view s)
     return s;
 }
 
-bool LikUtenStore(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto stor = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-        if (stor(a[i]) != stor(b[i]))
-            return false;
-    }
-    return true;
-}
+bool LikUtenStore(std::string_view a, std::string_view b) { return LikUtenAsciiStore(a, b); }
 
 // Section and key in one string, ASCII letters in upper case, for the index.
 std::string Foldet(std::string_view seksjon, std::string_view nokkel)
@@ -34,7 +26,7 @@ std::string Foldet(std::string_view seksjon, std::string_view nokkel)
     s.reserve(seksjon.size() + nokkel.size() + 1);
     for (const std::string_view del : {seksjon, std::string_view("\0", 1), nokkel})
         for (const char c : del)
-            s += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+            s += StorAscii(c);
     return s;
 }
 

@@ -1,0 +1,18 @@
+// ASCII letters without regard to case, and no other letters: how option words, settings keys and
+// paths are compared everywhere.
+#pragma once
+
+#include <string_view>
+
+inline char StorAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Same length, the 26 ASCII letters compared without case, every other byte exactly.
+inline bool LikUtenAsciiStore(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (StorAscii(a[i]) != StorAscii(b[i]))
+            return false;
+    return true;
+}
