@@ -100,3 +100,37 @@ bool SkrivHeleFilen(const std::string& sti, std::string_view innhold, std::strin
     }
     return true;
 }
+
+THelFilLest LesHeleFilen(const std::string& sti, std::int64_t storst, std::string& innhold)
+{
+    innhold.clear();
+    const int fd = ::open(sti.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? THelFilLest::Mangler : THelFilLest::Ulesbar;
+    struct stat st {};
+    THelFilLest resultat = THelFilLest::Lest;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        resultat = THelFilLest::Ulesbar;
+    } else if (st.st_size > storst) {
+        resultat = THelFilLest::ForStor;
+    } else {
+        char buf[1 << 16];
+        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                resultat = THelFilLest::Ulesbar;
+                break;
+            }
+            innhold.append(buf, static_cast<std::size_t>(n));
+            if (static_cast<std::int64_t>(innhold.size()) > storst) {
+                resultat = THelFilLest::ForStor;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (resultat != THelFilLest::Lest)
+        innhold.clear();
+    return resultat;
+}

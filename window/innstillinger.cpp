@@ -17,13 +17,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 std::optional<int> TolkHeltall(const char* verdi)
 {
@@ -145,42 +141,23 @@ enum class TLest { Mangler, Lest, Ulesbar, ForStor, IkkeTekst };
 // ours, and the line keeper would need several times its size in memory.
 constexpr std::int64_t StorsteInnstillingsfil = std::int64_t{16} << 20;
 
-// The settings file's bytes. Only a regular file is read: a FIFO or a device in its place would
-// block or never end, so it counts as unreadable and is neither applied nor written over. A file
-// too large or with zero bytes (no text file) is not read either.
+// The settings file's bytes: only a regular file within the bound (see LesHeleFilen), and text.
 TLest LesInnstillingsfil(const QString& sti, std::string& tekst)
 {
-    const int fd = ::open(QFile::encodeName(sti).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno == ENOENT ? TLest::Mangler : TLest::Ulesbar;
-    struct stat st {};
-    TLest resultat = TLest::Lest;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        resultat = TLest::Ulesbar;
-    } else if (st.st_size > StorsteInnstillingsfil) {
-        resultat = TLest::ForStor;
-    } else {
-        char buf[1 << 16];
-        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                resultat = TLest::Ulesbar;
-                break;
-            }
-            tekst.append(buf, static_cast<std::size_t>(n));
-            if (static_cast<std::int64_t>(tekst.size()) > StorsteInnstillingsfil) {
-                resultat = TLest::ForStor; // it grew while we read it
-                break;
-            }
-        }
-        if (resultat == TLest::Lest && tekst.find('\0') != std::string::npos)
-            resultat = TLest::IkkeTekst;
+    switch (LesHeleFilen(QFile::encodeName(sti).toStdString(), StorsteInnstillingsfil, tekst)) {
+    case THelFilLest::Mangler:
+        return TLest::Mangler;
+    case THelFilLest::Ulesbar:
+        return TLest::Ulesbar;
+    case THelFilLest::ForStor:
+        return TLest::ForStor;
+    case THelFilLest::Lest:
+        break;
     }
-    ::close(fd);
-    if (resultat != TLest::Lest)
-        tekst.clear();
-    return resultat;
+    if (tekst.find('\0') == std::string::npos)
+        return TLest::Lest;
+    tekst.clear();
+    return TLest::IkkeTekst;
 }
 
 // Why a settings file is left alone, for the status bar; empty when it is read.

@@ -209,6 +209,23 @@ TEST(VondInput, IkkeVanligFilHengerIkke)
     EXPECT_NE(melding.find(fifo), std::string::npos) << melding;
 }
 
+TEST(HelFil, LesesBareNaarDenErVanligOgInnenforGrensen)
+{
+    MidlertidigMappe mappe;
+    std::string innhold = "x";
+    EXPECT_EQ(LesHeleFilen(mappe.Sti("borte").string(), 100, innhold), THelFilLest::Mangler);
+    EXPECT_TRUE(innhold.empty());
+    const std::string fil = mappe.Skriv("fil", std::string(100, 'a'));
+    EXPECT_EQ(LesHeleFilen(fil, 100, innhold), THelFilLest::Lest);
+    EXPECT_EQ(innhold, std::string(100, 'a'));
+    EXPECT_EQ(LesHeleFilen(fil, 99, innhold), THelFilLest::ForStor);
+    EXPECT_TRUE(innhold.empty());
+    const std::string fifo = mappe.Sti("fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(LesHeleFilen(fifo, 100, innhold), THelFilLest::Ulesbar); // would block for ever
+    EXPECT_EQ(LesHeleFilen(mappe.Rot().string(), 100, innhold), THelFilLest::Ulesbar);
+}
+
 TEST(HelFil, BeholderRettigheterOgLenker)
 {
     // The replaced file keeps its permission bits; a link stays a link, and the file it points
