@@ -1,4 +1,4 @@
-#include "window/inifil.h"
+#include "tekst/inifil.h"
 
 #include "data/ascii.h"
 
