@@ -148,7 +148,8 @@ void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
             m.setPen(Qt::black);
             if (k == 0 && info.Art != TRadart::Dipp && info.Art != TRadart::Ingen)
                 m.setPen(Graa);
-            if (k > 0 && tekst.startsWith('(')) {
+            // As in the window: a dip outside its band and its width, grey and in italics.
+            if (UtenforBaandet(r.Filer, rad, k, r.VisBaandbredde)) {
                 m.setPen(Graa);
                 m.setFont(kursiv);
             }

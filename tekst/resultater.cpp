@@ -14,6 +14,15 @@ TRadInfo RadTilFil(int rad, int antallFiler, bool medBaandbredde)
     return {(rad - 1) / per, Arter[(rad - 1) % per]};
 }
 
+bool UtenforBaandet(const TFilListe& filer, int rad, int kolonne, bool medBaandbredde)
+{
+    const TRadInfo info = RadTilFil(rad, static_cast<int>(filer.size()), medBaandbredde);
+    if (kolonne < 1 || kolonne > AntallBaand || (info.Art != TRadart::Dipp && info.Art != TRadart::Bredde))
+        return false;
+    const TDipp d = DippIBaand(*filer[static_cast<std::size_t>(info.Fil)], kolonne - 1);
+    return d.Funnet && !d.IBaandet;
+}
+
 std::string DippTekst(const TDipp& d)
 {
     if (!d.Funnet)

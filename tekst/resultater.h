@@ -21,6 +21,10 @@ struct TRadInfo {
 inline int RaderPerFil(bool medBaandbredde) { return medBaandbredde ? 3 : 2; }
 TRadInfo RadTilFil(int rad, int antallFiler, bool medBaandbredde = false);
 
+// Whether a cell holds a dip outside its band, or that dip's width: both are shown grey and in
+// italics, in the window and in the report alike. Taken from the dip itself, not from the text.
+bool UtenforBaandet(const TFilListe& filer, int rad, int kolonne, bool medBaandbredde);
+
 std::string DippTekst(const TDipp& d);
 std::string BaandTekst(const TBaandSWR& s);
 std::string DippForskjell(const TForskjell& f);

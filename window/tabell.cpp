@@ -92,10 +92,7 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
         lerret.Tekst(L + 24, y, tekst);
     } else {
         // A dip outside its band is greyed, and so is the band's width that belongs to it.
-        const int dippRad = r - (rad.Art == TRadart::Bredde ? 2 : 0);
-        const bool dippUtenfor = (dipprad || rad.Art == TRadart::Bredde) &&
-                                 Tabell->Celle(k, dippRad).startsWith('(');
-        if (k >= 1 && dippUtenfor) {
+        if (UtenforBaandet(FilListe, r, k, medBredde)) {
             lerret.SettFontfarge(graaTekst);
             lerret.SettKursiv(true);
         }

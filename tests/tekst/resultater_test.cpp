@@ -133,4 +133,36 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
     EXPECT_EQ(t[9][5], "\u2212317");
 }
 
+TEST(Resultattekster, UtenforBaandetFraDippenSelv)
+{
+    // A series circuit resonating at 6.9 MHz: its 40 m dip lies below the band. The dip's cell
+    // and, with the bandwidth shown, its width's cell are outside the band; nothing else is.
+    std::vector<std::string> linjer = {"# MHz S RI R 50"};
+    for (int k = 0; k <= 20; ++k) {
+        const double f = 6.6 + 0.04 * k;
+        const double r = 55.0 / 50.0, x = 300.0 * (f / 6.9 - 6.9 / f) / 50.0;
+        const double n = (r + 1) * (r + 1) + x * x;
+        linjer.push_back(std::to_string(f) + " " + std::to_string((r * r - 1 + x * x) / n) + " " +
+                         std::to_string(2 * x / n));
+    }
+    TFilListe filer;
+    filer.push_back(std::make_unique<TS1P>());
+    std::string melding;
+    ASSERT_TRUE(filer[0]->LesLinjer(linjer, melding)) << melding;
+    filer.push_back(Liten());
+    ASSERT_TRUE(DippIBaand(*filer[0], 2).Funnet);
+    ASSERT_FALSE(DippIBaand(*filer[0], 2).IBaandet);
+    for (const bool bredde : {false, true}) {
+        const int per = bredde ? 3 : 2;
+        const TTabelltekster t = ByggTabelltekster(filer, nullptr, nullptr, bredde);
+        for (int rad = 0; rad < static_cast<int>(t.size()); ++rad)
+            for (int k = 0; k < Tabellkolonner; ++k) {
+                const bool vent = k == 3 && (rad == 1 || (bredde && rad == 3));
+                EXPECT_EQ(UtenforBaandet(filer, rad, k, bredde), vent) << rad << "," << k << " " << per;
+                if (vent && rad == 1)
+                    EXPECT_EQ(t[rad][k].front(), '(');
+            }
+    }
+}
+
 } // namespace
