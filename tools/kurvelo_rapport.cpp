@@ -2,7 +2,10 @@
 #include "data/skrivfil.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
-#include "tools/rapport.h"
+#include "tekst/csv.h"
+#include "tekst/resultater.h"
+#include "tekst/teksttabell.h"
+#include "tekst/trygg.h"
 #include "tekst/filliste.h"
 #include "tekst/resultater.h"
 

@@ -1,6 +1,8 @@
 #include "support/filer.h"
 #include "support/liten_disk.h"
-#include "tools/rapport.h"
+#include "tekst/csv.h"
+#include "tekst/resultater.h"
+#include "tekst/trygg.h"
 
 #include <QImage>
 
@@ -124,16 +126,6 @@ TEST(RapportCSV, NavnSomKunneBliFormlerFaarApostrof)
         PunkterSomCSV(*filer[0], c.navn, punkter, 0, 1);
         EXPECT_EQ(punkter.rfind(c.felt + ",6.8,", 0), 0u) << punkter;
     }
-}
-
-TEST(RapportTekst, KolonnerStillesOppEtterTegn)
-{
-    const TTabelltekster t = {{"Fil", "40 m"}, {"B − A: å", "–"}, {"x", "7,0500 / 1,23"}};
-    const auto linjer = Del(TabellSomTekst(t), '\n');
-    ASSERT_GE(linjer.size(), 3u);
-    EXPECT_EQ(linjer[0], "Fil       40 m");
-    EXPECT_EQ(linjer[1], "B − A: å  –");
-    EXPECT_EQ(linjer[2], "x         7,0500 / 1,23");
 }
 
 TEST(RapportProgram, StatuskoderOgMeldinger)

@@ -1,10 +1,8 @@
-#include "tools/rapport.h"
+#include "tekst/teksttabell.h"
 
-#include "data/utf8.h"
+#include "tekst/trygg.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace {
 
