@@ -28,29 +28,6 @@ QColor Filfarge(int fargeindeks)
     return palett[((fargeindeks % 10) + 10) % 10];
 }
 
-namespace {
-
-TUnderlag TegnSWR(Maler& m, int W, int H)
-{
-    TUnderlag u;
-    if (!m.SettPlott(W, H) ||
-        !m.Frekvensunderlag([&] { m.SWRRutenett(); }, QStringLiteral("SWR")))
-        return u;
-    m.KlippTilPlottet();
-    const int nVist = m.Kurver();
-    m.Dipper();
-    m.ValgtBaand();
-    m.Baandbredder();
-    m.L.SlaaAvKlipp();
-    u.MedPeker = true;
-    if (nVist > 0)
-        m.ForklaringOgForskjell(u.Bokser);
-    m.Overskrift();
-    return u;
-}
-
-} // namespace
-
 TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data)
 {
     Maler m{lerret, v, data};

@@ -1,0 +1,162 @@
+// The SWR view: the curves on the log axis, the dips, the selected band and the bandwidths,
+// and the pointer's rings on the curves.
+#include "diagram/maler.h"
+
+#include <algorithm>
+
+namespace maling {
+
+TUnderlag TegnSWR(Maler& m, int W, int H)
+{
+    TUnderlag u;
+    if (!m.SettPlott(W, H) ||
+        !m.Frekvensunderlag([&] { m.SWRRutenett(); }, QStringLiteral("SWR")))
+        return u;
+    m.KlippTilPlottet();
+    const int nVist = m.Kurver();
+    m.Dipper();
+    m.ValgtBaand();
+    m.Baandbredder();
+    m.L.SlaaAvKlipp();
+    u.MedPeker = true;
+    if (nVist > 0)
+        m.ForklaringOgForskjell(u.Bokser);
+    m.Overskrift();
+    return u;
+}
+
+bool Maler::VisSWRLinje(double v, double topp)
+{
+    if (!(v < topp * 0.999))
+        return false;
+    if ((v == 1.2 || v == 2.5) && topp > 5)
+        return false;
+    return !(v == 7 && topp > 10);
+}
+
+void Maler::SWRRutenett()
+{
+    for (const double v : SWRLinjer) {
+        if (!VisSWRLinje(v, V.SkalaTopp))
+            continue;
+        const int y = Y(v);
+        if (v != SWRLinjer[0])
+            L.Linje(P().Left, y, P().Right, y);
+        const QString etikett = Q(FormaterTall(v, "0.#"));
+        L.Tekst(P().Left - 6 - L.Tekstbredde(etikett), y - TH / 2, etikett);
+    }
+    const QString topp = Q(FormaterTall(V.SkalaTopp, "0"));
+    L.Tekst(P().Left - 6 - L.Tekstbredde(topp), P().Top - TH / 2, topp);
+}
+
+int Maler::Kurver()
+{
+    int nVist = 0;
+    ForHverVistFil([&](const TS1P& fil) {
+        ++nVist;
+        const QPolygon kurve = ByggKurve(fil, V);
+        if (kurve.size() < 2)
+            return;
+        L.SettPensel(Filfarge(fil.Fargeindeks), ErAEllerB(fil) ? 3 : 2);
+        L.Polylinje(kurve);
+        L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+    });
+    return nVist;
+}
+
+void Maler::Dipper()
+{
+    if (!D.VisDipper)
+        return;
+    ForHverVistFil([&](const TS1P& fil) {
+        for (int i = 0; i < AntallBaand; ++i) {
+            const TDipp d = DippIBaand(fil, i);
+            if (!d.Funnet || d.FrekvMHz < V.FraMHz || d.FrekvMHz > V.TilMHz)
+                continue;
+            const int x = X(d.FrekvMHz);
+            const int y = Y(d.SWR);
+            L.SettPensel(Svart);
+            L.SettBorste(Filfarge(fil.Fargeindeks));
+            L.Ellipse(x - 5, y - 5, x + 6, y + 6);
+        }
+    });
+}
+
+void Maler::ValgtBaand()
+{
+    if (V.ValgtBaand < 0)
+        return;
+    const TBaand& b = Baandplan[V.ValgtBaand];
+    const int xc = X((b.LavMHz + b.HoyMHz) * 0.5);
+    L.SettPensel(Ramme, 1, TPenselstil::Prikket);
+    L.Linje(xc, P().Top + TH + 4, xc, P().Bottom);
+    L.SettPensel(Ramme);
+    ForHverVistFil([&](const TS1P& fil) {
+        const TBaandSWR s = BaandSWR(fil, V.ValgtBaand);
+        if (!s.Gyldig)
+            return;
+        const int y = Y(s.SWRMidt);
+        L.SettBorste(Filfarge(fil.Fargeindeks));
+        L.SettPensel(Svart);
+        L.Rektangel(xc - 4, y - 4, xc + 5, y + 5);
+    });
+}
+
+void Maler::Baandbredder()
+{
+    if (!D.VisBaandbredde || V.ValgtBaand < 0)
+        return;
+    const int y = Y(2.0);
+    ForHverVistFil([&](const TS1P& fil) {
+        const TBaandbredde b = Baandbredde(fil, V.ValgtBaand, 2.0);
+        if (!b.Finnes)
+            return;
+        const int x1 = X(b.FraMHz);
+        const int x2 = X(b.TilMHz);
+        L.SettPensel(Filfarge(fil.Fargeindeks), 2);
+        L.Linje(x1, y, x2 + 1, y);
+        if (!b.AapenNede)
+            L.Linje(x1, y - 5, x1, y + 6);
+        if (!b.AapenOppe)
+            L.Linje(x2, y - 5, x2, y + 6);
+        L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+    });
+}
+
+void Maler::Peker()
+{
+    if (!Pekerstrek())
+        return;
+    const TPeker& p = D.Peker;
+    const double f = XTilFrekvens(V, p.MusX);
+    ForHverVistFil([&](const TS1P& fil) {
+        double s = 0.0;
+        if (!SWRVed(fil, f, s))
+            return;
+        const int y = KurvensY(fil, f, p.MusX);
+        L.Bilde(p.MusX - 4 - Merkekant, y - 4 - Merkekant,
+                Pekermerke(Filfarge(fil.Fargeindeks), L.Pikselforhold()));
+    });
+}
+
+int Maler::KurvensY(const TS1P& fil, double f, int x) const
+{
+    const auto& p = fil.Punkter;
+    const auto etter = std::upper_bound(p.begin(), p.end(), f, [](double g, const TPunkt& q) {
+        return g < q.FrekvMHz;
+    });
+    if (etter == p.begin() || etter == p.end()) {
+        double s = 0.0;
+        SWRVed(fil, f, s);
+        return Y(s);
+    }
+    const TPunkt& a = *(etter - 1);
+    const TPunkt& b = *etter;
+    const double xa = FrekvensTilPiksel(V, a.FrekvMHz), xb = FrekvensTilPiksel(V, b.FrekvMHz);
+    const double ya = SWRTilPiksel(V, a.SWR), yb = SWRTilPiksel(V, b.SWR);
+    const double t = xb > xa ? std::clamp((x - xa) / (xb - xa), 0.0, 1.0) : 0.0;
+    const double y = ya + t * (yb - ya);
+    return static_cast<int>(std::nearbyint(std::clamp(y, -FjernestePiksel, FjernestePiksel)));
+}
+
+} // namespace maling
