@@ -137,16 +137,6 @@ void TMainForm::ABEndret()
     Diagram->update();
 }
 
-void TMainForm::SkalaEndret()
-{
-    const int i = SkalaValg->currentIndex();
-    if (i >= 0 && i < static_cast<int>(Skalatopper.size()))
-        Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(i)];
-    Diagram->update();
-}
-
-void TMainForm::DipperEndret() { Diagram->update(); }
-
 bool TMainForm::MedBaandbredde() const { return VisBaandbreddeBoks->isChecked(); }
 
 void TMainForm::BaandbreddeEndret()

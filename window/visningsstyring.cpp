@@ -1,20 +1,14 @@
-// The window's side of the diagram view: band buttons, zoom buttons and the painting's inputs.
+// The window's side of the diagram view: band and zoom buttons, the scale and the dips, the
+// choice of view, and the painting's inputs.
 #include "window/mainform.h"
 
-#include "data/skrivfil.h"
 #include "window/diagramflate.h"
 #include "diagram/diagramlag.h"
-#include "diagram/rapport.h"
 #include "diagram/tegning.h"
-#include "tekst/csv.h"
-#include "window/dialoger.h"
 #include "window/rutenett.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QPrinter>
 #include <QToolButton>
 
 void TMainForm::TrykkBaandknapp(int tag)
@@ -89,61 +83,12 @@ void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
     Diagram->setAccessibleDescription(Overskriftstekst(Visning) + visning);
 }
 
-namespace {
-
-const QString PngType = QStringLiteral("PNG-bilde (*.png)");
-const QString PdfType = QStringLiteral("PDF-rapport (*.pdf)");
-const QString ResultatType = QStringLiteral("CSV, resultater (*.csv)");
-const QString PunktType = QStringLiteral("CSV, målepunkter (*.csv)");
-
-} // namespace
-
-TRapport TMainForm::Rapport() const
+void TMainForm::SkalaEndret()
 {
-    return {FilListe, FilA(), FilB(), Visning, VisDipperBoks->isChecked(), MedBaandbredde()};
+    const int i = SkalaValg->currentIndex();
+    if (i >= 0 && i < static_cast<int>(Skalatopper.size()))
+        Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(i)];
+    Diagram->update();
 }
 
-void TMainForm::LagreDiagram()
-{
-    QString type = QStringList{PngType, PdfType, ResultatType, PunktType}.join(QStringLiteral(";;"));
-    const QString navn = dialoger_->VelgLagring(this, QStringLiteral("Lagre diagrammet som bilde"),
-                                                SisteMappe, type);
-    if (navn.isEmpty())
-        return;
-    std::string innhold;
-    std::string melding;
-    if (type == PdfType) {
-        const QByteArray pdf = RapportSomPDF(Rapport());
-        innhold.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    } else if (type == ResultatType) {
-        std::vector<std::string> navnene;
-        for (const auto& f : FilListe)
-            navnene.push_back(f->Filnavn);
-        innhold = TabellSomCSV(FilListe, navnene);
-    } else if (type == PunktType) {
-        innhold = PunktHode;
-        for (const auto& f : FilListe)
-            PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());
-    } else {
-        TVisning kopi = Visning; // the saved picture must not move the shown plot
-        const QByteArray png =
-            DiagramSomPNG(Diagram->width(), Diagram->height(), kopi, Diagramdata({}));
-        if (png.isEmpty())
-            melding = "Bildet kunne ikke lages";
-        innhold.assign(png.constData(), static_cast<std::size_t>(png.size()));
-    }
-    if (melding.empty())
-        SkrivHeleFilen(QFile::encodeName(navn).toStdString(), innhold, melding);
-    if (!melding.empty())
-        dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lagre ") +
-                                     QDir::toNativeSeparators(navn) + QStringLiteral(":\n") +
-                                     QString::fromStdString(melding));
-}
-
-void TMainForm::SkrivUt()
-{
-    QPrinter skriver(QPrinter::ScreenResolution); // laid out in screen pixels, printed as lines
-    if (!dialoger_->VelgSkriver(this, skriver))
-        return;
-    TegnRapport(skriver, Rapport());
-}
+void TMainForm::DipperEndret() { Diagram->update(); }
