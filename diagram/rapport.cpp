@@ -55,11 +55,8 @@ QString Overskrift(const TRapport& r)
         omraade = Q(FormaterTall(v.FraMHz, "0.000")) + "–" + Q(FormaterTall(v.TilMHz, "0.000")) +
                   " MHz";
     }
-    QString visning;
-    if (v.Type == TDiagramtype::Impedans)
-        visning = QStringLiteral("   |   Impedans (R og X)");
-    else if (v.Type == TDiagramtype::Smith)
-        visning = QStringLiteral("   |   Smith-diagram");
+    const QString tittel = QString::fromUtf8(Visningsnavn(v.Type).Tittel);
+    const QString visning = tittel.isEmpty() ? QString() : QStringLiteral("   |   ") + tittel;
     return r.Dato.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   |   ") + omraade +
            QStringLiteral("   |   SWR-skala 1 til ") + Q(FormaterTall(v.SkalaTopp, "0")) + visning;
 }

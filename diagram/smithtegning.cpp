@@ -237,7 +237,7 @@ TUnderlag TegnSmith(Maler& m, int W, int H)
     SmithEtiketter(m, s);
     SWRSirkel(m, s);
     m.L.SettFet(true);
-    m.L.Tekst(8, 4, QStringLiteral("Smith-diagram"));
+    m.L.Tekst(8, 4, QString::fromUtf8(Visningsnavn(TDiagramtype::Smith).Tittel));
     m.L.SettFet(false);
     if (m.D.Filer.empty()) {
         m.IngenFiler();

@@ -155,3 +155,13 @@ TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
         fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
     return {static_cast<std::size_t>(fra - p.begin()), static_cast<std::size_t>(til - p.begin())};
 }
+
+const TVisningsnavn& Visningsnavn(TDiagramtype type)
+{
+    static constexpr TVisningsnavn Navn[] = {
+        {"SWR", "swr", ""},
+        {"Impedans", "impedans", "Impedans (R og X)"},
+        {"Smith", "smith", "Smith-diagram"},
+    };
+    return Navn[static_cast<int>(type)];
+}

@@ -20,6 +20,18 @@ inline constexpr std::array<double, 6> Skalatopper = {2, 3, 5, 10, 20, 50};
 
 // What the diagram shows of the files; the settings file stores the number.
 enum class TDiagramtype { SWR = 0, Impedans = 1, Smith = 2 };
+inline constexpr TDiagramtype Diagramtyper[] = {TDiagramtype::SWR, TDiagramtype::Impedans,
+                                                 TDiagramtype::Smith};
+
+// A view's names, each spelled here once: in the window's selector, as the report program's
+// word for it, and in the report's heading and as the chart's title (empty for the SWR view,
+// the report's default, whose plot is titled by its axis).
+struct TVisningsnavn {
+    const char* Valg;
+    const char* Ord;
+    const char* Tittel;
+};
+const TVisningsnavn& Visningsnavn(TDiagramtype type);
 
 // The ohm axis of the impedance view: Fra at the plot's bottom, Til at its top, lines every Steg.
 struct TOhmAkse {

@@ -128,12 +128,9 @@ double Skala(const std::string& tekst)
 
 TDiagramtype Diagramtype(const std::string& navn)
 {
-    if (navn == "swr")
-        return TDiagramtype::SWR;
-    if (navn == "impedans")
-        return TDiagramtype::Impedans;
-    if (navn == "smith")
-        return TDiagramtype::Smith;
+    for (const TDiagramtype type : Diagramtyper)
+        if (navn == Visningsnavn(type).Ord)
+            return type;
     Bruksfeil("--diagram må være swr, impedans eller smith, ikke «" + navn + "»");
 }
 

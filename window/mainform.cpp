@@ -284,7 +284,8 @@ void TMainForm::ByggVerktoyPanel()
     const int diagrambredde = std::max(52, DiagramEtikett->sizeHint().width());
     Plasser(DiagramEtikett, 1060, 12, diagrambredde, 20);
     DiagramValg = Plasser(new QComboBox(p), 1064 + diagrambredde, 8, 96, 24);
-    DiagramValg->addItems({QStringLiteral("SWR"), QStringLiteral("Impedans"), QStringLiteral("Smith")});
+    for (const TDiagramtype type : Diagramtyper)
+        DiagramValg->addItem(QString::fromUtf8(Visningsnavn(type).Valg));
     DiagramValg->setToolTip(QStringLiteral(
         "Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, eller Smith-diagrammet"));
     connect(DiagramValg, &QComboBox::activated, this, &TMainForm::DiagramtypeEndret);
