@@ -41,11 +41,12 @@ bool Innenfor(double x0, double y0, double dx, double dy, int b, int h, double& 
 
 } // namespace
 
-double TDekning::LengdeInnenfor(double x0, double y0, double x1, double y1) const
+double LengdeInnenfor(int venstre, int topp, int bredde, int hoyde, double x0, double y0, double x1,
+                      double y1)
 {
     const double dx = x1 - x0, dy = y1 - y0;
     double t0 = 0.0, t1 = 0.0;
-    if (!Innenfor(x0 - venstre_, y0 - topp_, dx, dy, bredde_, hoyde_, t0, t1))
+    if (!Innenfor(x0 - venstre, y0 - topp, dx, dy, bredde, hoyde, t0, t1))
         return 0.0;
     return (t1 - t0) * std::hypot(dx, dy);
 }

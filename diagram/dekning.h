@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+// How long the part of the segment from (x0, y0) to (x1, y1) inside the rectangle of pixels
+// x venstre … venstre + bredde − 1, y topp … topp + hoyde − 1 is, in pixels.
+double LengdeInnenfor(int venstre, int topp, int bredde, int hoyde, double x0, double y0, double x1,
+                      double y1);
+
 class TDekning {
 public:
     // The rectangle of pixels x venstre … venstre + bredde − 1, y topp … topp + hoyde − 1.
@@ -20,8 +25,6 @@ public:
     // The pixels the segment from (x0, y0) to (x1, y1) passes through, pixel (i, j) being the
     // square [i, i + 1) × [j, j + 1); only its part inside the rectangle is visited.
     void Strek(double x0, double y0, double x1, double y1);
-    // How long the part of that segment inside the rectangle is, in pixels.
-    double LengdeInnenfor(double x0, double y0, double x1, double y1) const;
     // Every covered pixel grows to a square of the pen's width.
     void Utvid(int bredde);
 

@@ -146,16 +146,18 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
 void TegnKurve(Maler& m, const TSmithflate& s, const TRekt& p, const QPolygonF& kurve,
                QColor farge, int bredde)
 {
-    TDekning dekning(p.Left, p.Top, p.Right + 1 - p.Left, p.Bottom + 1 - p.Top);
-    dekning.SettSentrum(s.Cx, s.Cy);
+    const int b = p.Right + 1 - p.Left, h = p.Bottom + 1 - p.Top;
     const double grense = 8.0 * 2.0 * ((p.Right - p.Left) + (p.Bottom - p.Top));
     double lengde = 0.0;
     for (qsizetype i = 1; i < kurve.size() && lengde <= grense; ++i)
-        lengde += dekning.LengdeInnenfor(kurve[i - 1].x(), kurve[i - 1].y(), kurve[i].x(), kurve[i].y());
+        lengde += LengdeInnenfor(p.Left, p.Top, b, h, kurve[i - 1].x(), kurve[i - 1].y(), kurve[i].x(),
+                                 kurve[i].y());
     if (lengde <= grense) {
         m.L.GlattPolylinje(kurve);
         return;
     }
+    TDekning dekning(p.Left, p.Top, b, h);
+    dekning.SettSentrum(s.Cx, s.Cy);
     for (qsizetype i = 1; i < kurve.size(); ++i)
         dekning.Strek(kurve[i - 1].x(), kurve[i - 1].y(), kurve[i].x(), kurve[i].y());
     dekning.Utvid(bredde);
