@@ -2,6 +2,8 @@
 // B − A line, caption and the pointer's line and marker.
 #include "diagram/maler.h"
 
+#include <map>
+
 namespace maling {
 
 bool Maler::SettPlott(int W, int H, int venstre)

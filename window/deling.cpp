@@ -8,6 +8,7 @@
 #include "tekst/csv.h"
 #include "window/diagramflate.h"
 #include "window/dialoger.h"
+#include "window/filnavn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,7 @@ void TMainForm::LagreDiagram()
         innhold.assign(png.constData(), static_cast<std::size_t>(png.size()));
     }
     if (melding.empty())
-        SkrivHeleFilen(QFile::encodeName(navn).toStdString(), innhold, melding);
+        SkrivHeleFilen(Filbytes(navn), innhold, melding);
     if (!melding.empty())
         dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lagre ") +
                                      QDir::toNativeSeparators(navn) + QStringLiteral(":\n") +

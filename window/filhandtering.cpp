@@ -1,5 +1,6 @@
 // Files in and out of the list: open, add, drop, remove, and the full refresh after each change.
 #include "window/mainform.h"
+#include "window/filnavn.h"
 
 #include "window/diagramflate.h"
 #include "diagram/qtekst.h"
@@ -22,8 +23,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-std::string S(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
 // The path of a file URL as the bytes it names: a name that is not UTF-8 arrives percent-encoded
 // and would not survive a trip through QString.
@@ -76,7 +75,7 @@ TS1P* TMainForm::FilB() const
 
 bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
 {
-    return LeggTilFil(S(navn), visMelding);
+    return LeggTilFil(Filbytes(navn), visMelding);
 }
 
 bool TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
@@ -92,7 +91,7 @@ bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMeld
     const QString kortNavn = Q(Filnavndel(navn));
     if (lest.Hoppet || (lest.Fil && kjenteStier_.count(StinokkelFor(lest.Fil->Filnavn)))) {
         if (visMelding)
-            SettStatustekst(S(kortNavn + QStringLiteral(" er allerede åpnet.")));
+            SettStatustekst(Filbytes(kortNavn + QStringLiteral(" er allerede åpnet.")));
         return false;
     }
     if (!lest.Fil) {
@@ -104,7 +103,7 @@ bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMeld
         return false;
     }
     lest.Fil->Fargeindeks = LedigFarge(FilListe);
-    SisteMappe = QFile::decodeName(QByteArray::fromStdString(Mappedel(lest.Fil->Filnavn)));
+    SisteMappe = Filtekst(Mappedel(lest.Fil->Filnavn));
     kjenteStier_.insert(StinokkelFor(lest.Fil->Filnavn));
     FilListe.push_back(std::move(lest.Fil));
     return true;
@@ -134,7 +133,7 @@ void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
         TomFilListen();
     std::vector<std::string> navn;
     for (const QString& f : valgt)
-        navn.push_back(S(f));
+        navn.push_back(Filbytes(f));
     HuskUleste(navn, LesFiler(navn, true));
     Oppfrisk();
 }
@@ -232,15 +231,15 @@ void TMainForm::FyllFilListe()
 
 void TMainForm::FyllABValg()
 {
-    TABForrige forrige{S(AValg->currentText().toCaseFolded()), AValg->currentIndex(),
-                       S(BValg->currentText().toCaseFolded()), BValg->currentIndex()};
+    TABForrige forrige{Filbytes(AValg->currentText().toCaseFolded()), AValg->currentIndex(),
+                       Filbytes(BValg->currentText().toCaseFolded()), BValg->currentIndex()};
     AValg->clear();
     BValg->clear();
     QStringList navn;
     std::vector<std::string> foldet;
     for (const auto& f : FilListe) {
         navn << Q(f->Visningsnavn());
-        foldet.push_back(S(navn.back().toCaseFolded()));
+        foldet.push_back(Filbytes(navn.back().toCaseFolded()));
     }
     // One insertion each, not one per file: the selectors refill in time linear in the files.
     AValg->addItems(navn);

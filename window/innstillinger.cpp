@@ -1,5 +1,6 @@
 // The settings file: the state of the last run, read once at start and written once at close.
 #include "window/innstillinger.h"
+#include "window/filnavn.h"
 #include "tekst/innstillingsverdier.h"
 
 #include "data/skrivfil.h"
@@ -33,7 +34,7 @@ constexpr std::int64_t StorsteInnstillingsfil = std::int64_t{16} << 20;
 // The settings file's bytes: only a regular file within the bound (see LesHeleFilen), and text.
 TLest LesInnstillingsfil(const QString& sti, std::string& tekst)
 {
-    switch (LesHeleFilen(QFile::encodeName(sti).toStdString(), StorsteInnstillingsfil, tekst)) {
+    switch (LesHeleFilen(Filbytes(sti), StorsteInnstillingsfil, tekst)) {
     case THelFilLest::Mangler:
         return TLest::Mangler;
     case THelFilLest::Ulesbar:
@@ -124,8 +125,6 @@ bool KanSees(const QRect& vindu)
 
 std::string Nummerert(const char* ord, std::size_t n) { return ord + std::to_string(n); }
 
-std::string Bytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
-
 } // namespace
 
 bool ErInstallasjonsmappe(const QString& programmappe)
@@ -174,7 +173,7 @@ void TMainForm::LesInnstillinger()
     TIniFil ini(tekst);
     const TInnstillinger inn(ini);
 
-    SisteMappe = QFile::decodeName(QByteArray::fromStdString(inn.Bytes("Innstillinger", "Mappe")));
+    SisteMappe = Filtekst(inn.Bytes("Innstillinger", "Mappe"));
     const int skala = std::clamp(inn.Heltall("Innstillinger", "Skala", 3), 0, 5);
     SkalaValg->setCurrentIndex(skala);
     Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(skala)];
@@ -230,7 +229,7 @@ void TMainForm::LagreInnstillinger()
     TInnstillinger ut(ini);
 
     ini.FjernSeksjon("Filer"); // written anew, at the end
-    ut.Skriv("Innstillinger", "Mappe", Bytes(SisteMappe));
+    ut.Skriv("Innstillinger", "Mappe", Filbytes(SisteMappe));
     ut.Skriv("Innstillinger", "Skala", SkalaValg->currentIndex());
     ut.Skriv("Innstillinger", "VisDipper", VisDipperBoks->isChecked());
     ut.Skriv("Innstillinger", "VisBaandbredde", VisBaandbreddeBoks->isChecked());
@@ -268,5 +267,5 @@ void TMainForm::LagreInnstillinger()
     // never leaves a half-written settings file.
     QDir().mkpath(QFileInfo(sti).absolutePath());
     std::string melding;
-    SkrivHeleFilen(Bytes(sti), ini.Tekst(), melding);
+    SkrivHeleFilen(Filbytes(sti), ini.Tekst(), melding);
 }

@@ -1,6 +1,7 @@
 // Files read off the GUI thread: loads the user waits for (with progress, Escape and closing
 // still answered), and files read again when the analyser software saves them anew.
 #include "window/mainform.h"
+#include "window/filnavn.h"
 
 #include "diagram/qtekst.h"
 #include "tekst/filliste.h"
@@ -22,10 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-std::string S(const QString& s) { return QFile::encodeName(s).toStdString(); }
-
-QString Sti(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 // Escape anywhere in the window calls a load off, unless a box has the keyboard.
 class TEscapeAvbryter : public QObject {
@@ -207,8 +204,8 @@ void TMainForm::FolgFilene()
     QHash<QString, const TS1P*> hvilken; // of each file to watch
     std::vector<const TS1P*> uvaktede;
     for (const auto& f : FilListe) {
-        const QString sti = Sti(f->Filnavn);
-        const bool tekst = S(sti) == f->Filnavn;
+        const QString sti = Filtekst(f->Filnavn);
+        const bool tekst = Filbytes(sti) == f->Filnavn;
         if (tekst && filer.size() < MestVaktet && QFileInfo::exists(sti)) {
             filer.insert(sti);
             hvilken.insert(sti, f.get());
@@ -216,7 +213,7 @@ void TMainForm::FolgFilene()
             uvaktede.push_back(f.get());
         if (!tekst || mapper.size() >= MestVaktet)
             continue;
-        QFileInfo mappe(Sti(Mappedel(f->Filnavn)));
+        QFileInfo mappe(Filtekst(Mappedel(f->Filnavn)));
         while (!mappe.exists() && !mappe.isRoot() && mappe.absoluteFilePath() != mappe.absolutePath())
             mappe.setFile(mappe.absolutePath());
         mapper.insert(mappe.absoluteFilePath());
@@ -286,9 +283,13 @@ void TMainForm::LesEndredeFiler()
     }
     if (borte)
         FyllFilListe();
-    FolgFilene(); // a folder made anew, or a file replaced by a rename, is watched again
-    if (stier.empty())
+    if (stier.empty()) {
+        // A file gone, or a folder made anew under the parent that stood in for it: watch what
+        // can be watched now. With nothing changed and nothing unwatched there is nothing to do.
+        if (borte || !uvaktede_.empty())
+            FolgFilene();
         return;
+    }
     gjenlesing_ = std::make_unique<TLesejobb>(std::move(stier), std::vector<bool>{}, [this] {
         QMetaObject::invokeMethod(this, &TMainForm::TaImotGjenlesing, Qt::QueuedConnection);
     });
