@@ -190,7 +190,7 @@ BENCHMARK(PekerflyttIVisning)
 void FyllTabell(benchmark::State& state)
 {
     TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
-    vindu.FilListe = Kopier(state.range(0), 20);
+    vindu.Tilstand.Filer = Kopier(state.range(0), 20);
     vindu.Oppfrisk();
     for (auto _ : state)
         vindu.FyllTabell();
@@ -201,8 +201,8 @@ BENCHMARK(FyllTabell)->Arg(1000)->Arg(1000000)->ArgName("punkter")->Unit(benchma
 void FyllTabellMedBaandbredde(benchmark::State& state)
 {
     TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
-    vindu.VisBaandbreddeBoks->setChecked(true);
-    vindu.FilListe = Kopier(state.range(0), 20);
+    vindu.VisBaandbredde(true);
+    vindu.Tilstand.Filer = Kopier(state.range(0), 20);
     vindu.Oppfrisk();
     for (auto _ : state)
         vindu.FyllTabell();
@@ -259,7 +259,7 @@ void GjenlesStorFil(benchmark::State& state)
     TMainForm vindu({sti}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
     for (auto _ : state) {
         state.PauseTiming();
-        vindu.FilListe[0]->Stempel = {}; // as if the file had been saved anew
+        vindu.Tilstand.Filer[0]->Stempel = {}; // as if the file had been saved anew
         state.ResumeTiming();
         vindu.LesEndredeFiler(); // reads on a thread of its own; the window takes the points
         while (vindu.LeserPaaNytt())
@@ -328,7 +328,7 @@ void LastFiler(benchmark::State& state)
     for (auto _ : state) {
         TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
         vindu.FormDropFiles(stier);
-        if (vindu.FilListe.size() != stier.size())
+        if (vindu.Tilstand.Filer.size() != stier.size())
             state.SkipWithError("not every file was loaded");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -355,7 +355,7 @@ void StartMedMangeFiler(benchmark::State& state)
         vindu.Diagram->repaint();
         QTest::mouseMove(vindu.Diagram, QPoint(300, 200));
         vindu.Diagram->repaint();
-        if (vindu.FilListe.size() != stier.size())
+        if (vindu.Tilstand.Filer.size() != stier.size())
             state.SkipWithError("not every file was loaded");
     }
 }

@@ -25,36 +25,31 @@ const QString PunktType = QStringLiteral("CSV, målepunkter (*.csv)");
 
 } // namespace
 
-TRapport TMainForm::Rapport() const
-{
-    return {FilListe, FilA(), FilB(), Visning, VisDipperBoks->isChecked(), MedBaandbredde()};
-}
-
 void TMainForm::LagreDiagram()
 {
     QString type = QStringList{PngType, PdfType, ResultatType, PunktType}.join(QStringLiteral(";;"));
     const QString navn = dialoger_->VelgLagring(this, QStringLiteral("Lagre diagrammet som bilde"),
-                                                SisteMappe, type);
+                                                Filtekst(Tilstand.SisteMappe), type);
     if (navn.isEmpty())
         return;
     std::string innhold;
     std::string melding;
     if (type == PdfType) {
-        const QByteArray pdf = RapportSomPDF(Rapport());
+        const QByteArray pdf = RapportSomPDF(Tilstand.Rapport());
         innhold.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     } else if (type == ResultatType) {
         std::vector<std::string> navnene;
-        for (const auto& f : FilListe)
+        for (const auto& f : Tilstand.Filer)
             navnene.push_back(f->Filnavn);
-        innhold = TabellSomCSV(FilListe, navnene);
+        innhold = TabellSomCSV(Tilstand.Filer, navnene);
     } else if (type == PunktType) {
         innhold = PunktHode;
-        for (const auto& f : FilListe)
+        for (const auto& f : Tilstand.Filer)
             PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());
     } else {
-        TVisning kopi = Visning; // the saved picture must not move the shown plot
+        TVisning kopi = Tilstand.Visning; // the saved picture must not move the shown plot
         const QByteArray png =
-            DiagramSomPNG(Diagram->width(), Diagram->height(), kopi, Diagramdata({}));
+            DiagramSomPNG(Diagram->width(), Diagram->height(), kopi, Tilstand.Diagramdata({}));
         if (png.isEmpty())
             melding = "Bildet kunne ikke lages";
         innhold.assign(png.constData(), static_cast<std::size_t>(png.size()));
@@ -72,5 +67,5 @@ void TMainForm::SkrivUt()
     QPrinter skriver(QPrinter::ScreenResolution); // laid out in screen pixels, printed as lines
     if (!dialoger_->VelgSkriver(this, skriver))
         return;
-    TegnRapport(skriver, Rapport());
+    TegnRapport(skriver, Tilstand.Rapport());
 }

@@ -61,18 +61,6 @@ private:
 
 } // namespace
 
-TS1P* TMainForm::FilA() const
-{
-    const int i = AValg->currentIndex();
-    return i >= 0 && i < static_cast<int>(FilListe.size()) ? FilListe[i].get() : nullptr;
-}
-
-TS1P* TMainForm::FilB() const
-{
-    const int i = BValg->currentIndex();
-    return i >= 0 && i < static_cast<int>(FilListe.size()) ? FilListe[i].get() : nullptr;
-}
-
 bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
 {
     return LeggTilFil(Filbytes(navn), visMelding);
@@ -80,16 +68,16 @@ bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
 
 bool TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
 {
-    const std::size_t foer = FilListe.size();
+    const std::size_t foer = Tilstand.Filer.size();
     HuskUleste({navn}, LesFiler({navn}, visMelding));
-    return FilListe.size() > foer;
+    return Tilstand.Filer.size() > foer;
 }
 
 // One file of a load, read: added, or refused as a duplicate or for its reason.
 bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding)
 {
     const QString kortNavn = Q(Filnavndel(navn));
-    if (lest.Hoppet || (lest.Fil && kjenteStier_.count(StinokkelFor(lest.Fil->Filnavn)))) {
+    if (lest.Hoppet || (lest.Fil && Tilstand.Kjenner(lest.Fil->Filnavn))) {
         if (visMelding)
             SettStatustekst(Filbytes(kortNavn + QStringLiteral(" er allerede åpnet.")));
         return false;
@@ -102,17 +90,12 @@ bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMeld
         }
         return false;
     }
-    lest.Fil->Fargeindeks = LedigFarge(FilListe);
-    SisteMappe = Filtekst(Mappedel(lest.Fil->Filnavn));
-    kjenteStier_.insert(StinokkelFor(lest.Fil->Filnavn));
-    FilListe.push_back(std::move(lest.Fil));
-    return true;
+    return Tilstand.LeggTil(std::move(lest.Fil));
 }
 
 void TMainForm::TomFilListen()
 {
-    FilListe.clear();
-    kjenteStier_.clear();
+    Tilstand.FjernAlle();
     ulesteFiler_.clear();
     uvaktede_.clear();
 }
@@ -125,7 +108,7 @@ void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
 {
     if (laster_)
         return; // one load at a time
-    const QStringList valgt = dialoger_->VelgFiler(this, tittel, SisteMappe);
+    const QStringList valgt = dialoger_->VelgFiler(this, tittel, Filtekst(Tilstand.SisteMappe));
     if (valgt.isEmpty() || laster_)
         return; // cancelled: nothing changes, not even with "Åpne..."
     TOpptatt opptatt;
@@ -174,12 +157,25 @@ void TMainForm::FjernKlikk()
         SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
         return;
     }
-    const int i = FilVisning->indexOfTopLevelItem(valgt.front());
-    if (i >= 0 && i < static_cast<int>(FilListe.size())) {
-        kjenteStier_.erase(StinokkelFor(FilListe[i]->Filnavn));
-        FilListe.erase(FilListe.begin() + i);
-    }
+    Tilstand.Fjern(FilVisning->indexOfTopLevelItem(valgt.front()));
     Oppfrisk();
+}
+
+void TMainForm::FlyttFil(int steg)
+{
+    const QList<QTreeWidgetItem*> valgt = FilVisning->selectedItems();
+    if (laster_ || valgt.isEmpty())
+        return;
+    const int fra = FilVisning->indexOfTopLevelItem(valgt.front());
+    const int til = fra + steg;
+    if (!Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
+        return;
+    Tilstand.Flytt(fra, til);
+    FilVisning->clearSelection();
+    Oppfrisk();
+    QTreeWidgetItem* rad = FilVisning->topLevelItem(til);
+    FilVisning->setCurrentItem(rad);
+    rad->setSelected(true);
 }
 
 void TMainForm::FjernAlleKlikk()
@@ -192,11 +188,12 @@ void TMainForm::FjernAlleKlikk()
 
 void TMainForm::Oppfrisk()
 {
+    Tilstand.FileneEndret();
     FyllFilListe();
     FyllABValg();
     FyllTabell();
-    FjernKnapp->setEnabled(!FilListe.empty());
-    FjernAlleKnapp->setEnabled(!FilListe.empty());
+    FjernKnapp->setEnabled(!Tilstand.Filer.empty());
+    FjernAlleKnapp->setEnabled(!Tilstand.Filer.empty());
     Diagram->update();
     FolgFilene();
 }
@@ -211,7 +208,7 @@ void TMainForm::FyllFilListe()
     FilVisning->setUpdatesEnabled(false);
     FilVisning->clear();
     QList<QTreeWidgetItem*> rader;
-    for (const auto& f : FilListe) {
+    for (const auto& f : Tilstand.Filer) {
         auto* rad = new QTreeWidgetItem();
         rad->setText(0, Q(f->Visningsnavn()));
         rad->setText(1, Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" +
@@ -231,22 +228,16 @@ void TMainForm::FyllFilListe()
 
 void TMainForm::FyllABValg()
 {
-    TABForrige forrige{Filbytes(AValg->currentText().toCaseFolded()), AValg->currentIndex(),
-                       Filbytes(BValg->currentText().toCaseFolded()), BValg->currentIndex()};
+    QStringList navn;
+    for (const auto& f : Tilstand.Filer)
+        navn << Q(f->Visningsnavn());
+    // One insertion each, not one per file: the selectors refill in time linear in the files.
     AValg->clear();
     BValg->clear();
-    QStringList navn;
-    std::vector<std::string> foldet;
-    for (const auto& f : FilListe) {
-        navn << Q(f->Visningsnavn());
-        foldet.push_back(Filbytes(navn.back().toCaseFolded()));
-    }
-    // One insertion each, not one per file: the selectors refill in time linear in the files.
     AValg->addItems(navn);
     BValg->addItems(navn);
-    const TABValg valg = VelgAB(forrige, foldet);
-    AValg->setCurrentIndex(valg.A);
-    BValg->setCurrentIndex(valg.B);
+    AValg->setCurrentIndex(Tilstand.A());
+    BValg->setCurrentIndex(Tilstand.B());
 }
 
 QString TMainForm::Filinfo(const TS1P& fil) { return Q(Filbeskrivelse(fil)); }

@@ -173,12 +173,10 @@ void TMainForm::LesInnstillinger()
     TIniFil ini(tekst);
     const TInnstillinger inn(ini);
 
-    SisteMappe = Filtekst(inn.Bytes("Innstillinger", "Mappe"));
-    const int skala = std::clamp(inn.Heltall("Innstillinger", "Skala", 3), 0, 5);
-    SkalaValg->setCurrentIndex(skala);
-    Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(skala)];
-    VisDipperBoks->setChecked(inn.Boolsk("Innstillinger", "VisDipper", true));
-    VisBaandbreddeBoks->setChecked(inn.Boolsk("Innstillinger", "VisBaandbredde", false));
+    Tilstand.SisteMappe = inn.Bytes("Innstillinger", "Mappe");
+    VelgSkala(std::clamp(inn.Heltall("Innstillinger", "Skala", 3), 0, 5));
+    VisDipper(inn.Boolsk("Innstillinger", "VisDipper", true));
+    VisBaandbredde(inn.Boolsk("Innstillinger", "VisBaandbredde", false));
     const int type = inn.Heltall("Innstillinger", "Diagramtype", 0);
     VelgDiagramtype(type >= 0 && type <= 2 ? static_cast<TDiagramtype>(type) : TDiagramtype::SWR);
 
@@ -229,13 +227,13 @@ void TMainForm::LagreInnstillinger()
     TInnstillinger ut(ini);
 
     ini.FjernSeksjon("Filer"); // written anew, at the end
-    ut.Skriv("Innstillinger", "Mappe", Filbytes(SisteMappe));
-    ut.Skriv("Innstillinger", "Skala", SkalaValg->currentIndex());
-    ut.Skriv("Innstillinger", "VisDipper", VisDipperBoks->isChecked());
-    ut.Skriv("Innstillinger", "VisBaandbredde", VisBaandbreddeBoks->isChecked());
-    ut.Skriv("Innstillinger", "Diagramtype", static_cast<int>(Visning.Type));
-    if (Visning.ValgtBaand >= HeleHF)
-        ut.Skriv("Innstillinger", "Baand", Visning.ValgtBaand);
+    ut.Skriv("Innstillinger", "Mappe", Tilstand.SisteMappe);
+    ut.Skriv("Innstillinger", "Skala", Tilstand.Skala());
+    ut.Skriv("Innstillinger", "VisDipper", Tilstand.VisDipper);
+    ut.Skriv("Innstillinger", "VisBaandbredde", Tilstand.VisBaandbredde);
+    ut.Skriv("Innstillinger", "Diagramtype", static_cast<int>(Tilstand.Visning.Type));
+    if (Tilstand.Visning.ValgtBaand >= HeleHF)
+        ut.Skriv("Innstillinger", "Baand", Tilstand.Visning.ValgtBaand);
 
     ut.Skriv("Vindu", "Maksimert", isMaximized());
     if (!isMaximized() && !isMinimized()) {
@@ -248,19 +246,19 @@ void TMainForm::LagreInnstillinger()
 
     // The loaded files, then those of the last settings that a load called off never reached.
     std::vector<std::pair<std::string, std::string>> filer;
-    filer.reserve(2 * (FilListe.size() + ulesteFiler_.size()) + 3);
-    filer.emplace_back("Antall", std::to_string(FilListe.size() + ulesteFiler_.size()));
+    filer.reserve(2 * (Tilstand.Filer.size() + ulesteFiler_.size()) + 3);
+    filer.emplace_back("Antall", std::to_string(Tilstand.Filer.size() + ulesteFiler_.size()));
     const auto skriv = [&](const std::string& navn, bool vis) {
         const std::size_t n = filer.size() / 2 + 1;
         filer.emplace_back(Nummerert("Fil", n), KodetVerdi(navn));
         filer.emplace_back(Nummerert("Vis", n), vis ? "1" : "0");
     };
-    for (const auto& f : FilListe)
+    for (const auto& f : Tilstand.Filer)
         skriv(f->Filnavn, f->Vis);
     for (const auto& [navn, vis] : ulesteFiler_)
         skriv(navn, vis);
-    filer.emplace_back("A", std::to_string(AValg->currentIndex()));
-    filer.emplace_back("B", std::to_string(BValg->currentIndex()));
+    filer.emplace_back("A", std::to_string(Tilstand.A()));
+    filer.emplace_back("B", std::to_string(Tilstand.B()));
     ini.LeggTilSeksjon("Filer", filer);
 
     // The whole file is written beside the old one and renamed over it, so a failed write

@@ -73,7 +73,7 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
     std::vector<bool> kjent; // loaded already: not read at all
     for (const std::string& n : navn) {
         stier.push_back(AbsoluttSti(n));
-        kjent.push_back(kjenteStier_.count(StinokkelFor(stier.back())) > 0);
+        kjent.push_back(Tilstand.Kjenner(stier.back()));
     }
 
     // The job wakes the loop through queued calls on vekker, which go with it if it goes first.
@@ -152,14 +152,15 @@ void TMainForm::LastFilene()
         }
     lagredeFiler_.clear();
     const std::size_t gjort =
-        LesFiler(navn, false, [&](std::size_t i) { FilListe.back()->Vis = vis[i]; });
+        LesFiler(navn, false, [&](std::size_t i) { Tilstand.Filer.back()->Vis = vis[i]; });
     for (std::size_t i = gjort; i < navn.size(); ++i)
         ulesteFiler_.emplace_back(navn[i], vis[i]);
+    Tilstand.FileneEndret();
+    if (Tilstand.ErFil(lagretA_))
+        Tilstand.VelgA(lagretA_);
+    if (Tilstand.ErFil(lagretB_))
+        Tilstand.VelgB(lagretB_);
     FyllABValg();
-    if (lagretA_ >= 0 && lagretA_ < AValg->count())
-        AValg->setCurrentIndex(lagretA_);
-    if (lagretB_ >= 0 && lagretB_ < BValg->count())
-        BValg->setCurrentIndex(lagretB_);
     if (lagretBaand_ >= HeleHF && lagretBaand_ < AntallBaand)
         VelgBaand(lagretBaand_);
 
@@ -203,7 +204,7 @@ void TMainForm::FolgFilene()
     QSet<QString> filer, mapper;
     QHash<QString, const TS1P*> hvilken; // of each file to watch
     std::vector<const TS1P*> uvaktede;
-    for (const auto& f : FilListe) {
+    for (const auto& f : Tilstand.Filer) {
         const QString sti = Filtekst(f->Filnavn);
         const bool tekst = Filbytes(sti) == f->Filnavn;
         if (tekst && filer.size() < MestVaktet && QFileInfo::exists(sti)) {
@@ -266,7 +267,7 @@ void TMainForm::LesEndredeFiler()
     std::vector<std::string> stier;
     gjenleses_.clear();
     bool borte = false;
-    for (const auto& f : FilListe) {
+    for (const auto& f : Tilstand.Filer) {
         TS1P& fil = *f;
         const TFilstempel naa = Filstempel(fil.Filnavn);
         if (naa == fil.Stempel)
@@ -301,11 +302,8 @@ void TMainForm::TaImotGjenlesing()
         return;
     // The file may have been removed meanwhile; its place may even hold another file now.
     const auto plass = [&](const TGjenlesing& g, std::size_t nr) {
-        const auto p = std::find_if(FilListe.begin(), FilListe.end(),
-                                    [&](const auto& f) { return f.get() == g.Fil; });
-        return p != FilListe.end() && g.Fil->Filnavn == gjenlesing_->Stier()[nr]
-                   ? static_cast<int>(p - FilListe.begin())
-                   : -1;
+        const int i = Tilstand.Plass(g.Fil);
+        return i >= 0 && g.Fil->Filnavn == gjenlesing_->Stier()[nr] ? i : -1;
     };
     for (TLesing& l : gjenlesing_->Hent()) {
         TGjenlesing& g = gjenleses_[l.Nr];

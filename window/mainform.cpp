@@ -127,13 +127,13 @@ void TMainForm::FormCreate()
     ByggBunnPanel();
     SettBunnHoyde(220);
 
-    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Visning, Peker, FilListe);
+    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Tilstand.Visning, Peker, Tilstand.Filer);
     Diagram->Peker = pekerstyring_.get();
     diagramlag_ = std::make_unique<TDiagramlag>();
     Diagram->Avlesning = [this] {
         return Peker.MusOver ? QString::fromStdString(pekerstyring_->MusInfo()) : QString();
     };
-    Tabell->ValgtKolonne = [this] { return Visning.ValgtBaand >= 0 ? Visning.ValgtBaand + 1 : -1; };
+    Tabell->ValgtKolonne = [this] { return Tilstand.Visning.ValgtBaand >= 0 ? Tilstand.Visning.ValgtBaand + 1 : -1; };
     NavnForHjelpemidler();
     SettTabRekkefolge();
     Diagram->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
@@ -163,6 +163,7 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Legg til...")},
         {QStringLiteral("Delete"), QStringLiteral("Fjern (når fillisten har fokus)")},
         {QStringLiteral("Mellomrom"), QStringLiteral("Kryss av eller fjern krysset for filen i listen")},
+        {QStringLiteral("Alt+Opp / Alt+Ned"), QStringLiteral("Flytt filen opp eller ned i listen")},
         {QStringLiteral("Ctrl++ / Ctrl+−"), QStringLiteral("Zoom inn / Zoom ut")},
         {QStringLiteral("Ctrl+0"), QStringLiteral("Hele HF")},
         {QStringLiteral("Alt+1 … Alt+9"), QStringLiteral("Båndene 80 m … 10 m")},
@@ -194,6 +195,8 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::AapneKlikk);
     tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TMainForm::LeggTilKlikk);
     tast(QKeySequence(Qt::Key_Delete), &TMainForm::FjernKlikk, Qt::WidgetShortcut, FilVisning);
+    tast(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { FlyttFil(-1); }, Qt::WidgetShortcut, FilVisning);
+    tast(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { FlyttFil(1); }, Qt::WidgetShortcut, FilVisning);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TMainForm::ZoomInn);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TMainForm::ZoomInn); // + without Shift
     tast(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TMainForm::ZoomUt);
@@ -201,7 +204,7 @@ void TMainForm::LagHurtigtaster()
     for (int i = 0; i < AntallBaand; ++i)
         tast(QKeySequence(Qt::ALT | (Qt::Key_1 + i)), [this, i] { VelgBaand(i); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Visning.Type) + 1) % 3));
+        VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning.Type) + 1) % 3));
     });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {

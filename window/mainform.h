@@ -7,6 +7,7 @@
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
 #include "data/lesejobb.h"
+#include "window/tilstand.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -51,11 +52,9 @@ public:
                        TLasting lasting = TLasting::Straks);
     ~TMainForm() override;
 
-    // --- state ---
-    TFilListe FilListe;
-    TVisning Visning;
+    // --- state: what the window shows; the controls are drawn from it ---
+    TTilstand Tilstand;
     TPeker Peker;
-    QString SisteMappe;
     bool Oppdaterer = false;
 
     // --- controls ---
@@ -90,9 +89,6 @@ public:
     TDiagramFlate* Diagram = nullptr;
 
     // --- files ---
-    TS1P& FilNr(int i) { return *FilListe[static_cast<std::size_t>(i)]; }
-    TS1P* FilA() const;
-    TS1P* FilB() const;
     bool LeggTilFil(const QString& navn, bool visMelding);
     bool LeggTilFil(const std::string& navn, bool visMelding); // the path's own bytes
     // Adds the files in order like LeggTilFil, reading them on a thread of their own while the
@@ -111,6 +107,8 @@ public:
     void LeggTilKlikk();
     void FjernKlikk();
     void FjernAlleKlikk();
+    // The selected file one place up (−1) or down (1) in the list; A and B stay with their files.
+    void FlyttFil(int steg);
     void FormDropFiles(const std::vector<std::string>& navn);
     void Oppfrisk();
     void FyllFilListe();
@@ -138,10 +136,15 @@ public:
     void SkalaEndret();
     void DipperEndret();
     void BaandbreddeEndret();
+    // The user's choices as the controls would make them: the state changes, the controls
+    // follow it, and what shows it is drawn anew.
+    void VelgAB(int a, int b);
+    void VelgSkala(int indeks);
+    void VisDipper(bool vis);
+    void VisBaandbredde(bool vis);
     // The diagram's view: every view shares the frequency window, the band, A and B.
     void VelgDiagramtype(TDiagramtype type);
     void DiagramtypeEndret();
-    bool MedBaandbredde() const;
     // The tooltip of a file's band cell with the bandwidth shown: the band's resonance.
     QString Celletips(int kolonne, int rad) const;
     // The grey of grey text, readable on every background of the table and the A/B bar.
@@ -159,9 +162,6 @@ public:
     void LagreDiagram();
     // Ctrl+P: the report on a printer the user picks.
     void SkrivUt();
-    TRapport Rapport() const;
-    // What the diagram paints from: the files, A and B, the switches and the pointer.
-    TDiagramData Diagramdata(const TPeker& peker) const;
     // What the reader found in a file, for the tooltip of its row.
     static QString Filinfo(const TS1P& fil);
 
@@ -237,7 +237,6 @@ private:
     QTimer* tilsyn_ = nullptr;
     QFileSystemWatcher* vakt_ = nullptr;
     QTimer* stille_ = nullptr; // a changed file must be quiet this long before it is read
-    std::unordered_set<std::string> kjenteStier_; // StinokkelFor of every loaded file
     QString innstillingsfil_;
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was

@@ -24,7 +24,7 @@ const QColor Skillelinje(200, 200, 200);
 
 void TMainForm::FyllTabell()
 {
-    const TTabelltekster tekster = ByggTabelltekster(FilListe, FilA(), FilB(), MedBaandbredde());
+    const TTabelltekster tekster = ByggTabelltekster(Tilstand.Filer, Tilstand.FilA(), Tilstand.FilB(), Tilstand.VisBaandbredde);
     Tabell->SettAntall(Tabellkolonner, static_cast<int>(tekster.size()));
     for (std::size_t r = 0; r < tekster.size(); ++r)
         for (std::size_t k = 0; k < tekster[r].size(); ++k)
@@ -35,16 +35,16 @@ void TMainForm::FyllTabell()
 
 void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt)
 {
-    const int n = static_cast<int>(FilListe.size());
+    const int n = static_cast<int>(Tilstand.Filer.size());
     const int L = rekt.left();
     const int T = rekt.top();
     const int R = rekt.left() + rekt.width();
     const int B = rekt.top() + rekt.height();
-    const bool medBredde = MedBaandbredde();
+    const bool medBredde = Tilstand.VisBaandbredde;
     const TRadInfo rad = RadTilFil(r, n, medBredde);
-    const TS1P* fil = rad.Fil >= 0 && rad.Fil < n ? FilListe[rad.Fil].get() : nullptr;
+    const TS1P* fil = rad.Fil >= 0 && rad.Fil < n ? Tilstand.Filer[rad.Fil].get() : nullptr;
     const bool sammenligning = r > RaderPerFil(medBredde) * n;
-    const bool valgtKolonne = k >= 1 && k - 1 == Visning.ValgtBaand;
+    const bool valgtKolonne = k >= 1 && k - 1 == Tilstand.Visning.ValgtBaand;
     const bool dipprad = fil && rad.Art == TRadart::Dipp;
     // The rows under the dip row look alike; the file's last one closes its group with a line.
     const bool baandrad = fil && !dipprad;
@@ -72,7 +72,7 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
         lerret.Linje(L, B - 1, R, B - 1);
     }
 
-    const bool erAB = fil && (fil == FilA() || fil == FilB());
+    const bool erAB = fil && (fil == Tilstand.FilA() || fil == Tilstand.FilB());
     const bool fet = r == 0 || sammenligning || (k == 0 && dipprad && erAB);
     lerret.SettFont(font().family(), font().pointSize(), fet, pal.color(QPalette::Text));
     lerret.SettBorstestil(TBorstestil::Klar);
@@ -92,7 +92,7 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
         lerret.Tekst(L + 24, y, tekst);
     } else {
         // A dip outside its band is greyed, and so is the band's width that belongs to it.
-        if (UtenforBaandet(FilListe, r, k, medBredde)) {
+        if (UtenforBaandet(Tilstand.Filer, r, k, medBredde)) {
             lerret.SettFontfarge(graaTekst);
             lerret.SettKursiv(true);
         }
@@ -116,7 +116,7 @@ void TMainForm::TabellMusOpp(Qt::MouseButton knapp, QPoint p)
     int r = -1;
     if (!Tabell->CelleVed(p, k, r))
         return;
-    if (k >= 1 && k <= AntallBaand && k - 1 != Visning.ValgtBaand)
+    if (k >= 1 && k <= AntallBaand && k - 1 != Tilstand.Visning.ValgtBaand)
         VelgBaand(k - 1);
 }
 
@@ -125,31 +125,39 @@ void TMainForm::FilAvkrysset(QTreeWidgetItem* element)
     if (Oppdaterer || !element)
         return;
     const int i = FilVisning->indexOfTopLevelItem(element);
-    if (i >= 0 && i < static_cast<int>(FilListe.size()))
-        FilListe[i]->Vis = element->checkState(0) == Qt::Checked;
+    if (i >= 0 && i < static_cast<int>(Tilstand.Filer.size()))
+        Tilstand.Filer[i]->Vis = element->checkState(0) == Qt::Checked;
     Tabell->viewport()->update();
     Diagram->update();
 }
 
-void TMainForm::ABEndret()
+void TMainForm::ABEndret() { VelgAB(AValg->currentIndex(), BValg->currentIndex()); }
+
+void TMainForm::VelgAB(int a, int b)
 {
+    Tilstand.VelgA(a);
+    Tilstand.VelgB(b);
+    AValg->setCurrentIndex(Tilstand.A());
+    BValg->setCurrentIndex(Tilstand.B());
     FyllTabell();
     Diagram->update();
 }
 
-bool TMainForm::MedBaandbredde() const { return VisBaandbreddeBoks->isChecked(); }
+void TMainForm::BaandbreddeEndret() { VisBaandbredde(VisBaandbreddeBoks->isChecked()); }
 
-void TMainForm::BaandbreddeEndret()
+void TMainForm::VisBaandbredde(bool vis)
 {
+    Tilstand.VisBaandbredde = vis;
+    VisBaandbreddeBoks->setChecked(vis);
     FyllTabell();
     Diagram->update();
 }
 
 QString TMainForm::Celletips(int kolonne, int rad) const
 {
-    const int n = static_cast<int>(FilListe.size());
-    const TRadInfo info = RadTilFil(rad, n, MedBaandbredde());
-    if (!MedBaandbredde() || kolonne < 1 || info.Fil < 0 || info.Fil >= n)
+    const int n = static_cast<int>(Tilstand.Filer.size());
+    const TRadInfo info = RadTilFil(rad, n, Tilstand.VisBaandbredde);
+    if (!Tilstand.VisBaandbredde || kolonne < 1 || info.Fil < 0 || info.Fil >= n)
         return {};
-    return QString::fromStdString(ResonansTekst(Resonans(*FilListe[info.Fil], kolonne - 1)));
+    return QString::fromStdString(ResonansTekst(Resonans(*Tilstand.Filer[info.Fil], kolonne - 1)));
 }

@@ -19,7 +19,7 @@ void TMainForm::TrykkBaandknapp(int tag)
 
 void TMainForm::VelgBaand(int indeks)
 {
-    VisBaand(Visning, FilListe, indeks);
+    VisBaand(Tilstand.Visning, Tilstand.Filer, indeks);
     if (indeks >= HeleHF)
         TrykkBaandknapp(indeks);
     Tabell->viewport()->update();
@@ -28,12 +28,12 @@ void TMainForm::VelgBaand(int indeks)
 
 void TMainForm::SlippBaand()
 {
-    Visning.ValgtBaand = FrittOmraade;
+    Tilstand.Visning.ValgtBaand = FrittOmraade;
     TrykkBaandknapp(FrittOmraade); // no button has that tag: all come up
     Tabell->viewport()->update();
 }
 
-void TMainForm::SettOmraade(double fra, double til) { ::SettOmraade(Visning, FilListe, fra, til); }
+void TMainForm::SettOmraade(double fra, double til) { ::SettOmraade(Tilstand.Visning, Tilstand.Filer, fra, til); }
 
 void TMainForm::OppdaterDiagram() { Diagram->update(); }
 
@@ -42,14 +42,14 @@ void TMainForm::BaandknappKlikk(int tag) { VelgBaand(tag); }
 void TMainForm::ZoomInn()
 {
     SlippBaand();
-    ::ZoomInn(Visning, FilListe);
+    ::ZoomInn(Tilstand.Visning, Tilstand.Filer);
     Diagram->update();
 }
 
 void TMainForm::ZoomUt()
 {
     SlippBaand();
-    ::ZoomUt(Visning, FilListe);
+    ::ZoomUt(Tilstand.Visning, Tilstand.Filer);
     Diagram->update();
 }
 
@@ -60,7 +60,7 @@ void TMainForm::DiagramtypeEndret()
 
 void TMainForm::VelgDiagramtype(TDiagramtype type)
 {
-    Visning.Type = type;
+    Tilstand.Visning.Type = type;
     DiagramValg->setCurrentIndex(static_cast<int>(type));
     Peker.Drar = false; // a drag begun in one view means nothing in another
     if (Peker.MusOver)
@@ -68,27 +68,30 @@ void TMainForm::VelgDiagramtype(TDiagramtype type)
     Diagram->update();
 }
 
-TDiagramData TMainForm::Diagramdata(const TPeker& peker) const
-{
-    return {FilListe, FilA(), FilB(), VisDipperBoks->isChecked(), peker, MedBaandbredde()};
-}
-
 void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
-    diagramlag_->Tegn(maler, W, H, Visning, Diagramdata(Peker));
+    diagramlag_->Tegn(maler, W, H, Tilstand.Visning, Tilstand.Diagramdata(Peker));
     // A screen reader hears of a new view through the description (sent only when it changes).
-    const QString visning = Visning.Type == TDiagramtype::Impedans ? QStringLiteral(" – Impedans")
-                            : Visning.Type == TDiagramtype::Smith  ? QStringLiteral(" – Smith")
+    const QString visning = Tilstand.Visning.Type == TDiagramtype::Impedans ? QStringLiteral(" – Impedans")
+                            : Tilstand.Visning.Type == TDiagramtype::Smith  ? QStringLiteral(" – Smith")
                                                                     : QString();
-    Diagram->setAccessibleDescription(Overskriftstekst(Visning) + visning);
+    Diagram->setAccessibleDescription(Overskriftstekst(Tilstand.Visning) + visning);
 }
 
-void TMainForm::SkalaEndret()
+void TMainForm::SkalaEndret() { VelgSkala(SkalaValg->currentIndex()); }
+
+void TMainForm::VelgSkala(int indeks)
 {
-    const int i = SkalaValg->currentIndex();
-    if (i >= 0 && i < static_cast<int>(Skalatopper.size()))
-        Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(i)];
+    Tilstand.VelgSkala(indeks);
+    SkalaValg->setCurrentIndex(Tilstand.Skala());
     Diagram->update();
 }
 
-void TMainForm::DipperEndret() { Diagram->update(); }
+void TMainForm::DipperEndret() { VisDipper(VisDipperBoks->isChecked()); }
+
+void TMainForm::VisDipper(bool vis)
+{
+    Tilstand.VisDipper = vis;
+    VisDipperBoks->setChecked(vis);
+    Diagram->update();
+}

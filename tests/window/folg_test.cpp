@@ -64,8 +64,7 @@ TEST_F(Folgetest, HverMaateAaLagrePaaLesesPaaNytt)
 {
     // Colour, check mark and A/B stay with the file through every rewrite.
     f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    f->AValg->setCurrentIndex(1);
-    f->BValg->setCurrentIndex(0);
+    f->VelgAB(1, 0);
     struct Maate {
         const char* navn;
         std::function<void(const std::string&)> lagre;
@@ -83,15 +82,15 @@ TEST_F(Folgetest, HverMaateAaLagrePaaLesesPaaNytt)
     for (const Maate& m : maater) {
         SCOPED_TRACE(m.navn);
         m.lagre(Sveip(fra));
-        ASSERT_TRUE(VentPaa([&] { return f->FilListe[0]->ForsteMHz() == fra; }));
+        ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == fra; }));
         EXPECT_EQ(f->Statustekst(), QStringLiteral("«a» er lest på nytt"));
         EXPECT_EQ(f->FilVisning->topLevelItem(0)->text(1),
                   QString::fromStdString(FormaterTall(fra, "0.###") + "–30"));
-        EXPECT_EQ(f->FilListe.size(), 2u);
-        EXPECT_EQ(f->FilListe[0]->Fargeindeks, 0);
-        EXPECT_FALSE(f->FilListe[0]->Vis);
-        EXPECT_EQ(f->FilA(), f->FilListe[1].get());
-        EXPECT_EQ(f->FilB(), f->FilListe[0].get());
+        EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
+        EXPECT_EQ(f->Tilstand.Filer[0]->Fargeindeks, 0);
+        EXPECT_FALSE(f->Tilstand.Filer[0]->Vis);
+        EXPECT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer[1].get());
+        EXPECT_EQ(f->Tilstand.FilB(), f->Tilstand.Filer[0].get());
         fra += 1.0;
     }
 }
@@ -100,15 +99,15 @@ TEST_F(Folgetest, OmdoptOgSaaSkrevetIgjenOgFargenBlir)
 {
     // The second file (colour 1): replaced by a rename, then written again in place; both are
     // read, and the file keeps its colour and place.
-    ASSERT_EQ(f->FilListe[1]->Fargeindeks, 1);
+    ASSERT_EQ(f->Tilstand.Filer[1]->Fargeindeks, 1);
     Skriv(b + ".tmp", Sveip(2.0));
     std::filesystem::rename(b + ".tmp", b);
-    ASSERT_TRUE(VentPaa([&] { return f->FilListe[1]->ForsteMHz() == 2.0; }));
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[1]->ForsteMHz() == 2.0; }));
     Skriv(b, Sveip(3.0), "r+b");
-    ASSERT_TRUE(VentPaa([&] { return f->FilListe[1]->ForsteMHz() == 3.0; }));
-    EXPECT_EQ(f->FilListe[1]->Fargeindeks, 1);
-    EXPECT_EQ(f->FilListe[0]->Fargeindeks, 0);
-    EXPECT_EQ(f->FilListe[0]->ForsteMHz(), 1.0);
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[1]->ForsteMHz() == 3.0; }));
+    EXPECT_EQ(f->Tilstand.Filer[1]->Fargeindeks, 1);
+    EXPECT_EQ(f->Tilstand.Filer[0]->Fargeindeks, 0);
+    EXPECT_EQ(f->Tilstand.Filer[0]->ForsteMHz(), 1.0);
 }
 
 TEST_F(Folgetest, SlettetFilBeholderPunkteneTilDenKommerIgjen)
@@ -117,10 +116,10 @@ TEST_F(Folgetest, SlettetFilBeholderPunkteneTilDenKommerIgjen)
     ASSERT_TRUE(VentPaa([&] {
         return f->FilVisning->topLevelItem(0)->toolTip(0).contains("finnes ikke lenger");
     }));
-    EXPECT_EQ(f->FilListe.size(), 2u);
-    EXPECT_EQ(f->FilListe[0]->ForsteMHz(), 1.0);
+    EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
+    EXPECT_EQ(f->Tilstand.Filer[0]->ForsteMHz(), 1.0);
     Skriv(a, Sveip(4.0));
-    ASSERT_TRUE(VentPaa([&] { return f->FilListe[0]->ForsteMHz() == 4.0; }));
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 4.0; }));
     EXPECT_FALSE(f->FilVisning->topLevelItem(0)->toolTip(0).contains("finnes ikke lenger"));
 }
 
@@ -130,10 +129,10 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
     ASSERT_TRUE(VentPaa([&] { return f->Statustekst().startsWith("Kunne ikke lese «a» på nytt"); }));
     EXPECT_EQ(f->Statustekst(),
               QStringLiteral("Kunne ikke lese «a» på nytt: Fant ingen målepunkter i filen"));
-    EXPECT_EQ(f->FilListe[0]->AntallPunkter(), 200);
+    EXPECT_EQ(f->Tilstand.Filer[0]->AntallPunkter(), 200);
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
     Skriv(a, Sveip(5.0));
-    ASSERT_TRUE(VentPaa([&] { return f->FilListe[0]->ForsteMHz() == 5.0; }));
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 5.0; }));
 }
 
 TEST_F(Folgetest, HalvskrevetFilOgEnStormAvSkrivingerLesesEnGang)
@@ -154,8 +153,8 @@ TEST_F(Folgetest, HalvskrevetFilOgEnStormAvSkrivingerLesesEnGang)
     ASSERT_TRUE(VentPaa([&] { return lest.count() > 0; }));
     QTest::qWait(2000);
     EXPECT_EQ(lest.count(), 1);
-    EXPECT_EQ(f->FilListe[0]->AntallPunkter(), 400);
-    EXPECT_EQ(f->FilListe[0]->ForsteMHz(), 6.0);
+    EXPECT_EQ(f->Tilstand.Filer[0]->AntallPunkter(), 400);
+    EXPECT_EQ(f->Tilstand.Filer[0]->ForsteMHz(), 6.0);
 }
 
 TEST_F(Folgetest, IngenEndringIngenLesing)
@@ -183,9 +182,9 @@ TEST(Folging, OgsaaDetVaktenIkkeSer)
     for (const std::string& sti : {ikkeUtf8, iRar, iBorte, lukket})
         Skriv(sti, Sveip(1.0));
     TMainForm& f = t.StartMedStier({ikkeUtf8, iRar, iBorte, lukket});
-    ASSERT_EQ(f.FilListe.size(), 4u);
+    ASSERT_EQ(f.Tilstand.Filer.size(), 4u);
     const auto venter = [&](std::size_t i, double fra) {
-        return QTest::qWaitFor([&] { return f.FilListe[i]->ForsteMHz() == fra; }, 10000);
+        return QTest::qWaitFor([&] { return f.Tilstand.Filer[i]->ForsteMHz() == fra; }, 10000);
     };
 
     Skriv(ikkeUtf8, Sveip(2.0), "r+b");
@@ -224,7 +223,7 @@ TEST(Folging, KopiSomBeholderTidenLesesOgsaa)
     QTest::qWait(50);
     std::filesystem::copy_file(b, a, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::last_write_time(a, std::filesystem::last_write_time(b));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.FilListe[0]->ForsteMHz() == 2.0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer[0]->ForsteMHz() == 2.0; }, 10000));
 }
 
 TEST(Folging, GjenlesingHolderVinduetLevende)
@@ -240,9 +239,9 @@ TEST(Folging, GjenlesingHolderVinduetLevende)
     bool svarte = false;
     QTimer::singleShot(1, &f, [&] { svarte = f.LeserPaaNytt(); });
     QTest::qWaitFor([&] { return svarte || !f.LeserPaaNytt(); }, 10000);
-    EXPECT_EQ(f.FilListe[0]->ForsteMHz(), 1.0);
+    EXPECT_EQ(f.Tilstand.Filer[0]->ForsteMHz(), 1.0);
     EXPECT_TRUE(svarte) << "no event was handled during the read";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.FilListe[0]->ForsteMHz() == 2.0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer[0]->ForsteMHz() == 2.0; }, 30000));
 }
 
 } // namespace

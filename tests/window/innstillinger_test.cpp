@@ -55,12 +55,10 @@ TEST(Innstillinger, RundturGjennomEnEkteFil)
     const QString b = t.Antenne("b.s1p");
     {
         TMainForm& f = t.Start({a, b});
-        f.SkalaValg->setCurrentIndex(4);
-        emit f.SkalaValg->activated(4);
-        f.VisDipperBoks->click();
+        f.VelgSkala(4);
+        f.VisDipper(false);
         f.FilVisning->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
-        f.AValg->setCurrentIndex(1);
-        f.BValg->setCurrentIndex(0);
+        f.VelgAB(1, 0);
         f.VelgBaand(2);
         f.move(40, 30);
         f.resize(1100, 700);
@@ -71,19 +69,19 @@ TEST(Innstillinger, RundturGjennomEnEkteFil)
     EXPECT_LT(ini.find("[Vindu]"), ini.find("[Filer]"));
 
     TMainForm& f = t.Start();
-    ASSERT_EQ(f.FilListe.size(), 2u);
-    EXPECT_EQ(f.FilListe[0]->Filnavn, a.toStdString());
-    EXPECT_TRUE(f.FilListe[0]->Vis);
-    EXPECT_FALSE(f.FilListe[1]->Vis);
+    ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
+    EXPECT_EQ(f.Tilstand.Filer[0]->Filnavn, a.toStdString());
+    EXPECT_TRUE(f.Tilstand.Filer[0]->Vis);
+    EXPECT_FALSE(f.Tilstand.Filer[1]->Vis);
     EXPECT_EQ(f.SkalaValg->currentIndex(), 4);
-    EXPECT_EQ(f.Visning.SkalaTopp, 20.0);
+    EXPECT_EQ(f.Tilstand.Visning.SkalaTopp, 20.0);
     EXPECT_FALSE(f.VisDipperBoks->isChecked());
-    EXPECT_EQ(f.Visning.ValgtBaand, 2);
+    EXPECT_EQ(f.Tilstand.Visning.ValgtBaand, 2);
     EXPECT_TRUE(f.BaandKnapper[3]->isChecked());
     EXPECT_EQ(f.AValg->currentIndex(), 1);
     EXPECT_EQ(f.BValg->currentIndex(), 0);
     EXPECT_EQ(f.size(), QSize(1100, 700));
-    EXPECT_EQ(f.SisteMappe, QString::fromStdString(t.Mappe.Rot().string()) + "/");
+    EXPECT_EQ(f.Tilstand.SisteMappe, t.Mappe.Rot().string() + "/");
 }
 
 TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
@@ -98,16 +96,16 @@ TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
                        "\nA=1\nB=2\n");
     TMainForm& f = t.Start();
     EXPECT_EQ(f.SkalaValg->currentIndex(), 5);
-    EXPECT_EQ(f.Visning.SkalaTopp, 50.0);
+    EXPECT_EQ(f.Tilstand.Visning.SkalaTopp, 50.0);
     EXPECT_FALSE(f.VisDipperBoks->isChecked());
-    EXPECT_EQ(f.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f.Tilstand.Visning.ValgtBaand, HeleHF);
     EXPECT_EQ(f.width(), 1000);
     EXPECT_EQ(f.height(), 800); // not an integer: the current height
     EXPECT_EQ(f.BunnHoyde(), 120);
-    ASSERT_EQ(f.FilListe.size(), 2u);
-    EXPECT_FALSE(f.FilListe[0]->Vis);
-    EXPECT_TRUE(f.FilListe[1]->Vis);
-    EXPECT_EQ(f.FilA(), f.FilListe[1].get()); // A = 1 is now the file of Fil3
+    ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
+    EXPECT_FALSE(f.Tilstand.Filer[0]->Vis);
+    EXPECT_TRUE(f.Tilstand.Filer[1]->Vis);
+    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[1].get()); // A = 1 is now the file of Fil3
     EXPECT_EQ(f.BValg->currentIndex(), 1);    // B = 2 is out of range: the usual choice stays
     t.Lukk();
 
@@ -128,7 +126,7 @@ TEST(Innstillinger, VinduUtenBreddeOgMaksimert)
 
     Skriv(t.Ini(), "[Innstillinger]\nBaand=5\n[Vindu]\nVenstre=11\nTopp=12\nBredde=1001\nHoyde=701\n");
     TMainForm& g = t.Start();
-    EXPECT_EQ(g.Visning.ValgtBaand, 5);
+    EXPECT_EQ(g.Tilstand.Visning.ValgtBaand, 5);
     g.ZoomInnKnapp->click(); // free range: the stored band stays
     g.showMaximized();
     QApplication::processEvents();
@@ -172,7 +170,7 @@ TEST(Innstillinger, FilSomBegynnerMedByteOrdensmerke)
     Skriv(t.Ini(), "\xEF\xBB\xBF[Innstillinger]\nSkala=1\n");
     TMainForm& f = t.Start();
     EXPECT_EQ(f.SkalaValg->currentIndex(), 1);
-    f.SkalaValg->setCurrentIndex(2);
+    f.VelgSkala(2);
     t.Lukk();
     EXPECT_EQ(Les(t.Ini()).rfind("\xEF\xBB\xBF[Innstillinger]\nSkala = 2\n", 0), 0u) << Les(t.Ini());
 }
@@ -189,12 +187,12 @@ TEST(Innstillinger, VondeFilnavnOverlevarEnOmstart)
     for (const std::string& n : navn)
         syntetisk::SkrivFil(n, 100, syntetisk::Format::MA);
     TMainForm& f = t.StartMedStier(navn);
-    ASSERT_EQ(f.FilListe.size(), navn.size()) << "names that are not UTF-8 load from the command line";
+    ASSERT_EQ(f.Tilstand.Filer.size(), navn.size()) << "names that are not UTF-8 load from the command line";
     t.Lukk();
     TMainForm& g = t.Start();
-    ASSERT_EQ(g.FilListe.size(), navn.size());
+    ASSERT_EQ(g.Tilstand.Filer.size(), navn.size());
     for (std::size_t i = 0; i < navn.size(); ++i)
-        EXPECT_EQ(g.FilListe[i]->Filnavn, navn[i]);
+        EXPECT_EQ(g.Tilstand.Filer[i]->Filnavn, navn[i]);
     EXPECT_EQ(g.SkalaValg->currentIndex(), 3);
 }
 
@@ -205,7 +203,7 @@ TEST(Innstillinger, StortAntallOgStortVinduHengerIkke)
     Skriv(t.Ini(), "[Vindu]\nBredde=2147483647\nHoyde=2147483647\nVenstre=-5000\nTopp=9000\n"
                    "[Filer]\nAntall=2147483647\nFil1=" + a.toStdString() + "\n");
     TMainForm& f = t.Start();
-    EXPECT_EQ(f.FilListe.size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer.size(), 1u);
     const QSize skrivebord = f.screen()->virtualSize();
     EXPECT_LE(f.width(), skrivebord.width());
     EXPECT_LE(f.height(), skrivebord.height());
@@ -301,9 +299,9 @@ TEST(Innstillinger, FilSomIkkeErInnstillingerBlirLiggende)
         const std::string start = Begynnelse(t.Ini());
         TMainForm& f = t.Start();
         EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
-        EXPECT_TRUE(f.FilListe.empty());
+        EXPECT_TRUE(f.Tilstand.Filer.empty());
         EXPECT_TRUE(f.Statustekst().contains(QString::fromUtf8(c.hvorfor))) << f.Statustekst().toStdString();
-        f.SkalaValg->setCurrentIndex(0);
+        f.VelgSkala(0);
         t.Lukk();
         EXPECT_EQ(std::filesystem::file_size(t.Ini().toStdString()), foer);
         EXPECT_EQ(Begynnelse(t.Ini()), start);

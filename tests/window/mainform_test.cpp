@@ -27,7 +27,7 @@ namespace {
 QStringList Navn(const TMainForm& f)
 {
     QStringList n;
-    for (const auto& fil : f.FilListe)
+    for (const auto& fil : f.Tilstand.Filer)
         n << QString::fromStdString(fil->Visningsnavn());
     return n;
 }
@@ -35,7 +35,7 @@ QStringList Navn(const TMainForm& f)
 std::vector<int> Farger(const TMainForm& f)
 {
     std::vector<int> c;
-    for (const auto& fil : f.FilListe)
+    for (const auto& fil : f.Tilstand.Filer)
         c.push_back(fil->Fargeindeks);
     return c;
 }
@@ -82,9 +82,9 @@ TEST(Hovedvindu, ForsteStart)
     EXPECT_EQ(f.BaandKnapper[1]->geometry(), QRect(90, 3, 58, 28));
     EXPECT_EQ(f.FilVisning->width(), 260);
     EXPECT_EQ(f.ABPanel->height(), 32);
-    EXPECT_EQ(f.Visning.FraMHz, 1.0);
-    EXPECT_EQ(f.Visning.TilMHz, 30.0);
-    EXPECT_EQ(f.Visning.SkalaTopp, 10.0);
+    EXPECT_EQ(f.Tilstand.Visning.FraMHz, 1.0);
+    EXPECT_EQ(f.Tilstand.Visning.TilMHz, 30.0);
+    EXPECT_EQ(f.Tilstand.Visning.SkalaTopp, 10.0);
 }
 
 TEST(Hovedvindu, VerktoytipsOgFargebilder)
@@ -121,7 +121,7 @@ TEST(Lasting, KommandolinjeSlippOgDialog)
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty()); // folders and missing paths pass silently
     EXPECT_TRUE(f.FjernKnapp->isEnabled());
     EXPECT_EQ(f.FilVisning->topLevelItem(0)->text(1), QStringLiteral("1–30"));
-    EXPECT_EQ(f.SisteMappe, QString::fromStdString(t.Mappe.Rot().string()) + "/");
+    EXPECT_EQ(f.Tilstand.SisteMappe, t.Mappe.Rot().string() + "/");
 
     const QString a3 = t.Antenne("antenne3.s1p", 300, 1.8, 30.0);
     Slipp(f, {a3});
@@ -148,7 +148,7 @@ TEST(Lasting, DuplikatUnderAnnenSkrivemaate)
     TTestvindu t;
     const QString a1 = t.Antenne("antenne1.s1p");
     TMainForm& f = t.Start({a1, a1});
-    EXPECT_EQ(f.FilListe.size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer.size(), 1u);
     EXPECT_EQ(f.Statustekst(), QStringLiteral("antenne1.s1p er allerede åpnet."));
 
     const QString rot = QString::fromStdString(t.Mappe.Rot().string());
@@ -157,7 +157,7 @@ TEST(Lasting, DuplikatUnderAnnenSkrivemaate)
     f.SettStatustekst("");
     Slipp(f, {QStringLiteral("./undermappe/../ANTENNE1.S1P")});
     QDir::setCurrent(gammel);
-    EXPECT_EQ(f.FilListe.size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer.size(), 1u);
     EXPECT_EQ(f.Statustekst(), QStringLiteral("ANTENNE1.S1P er allerede åpnet."));
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
 
@@ -182,18 +182,18 @@ TEST(Lasting, UlesbareFilerGirFeilboksOgResten)
                              "Bare S-parametre støttes (filen har Z)"));
     EXPECT_EQ(t.Dialoger->Feil[1], QStringLiteral("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_8.s1p:\n"
                                                   "Fant ingen målepunkter i filen"));
-    const QString mappe = f.SisteMappe;
+    const std::string mappe = f.Tilstand.SisteMappe;
 
     // A dropped folder reaches the reader and is reported; the last folder stays.
     Slipp(f, {QString::fromStdString(t.Mappe.Rot().string())});
     ASSERT_EQ(t.Dialoger->Feil.size(), 3);
     EXPECT_TRUE(t.Dialoger->Feil[2].startsWith(QStringLiteral("Kunne ikke lese ")));
-    EXPECT_EQ(f.SisteMappe, mappe);
+    EXPECT_EQ(f.Tilstand.SisteMappe, mappe);
 
     // "Åpne..." where every file fails leaves an empty list.
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p")};
     f.AapneKnapp->click();
-    EXPECT_TRUE(f.FilListe.empty());
+    EXPECT_TRUE(f.Tilstand.Filer.empty());
     EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
     EXPECT_EQ(f.Tabell->Rader(), 3);
 }
@@ -222,12 +222,12 @@ TEST(Lasting, VinduetSvarerOgEscapeAvbryter)
     f.FormDropFiles({stor, liten});
     EXPECT_TRUE(svarte);
     EXPECT_FALSE(f.Laster());
-    EXPECT_TRUE(f.FilListe.empty());
+    EXPECT_TRUE(f.Tilstand.Filer.empty());
     EXPECT_EQ(f.Statustekst(), QStringLiteral("Innlesingen ble avbrutt etter 0 av 2 filer."));
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty()) << "a read called off is no error";
     // Nothing is left half done: the next load takes both.
     f.FormDropFiles({liten, stor});
-    EXPECT_EQ(f.FilListe.size(), 2u);
+    EXPECT_EQ(f.Tilstand.Filer.size(), 2u);
 }
 
 TEST(Lasting, LukkingUnderLastingenMisterIngenting)
@@ -248,7 +248,7 @@ TEST(Lasting, LukkingUnderLastingenMisterIngenting)
     f.show();
     QTimer::singleShot(1, &f, [&] { f.close(); });
     f.LastFilene();
-    EXPECT_LE(f.FilListe.size(), 1u);
+    EXPECT_LE(f.Tilstand.Filer.size(), 1u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 10000));
     std::ifstream inn(t.Ini().toStdString());
     const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
@@ -267,8 +267,8 @@ TEST(Lasting, FargerEtterFjerningOgForbiTi)
     EXPECT_EQ(Farger(f), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     Slipp(f, {filer[10]});
     Slipp(f, {filer[11]});
-    EXPECT_EQ(f.FilListe[10]->Fargeindeks, 0); // 10 mod 10
-    EXPECT_EQ(f.FilListe[11]->Fargeindeks, 1); // 11 mod 10
+    EXPECT_EQ(f.Tilstand.Filer[10]->Fargeindeks, 0); // 10 mod 10
+    EXPECT_EQ(f.Tilstand.Filer[11]->Fargeindeks, 1); // 11 mod 10
     f.FjernAlleKnapp->click();
     Slipp(f, filer.mid(0, 4));
     f.FilVisning->topLevelItem(2)->setSelected(true);
@@ -282,7 +282,7 @@ TEST(Lasting, FjernMedOgUtenValgtRad)
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p"), t.Antenne("c.s1p")});
     f.FjernKnapp->click();
-    EXPECT_EQ(f.FilListe.size(), 3u);
+    EXPECT_EQ(f.Tilstand.Filer.size(), 3u);
     EXPECT_EQ(f.Statustekst(),
               QStringLiteral("Velg filen som skal fjernes i listen nede til venstre."));
 
@@ -348,8 +348,8 @@ TEST(ABValg, IVinduetEtterHverOppfylling)
 
     f.FjernAlleKnapp->click();
     Slipp(f, {a, b});
-    EXPECT_EQ(f.FilA(), f.FilListe[0].get());
-    EXPECT_EQ(f.FilB(), f.FilListe[1].get());
+    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[0].get());
+    EXPECT_EQ(f.Tilstand.FilB(), f.Tilstand.Filer[1].get());
     EXPECT_EQ(merker(), QStringList({"A  a", "SWR i båndet", "B  b", "SWR i båndet", "B − A",
                                      "B − A"}));
     EXPECT_EQ(f.Tabell->Celle(0, 5), QStringLiteral("B − A: dipp kHz / SWR"));
@@ -367,7 +367,7 @@ struct Diagramtest : ::testing::Test {
     }
     QPoint Ved(double mhz) const
     {
-        return {FrekvensTilX(f->Visning, mhz), (f->Visning.PlottRekt.Top + f->Visning.PlottRekt.Bottom) / 2};
+        return {FrekvensTilX(f->Tilstand.Visning, mhz), (f->Tilstand.Visning.PlottRekt.Top + f->Tilstand.Visning.PlottRekt.Bottom) / 2};
     }
     void Dra(QPoint fra, QPoint til)
     {
@@ -381,22 +381,22 @@ TEST_F(Diagramtest, DragPaaSeksPikslerZoomerFemGjorIkke)
 {
     const QPoint start = Ved(10.0);
     Dra(start, start + QPoint(5, 0));
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
-    EXPECT_EQ(f->Visning.FraMHz, 1.0);
-    const double f1 = XTilFrekvens(f->Visning, start.x());
-    const double f2 = XTilFrekvens(f->Visning, start.x() + 200);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.FraMHz, 1.0);
+    const double f1 = XTilFrekvens(f->Tilstand.Visning, start.x());
+    const double f2 = XTilFrekvens(f->Tilstand.Visning, start.x() + 200);
     Dra(start + QPoint(200, 0), start); // right to left
-    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
-    EXPECT_DOUBLE_EQ(f->Visning.FraMHz, f1);
-    EXPECT_DOUBLE_EQ(f->Visning.TilMHz, f2);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, f1);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.TilMHz, f2);
     for (const QToolButton* k : f->BaandKnapper)
         EXPECT_FALSE(k->isChecked());
 
     f->VelgBaand(HeleHF);
     f->Diagram->repaint();
     Dra(start, start + QPoint(6, 0));
-    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
-    EXPECT_LT(f->Visning.TilMHz - f->Visning.FraMHz, 1.0);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
+    EXPECT_LT(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 1.0);
 }
 
 TEST_F(Diagramtest, ForlatUnderDragHoyreklikkOgDobbeltklikk)
@@ -408,19 +408,19 @@ TEST_F(Diagramtest, ForlatUnderDragHoyreklikkOgDobbeltklikk)
     QEvent forlat(QEvent::Leave);
     QApplication::sendEvent(f->Diagram, &forlat);
     QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, start + QPoint(100, 0));
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
     EXPECT_FALSE(f->Peker.MusOver);
 
     f->ZoomInnKnapp->click();
-    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
     QTest::mouseClick(f->Diagram, Qt::RightButton, {}, QPoint(5, 5)); // outside the plot too
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
     EXPECT_TRUE(f->BaandKnapper[0]->isChecked());
 
     f->BaandKnapper[3]->click();
-    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
     QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
     EXPECT_FALSE(f->Peker.Drar);
 }
 
@@ -437,21 +437,21 @@ TEST_F(Diagramtest, DragUtAvDiagrammetAvbrytesUtenZoom)
     EXPECT_FALSE(f->Peker.Drar);
     EXPECT_FALSE(f->Peker.MusOver);
     QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, iTabellen);
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
-    EXPECT_EQ(f->Visning.FraMHz, 1.0);
-    EXPECT_EQ(f->Visning.TilMHz, 30.0);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.FraMHz, 1.0);
+    EXPECT_EQ(f->Tilstand.Visning.TilMHz, 30.0);
 }
 
 TEST_F(Diagramtest, BareVenstreknappensDobbeltklikk)
 {
     f->BaandKnapper[3]->click();
     QTest::mouseDClick(f->Diagram, Qt::MiddleButton, {}, Ved(7.1));
-    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
     QTest::mouseDClick(f->Diagram, Qt::RightButton, {}, Ved(7.1)); // a right press as ever
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
     f->BaandKnapper[3]->click();
     QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
 }
 
 TEST(Hovedvindu, SkalaetikettenVisesHel)
@@ -468,21 +468,21 @@ TEST(Hovedvindu, SkalaetikettenVisesHel)
 TEST_F(Diagramtest, HjulOverOgVedSidenAvPlottet)
 {
     const QPoint p = Ved(12.0);
-    const double under = XTilFrekvens(f->Visning, p.x());
+    const double under = XTilFrekvens(f->Tilstand.Visning, p.x());
     QWheelEvent inn(p, f->Diagram->mapToGlobal(p), {}, QPoint(0, 120), Qt::NoButton, {},
                     Qt::NoScrollPhase, false);
     QApplication::sendEvent(f->Diagram, &inn);
-    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
-    EXPECT_NEAR(f->Visning.TilMHz - f->Visning.FraMHz, 29 * 0.8, 1e-9);
-    EXPECT_NEAR(XTilFrekvens(f->Visning, p.x()), under, 1e-9);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
+    EXPECT_NEAR(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 29 * 0.8, 1e-9);
+    EXPECT_NEAR(XTilFrekvens(f->Tilstand.Visning, p.x()), under, 1e-9);
 
     QApplication::sendEvent(f->Diagram, &inn); // once more, so zooming out stays inside 1–30
-    const double midt = (f->Visning.FraMHz + f->Visning.TilMHz) / 2;
-    const QPoint utenfor(f->Visning.PlottRekt.Left - 10, p.y());
+    const double midt = (f->Tilstand.Visning.FraMHz + f->Tilstand.Visning.TilMHz) / 2;
+    const QPoint utenfor(f->Tilstand.Visning.PlottRekt.Left - 10, p.y());
     QWheelEvent ut(utenfor, f->Diagram->mapToGlobal(utenfor), {}, QPoint(0, -120), Qt::NoButton,
                    {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f->Diagram, &ut);
-    EXPECT_NEAR((f->Visning.FraMHz + f->Visning.TilMHz) / 2, midt, 1e-9);
+    EXPECT_NEAR((f->Tilstand.Visning.FraMHz + f->Tilstand.Visning.TilMHz) / 2, midt, 1e-9);
 }
 
 TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
@@ -490,7 +490,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     QTest::mouseMove(f->Diagram, Ved(3.0));
     const QString tekst = f->Statustekst();
     const QString vent = QString::fromStdString(
-        "f = " + FormaterMHz(XTilFrekvens(f->Visning, Ved(3.0).x())) + " MHz     a: SWR ");
+        "f = " + FormaterMHz(XTilFrekvens(f->Tilstand.Visning, Ved(3.0).x())) + " MHz     a: SWR ");
     EXPECT_TRUE(tekst.startsWith(vent)) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("     a: SWR ")) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(" b: SWR")) << "b starts at 5 MHz";
@@ -498,7 +498,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     QTest::mouseMove(f->Diagram, Ved(8.0));
     EXPECT_TRUE(f->Statustekst().contains("     b: SWR "));
     f->FilVisning->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
-    EXPECT_FALSE(f->FilListe[1]->Vis);
+    EXPECT_FALSE(f->Tilstand.Filer[1]->Vis);
     QTest::mouseMove(f->Diagram, Ved(8.5));
     EXPECT_FALSE(f->Statustekst().contains(" b: SWR"));
 
@@ -506,7 +506,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     f->Diagram->repaint();
     QTest::mouseMove(f->Diagram, Ved(7.1));
     EXPECT_EQ(f->Statustekst().toStdString(),
-              "f = " + FormaterMHz(XTilFrekvens(f->Visning, Ved(7.1).x())) + " MHz");
+              "f = " + FormaterMHz(XTilFrekvens(f->Tilstand.Visning, Ved(7.1).x())) + " MHz");
 }
 
 } // namespace
@@ -527,7 +527,7 @@ TEST(Deling, KopierTabellOgLagreDiagram)
 
     const QString png = QString::fromStdString(t.Mappe.Sti("diagram.png").string());
     t.Dialoger->Lagringssvar = png;
-    f.SisteMappe = QStringLiteral("/et/sted/");
+    f.Tilstand.SisteMappe = "/et/sted/";
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(t.Dialoger->Mapper.last(), QStringLiteral("/et/sted/"));
     const QImage b(png);
@@ -614,8 +614,8 @@ TEST(Lasting, NavnSomIkkeErUTF8)
     syntetisk::SkrivFil(a, 100, syntetisk::Format::MA);
     syntetisk::SkrivFil(b, 100, syntetisk::Format::MA);
     TMainForm& f = t.StartMedStier({a});
-    ASSERT_EQ(f.FilListe.size(), 1u);
-    EXPECT_EQ(f.FilListe[0]->Filnavn, a);
+    ASSERT_EQ(f.Tilstand.Filer.size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer[0]->Filnavn, a);
 
     QMimeData data;
     data.setUrls({QUrl::fromEncoded("file://" + QByteArray::fromStdString(b).toPercentEncoding("/"))});
@@ -623,8 +623,8 @@ TEST(Lasting, NavnSomIkkeErUTF8)
     QApplication::sendEvent(&f, &inn);
     QDropEvent slipp(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&f, &slipp);
-    ASSERT_EQ(f.FilListe.size(), 2u) << t.Dialoger->Feil.join("|").toStdString();
-    EXPECT_EQ(f.FilListe[1]->Filnavn, b);
+    ASSERT_EQ(f.Tilstand.Filer.size(), 2u) << t.Dialoger->Feil.join("|").toStdString();
+    EXPECT_EQ(f.Tilstand.Filer[1]->Filnavn, b);
 }
 
 TEST(Lasting, TidsstempelINavnetVisesHelt)

@@ -182,8 +182,8 @@ TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
     const QColor svart = f->palette().color(QPalette::Text);
     EXPECT_TRUE(HarFarge(Celle(0, 1), svart));
     f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    ASSERT_FALSE(f->FilListe[0]->Vis);
-    ASSERT_EQ(f->FilA(), f->FilListe[0].get());
+    ASSERT_FALSE(f->Tilstand.Filer[0]->Vis);
+    ASSERT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer[0].get());
     EXPECT_TRUE(HarFarge(Celle(0, 1), graa));
     EXPECT_FALSE(HarFarge(Celle(0, 1), svart));
 
@@ -198,23 +198,23 @@ TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
 TEST_F(Tabelltest, KlikkIBaandkolonner)
 {
     Klikk(Qt::RightButton, 3, 1);
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
     Klikk(Qt::LeftButton, 0, 1);
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
     Klikk(Qt::LeftButton, 3, 5); // a comparison row selects as well
-    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
     EXPECT_TRUE(f->BaandKnapper[3]->isChecked());
-    EXPECT_DOUBLE_EQ(f->Visning.FraMHz, SokFra(2));
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, SokFra(2));
 
     // The selected column again: nothing happens, not even a fresh band window.
     f->SettOmraade(7.0, 7.1);
     Klikk(Qt::LeftButton, 3, 0);
-    EXPECT_DOUBLE_EQ(f->Visning.FraMHz, 7.0);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, 7.0);
 
     f->ZoomUtKnapp->click();
     Klikk(Qt::LeftButton, 3, 2);
-    EXPECT_EQ(f->Visning.ValgtBaand, 2);
-    EXPECT_DOUBLE_EQ(f->Visning.FraMHz, SokFra(2));
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, SokFra(2));
 }
 
 TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
@@ -230,9 +230,9 @@ TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
     f->Oppdaterer = true;
     f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     f->Oppdaterer = false;
-    EXPECT_TRUE(f->FilListe[0]->Vis);
+    EXPECT_TRUE(f->Tilstand.Filer[0]->Vis);
     f->Oppfrisk();
-    EXPECT_TRUE(f->FilListe[0]->Vis);
+    EXPECT_TRUE(f->Tilstand.Filer[0]->Vis);
     EXPECT_EQ(f->FilVisning->topLevelItem(0)->checkState(0), Qt::Checked);
 }
 
@@ -263,7 +263,7 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
 
     // Clicks in a band column of the new rows select the band, as in any row.
     Klikk(Qt::LeftButton, 5, 6);
-    EXPECT_EQ(f->Visning.ValgtBaand, 4);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 4);
 
     t.Lukk();
     TMainForm& g = t.Start();

@@ -37,17 +37,17 @@ TEST_F(Tastaturtest, Hurtigtaster)
     EXPECT_EQ(t.Dialoger->Titler.value(1), QStringLiteral("Legg til S1P-filer"));
 
     Tast(f, Qt::Key_3, Qt::AltModifier);
-    EXPECT_EQ(f->Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
     EXPECT_TRUE(f->BaandKnapper[3]->isChecked());
     Tast(f, Qt::Key_9, Qt::AltModifier);
-    EXPECT_EQ(f->Visning.ValgtBaand, 8);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 8);
     Tast(f, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(f->Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
     Tast(f, Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(f->Visning.ValgtBaand, FrittOmraade);
-    EXPECT_DOUBLE_EQ(f->Visning.TilMHz - f->Visning.FraMHz, 14.5);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 14.5);
     Tast(f, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(f->Visning.TilMHz - f->Visning.FraMHz, 29.0);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 29.0);
 
     Tast(f, Qt::Key_F1);
     ASSERT_EQ(t.Dialoger->Info.size(), 2);
@@ -57,16 +57,28 @@ TEST_F(Tastaturtest, Hurtigtaster)
 
     // Delete and Space in the file list; elsewhere Delete does nothing.
     Tast(f->Tabell, Qt::Key_Delete);
-    EXPECT_EQ(f->FilListe.size(), 2u);
+    EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
     f->FilVisning->setFocus();
     f->FilVisning->setCurrentItem(f->FilVisning->topLevelItem(0));
     Tast(f->FilVisning, Qt::Key_Space);
-    EXPECT_FALSE(f->FilListe[0]->Vis);
+    EXPECT_FALSE(f->Tilstand.Filer[0]->Vis);
     Tast(f->FilVisning, Qt::Key_Space);
-    EXPECT_TRUE(f->FilListe[0]->Vis);
+    EXPECT_TRUE(f->Tilstand.Filer[0]->Vis);
+    // Alt+Down and Alt+Up move the file in the list; its selection and B go with it.
+    ASSERT_EQ(f->Tilstand.B(), 1);
+    Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(f->Tilstand.Filer[1]->Visningsnavn(), "a");
+    EXPECT_EQ(f->FilVisning->topLevelItem(1)->text(0), QStringLiteral("a"));
+    EXPECT_TRUE(f->FilVisning->topLevelItem(1)->isSelected());
+    EXPECT_EQ(f->BValg->currentText(), QStringLiteral("b"));
+    EXPECT_EQ(f->Tilstand.B(), 0);
+    Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier); // already last
+    EXPECT_EQ(f->Tilstand.Filer[1]->Visningsnavn(), "a");
+    Tast(f->FilVisning, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(f->Tilstand.Filer[0]->Visningsnavn(), "a");
     Tast(f->FilVisning, Qt::Key_Delete);
-    ASSERT_EQ(f->FilListe.size(), 1u);
-    EXPECT_EQ(f->FilListe[0]->Visningsnavn(), "b");
+    ASSERT_EQ(f->Tilstand.Filer.size(), 1u);
+    EXPECT_EQ(f->Tilstand.Filer[0]->Visningsnavn(), "b");
 
     Tast(f, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(f->isVisible());
@@ -76,39 +88,39 @@ TEST_F(Tastaturtest, Hurtigtaster)
 TEST_F(Tastaturtest, MarkorenIDiagrammet)
 {
     f->Diagram->setFocus();
-    const TRekt& p = f->Visning.PlottRekt;
+    const TRekt& p = f->Tilstand.Visning.PlottRekt;
     Tast(f->Diagram, Qt::Key_Right);
     EXPECT_TRUE(f->Peker.MusOver);
     EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 + 1);
     Tast(f->Diagram, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 - 9);
     const std::string avlesning =
-        "f = " + FormaterMHz(XTilFrekvens(f->Visning, f->Peker.MusX)) + " MHz";
+        "f = " + FormaterMHz(XTilFrekvens(f->Tilstand.Visning, f->Peker.MusX)) + " MHz";
     EXPECT_TRUE(f->Statustekst().startsWith(QString::fromStdString(avlesning)))
         << f->Statustekst().toStdString();
 
-    const double fra = f->Visning.FraMHz;
+    const double fra = f->Tilstand.Visning.FraMHz;
     Tast(f->Diagram, Qt::Key_Plus);
-    EXPECT_NEAR(f->Visning.TilMHz - f->Visning.FraMHz, 29 * 0.8, 1e-9);
+    EXPECT_NEAR(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 29 * 0.8, 1e-9);
     for (int i = 0; i < 4; ++i) // room on both sides for a step of half the view
         Tast(f->Diagram, Qt::Key_Plus);
     Tast(f->Diagram, Qt::Key_PageUp);
-    EXPECT_GT(f->Visning.FraMHz, fra);
-    const double bredde = f->Visning.TilMHz - f->Visning.FraMHz;
-    const double nede = f->Visning.FraMHz;
+    EXPECT_GT(f->Tilstand.Visning.FraMHz, fra);
+    const double bredde = f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz;
+    const double nede = f->Tilstand.Visning.FraMHz;
     Tast(f->Diagram, Qt::Key_PageDown);
-    EXPECT_NEAR(f->Visning.FraMHz, nede - bredde / 2, 1e-9);
+    EXPECT_NEAR(f->Tilstand.Visning.FraMHz, nede - bredde / 2, 1e-9);
 
     // Escape ends a drag begun with the mouse; its release then zooms nothing.
     const QPoint start(f->Peker.MusX, (p.Top + p.Bottom) / 2);
     QTest::mousePress(f->Diagram, Qt::LeftButton, {}, start);
     QTest::mouseMove(f->Diagram, start + QPoint(80, 0));
     ASSERT_TRUE(f->Peker.Drar);
-    const double foerFra = f->Visning.FraMHz;
+    const double foerFra = f->Tilstand.Visning.FraMHz;
     Tast(f->Diagram, Qt::Key_Escape);
     EXPECT_FALSE(f->Peker.Drar);
     QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, start + QPoint(80, 0));
-    EXPECT_EQ(f->Visning.FraMHz, foerFra);
+    EXPECT_EQ(f->Tilstand.Visning.FraMHz, foerFra);
 }
 
 TEST_F(Tastaturtest, TabRekkefolge)

@@ -1,0 +1,90 @@
+#include "window/tilstand.h"
+
+#include "diagram/qtekst.h"
+#include "tekst/filliste.h"
+
+#include <algorithm>
+
+bool TTilstand::Kjenner(const std::string& sti) const { return stier_.count(StinokkelFor(sti)) > 0; }
+
+bool TTilstand::LeggTil(std::unique_ptr<TS1P> fil)
+{
+    if (!fil || !stier_.insert(StinokkelFor(fil->Filnavn)).second)
+        return false;
+    fil->Fargeindeks = LedigFarge(Filer);
+    SisteMappe = Mappedel(fil->Filnavn);
+    Filer.push_back(std::move(fil));
+    return true;
+}
+
+void TTilstand::Fjern(int i)
+{
+    if (!ErFil(i))
+        return;
+    stier_.erase(StinokkelFor(Filer[i]->Filnavn));
+    Filer.erase(Filer.begin() + i);
+}
+
+void TTilstand::FjernAlle()
+{
+    Filer.clear();
+    stier_.clear();
+}
+
+void TTilstand::Flytt(int fra, int til)
+{
+    if (!ErFil(fra) || !ErFil(til) || fra == til)
+        return;
+    const auto flyttet = [&](int i) {
+        if (i == fra)
+            return til;
+        if (fra < til && i > fra && i <= til)
+            return i - 1;
+        if (til < fra && i >= til && i < fra)
+            return i + 1;
+        return i;
+    };
+    a_.Indeks = a_.Indeks < 0 ? a_.Indeks : flyttet(a_.Indeks);
+    b_.Indeks = b_.Indeks < 0 ? b_.Indeks : flyttet(b_.Indeks);
+    auto f = Filer.begin();
+    if (fra < til)
+        std::rotate(f + fra, f + fra + 1, f + til + 1);
+    else
+        std::rotate(f + til, f + fra, f + fra + 1);
+}
+
+int TTilstand::Plass(const TS1P* fil) const
+{
+    const auto p = std::find_if(Filer.begin(), Filer.end(), [&](const auto& f) { return f.get() == fil; });
+    return p == Filer.end() ? -1 : static_cast<int>(p - Filer.begin());
+}
+
+std::string TTilstand::FoldetNavn(int i) const
+{
+    return ErFil(i) ? Q(Filer[i]->Visningsnavn()).toCaseFolded().toStdString() : std::string();
+}
+
+TTilstand::TValgt TTilstand::Valg(int i) const { return {i, FoldetNavn(i)}; }
+
+void TTilstand::FileneEndret()
+{
+    std::vector<std::string> navn;
+    navn.reserve(Filer.size());
+    for (int i = 0; i < static_cast<int>(Filer.size()); ++i)
+        navn.push_back(FoldetNavn(i));
+    const TABValg valg = VelgAB({a_.Navn, a_.Indeks, b_.Navn, b_.Indeks}, navn);
+    a_ = {valg.A, valg.A >= 0 ? navn[valg.A] : std::string()};
+    b_ = {valg.B, valg.B >= 0 ? navn[valg.B] : std::string()};
+}
+
+void TTilstand::VelgSkala(int indeks)
+{
+    if (indeks >= 0 && indeks < static_cast<int>(Skalatopper.size()))
+        Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(indeks)];
+}
+
+int TTilstand::Skala() const
+{
+    const auto p = std::find(Skalatopper.begin(), Skalatopper.end(), Visning.SkalaTopp);
+    return p == Skalatopper.end() ? -1 : static_cast<int>(p - Skalatopper.begin());
+}

@@ -1,0 +1,69 @@
+// What the window shows, apart from the widgets that show it: the loaded files, the view, A and
+// B, the switches and the last folder, with the operations the user's actions become. The
+// controls are drawn from it; it can be built and tested without any of them.
+#pragma once
+
+#include "diagram/rapport.h"
+#include "diagram/tegning.h"
+#include "diagram/visning.h"
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+class TTilstand {
+public:
+    TFilListe Filer;
+    TVisning Visning;
+    bool VisDipper = true;
+    bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2
+    std::string SisteMappe;      // the folder of the last file added, as its bytes
+
+    // --- the files ---
+    TS1P& Fil(int i) { return *Filer[static_cast<std::size_t>(i)]; }
+    bool ErFil(int i) const { return i >= 0 && i < static_cast<int>(Filer.size()); }
+    // The path (as AbsoluttSti gives it) is one of the loaded files.
+    bool Kjenner(const std::string& sti) const;
+    // Appended with the first free colour, unless a file of that path is loaded already.
+    bool LeggTil(std::unique_ptr<TS1P> fil);
+    void Fjern(int i);
+    void FjernAlle();
+    // File fra moves to place til; A and B stay with their files.
+    void Flytt(int fra, int til);
+    // The file's place in the list, or −1 once it has left it.
+    int Plass(const TS1P* fil) const;
+
+    // --- A and B ---
+    // Indexes into Filer, or −1. After a change of the list, Filene endret chooses again by the
+    // rules of VelgAB: a chosen file is followed by its name, else its place is kept.
+    int A() const { return a_.Indeks; }
+    int B() const { return b_.Indeks; }
+    TS1P* FilA() const { return ErFil(a_.Indeks) ? Filer[a_.Indeks].get() : nullptr; }
+    TS1P* FilB() const { return ErFil(b_.Indeks) ? Filer[b_.Indeks].get() : nullptr; }
+    void VelgA(int i) { a_ = Valg(i); }
+    void VelgB(int i) { b_ = Valg(i); }
+    void FileneEndret();
+
+    // --- the view ---
+    // The scale by its place among Skalatopper; a place outside them is ignored.
+    void VelgSkala(int indeks);
+    int Skala() const;
+
+    // What the diagram and the report are made from.
+    TDiagramData Diagramdata(const TPeker& peker) const
+    {
+        return {Filer, FilA(), FilB(), VisDipper, peker, VisBaandbredde};
+    }
+    TRapport Rapport() const { return {Filer, FilA(), FilB(), Visning, VisDipper, VisBaandbredde}; }
+
+private:
+    struct TValgt {
+        int Indeks = -1;
+        std::string Navn; // the file's name when chosen, case folded
+    };
+    TValgt Valg(int i) const;
+    std::string FoldetNavn(int i) const;
+
+    TValgt a_, b_;
+    std::unordered_set<std::string> stier_; // StinokkelFor of every loaded file
+};
