@@ -157,7 +157,10 @@ void TIniFil::NySeksjon(std::string_view seksjon)
     if (!linjer_.empty()) {
         if (linjer_.back().Slutt.empty())
             linjer_.back().Slutt = linjeslutt_;
-        linjer_.push_back(Tolk("", linjeslutt_)); // a blank line between sections
+        // A blank line between sections; one already there will do, or every save that
+        // writes a section anew at the end would leave one more.
+        if (linjer_.back().Tekst.find_first_not_of(" \t") != std::string::npos)
+            linjer_.push_back(Tolk("", linjeslutt_));
     }
     linjer_.push_back(Tolk("[" + std::string(seksjon) + "]", linjeslutt_));
     linjer_.back().Seksjon = linjer_.size() - 1;
