@@ -7,6 +7,7 @@
 #include "data/utf8.h"
 #include "tekst/filliste.h"
 #include "tekst/inifil.h"
+#include "tekst/lagredevalg.h"
 #include "window/mainform.h"
 
 #include <QCheckBox>
@@ -68,48 +69,6 @@ QString Hvorfor(TLest lest, const QString& sti)
     }
 }
 
-// Typed access with our rules; section and key names are matched without case.
-class TInnstillinger {
-public:
-    explicit TInnstillinger(TIniFil& ini) : ini_(ini) {}
-
-    const char* Raa(const char* seksjon, const std::string& nokkel) const
-    {
-        const std::string* v = ini_.Verdi(seksjon, nokkel);
-        return v ? v->c_str() : nullptr;
-    }
-    int Heltall(const char* seksjon, const std::string& nokkel, int standard) const
-    {
-        return TolkHeltall(Raa(seksjon, nokkel)).value_or(standard);
-    }
-    bool Boolsk(const char* seksjon, const std::string& nokkel, bool standard) const
-    {
-        return TolkBoolsk(Raa(seksjon, nokkel), standard);
-    }
-    std::string Bytes(const char* seksjon, const std::string& nokkel) const
-    {
-        const char* v = Raa(seksjon, nokkel);
-        return v ? DekodetVerdi(v) : std::string();
-    }
-    bool Har(const char* seksjon, const char* nokkel) const { return Raa(seksjon, nokkel); }
-
-    void Skriv(const char* seksjon, const char* nokkel, const std::string& bytes)
-    {
-        ini_.Sett(seksjon, nokkel, KodetVerdi(bytes));
-    }
-    void Skriv(const char* seksjon, const char* nokkel, int verdi)
-    {
-        ini_.Sett(seksjon, nokkel, std::to_string(verdi));
-    }
-    void Skriv(const char* seksjon, const char* nokkel, bool verdi)
-    {
-        ini_.Sett(seksjon, nokkel, verdi ? "1" : "0");
-    }
-
-private:
-    TIniFil& ini_;
-};
-
 // Enough of the window's top lies on some screen to see it and drag it by its title: a strip
 // of at least 100 pixels (or the whole width) and 20 pixels high.
 bool KanSees(const QRect& vindu)
@@ -122,8 +81,6 @@ bool KanSees(const QRect& vindu)
     }
     return false;
 }
-
-std::string Nummerert(const char* ord, std::size_t n) { return ord + std::to_string(n); }
 
 } // namespace
 
@@ -170,50 +127,41 @@ void TMainForm::LesInnstillinger()
             SettStatustekst(hvorfor.toStdString());
         return;
     }
-    TIniFil ini(tekst);
-    const TInnstillinger inn(ini);
+    const TLagredeValg valg = LesValg(TIniFil(tekst));
 
-    Tilstand.SisteMappe = inn.Bytes("Innstillinger", "Mappe");
-    VelgSkala(std::clamp(inn.Heltall("Innstillinger", "Skala", 3), 0, 5));
-    VisDipper(inn.Boolsk("Innstillinger", "VisDipper", true));
-    VisBaandbredde(inn.Boolsk("Innstillinger", "VisBaandbredde", false));
-    const int type = inn.Heltall("Innstillinger", "Diagramtype", 0);
-    VelgDiagramtype(type >= 0 && type <= 2 ? static_cast<TDiagramtype>(type) : TDiagramtype::SWR);
+    Tilstand.SisteMappe = valg.Mappe;
+    VelgSkala(std::clamp(valg.Skala, 0, static_cast<int>(Skalatopper.size()) - 1));
+    VisDipper(valg.VisDipper);
+    VisBaandbredde(valg.VisBaandbredde);
+    VelgDiagramtype(valg.Diagramtype >= 0 && valg.Diagramtype <= 2
+                        ? static_cast<TDiagramtype>(valg.Diagramtype)
+                        : TDiagramtype::SWR);
 
-    if (inn.Har("Vindu", "Bredde")) {
+    if (valg.Bredde) {
         // No bigger than the whole desktop: a size beyond it would only cost memory and time,
         // and would be saved back at every close.
         const QSize skrivebord = screen() ? screen()->virtualSize() : QSize(1 << 14, 1 << 14);
-        const int bredde = std::min(inn.Heltall("Vindu", "Bredde", width()), skrivebord.width());
-        const int hoyde = std::min(inn.Heltall("Vindu", "Hoyde", height()), skrivebord.height());
-        const int topp = inn.Heltall("Vindu", "Topp", y());
-        const int venstre = inn.Heltall("Vindu", "Venstre", x());
-        resize(bredde, hoyde);
+        const int venstre = valg.Venstre.value_or(x());
+        const int topp = valg.Topp.value_or(y());
+        resize(std::min(*valg.Bredde, skrivebord.width()),
+               std::min(valg.Hoyde.value_or(height()), skrivebord.height()));
         // The stored place only where the window can be seen and taken hold of there; a screen
         // that is gone or a hostile number would otherwise keep it out of sight for good.
         if (KanSees(QRect(venstre, topp, width(), height())))
             move(venstre, topp);
         else if (const QScreen* s = QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - rect().center());
-        SettBunnHoyde(std::clamp(inn.Heltall("Vindu", "Tabellhoyde", 220), 120, 600));
-        if (inn.Boolsk("Vindu", "Maksimert", false))
+        SettBunnHoyde(std::clamp(valg.Tabellhoyde, 120, 600));
+        if (valg.Maksimert)
             setWindowState(windowState() | Qt::WindowMaximized);
     }
 
-    // A file names no more files than the section has keys, whatever "Antall" claims. The files
-    // themselves are read by LastFilene, which also applies A, B and the band once they are there.
-    const std::size_t antall = std::min<std::size_t>(
-        static_cast<std::size_t>(std::max(0, inn.Heltall("Filer", "Antall", 0))),
-        ini.AntallNokler("Filer"));
-    lagredeFiler_.clear();
-    for (std::size_t n = 1; n <= antall; ++n) {
-        std::string fil = inn.Bytes("Filer", Nummerert("Fil", n));
-        if (!fil.empty())
-            lagredeFiler_.emplace_back(std::move(fil), inn.Boolsk("Filer", Nummerert("Vis", n), true));
-    }
-    lagretA_ = inn.Heltall("Filer", "A", -1);
-    lagretB_ = inn.Heltall("Filer", "B", -1);
-    lagretBaand_ = inn.Heltall("Innstillinger", "Baand", HeleHF);
+    // The files themselves are read by LastFilene, which also applies A, B and the band once
+    // they are there.
+    lagredeFiler_ = valg.Filer;
+    lagretA_ = valg.A;
+    lagretB_ = valg.B;
+    lagretBaand_ = valg.Baand.value_or(HeleHF);
 }
 
 void TMainForm::LagreInnstillinger()
@@ -223,43 +171,34 @@ void TMainForm::LagreInnstillinger()
     const TLest lest = LesInnstillingsfil(sti, tekst);
     if (lest != TLest::Lest && lest != TLest::Mangler)
         return; // an existing file we cannot or will not read is left alone, not overwritten
-    TIniFil ini(tekst);
-    TInnstillinger ut(ini);
-
-    ini.FjernSeksjon("Filer"); // written anew, at the end
-    ut.Skriv("Innstillinger", "Mappe", Tilstand.SisteMappe);
-    ut.Skriv("Innstillinger", "Skala", Tilstand.Skala());
-    ut.Skriv("Innstillinger", "VisDipper", Tilstand.VisDipper);
-    ut.Skriv("Innstillinger", "VisBaandbredde", Tilstand.VisBaandbredde);
-    ut.Skriv("Innstillinger", "Diagramtype", static_cast<int>(Tilstand.Visning.Type));
+    TLagredeValg valg;
+    valg.Mappe = Tilstand.SisteMappe;
+    valg.Skala = Tilstand.Skala();
+    valg.VisDipper = Tilstand.VisDipper;
+    valg.VisBaandbredde = Tilstand.VisBaandbredde;
+    valg.Diagramtype = static_cast<int>(Tilstand.Visning.Type);
     if (Tilstand.Visning.ValgtBaand >= HeleHF)
-        ut.Skriv("Innstillinger", "Baand", Tilstand.Visning.ValgtBaand);
+        valg.Baand = Tilstand.Visning.ValgtBaand;
 
-    ut.Skriv("Vindu", "Maksimert", isMaximized());
+    valg.Maksimert = isMaximized();
     if (!isMaximized() && !isMinimized()) {
-        ut.Skriv("Vindu", "Venstre", x());
-        ut.Skriv("Vindu", "Topp", y());
-        ut.Skriv("Vindu", "Bredde", width());
-        ut.Skriv("Vindu", "Hoyde", height());
+        valg.Venstre = x();
+        valg.Topp = y();
+        valg.Bredde = width();
+        valg.Hoyde = height();
     }
-    ut.Skriv("Vindu", "Tabellhoyde", BunnHoyde());
+    valg.Tabellhoyde = BunnHoyde();
 
     // The loaded files, then those of the last settings that a load called off never reached.
-    std::vector<std::pair<std::string, std::string>> filer;
-    filer.reserve(2 * (Tilstand.Filer.size() + ulesteFiler_.size()) + 3);
-    filer.emplace_back("Antall", std::to_string(Tilstand.Filer.size() + ulesteFiler_.size()));
-    const auto skriv = [&](const std::string& navn, bool vis) {
-        const std::size_t n = filer.size() / 2 + 1;
-        filer.emplace_back(Nummerert("Fil", n), KodetVerdi(navn));
-        filer.emplace_back(Nummerert("Vis", n), vis ? "1" : "0");
-    };
+    valg.Filer.reserve(Tilstand.Filer.size() + ulesteFiler_.size());
     for (const auto& f : Tilstand.Filer)
-        skriv(f->Filnavn, f->Vis);
-    for (const auto& [navn, vis] : ulesteFiler_)
-        skriv(navn, vis);
-    filer.emplace_back("A", std::to_string(Tilstand.A()));
-    filer.emplace_back("B", std::to_string(Tilstand.B()));
-    ini.LeggTilSeksjon("Filer", filer);
+        valg.Filer.emplace_back(f->Filnavn, f->Vis);
+    valg.Filer.insert(valg.Filer.end(), ulesteFiler_.begin(), ulesteFiler_.end());
+    valg.A = Tilstand.A();
+    valg.B = Tilstand.B();
+
+    TIniFil ini(tekst);
+    SkrivValg(ini, valg);
 
     // The whole file is written beside the old one and renamed over it, so a failed write
     // never leaves a half-written settings file.

@@ -2,6 +2,7 @@
 // any path read back as its bytes, and the INI line keeper that leaves the user's lines alone.
 #include "tekst/inifil.h"
 #include "tekst/innstillingsverdier.h"
+#include "tekst/lagredevalg.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,96 @@ TEST(Innstillingsverdier, HeltallOgBoolske)
         EXPECT_EQ(TolkBoolsk(t.verdi, t.standard), t.vent) << (t.verdi ? t.verdi : "(mangler)");
 }
 
+// A file as the window writes it today, with every key; read and written back, not a byte moves.
+constexpr const char* DagensFil = "[Innstillinger]\n"
+                                  "Mappe = /hjem/la1x/målinger/\n"
+                                  "Skala = 4\n"
+                                  "VisDipper = 0\n"
+                                  "VisBaandbredde = 1\n"
+                                  "Diagramtype = 2\n"
+                                  "Baand = 5\n"
+                                  "\n"
+                                  "[Vindu]\n"
+                                  "Maksimert = 0\n"
+                                  "Venstre = 40\n"
+                                  "Topp = 30\n"
+                                  "Bredde = 1100\n"
+                                  "Hoyde = 700\n"
+                                  "Tabellhoyde = 250\n"
+                                  "\n"
+                                  "[Filer]\n"
+                                  "Antall = 2\n"
+                                  "Fil1 = /hjem/la1x/målinger/a.s1p\n"
+                                  "Vis1 = 1\n"
+                                  "Fil2 = \"/x/linje\\nskift.s1p\"\n"
+                                  "Vis2 = 0\n"
+                                  "A = 1\n"
+                                  "B = 0\n";
+
+TEST(LagredeValg, DagensFilLesesOgSkrivesUendret)
+{
+    const TLagredeValg v = LesValg(TIniFil(DagensFil));
+    EXPECT_EQ(v.Mappe, "/hjem/la1x/målinger/");
+    EXPECT_EQ(v.Skala, 4);
+    EXPECT_FALSE(v.VisDipper);
+    EXPECT_TRUE(v.VisBaandbredde);
+    EXPECT_EQ(v.Diagramtype, 2);
+    EXPECT_EQ(v.Baand, 5);
+    EXPECT_FALSE(v.Maksimert);
+    EXPECT_EQ(v.Venstre, 40);
+    EXPECT_EQ(v.Topp, 30);
+    EXPECT_EQ(v.Bredde, 1100);
+    EXPECT_EQ(v.Hoyde, 700);
+    EXPECT_EQ(v.Tabellhoyde, 250);
+    const std::vector<std::pair<std::string, bool>> filer = {
+        {"/hjem/la1x/målinger/a.s1p", true}, {"/x/linje\nskift.s1p", false}};
+    EXPECT_EQ(v.Filer, filer);
+    EXPECT_EQ(v.A, 1);
+    EXPECT_EQ(v.B, 0);
+
+    TIniFil igjen(DagensFil);
+    SkrivValg(igjen, v);
+    EXPECT_EQ(igjen.Tekst(), DagensFil);
+    // Into an empty file the same keys come in the same order.
+    TIniFil tom;
+    SkrivValg(tom, v);
+    EXPECT_EQ(tom.Tekst(), DagensFil);
+}
+
+TEST(LagredeValg, StandardForManglendeOgGaleVerdier)
+{
+    const TLagredeValg standard;
+    const TLagredeValg tom = LesValg(TIniFil(""));
+    EXPECT_EQ(tom.Skala, 3);
+    EXPECT_TRUE(tom.VisDipper);
+    EXPECT_FALSE(tom.Baand);
+    EXPECT_FALSE(tom.Bredde);
+    EXPECT_EQ(tom.Tabellhoyde, 220);
+    EXPECT_EQ(tom.A, -1);
+
+    const TLagredeValg gale = LesValg(TIniFil("[innstillinger]\nskala = x\nVisDipper = ja\nBaand = 3.5\n"
+                                              "[Vindu]\nBredde = 9999999999\n"
+                                              "[Filer]\nAntall = 2147483647\nFil1 = a.s1p\nFil7 = b.s1p\n"
+                                              "Fil2 =\nA = B\n"));
+    EXPECT_EQ(gale.Skala, standard.Skala);
+    EXPECT_FALSE(gale.VisDipper) << "a value that does not begin with 1 is false";
+    EXPECT_FALSE(gale.Baand);
+    EXPECT_FALSE(gale.Bredde);
+    // No more files than the section has keys, and a file without a name is none.
+    const std::vector<std::pair<std::string, bool>> filer = {{"a.s1p", true}};
+    EXPECT_EQ(gale.Filer, filer);
+    EXPECT_EQ(gale.A, -1);
+
+    // A free range has no band to store, a maximized window no place or size.
+    TLagredeValg uten;
+    uten.Maksimert = true;
+    TIniFil ini;
+    SkrivValg(ini, uten);
+    EXPECT_EQ(ini.Verdi("Innstillinger", "Baand"), nullptr);
+    EXPECT_EQ(ini.Verdi("Vindu", "Bredde"), nullptr);
+    EXPECT_EQ(*ini.Verdi("Vindu", "Maksimert"), "1");
+}
+
 TEST(Innstillinger, IniFilenLeserOgSetterUtenAaRoreResten)
 {
     TIniFil ini("[A]\nx = 1\n[b]\nX=2\n; k\n[B]\nx=3\ny\n");
@@ -46,6 +137,10 @@ TEST(Innstillinger, IniFilenLeserOgSetterUtenAaRoreResten)
     EXPECT_EQ(ini.Tekst(), "[A]\nx = 1\n[b]\nX=2\n; k\n[B]\nx=3\nz = 4\ny\n\n[Ny]\nw = 5\n");
     // Headers and keys go; a comment or odd line after a stretch's last key stays with what follows.
     ini.FjernSeksjon("B");
+    EXPECT_EQ(ini.Tekst(), "[A]\nx = 1\n; k\ny\n\n[Ny]\nw = 5\n");
+    // A section written anew at the end, as every save does, leaves the file as it was.
+    ini.FjernSeksjon("Ny");
+    ini.LeggTilSeksjon("Ny", {{"w", "5"}});
     EXPECT_EQ(ini.Tekst(), "[A]\nx = 1\n; k\ny\n\n[Ny]\nw = 5\n");
 }
 

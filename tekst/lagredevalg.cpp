@@ -1,0 +1,107 @@
+#include "tekst/lagredevalg.h"
+
+#include "tekst/innstillingsverdier.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// A stored key: its section, its name and the value it holds. Its type is the member's.
+template <class T>
+struct TNokkel {
+    const char* Seksjon;
+    const char* Navn;
+    T TLagredeValg::*Verdi;
+};
+
+constexpr std::tuple Nokler = {
+    TNokkel<std::string>{"Innstillinger", "Mappe", &TLagredeValg::Mappe},
+    TNokkel<int>{"Innstillinger", "Skala", &TLagredeValg::Skala},
+    TNokkel<bool>{"Innstillinger", "VisDipper", &TLagredeValg::VisDipper},
+    TNokkel<bool>{"Innstillinger", "VisBaandbredde", &TLagredeValg::VisBaandbredde},
+    TNokkel<int>{"Innstillinger", "Diagramtype", &TLagredeValg::Diagramtype},
+    TNokkel<std::optional<int>>{"Innstillinger", "Baand", &TLagredeValg::Baand},
+    TNokkel<bool>{"Vindu", "Maksimert", &TLagredeValg::Maksimert},
+    TNokkel<std::optional<int>>{"Vindu", "Venstre", &TLagredeValg::Venstre},
+    TNokkel<std::optional<int>>{"Vindu", "Topp", &TLagredeValg::Topp},
+    TNokkel<std::optional<int>>{"Vindu", "Bredde", &TLagredeValg::Bredde},
+    TNokkel<std::optional<int>>{"Vindu", "Hoyde", &TLagredeValg::Hoyde},
+    TNokkel<int>{"Vindu", "Tabellhoyde", &TLagredeValg::Tabellhoyde},
+};
+
+constexpr const char* FilSeksjon = "Filer";
+
+// A value from its text: nothing when the text is not of the type.
+void Tolk(const std::string& tekst, std::string& v) { v = DekodetVerdi(tekst); }
+void Tolk(const std::string& tekst, int& v) { v = TolkHeltall(tekst.c_str()).value_or(v); }
+void Tolk(const std::string& tekst, bool& v) { v = TolkBoolsk(tekst.c_str(), v); }
+void Tolk(const std::string& tekst, std::optional<int>& v)
+{
+    if (const auto tall = TolkHeltall(tekst.c_str()))
+        v = tall;
+}
+
+// A value's text; nothing for a value that is not to be written.
+std::optional<std::string> Tekst(const std::string& v) { return KodetVerdi(v); }
+std::optional<std::string> Tekst(int v) { return std::to_string(v); }
+std::optional<std::string> Tekst(bool v) { return v ? "1" : "0"; }
+std::optional<std::string> Tekst(const std::optional<int>& v)
+{
+    return v ? std::optional(std::to_string(*v)) : std::nullopt;
+}
+
+std::string Nummerert(const char* ord, std::size_t n) { return ord + std::to_string(n); }
+
+} // namespace
+
+TLagredeValg LesValg(const TIniFil& ini)
+{
+    TLagredeValg valg;
+    std::apply([&](const auto&... nokkel) {
+        const auto les = [&](const auto& n) {
+            if (const std::string* tekst = ini.Verdi(n.Seksjon, n.Navn))
+                Tolk(*tekst, valg.*n.Verdi);
+        };
+        (les(nokkel), ...);
+    }, Nokler);
+
+    const auto heltall = [&](const std::string& nokkel, int standard) {
+        const std::string* v = ini.Verdi(FilSeksjon, nokkel);
+        return v ? TolkHeltall(v->c_str()).value_or(standard) : standard;
+    };
+    const std::size_t antall = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(0, heltall("Antall", 0))), ini.AntallNokler(FilSeksjon));
+    for (std::size_t n = 1; n <= antall; ++n) {
+        const std::string* fil = ini.Verdi(FilSeksjon, Nummerert("Fil", n));
+        const std::string* vis = ini.Verdi(FilSeksjon, Nummerert("Vis", n));
+        if (fil && !DekodetVerdi(*fil).empty())
+            valg.Filer.emplace_back(DekodetVerdi(*fil), TolkBoolsk(vis ? vis->c_str() : nullptr, true));
+    }
+    valg.A = heltall("A", valg.A);
+    valg.B = heltall("B", valg.B);
+    return valg;
+}
+
+void SkrivValg(TIniFil& ini, const TLagredeValg& valg)
+{
+    ini.FjernSeksjon(FilSeksjon); // written anew, at the end
+    std::apply([&](const auto&... nokkel) {
+        const auto skriv = [&](const auto& n) {
+            if (const auto tekst = Tekst(valg.*n.Verdi))
+                ini.Sett(n.Seksjon, n.Navn, *tekst);
+        };
+        (skriv(nokkel), ...);
+    }, Nokler);
+
+    std::vector<std::pair<std::string, std::string>> filer;
+    filer.reserve(2 * valg.Filer.size() + 3);
+    filer.emplace_back("Antall", std::to_string(valg.Filer.size()));
+    for (std::size_t n = 1; n <= valg.Filer.size(); ++n) {
+        filer.emplace_back(Nummerert("Fil", n), KodetVerdi(valg.Filer[n - 1].first));
+        filer.emplace_back(Nummerert("Vis", n), valg.Filer[n - 1].second ? "1" : "0");
+    }
+    filer.emplace_back("A", std::to_string(valg.A));
+    filer.emplace_back("B", std::to_string(valg.B));
+    ini.LeggTilSeksjon(FilSeksjon, filer);
+}

@@ -1,0 +1,36 @@
+// What the settings file stores, as plain values, and the one table that says where each value
+// lives in the file. A member's initializer is its default: what a missing key reads as.
+#pragma once
+
+#include "tekst/inifil.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TLagredeValg {
+    // [Innstillinger]
+    std::string Mappe;        // the last folder, as its bytes
+    int Skala = 3;            // place among the SWR axis's tops
+    bool VisDipper = true;
+    bool VisBaandbredde = false;
+    int Diagramtype = 0;
+    std::optional<int> Baand; // written for a band or the whole HF range, not for a free range
+
+    // [Vindu]; the place and size only for a window that is neither maximized nor minimized.
+    bool Maksimert = false;
+    std::optional<int> Venstre, Topp, Bredde, Hoyde;
+    int Tabellhoyde = 220;
+
+    // [Filer], written anew at the file's end each time: the paths with their check marks.
+    std::vector<std::pair<std::string, bool>> Filer;
+    int A = -1;
+    int B = -1;
+};
+
+// The values of the file's keys; a key that is missing, or whose value is not of its type,
+// keeps its default. The file names no more files than its [Filer] section has keys.
+TLagredeValg LesValg(const TIniFil& ini);
+// Every value set in the file; all other lines stay as they were written.
+void SkrivValg(TIniFil& ini, const TLagredeValg& valg);
