@@ -2,6 +2,7 @@
 
 #include "diagram/lerret.h"
 #include "diagram/qtekst.h"
+#include "diagram/tabellstil.h"
 #include "tekst/filliste.h"
 #include "tekst/resultater.h"
 #include "tekst/tallformat.h"
@@ -18,12 +19,6 @@ namespace {
 // that one logical unit is such a pixel, and fonts in points come out at their size.
 constexpr int Rad = 16;       // table row height
 constexpr int Kolonne0 = 200; // table label column
-
-const QColor Sammenligning(255, 246, 210);
-const QColor Baandrad(248, 248, 248);
-const QColor Flate(240, 240, 240);
-const QColor Linjer(208, 208, 208);
-const QColor Graa(100, 100, 100);
 
 class TSider {
 public:
@@ -45,20 +40,11 @@ private:
 QString Overskrift(const TRapport& r)
 {
     const TVisning& v = r.Visning;
-    QString omraade;
-    if (v.ValgtBaand >= 0) {
-        const TBaand& b = Baandplan[v.ValgtBaand];
-        omraade = QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size()) + " (" +
-                  Q(FormaterTall(b.LavMHz, "0.000")) + "–" + Q(FormaterTall(b.HoyMHz, "0.000")) +
-                  " MHz)";
-    } else {
-        omraade = Q(FormaterTall(v.FraMHz, "0.000")) + "–" + Q(FormaterTall(v.TilMHz, "0.000")) +
-                  " MHz";
-    }
     const QString tittel = QString::fromUtf8(Visningsnavn(v.Type).Tittel);
     const QString visning = tittel.isEmpty() ? QString() : QStringLiteral("   |   ") + tittel;
-    return r.Dato.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   |   ") + omraade +
-           QStringLiteral("   |   SWR-skala 1 til ") + Q(FormaterTall(v.SkalaTopp, "0")) + visning;
+    return r.Dato.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   |   ") +
+           Overskriftstekst(v) + QStringLiteral("   |   SWR-skala 1 til ") +
+           Q(FormaterTall(v.SkalaTopp, "0")) + visning;
 }
 
 // Heading and one block per file; more pages when the files need them.
@@ -112,7 +98,6 @@ void TegnDiagrammet(QPainter& m, const QRect& flate, const TRapport& r)
 void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
 {
     const TTabelltekster t = ByggTabelltekster(r.Filer, r.A, r.B, r.VisBaandbredde);
-    const int n = static_cast<int>(r.Filer.size());
     const QRect flate = sider.Flate();
     const int bredde = (flate.width() - Kolonne0) / AntallBaand;
     const auto x = [&](int k) { return k == 0 ? 0 : Kolonne0 + (k - 1) * bredde; };
@@ -123,42 +108,26 @@ void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
     fet.setBold(true);
     QFont kursiv = vanlig;
     kursiv.setItalic(true);
+    const TTabellfarger& farger = Utskriftsfarger();
     const auto tegnRad = [&](int rad, int y) {
-        const TRadInfo info = RadTilFil(rad, n, r.VisBaandbredde);
-        const bool sammenligning = rad > RaderPerFil(r.VisBaandbredde) * n;
         for (int k = 0; k < Tabellkolonner; ++k) {
             const QRect celle(x(k), y, w(k), Rad);
-            QColor bakgrunn = Qt::white;
-            if (rad == 0 || (k == 0 && !sammenligning))
-                bakgrunn = Flate;
-            if (sammenligning)
-                bakgrunn = Sammenligning;
-            else if (k > 0 && info.Art != TRadart::Dipp && info.Art != TRadart::Ingen)
-                bakgrunn = Baandrad;
-            m.fillRect(celle, bakgrunn);
-            m.setPen(Linjer);
+            const TCellesort sort = Cellesort(r.Filer, r.A, r.B, rad, k, r.VisBaandbredde);
+            const TCellestil stil = Cellestil(sort, farger, false, false);
+            m.fillRect(celle, stil.Bakgrunn);
+            m.setPen(farger.Linje);
             m.drawRect(celle.adjusted(0, 0, -1, -1));
-            const QString tekst = Q(t[rad][k]);
-            const TS1P* fil = info.Fil >= 0 ? r.Filer[info.Fil].get() : nullptr;
-            const bool ab = fil && (fil == r.A || fil == r.B) && k == 0 && info.Art == TRadart::Dipp;
-            m.setFont(rad == 0 || sammenligning || ab ? fet : vanlig);
-            m.setPen(Qt::black);
-            if (k == 0 && info.Art != TRadart::Dipp && info.Art != TRadart::Ingen)
-                m.setPen(Graa);
-            // As in the window: a dip outside its band and its width, grey and in italics.
-            if (UtenforBaandet(r.Filer, rad, k, r.VisBaandbredde)) {
-                m.setPen(Graa);
-                m.setFont(kursiv);
-            }
-            const int innrykk = k == 0 && info.Art == TRadart::Dipp ? 22 : 4;
-            if (k == 0 && info.Art == TRadart::Dipp && fil) {
+            m.setFont(stil.Kursiv ? kursiv : stil.Fet ? fet : vanlig);
+            m.setPen(stil.Tekst);
+            const bool filnavn = sort.Art == TCelleart::Filnavn;
+            if (filnavn) {
                 m.fillRect(QRect(celle.left() + 4, celle.top() + 4, 14, Rad - 8), Qt::black);
                 m.fillRect(QRect(celle.left() + 5, celle.top() + 5, 12, Rad - 10),
-                           Filfarge(fil->Fargeindeks));
+                           Filfarge(r.Filer[sort.Fil]->Fargeindeks));
             }
-            m.drawText(celle.adjusted(innrykk, 0, -2, 0),
+            m.drawText(celle.adjusted(filnavn ? 22 : 4, 0, -2, 0),
                        (rad == 0 && k > 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
-                       tekst);
+                       Q(t[rad][k]));
         }
     };
     int y = 0;

@@ -23,6 +23,26 @@ bool UtenforBaandet(const TFilListe& filer, int rad, int kolonne, bool medBaandb
     return d.Funnet && !d.IBaandet;
 }
 
+TCellesort Cellesort(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
+                     bool medBaandbredde)
+{
+    if (rad == 0)
+        return {};
+    const TRadInfo info = RadTilFil(rad, static_cast<int>(filer.size()), medBaandbredde);
+    if (info.Fil < 0)
+        return {TCelleart::Forskjell};
+    TCellesort s;
+    const bool dipprad = info.Art == TRadart::Dipp;
+    s.Art = kolonne == 0 ? (dipprad ? TCelleart::Filnavn : TCelleart::Radnavn)
+                         : (dipprad ? TCelleart::Dipp : TCelleart::Baand);
+    s.Fil = info.Fil;
+    const TS1P* fil = filer[static_cast<std::size_t>(info.Fil)].get();
+    s.AB = fil == a || fil == b;
+    s.Sist = info.Art == (medBaandbredde ? TRadart::Bredde : TRadart::Baand);
+    s.UtenforBaandet = UtenforBaandet(filer, rad, kolonne, medBaandbredde);
+    return s;
+}
+
 std::string DippTekst(const TDipp& d)
 {
     if (!d.Funnet)

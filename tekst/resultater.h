@@ -25,6 +25,25 @@ TRadInfo RadTilFil(int rad, int antallFiler, bool medBaandbredde = false);
 // italics, in the window and in the report alike. Taken from the dip itself, not from the text.
 bool UtenforBaandet(const TFilListe& filer, int rad, int kolonne, bool medBaandbredde);
 
+// What a cell of the table is, which decides its look wherever the table is drawn.
+enum class TCelleart {
+    Hode,     // the header row
+    Filnavn,  // a file's name, first in its dip row
+    Radnavn,  // the name of a file's other rows ("SWR i båndet", "Båndbredde")
+    Dipp,     // a band's dip
+    Baand,    // a band's SWR or widths, in the rows under the dip
+    Forskjell // the rows comparing B with A
+};
+struct TCellesort {
+    TCelleart Art = TCelleart::Hode;
+    int Fil = -1;                // a file's rows: its place in the list
+    bool AB = false;             // a file's rows: the file is A or B
+    bool Sist = false;           // a file's last row, which closes its group
+    bool UtenforBaandet = false; // as UtenforBaandet
+};
+TCellesort Cellesort(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
+                     bool medBaandbredde);
+
 std::string DippTekst(const TDipp& d);
 std::string BaandTekst(const TBaandSWR& s);
 std::string DippForskjell(const TForskjell& f);

@@ -3,6 +3,7 @@
 
 #include "window/diagramflate.h"
 #include "diagram/lerret.h"
+#include "diagram/tabellstil.h"
 #include "diagram/tegning.h"
 #include "window/graatekst.h"
 #include "tekst/resultater.h"
@@ -12,15 +13,6 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QTreeWidget>
-
-namespace {
-
-const QColor Sammenligning(255, 246, 210);
-const QColor ValgtKolonne(232, 240, 252);
-const QColor Baandrad(248, 248, 248);
-const QColor Skillelinje(200, 200, 200);
-
-} // namespace
 
 void TMainForm::FyllTabell()
 {
@@ -35,77 +27,52 @@ void TMainForm::FyllTabell()
 
 void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt)
 {
-    const int n = static_cast<int>(Tilstand.Filer.size());
     const int L = rekt.left();
     const int T = rekt.top();
     const int R = rekt.left() + rekt.width();
     const int B = rekt.top() + rekt.height();
-    const bool medBredde = Tilstand.VisBaandbredde;
-    const TRadInfo rad = RadTilFil(r, n, medBredde);
-    const TS1P* fil = rad.Fil >= 0 && rad.Fil < n ? Tilstand.Filer[rad.Fil].get() : nullptr;
-    const bool sammenligning = r > RaderPerFil(medBredde) * n;
-    const bool valgtKolonne = k >= 1 && k - 1 == Tilstand.Visning.ValgtBaand;
-    const bool dipprad = fil && rad.Art == TRadart::Dipp;
-    // The rows under the dip row look alike; the file's last one closes its group with a line.
-    const bool baandrad = fil && !dipprad;
-    const bool sisteRad = fil && rad.Art == (medBredde ? TRadart::Bredde : TRadart::Baand);
+    const TCellesort celle = Cellesort(Tilstand.Filer, Tilstand.FilA(), Tilstand.FilB(), r, k,
+                                       Tilstand.VisBaandbredde);
+    const TS1P* fil = celle.Fil >= 0 ? Tilstand.Filer[celle.Fil].get() : nullptr;
     const QPalette& pal = palette();
-    const QColor graaTekst = Graatekst();
+    const TTabellfarger farger = Skjermfarger(pal.color(QPalette::Base), pal.color(QPalette::Button),
+                                              pal.color(QPalette::Text), Graatekst());
+    const TCellestil stil = Cellestil(celle, farger, k >= 1 && k - 1 == Tilstand.Visning.ValgtBaand,
+                                      fil && !fil->Vis);
 
     TLerret lerret(maler);
-    QColor bakgrunn = pal.color(QPalette::Base);
-    if (r == 0)
-        bakgrunn = pal.color(QPalette::Button);
-    else if (sammenligning)
-        bakgrunn = Sammenligning;
-    else if (valgtKolonne)
-        bakgrunn = ValgtKolonne;
-    else if (k == 0)
-        bakgrunn = pal.color(QPalette::Button);
-    else if (baandrad)
-        bakgrunn = Baandrad;
-    lerret.SettBorste(bakgrunn);
+    lerret.SettBorste(stil.Bakgrunn);
     lerret.FyllRekt(L, T, R, B);
-
-    if (sisteRad) {
-        lerret.SettPensel(Skillelinje);
+    if (celle.Sist) {
+        lerret.SettPensel(farger.Linje);
         lerret.Linje(L, B - 1, R, B - 1);
     }
 
-    const bool erAB = fil && (fil == Tilstand.FilA() || fil == Tilstand.FilB());
-    const bool fet = r == 0 || sammenligning || (k == 0 && dipprad && erAB);
-    lerret.SettFont(font().family(), font().pointSize(), fet, pal.color(QPalette::Text));
+    lerret.SettFont(font().family(), font().pointSize(), stil.Fet, stil.Tekst);
     lerret.SettBorstestil(TBorstestil::Klar);
     const QString tekst = Tabell->Celle(k, r);
     const int y = (T + B - lerret.Teksthoyde(tekst)) / 2;
-
-    if (k == 0 && dipprad) {
+    if (stil.Kursiv)
+        lerret.SettKursiv(true);
+    if (celle.Art == TCelleart::Filnavn) {
         lerret.SettPensel(Qt::black);
         lerret.SettBorste(Filfarge(fil->Fargeindeks));
         lerret.Rektangel(L + 4, T + 6, L + 18, B - 6);
         lerret.SettBorstestil(TBorstestil::Klar);
-        if (!fil->Vis)
-            lerret.SettFontfarge(graaTekst);
-        lerret.Tekst(L + 24, y, tekst);
-    } else if (k == 0 && baandrad) {
-        lerret.SettFontfarge(graaTekst);
-        lerret.Tekst(L + 24, y, tekst);
-    } else {
-        // A dip outside its band is greyed, and so is the band's width that belongs to it.
-        if (UtenforBaandet(Tilstand.Filer, r, k, medBredde)) {
-            lerret.SettFontfarge(graaTekst);
-            lerret.SettKursiv(true);
-        }
-        lerret.Tekst(r == 0 ? (L + R - lerret.Tekstbredde(tekst)) / 2 : L + 6, y, tekst);
     }
+    const bool navn = celle.Art == TCelleart::Filnavn || celle.Art == TCelleart::Radnavn;
+    const int x = navn ? L + 24 : celle.Art == TCelleart::Hode ? (L + R - lerret.Tekstbredde(tekst)) / 2 : L + 6;
+    lerret.Tekst(x, y, tekst);
 }
 
 QColor TMainForm::Graatekst() const
 {
     const QPalette& pal = palette();
+    const TTabellfarger& toner = Skjermtoner();
     return LesbarGraa(pal.color(QPalette::Disabled, QPalette::Text),
                       {pal.color(QPalette::Base), pal.color(QPalette::Button),
-                       pal.color(QPalette::Window), Sammenligning, ValgtKolonne, Baandrad});
+                       pal.color(QPalette::Window), toner.Sammenligning, toner.ValgtKolonne,
+                       toner.Baandrad});
 }
 
 void TMainForm::TabellMusOpp(Qt::MouseButton knapp, QPoint p)

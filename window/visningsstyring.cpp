@@ -72,9 +72,10 @@ void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
     diagramlag_->Tegn(maler, W, H, Tilstand.Visning, Tilstand.Diagramdata(Peker));
     // A screen reader hears of a new view through the description (sent only when it changes).
-    const QString visning = Tilstand.Visning.Type == TDiagramtype::Impedans ? QStringLiteral(" – Impedans")
-                            : Tilstand.Visning.Type == TDiagramtype::Smith  ? QStringLiteral(" – Smith")
-                                                                    : QString();
+    const TDiagramtype type = Tilstand.Visning.Type;
+    const QString visning = type == TDiagramtype::SWR
+                                ? QString()
+                                : QStringLiteral(" – ") + QString::fromUtf8(Visningsnavn(type).Valg);
     Diagram->setAccessibleDescription(Overskriftstekst(Tilstand.Visning) + visning);
 }
 

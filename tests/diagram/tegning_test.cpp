@@ -1,6 +1,7 @@
 #include "diagram/diagramlag.h"
 #include "diagram/kurve.h"
 #include "diagram/lerret.h"
+#include "diagram/tabellstil.h"
 #include "diagram/tegning.h"
 #include "support/filer.h"
 
@@ -267,6 +268,41 @@ QImage TegnKurve(const QPolygon& kurve, int bredde)
     lerret.SettPensel(Qt::red, bredde);
     lerret.Polylinje(kurve);
     return b;
+}
+
+// One rule for the table's look on the screen and on paper; only the colours differ.
+TEST(Tabellstil, SammeRegelPaaSkjermOgPapir)
+{
+    const TTabellfarger skjerm =
+        Skjermfarger(QColor(255, 255, 254), QColor(239, 239, 239), QColor(1, 1, 1), QColor(90, 90, 90));
+    struct Tilfelle {
+        TCellesort celle;
+        bool valgt, skjult;
+        QColor TTabellfarger::*bakgrunn;
+        QColor TTabellfarger::*tekst;
+        bool fet, kursiv;
+    };
+    using F = TTabellfarger;
+    const TCellesort utenfor{TCelleart::Baand, 0, false, true, true};
+    const Tilfelle tilfeller[] = {
+        {{TCelleart::Hode}, true, false, &F::Flate, &F::Tekst, true, false},
+        {{TCelleart::Filnavn, 0, true}, false, false, &F::Flate, &F::Tekst, true, false},
+        {{TCelleart::Filnavn, 0, false}, false, true, &F::Flate, &F::Graa, false, false},
+        {{TCelleart::Radnavn, 0}, false, false, &F::Flate, &F::Graa, false, false},
+        {{TCelleart::Dipp, 0}, false, false, &F::Grunn, &F::Tekst, false, false},
+        {{TCelleart::Dipp, 0}, true, false, &F::ValgtKolonne, &F::Tekst, false, false},
+        {utenfor, false, false, &F::Baandrad, &F::Graa, false, true},
+        {{TCelleart::Forskjell}, true, false, &F::Sammenligning, &F::Tekst, true, false},
+    };
+    for (const TTabellfarger* farger : {&skjerm, &Utskriftsfarger()})
+        for (const Tilfelle& c : tilfeller) {
+            const TCellestil s = Cellestil(c.celle, *farger, c.valgt, c.skjult);
+            const int art = static_cast<int>(c.celle.Art);
+            EXPECT_EQ(s.Bakgrunn, (*farger).*c.bakgrunn) << art;
+            EXPECT_EQ(s.Tekst, (*farger).*c.tekst) << art;
+            EXPECT_EQ(s.Fet, c.fet) << art;
+            EXPECT_EQ(s.Kursiv, c.kursiv) << art;
+        }
 }
 
 TEST(Diagramlag, SammePikslerSomHelTegning)

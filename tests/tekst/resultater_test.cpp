@@ -159,10 +159,36 @@ TEST(Resultattekster, UtenforBaandetFraDippenSelv)
             for (int k = 0; k < Tabellkolonner; ++k) {
                 const bool vent = k == 3 && (rad == 1 || (bredde && rad == 3));
                 EXPECT_EQ(UtenforBaandet(filer, rad, k, bredde), vent) << rad << "," << k << " " << per;
-                if (vent && rad == 1)
+                EXPECT_EQ(Cellesort(filer, nullptr, nullptr, rad, k, bredde).UtenforBaandet, vent);
+                if (vent && rad == 1) {
                     EXPECT_EQ(t[rad][k].front(), '(');
+                }
             }
     }
+
+    // What each cell is, with the bandwidth shown and the first file as A.
+    struct Tilfelle {
+        int rad, kolonne;
+        TCelleart art;
+        int fil;
+        bool ab, sist;
+    };
+    const Tilfelle tilfeller[] = {
+        {0, 0, TCelleart::Hode, -1, false, false},     {0, 4, TCelleart::Hode, -1, false, false},
+        {1, 0, TCelleart::Filnavn, 0, true, false},    {1, 3, TCelleart::Dipp, 0, true, false},
+        {2, 0, TCelleart::Radnavn, 0, true, false},    {2, 9, TCelleart::Baand, 0, true, false},
+        {3, 0, TCelleart::Radnavn, 0, true, true},     {3, 1, TCelleart::Baand, 0, true, true},
+        {4, 0, TCelleart::Filnavn, 1, false, false},   {6, 2, TCelleart::Baand, 1, false, true},
+        {7, 0, TCelleart::Forskjell, -1, false, false}, {9, 5, TCelleart::Forskjell, -1, false, false},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        const TCellesort s = Cellesort(filer, filer[0].get(), nullptr, c.rad, c.kolonne, true);
+        EXPECT_EQ(s.Art, c.art) << c.rad << "," << c.kolonne;
+        EXPECT_EQ(s.Fil, c.fil) << c.rad << "," << c.kolonne;
+        EXPECT_EQ(s.AB, c.ab) << c.rad << "," << c.kolonne;
+        EXPECT_EQ(s.Sist, c.sist) << c.rad << "," << c.kolonne;
+    }
+    EXPECT_TRUE(Cellesort(filer, nullptr, nullptr, 2, 0, false).Sist) << "without widths the band row closes";
 }
 
 } // namespace

@@ -392,11 +392,12 @@ TEST(RapportPDF, SiderOgTekst)
         EXPECT_NE(tekst.find(del), std::string::npos) << del;
     EXPECT_EQ(tekst.find("Smith"), std::string::npos);
 
-    // The chosen view is the report's diagram, and the heading names it.
+    // The chosen view is the report's diagram, and the heading names it and the range as the
+    // diagram's caption does.
     const Kjoring smith = Kjor(a + " --diagram smith --pdf " + pdf + " > /dev/null");
     ASSERT_EQ(smith.Status, 0) << smith.Feil;
     const std::string smithtekst = kjor("pdftotext '" + pdf + "' -");
-    for (const char* del : {"SWR-skala 1 til 10 | Smith-diagram", "normert til 50 Ω", "−j0,5"})
+    for (const char* del : {"Hele HF | SWR-skala 1 til 10 | Smith-diagram", "normert til 50 Ω", "−j0,5"})
         EXPECT_NE(smithtekst.find(del), std::string::npos) << del << "\n" << smithtekst;
 }
 
