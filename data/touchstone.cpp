@@ -3,6 +3,7 @@
 #include "data/ascii.h"
 #include "data/lesefil.h"
 #include "data/s1pdata.h"
+#include "data/sti.h"
 #include "data/tall.h"
 
 #include <algorithm>
@@ -669,16 +670,7 @@ bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& meldin
 
 std::string TS1P::Visningsnavn() const
 {
-    // Folders end at "/" or "\"; a colon only counts as the drive of "C:navn", since names such
-    // as "dipol 12:30.s1p" carry colons of their own.
-    std::size_t start = Filnavn.find_last_of("\\/");
-    if (start != std::string::npos)
-        ++start;
-    else if (Filnavn.size() >= 2 && Filnavn[1] == ':' && std::isalpha(static_cast<unsigned char>(Filnavn[0])))
-        start = 2;
-    else
-        start = 0;
-    const std::string navn = Filnavn.substr(start);
+    const std::string navn = Filnavndel(Filnavn);
     const auto punktum = navn.rfind('.');
     if (punktum == std::string::npos || punktum == 0)
         return navn;

@@ -80,18 +80,6 @@ std::string Filbeskrivelse(const TS1P& fil)
     return t;
 }
 
-std::string Filnavndel(const std::string& sti)
-{
-    const auto skille = sti.find_last_of('/');
-    return skille == std::string::npos ? sti : sti.substr(skille + 1);
-}
-
-std::string Mappedel(const std::string& sti)
-{
-    const auto skille = sti.find_last_of('/');
-    return skille == std::string::npos ? std::string() : sti.substr(0, skille + 1);
-}
-
 TABValg VelgAB(const TABForrige& forrige, const std::vector<std::string>& navn)
 {
     const int n = static_cast<int>(navn.size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/s1pdata.h"
+#include "data/sti.h"
 
 #include <string>
 #include <vector>
@@ -25,10 +26,6 @@ int LedigFarge(const TFilListe& filer);
 // lines passed over; and, for a file gone from the disk, that its points are from the last read.
 std::string Filbeskrivelse(const TS1P& fil);
 
-// The file-name part of a path (after the last separator).
-std::string Filnavndel(const std::string& sti);
-// The folder part of a path, trailing separator included.
-std::string Mappedel(const std::string& sti);
 
 // What the A and B selectors showed before a refill, and what they select after it.
 struct TABForrige {

@@ -1,5 +1,6 @@
 #include "data/lesefil.h"
 #include "data/s1pdata.h"
+#include "data/sti.h"
 #include "data/tall.h"
 #include "support/midlertidig.h"
 #include "support/uprivilegert.h"
@@ -313,6 +314,21 @@ TEST(TS1P, VisningsnavnOgTomtObjekt)
         TS1P f;
         f.Filnavn = sti;
         EXPECT_EQ(f.Visningsnavn(), navn) << sti;
+    }
+    // Messages name a file by the same rule, extension and all; its folder is one this system
+    // can open, so a backslash in a name here is part of the name.
+    const std::tuple<const char*, const char*, const char*> deler[] = {
+        {"/hjem/la1x/antenne1.s1p", "antenne1.s1p", "/hjem/la1x/"},
+        {"/x/a\\b.s1p", "b.s1p", "/x/"},
+        {"C:\\m\\a.s1p", "a.s1p", ""},
+        {"D:a.s1p", "a.s1p", ""},
+        {"1:2.s1p", "1:2.s1p", ""},
+        {"/", "", "/"},
+        {"", "", ""},
+    };
+    for (const auto& [sti, navn, mappe] : deler) {
+        EXPECT_EQ(Filnavndel(sti), navn) << sti;
+        EXPECT_EQ(Mappedel(sti), mappe) << sti;
     }
     const TS1P tom;
     EXPECT_EQ(tom.AntallPunkter(), 0);
