@@ -34,7 +34,8 @@ std::vector<std::uint64_t> TDiagramlag::Nokkel(int W, int H, double dpr, int dpi
     return n;
 }
 
-void TDiagramlag::Tegn(QPainter& maler, int W, int H, TVisning& v, const TDiagramData& data)
+const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisning& v,
+                                     const TDiagramData& data)
 {
     const double dpr = maler.device()->devicePixelRatioF();
     std::vector<std::uint64_t> nokkel = Nokkel(W, H, dpr, maler.device()->logicalDpiY(), v, data);
@@ -48,14 +49,12 @@ void TDiagramlag::Tegn(QPainter& maler, int W, int H, TVisning& v, const TDiagra
         bilde_.setDotsPerMeterY(qRound(mal->logicalDpiY() / 0.0254));
         QPainter bildemaler(&bilde_);
         TLerret lerret(bildemaler);
-        underlag_ = TegnUnderlag(lerret, W, H, v, data);
-        plott_ = v.PlottRekt;
-        ohm_ = v.Ohm;
+        utforming_ = DiagramUtforming(lerret, W, H, v, data);
+        underlag_ = TegnUnderlag(lerret, W, H, utforming_, v, data);
         nokkel_ = std::move(nokkel);
     }
-    v.PlottRekt = plott_; // as a whole painting would have written it
-    v.Ohm = ohm_;
     maler.drawImage(QPoint(0, 0), bilde_);
     TLerret lerret(maler);
-    TegnPeker(lerret, v, data, underlag_);
+    TegnPeker(lerret, utforming_, v, data, underlag_);
+    return utforming_;
 }

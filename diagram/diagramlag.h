@@ -4,6 +4,7 @@
 #pragma once
 
 #include "diagram/tegning.h"
+#include "diagram/utforming.h"
 
 #include <QImage>
 
@@ -14,7 +15,8 @@ class QPainter;
 
 class TDiagramlag {
 public:
-    void Tegn(QPainter& maler, int W, int H, TVisning& v, const TDiagramData& data);
+    // Returns the layout the painting went by, which stays until the next painting.
+    const TUtforming& Tegn(QPainter& maler, int W, int H, const TVisning& v, const TDiagramData& data);
 
 private:
     // Everything the underlay is painted from, as plain values: a change of any makes it old.
@@ -24,6 +26,5 @@ private:
     QImage bilde_;
     std::vector<std::uint64_t> nokkel_;
     TUnderlag underlag_;
-    TRekt plott_;
-    TOhmAkse ohm_;
+    TUtforming utforming_;
 };

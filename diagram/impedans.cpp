@@ -61,17 +61,24 @@ TOhmAkse VelgOhmAkse(double lo, double hi, int pikselhoyde)
     return a;
 }
 
-double OhmTilPiksel(const TVisning& v, double ohm)
+double OhmTilPiksel(const TAkser& a, double ohm)
 {
-    const TRekt& p = v.PlottRekt;
-    const double span = v.Ohm.Til - v.Ohm.Fra;
-    return p.Bottom - (ohm - v.Ohm.Fra) / span * (p.Bottom - p.Top);
+    const TRekt& p = a.PlottRekt;
+    const double span = a.Ohm.Til - a.Ohm.Fra;
+    return p.Bottom - (ohm - a.Ohm.Fra) / span * (p.Bottom - p.Top);
 }
 
-int OhmTilY(const TVisning& v, double ohm)
+double YTilOhm(const TAkser& a, int y)
 {
-    const double y = OhmTilPiksel(v, ohm);
+    const TRekt& p = a.PlottRekt;
+    const double t = (p.Bottom - y) / static_cast<double>(std::max(1, p.Bottom - p.Top));
+    return a.Ohm.Fra + t * (a.Ohm.Til - a.Ohm.Fra);
+}
+
+int OhmTilY(const TAkser& a, double ohm)
+{
+    const double y = OhmTilPiksel(a, ohm);
     if (std::isnan(y))
-        return v.PlottRekt.Bottom;
+        return a.PlottRekt.Bottom;
     return static_cast<int>(std::nearbyint(std::clamp(y, -FjernestePiksel, FjernestePiksel)));
 }

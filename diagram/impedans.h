@@ -12,8 +12,10 @@ bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi
 // Always finite and at least one step wide, whatever the values.
 TOhmAkse VelgOhmAkse(double lo, double hi, int pikselhoyde);
 
-// Linear from v.Ohm.Fra at the plot's bottom to v.Ohm.Til at its top; before rounding and
+// Linear from a.Ohm.Fra at the plot's bottom to a.Ohm.Til at its top; before rounding and
 // without a bound.
-double OhmTilPiksel(const TVisning& v, double ohm);
+double OhmTilPiksel(const TAkser& a, double ohm);
 // Rounded to the nearest pixel, kept within ±FjernestePiksel.
-int OhmTilY(const TVisning& v, double ohm);
+int OhmTilY(const TAkser& a, double ohm);
+// The ohms at a pixel row: the inverse of OhmTilPiksel.
+double YTilOhm(const TAkser& a, int y);

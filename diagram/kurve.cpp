@@ -8,9 +8,9 @@
 namespace {
 
 // Points in view and one beyond each edge, so the curve runs on to the plot's edges.
-TPunktspenn PunkterIVisningen(const TS1P& fil, const TVisning& v)
+TPunktspenn PunkterIVisningen(const TS1P& fil, const TAkser& v)
 {
-    const TPunktspenn inne = PunkterInnenfor(fil, v);
+    const TPunktspenn inne = PunkterInnenfor(fil, v.FraMHz, v.TilMHz);
     return {inne.Fra > 0 ? inne.Fra - 1 : 0, std::min(fil.Punkter.size(), inne.Til + 1)};
 }
 
@@ -59,7 +59,7 @@ std::size_t ForsteIkkeUnder(const std::vector<TPunkt>& p, std::size_t a, std::si
 // are contiguous, since the pixel of a frequency never decreases. The frequency where the next
 // column begins is looked up near where the previous column's width predicts it; the exact
 // rounding of FrekvensTilX then settles the edge.
-std::size_t KolonneSlutt(const TS1P& fil, const TVisning& v, std::size_t i, std::size_t til, int x,
+std::size_t KolonneSlutt(const TS1P& fil, const TAkser& v, std::size_t i, std::size_t til, int x,
                          std::size_t forrigeBredde)
 {
     const auto& p = fil.Punkter;
@@ -77,8 +77,8 @@ std::size_t KolonneSlutt(const TS1P& fil, const TVisning& v, std::size_t i, std:
 // What a curve plots of each point, and where: SWR on its log axis, R or X on the ohm axis.
 struct TSWRverdi {
     static double Verdi(const TPunkt& p) { return p.SWR; }
-    static double Piksel(const TVisning& v, double s) { return SWRTilPiksel(v, s); }
-    static int Y(const TVisning& v, double s) { return SWRTilY(v, s); }
+    static double Piksel(const TAkser& v, double s) { return SWRTilPiksel(v, s); }
+    static int Y(const TAkser& v, double s) { return SWRTilY(v, s); }
     // The block summaries answer this.
     static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                          std::size_t& hoy)
@@ -90,8 +90,8 @@ struct TSWRverdi {
 template <TOhmverdi V>
 struct TOhmkurve {
     static double Verdi(const TPunkt& p) { return V == TOhmverdi::R ? p.R : p.X; }
-    static double Piksel(const TVisning& v, double ohm) { return OhmTilPiksel(v, ohm); }
-    static int Y(const TVisning& v, double ohm) { return OhmTilY(v, ohm); }
+    static double Piksel(const TAkser& v, double ohm) { return OhmTilPiksel(v, ohm); }
+    static int Y(const TAkser& v, double ohm) { return OhmTilY(v, ohm); }
     static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                          std::size_t& hoy)
     {
@@ -100,7 +100,7 @@ struct TOhmkurve {
 };
 
 template <class K>
-QPoint Piksel(const TS1P& fil, const TVisning& v, std::size_t k)
+QPoint Piksel(const TS1P& fil, const TAkser& v, std::size_t k)
 {
     return {FrekvensTilX(v, fil.Punkter[k].FrekvMHz), K::Y(v, K::Verdi(fil.Punkter[k]))};
 }
@@ -109,7 +109,7 @@ QPoint Piksel(const TS1P& fil, const TVisning& v, std::size_t k)
 // out of int range, the point of the same straight segment (in pixels, as it is drawn) at the
 // bound instead. Only its x would be bounded otherwise, and the segment inside the plot bent.
 template <class K>
-QPoint PikselMotNabo(const TS1P& fil, const TVisning& v, std::size_t ute, std::size_t inne)
+QPoint PikselMotNabo(const TS1P& fil, const TAkser& v, std::size_t ute, std::size_t inne)
 {
     const double xu = FrekvensTilPiksel(v, fil.Punkter[ute].FrekvMHz);
     if (std::abs(xu) <= FjernestePiksel)
@@ -127,7 +127,7 @@ QPoint PikselMotNabo(const TS1P& fil, const TVisning& v, std::size_t ute, std::s
 
 // The curve's first and last point may lie far beyond the view.
 template <class K>
-void RettYtterpunkter(QPolygon& kurve, const TS1P& fil, const TVisning& v, std::size_t fra,
+void RettYtterpunkter(QPolygon& kurve, const TS1P& fil, const TAkser& v, std::size_t fra,
                       std::size_t til)
 {
     if (kurve.size() < 2 || til - fra < 2)
@@ -137,7 +137,7 @@ void RettYtterpunkter(QPolygon& kurve, const TS1P& fil, const TVisning& v, std::
 }
 
 template <class K>
-QPolygon FullKurve(const TS1P& fil, const TVisning& v)
+QPolygon FullKurve(const TS1P& fil, const TAkser& v)
 {
     const TPunktspenn s = PunkterIVisningen(fil, v);
     QPolygon kurve;
@@ -149,7 +149,7 @@ QPolygon FullKurve(const TS1P& fil, const TVisning& v)
 }
 
 template <class K>
-QPolygon Kurve(const TS1P& fil, const TVisning& v)
+QPolygon Kurve(const TS1P& fil, const TAkser& v)
 {
     const TPunktspenn s = PunkterIVisningen(fil, v);
     const std::size_t kolonner =
@@ -183,17 +183,17 @@ QPolygon Kurve(const TS1P& fil, const TVisning& v)
 
 } // namespace
 
-QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v) { return FullKurve<TSWRverdi>(fil, v); }
+QPolygon ByggFullKurve(const TS1P& fil, const TAkser& v) { return FullKurve<TSWRverdi>(fil, v); }
 
-QPolygon ByggKurve(const TS1P& fil, const TVisning& v) { return Kurve<TSWRverdi>(fil, v); }
+QPolygon ByggKurve(const TS1P& fil, const TAkser& v) { return Kurve<TSWRverdi>(fil, v); }
 
-QPolygon ByggFullKurve(const TS1P& fil, const TVisning& v, TOhmverdi verdi)
+QPolygon ByggFullKurve(const TS1P& fil, const TAkser& v, TOhmverdi verdi)
 {
     return verdi == TOhmverdi::R ? FullKurve<TOhmkurve<TOhmverdi::R>>(fil, v)
                                  : FullKurve<TOhmkurve<TOhmverdi::X>>(fil, v);
 }
 
-QPolygon ByggKurve(const TS1P& fil, const TVisning& v, TOhmverdi verdi)
+QPolygon ByggKurve(const TS1P& fil, const TAkser& v, TOhmverdi verdi)
 {
     return verdi == TOhmverdi::R ? Kurve<TOhmkurve<TOhmverdi::R>>(fil, v)
                                  : Kurve<TOhmkurve<TOhmverdi::X>>(fil, v);

@@ -6,13 +6,6 @@
 
 namespace maling {
 
-bool Maler::SettPlott(int W, int H, int venstre)
-{
-    V.PlottRekt = Plott(W, H, venstre);
-    return V.PlottRekt.Right - V.PlottRekt.Left >= 60 &&
-           V.PlottRekt.Bottom - V.PlottRekt.Top >= 60;
-}
-
 bool Maler::Pekerstrek()
 {
     const TPeker& p = D.Peker;

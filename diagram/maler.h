@@ -6,6 +6,7 @@
 #include "diagram/lerret.h"
 #include "diagram/qtekst.h"
 #include "diagram/tegning.h"
+#include "diagram/utforming.h"
 #include "tekst/tallformat.h"
 
 #include <QPainter>
@@ -30,16 +31,18 @@ const QColor Pekerlinje(110, 110, 110);
 
 constexpr double SWRLinjer[] = {1, 1.2, 1.5, 2, 2.5, 3, 5, 7, 10, 20, 30, 50};
 
-// Everything a step needs: the canvas, the view, the files, and the text height.
+// Everything a step needs: the canvas, the view and its layout, the files, and the text height.
 struct Maler {
     TLerret& L;
-    TVisning& V;
+    const TVisning& V;
+    const TUtforming& U;
     const TDiagramData& D;
-    int TH = 0;
+    TAkser A = Akser(V, U);
+    int TH = U.Teksthoyde;
 
-    const TRekt& P() const { return V.PlottRekt; }
-    int X(double f) const { return FrekvensTilX(V, f); }
-    int Y(double s) const { return SWRTilY(V, s); }
+    const TRekt& P() const { return U.Plott; }
+    int X(double f) const { return FrekvensTilX(A, f); }
+    int Y(double s) const { return SWRTilY(A, s); }
 
     template <class F>
     void ForHverVistFil(F&& f) const
@@ -53,15 +56,6 @@ struct Maler {
     {
         return std::any_of(D.Filer.begin(), D.Filer.end(), [](const auto& f) { return f->Vis; });
     }
-
-    // The plot's rectangle for a canvas of W × H.
-    TRekt Plott(int W, int H, int venstre = 56) const
-    {
-        return {venstre, TH + 14, W - 18, H - 2 * TH - 14};
-    }
-
-    // Stores the plot's rectangle; false when it is too small to paint in.
-    bool SettPlott(int W, int H, int venstre = 56);
 
     // What the views over frequency share below their curves: bands, drag band, the frequency
     // grid, the value grid that yRutenett draws, the frame and the titles. False without files,
@@ -152,10 +146,10 @@ struct Maler {
 };
 
 // The views' own steps, each in its file.
-TUnderlag TegnSWR(Maler& m, int W, int H);
-TUnderlag TegnImpedans(Maler& m, int W, int H);
+TUnderlag TegnSWR(Maler& m);
+TUnderlag TegnImpedans(Maler& m);
 void ImpedansPeker(Maler& m);
-TUnderlag TegnSmith(Maler& m, int W, int H);
+TUnderlag TegnSmith(Maler& m);
 void SmithPeker(Maler& m);
 
 } // namespace maling

@@ -21,7 +21,7 @@ std::string TPekerstyring::MusInfo() const
 {
     if (v_.Type == TDiagramtype::Smith)
         return SmithInfo();
-    const double f = XTilFrekvens(v_, p_.MusX);
+    const double f = XTilFrekvens(A(), p_.MusX);
     std::string tekst = "f = " + FormaterTallKort(f, "0.0000") + " MHz";
     for (const auto& fil : filer_) {
         if (!fil->Vis)
@@ -39,7 +39,7 @@ std::string TPekerstyring::MusInfo() const
 
 std::string TPekerstyring::SmithInfo() const
 {
-    const TSmithflate s = SmithFlate(v_.PlottRekt);
+    const TSmithflate s = SmithFlate(u_.Plott);
     const double z0 = SmithReferanse(filer_);
     std::string tekst;
     for (const auto& fil : filer_) {
@@ -99,8 +99,8 @@ void TPekerstyring::MusOpp(int x)
     p_.Drar = false;
     const int x2 = HoldIPlottet(x);
     if (std::abs(x2 - p_.DraFraX) >= MinsteDrag) {
-        const double f1 = XTilFrekvens(v_, std::min(p_.DraFraX, x2));
-        const double f2 = XTilFrekvens(v_, std::max(p_.DraFraX, x2));
+        const double f1 = XTilFrekvens(A(), std::min(p_.DraFraX, x2));
+        const double f2 = XTilFrekvens(A(), std::max(p_.DraFraX, x2));
         eier_.SlippBaand();
         eier_.SettOmraade(f1, f2);
     }
@@ -123,7 +123,7 @@ void TPekerstyring::Dobbeltklikk()
 void TPekerstyring::Hjul(int delta, int x)
 {
     const bool vedPekeren = IPlottet(x) && v_.Type != TDiagramtype::Smith;
-    const double fc = vedPekeren ? XTilFrekvens(v_, x) : (v_.FraMHz + v_.TilMHz) * 0.5;
+    const double fc = vedPekeren ? XTilFrekvens(A(), x) : (v_.FraMHz + v_.TilMHz) * 0.5;
     const double k = delta > 0 ? 0.8 : 1.25;
     const double fra = fc - (fc - v_.FraMHz) * k;
     const double til = fc + (v_.TilMHz - fc) * k;
@@ -137,9 +137,9 @@ void TPekerstyring::FlyttPekeren(int piksler)
 {
     // The first key press puts the cursor in the middle of the plot.
     const bool iGang = p_.MusOver && IPlottet(p_.MusX);
-    const int fra = iGang ? p_.MusX : (v_.PlottRekt.Left + v_.PlottRekt.Right) / 2;
+    const int fra = iGang ? p_.MusX : (u_.Plott.Left + u_.Plott.Right) / 2;
     if (!iGang)
-        p_.MusY = (v_.PlottRekt.Top + v_.PlottRekt.Bottom) / 2;
+        p_.MusY = (u_.Plott.Top + u_.Plott.Bottom) / 2;
     p_.MusX = HoldIPlottet(fra + piksler);
     p_.MusOver = true;
     VisMusInfo();
@@ -159,7 +159,7 @@ void TPekerstyring::Bla(int retning)
 
 void TPekerstyring::ZoomVedPekeren(bool inn)
 {
-    Hjul(inn ? 120 : -120, p_.MusOver ? p_.MusX : v_.PlottRekt.Left - 1);
+    Hjul(inn ? 120 : -120, p_.MusOver ? p_.MusX : u_.Plott.Left - 1);
 }
 
 void TPekerstyring::AvbrytDrag()

@@ -3,6 +3,7 @@
 // where the pointer is.
 #pragma once
 
+#include "diagram/utforming.h"
 #include "diagram/visning.h"
 
 #include <string>
@@ -25,9 +26,10 @@ inline constexpr int MinsteDrag = 6;
 
 class TPekerstyring {
 public:
-    TPekerstyring(TDiagramEier& eier, const TVisning& visning, TPeker& peker,
-                  const TFilListe& filer)
-        : eier_(eier), v_(visning), p_(peker), filer_(filer)
+    // utforming: the layout of the last painting, which the pointer is over.
+    TPekerstyring(TDiagramEier& eier, const TVisning& visning, const TUtforming& utforming,
+                  TPeker& peker, const TFilListe& filer)
+        : eier_(eier), v_(visning), u_(utforming), p_(peker), filer_(filer)
     {
     }
 
@@ -58,14 +60,14 @@ public:
 
 private:
     std::string SmithInfo() const;
-    bool IPlottet(int x) const { return v_.PlottRekt.Left <= x && x <= v_.PlottRekt.Right; }
-    int HoldIPlottet(int x) const
-    {
-        return std::min(v_.PlottRekt.Right, std::max(v_.PlottRekt.Left, x));
-    }
+    bool IPlottet(int x) const { return u_.Plott.Left <= x && x <= u_.Plott.Right; }
+    int HoldIPlottet(int x) const { return std::min(u_.Plott.Right, std::max(u_.Plott.Left, x)); }
+    // The view as it is now, on the plot of the last painting.
+    TAkser A() const { return Akser(v_, u_); }
 
     TDiagramEier& eier_;
     const TVisning& v_;
+    const TUtforming& u_;
     TPeker& p_;
     const TFilListe& filer_;
 };

@@ -3,6 +3,7 @@
 #include "diagram/lerret.h"
 #include "diagram/qtekst.h"
 #include "diagram/tabellstil.h"
+#include "diagram/utforming.h"
 #include "tekst/filliste.h"
 #include "tekst/resultater.h"
 #include "tekst/tallformat.h"
@@ -89,9 +90,8 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
 void TegnDiagrammet(QPainter& m, const QRect& flate, const TRapport& r)
 {
     TLerret lerret(m);
-    TVisning v = r.Visning;
     const TDiagramData data{r.Filer, r.A, r.B, r.VisDipper, {}, r.VisBaandbredde};
-    TegnDiagram(lerret, flate.width(), flate.height(), v, data);
+    TegnDiagram(lerret, flate.width(), flate.height(), r.Visning, data);
 }
 
 // The table as the window shows it, every band column, its header row on every page.

@@ -227,12 +227,12 @@ QString Normering(double z0, bool felles, bool noenVist)
 
 } // namespace
 
-TUnderlag TegnSmith(Maler& m, int W, int H)
+TUnderlag TegnSmith(Maler& m)
 {
     TUnderlag u;
-    if (!m.SettPlott(W, H))
+    if (!m.U.Tegnbar)
         return u;
-    const TSmithflate s = SmithFlate(m.P());
+    const TSmithflate& s = m.U.Smith;
     bool felles = true;
     const double z0 = SmithReferanse(m.D.Filer, &felles);
     SmithRutenett(m, s);
@@ -266,7 +266,7 @@ void SmithPeker(Maler& m)
     if (!m.PekerIPlottet())
         return;
     const TPeker& p = m.D.Peker;
-    const TSmithflate s = SmithFlate(m.P());
+    const TSmithflate& s = m.U.Smith;
     const double z0 = SmithReferanse(m.D.Filer);
     m.ForHverVistFil([&](const TS1P& fil) {
         const std::size_t k = NaermestePunkt(fil, m.V, s, z0, p.MusX, p.MusY);

@@ -6,10 +6,10 @@
 
 namespace maling {
 
-TUnderlag TegnSWR(Maler& m, int W, int H)
+TUnderlag TegnSWR(Maler& m)
 {
     TUnderlag u;
-    if (!m.SettPlott(W, H) ||
+    if (!m.U.Tegnbar ||
         !m.Frekvensunderlag([&] { m.SWRRutenett(); }, QStringLiteral("SWR")))
         return u;
     m.KlippTilPlottet();
@@ -54,7 +54,7 @@ int Maler::Kurver()
     int nVist = 0;
     ForHverVistFil([&](const TS1P& fil) {
         ++nVist;
-        const QPolygon kurve = ByggKurve(fil, V);
+        const QPolygon kurve = ByggKurve(fil, A);
         if (kurve.size() < 2)
             return;
         L.SettPensel(Filfarge(fil.Fargeindeks), ErAEllerB(fil) ? 3 : 2);
@@ -128,7 +128,7 @@ void Maler::Peker()
     if (!Pekerstrek())
         return;
     const TPeker& p = D.Peker;
-    const double f = XTilFrekvens(V, p.MusX);
+    const double f = XTilFrekvens(A, p.MusX);
     ForHverVistFil([&](const TS1P& fil) {
         double s = 0.0;
         if (!SWRVed(fil, f, s))
@@ -152,8 +152,8 @@ int Maler::KurvensY(const TS1P& fil, double f, int x) const
     }
     const TPunkt& a = *(etter - 1);
     const TPunkt& b = *etter;
-    const double xa = FrekvensTilPiksel(V, a.FrekvMHz), xb = FrekvensTilPiksel(V, b.FrekvMHz);
-    const double ya = SWRTilPiksel(V, a.SWR), yb = SWRTilPiksel(V, b.SWR);
+    const double xa = FrekvensTilPiksel(A, a.FrekvMHz), xb = FrekvensTilPiksel(A, b.FrekvMHz);
+    const double ya = SWRTilPiksel(A, a.SWR), yb = SWRTilPiksel(A, b.SWR);
     const double t = xb > xa ? std::clamp((x - xa) / (xb - xa), 0.0, 1.0) : 0.0;
     const double y = ya + t * (yb - ya);
     return static_cast<int>(std::nearbyint(std::clamp(y, -FjernestePiksel, FjernestePiksel)));

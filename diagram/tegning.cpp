@@ -28,32 +28,42 @@ QColor Filfarge(int fargeindeks)
     return palett[((fargeindeks % 10) + 10) % 10];
 }
 
-TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data)
+TUtforming DiagramUtforming(TLerret& lerret, int W, int H, const TVisning& v,
+                            const TDiagramData& data)
 {
-    Maler m{lerret, v, data};
-    m.Bakgrunn(W, H);
     lerret.SettFont(DiagramFont, 9, false, Svart);
-    m.TH = lerret.Teksthoyde(QStringLiteral("Ag"));
-    switch (v.Type) {
-    case TDiagramtype::Impedans: return TegnImpedans(m, W, H);
-    case TDiagramtype::Smith: return TegnSmith(m, W, H);
-    case TDiagramtype::SWR: break;
-    }
-    return TegnSWR(m, W, H);
+    const TTekstmaal maal{lerret.Teksthoyde(QStringLiteral("Ag")),
+                          [&lerret](const QString& t) { return lerret.Tekstbredde(t); }};
+    return Utforming(v, data, W, H, maal);
 }
 
-void TegnPeker(TLerret& lerret, TVisning& v, const TDiagramData& data, const TUnderlag& u)
+TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, const TUtforming& u, const TVisning& v,
+                       const TDiagramData& data)
 {
-    if (!u.MedPeker)
+    Maler m{lerret, v, u, data};
+    m.Bakgrunn(W, H);
+    lerret.SettFont(DiagramFont, 9, false, Svart);
+    switch (v.Type) {
+    case TDiagramtype::Impedans: return TegnImpedans(m);
+    case TDiagramtype::Smith: return TegnSmith(m);
+    case TDiagramtype::SWR: break;
+    }
+    return TegnSWR(m);
+}
+
+void TegnPeker(TLerret& lerret, const TUtforming& u, const TVisning& v, const TDiagramData& data,
+               const TUnderlag& underlag)
+{
+    if (!underlag.MedPeker)
         return;
     // The legend and B − A boxes are painted after the pointer and cover it wholly: leaving them
     // out of the clip gives the pixels of the painting in that order.
-    const TRekt& p = v.PlottRekt;
+    const TRekt& p = u.Plott;
     QRegion klipp(QRect(QPoint(p.Left, p.Top), QPoint(p.Right, p.Bottom)));
-    for (const QRect& boks : u.Bokser)
+    for (const QRect& boks : underlag.Bokser)
         klipp -= boks;
     lerret.KlippRegion(klipp);
-    Maler m{lerret, v, data};
+    Maler m{lerret, v, u, data};
     switch (v.Type) {
     case TDiagramtype::Impedans: ImpedansPeker(m); break;
     case TDiagramtype::Smith: SmithPeker(m); break;
@@ -62,12 +72,15 @@ void TegnPeker(TLerret& lerret, TVisning& v, const TDiagramData& data, const TUn
     lerret.SlaaAvKlipp();
 }
 
-void TegnDiagram(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data)
+TUtforming TegnDiagram(TLerret& lerret, int W, int H, const TVisning& v, const TDiagramData& data)
 {
-    TegnPeker(lerret, v, data, TegnUnderlag(lerret, W, H, v, data));
+    const TUtforming u = DiagramUtforming(lerret, W, H, v, data);
+    TegnPeker(lerret, u, v, data, TegnUnderlag(lerret, W, H, u, v, data));
+    return u;
 }
 
-QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data)
+QImage TegnDiagramBilde(int W, int H, const TVisning& v, const TDiagramData& data,
+                        TUtforming* utforming)
 {
     QImage bilde(std::max(1, W), std::max(1, H), QImage::Format_RGB32);
     constexpr int PunkterPerMeterVed96 = 3780;
@@ -75,11 +88,13 @@ QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data)
     bilde.setDotsPerMeterY(PunkterPerMeterVed96);
     QPainter maler(&bilde);
     TLerret lerret(maler);
-    TegnDiagram(lerret, W, H, v, data);
+    const TUtforming u = TegnDiagram(lerret, W, H, v, data);
+    if (utforming)
+        *utforming = u;
     return bilde;
 }
 
-QByteArray DiagramSomPNG(int W, int H, TVisning& v, const TDiagramData& data)
+QByteArray DiagramSomPNG(int W, int H, const TVisning& v, const TDiagramData& data)
 {
     QByteArray png;
     QBuffer buffer(&png);

@@ -2,6 +2,7 @@
 // frame, curves, dips, band and pointer markers, legend, B − A line and caption.
 #pragma once
 
+#include "diagram/utforming.h"
 #include "diagram/visning.h"
 
 #include <QByteArray>
@@ -31,8 +32,12 @@ struct TDiagramData {
     bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2
 };
 
-// Paints on a canvas of W × H pixels; writes the plot rectangle into v.PlottRekt.
-void TegnDiagram(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data);
+// The layout of the view for a canvas of W × H, measured with the diagram's font on the canvas.
+TUtforming DiagramUtforming(TLerret& lerret, int W, int H, const TVisning& v,
+                            const TDiagramData& data);
+
+// Paints on a canvas of W × H pixels, and returns the layout it painted by.
+TUtforming TegnDiagram(TLerret& lerret, int W, int H, const TVisning& v, const TDiagramData& data);
 
 // The same painting in two layers: everything but the pointer, which only the rest of the state
 // changes, and the pointer over it. The pointer comes before the legend in the painting; the
@@ -41,10 +46,14 @@ struct TUnderlag {
     bool MedPeker = false;   // the painting gets as far as the pointer
     std::vector<QRect> Bokser; // opaque boxes over the plot, painted after the pointer
 };
-TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, TVisning& v, const TDiagramData& data);
-void TegnPeker(TLerret& lerret, TVisning& v, const TDiagramData& data, const TUnderlag& underlag);
+TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, const TUtforming& u, const TVisning& v,
+                       const TDiagramData& data);
+void TegnPeker(TLerret& lerret, const TUtforming& u, const TVisning& v, const TDiagramData& data,
+               const TUnderlag& underlag);
 
-// The same painting into an image, as a screen at 96 dots per inch would show it.
-QImage TegnDiagramBilde(int W, int H, TVisning& v, const TDiagramData& data);
+// The same painting into an image, as a screen at 96 dots per inch would show it; the layout it
+// went by into *utforming when asked for.
+QImage TegnDiagramBilde(int W, int H, const TVisning& v, const TDiagramData& data,
+                        TUtforming* utforming = nullptr);
 // That image as the bytes of a PNG file; empty if it could not be encoded.
-QByteArray DiagramSomPNG(int W, int H, TVisning& v, const TDiagramData& data);
+QByteArray DiagramSomPNG(int W, int H, const TVisning& v, const TDiagramData& data);

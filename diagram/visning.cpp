@@ -84,38 +84,45 @@ void ZoomUt(TVisning& v, const TFilListe& filer)
     SettOmraade(v, filer, m - d, m + d);
 }
 
-double FrekvensTilPiksel(const TVisning& v, double f)
+double FrekvensTilPiksel(const TAkser& a, double f)
 {
     // Halves on both sides give the same quotient to the last bit, and no difference of two
     // frequencies near the largest doubles overflows to infinity on the way.
-    const TRekt& r = v.PlottRekt;
-    const double t = (f * 0.5 - v.FraMHz * 0.5) / (v.TilMHz * 0.5 - v.FraMHz * 0.5);
+    const TRekt& r = a.PlottRekt;
+    const double t = (f * 0.5 - a.FraMHz * 0.5) / (a.TilMHz * 0.5 - a.FraMHz * 0.5);
     return r.Left + t * (r.Right - r.Left);
 }
 
-int FrekvensTilX(const TVisning& v, double f) { return RundTilPar(FrekvensTilPiksel(v, f)); }
+int FrekvensTilX(const TAkser& a, double f) { return RundTilPar(FrekvensTilPiksel(a, f)); }
 
-double XTilFrekvens(const TVisning& v, int x)
+double XTilFrekvens(const TAkser& a, int x)
 {
-    const TRekt& r = v.PlottRekt;
+    const TRekt& r = a.PlottRekt;
     const double w = r.Right - r.Left < 1 ? 1.0 : r.Right - r.Left;
     const double t = (x - r.Left) / w;
-    const double spenn = v.TilMHz - v.FraMHz;
+    const double spenn = a.TilMHz - a.FraMHz;
     if (std::isfinite(spenn))
-        return v.FraMHz + t * spenn;
-    return v.FraMHz * (1.0 - t) + v.TilMHz * t; // edges near ±the largest double: no overflow
+        return a.FraMHz + t * spenn;
+    return a.FraMHz * (1.0 - t) + a.TilMHz * t; // edges near ±the largest double: no overflow
 }
 
-double SWRTilPiksel(const TVisning& v, double swr)
+double SWRTilPiksel(const TAkser& a, double swr)
 {
-    const TRekt& r = v.PlottRekt;
+    const TRekt& r = a.PlottRekt;
     if (!(swr >= 1.0))
         swr = 1.0;
-    const double t = std::min(std::log(swr) / std::log(v.SkalaTopp), 1.03);
+    const double t = std::min(std::log(swr) / std::log(a.SkalaTopp), 1.03);
     return r.Bottom - (r.Bottom - r.Top) * t;
 }
 
-int SWRTilY(const TVisning& v, double swr) { return RundTilPar(SWRTilPiksel(v, swr)); }
+int SWRTilY(const TAkser& a, double swr) { return RundTilPar(SWRTilPiksel(a, swr)); }
+
+double YTilSWR(const TAkser& a, int y)
+{
+    const TRekt& r = a.PlottRekt;
+    const double t = (r.Bottom - y) / static_cast<double>(std::max(1, r.Bottom - r.Top));
+    return std::exp(std::clamp(t, 0.0, 1.03) * std::log(a.SkalaTopp));
+}
 
 double PentSteg(double x)
 {
@@ -146,13 +153,13 @@ int AntallDesimaler(double steg)
     return 6;
 }
 
-TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
+TPunktspenn PunkterInnenfor(const TS1P& fil, double fraMHz, double tilMHz)
 {
     const auto& p = fil.Punkter;
     const auto fra = std::partition_point(
-        p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < v.FraMHz; });
+        p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < fraMHz; });
     const auto til = std::partition_point(
-        fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= v.TilMHz; });
+        fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= tilMHz; });
     return {static_cast<std::size_t>(fra - p.begin()), static_cast<std::size_t>(til - p.begin())};
 }
 

@@ -1,5 +1,6 @@
-// The diagram's view: which frequencies are visible, which band is selected, how high the SWR
-// axis reaches and where the plot lies, with the conversions between values and pixels.
+// The diagram's view: which frequencies are visible, which band is selected and how high the SWR
+// axis reaches; with the plot's place on a canvas (see utforming.h), the maps between values and
+// pixels.
 // No widgets here: everything is a function of the view state and the loaded files.
 #pragma once
 
@@ -46,8 +47,16 @@ struct TVisning {
     int ValgtBaand = HeleHF; // 0 … 8 a band, HeleHF, or FrittOmraade
     double SkalaTopp = 10.0;
     TDiagramtype Type = TDiagramtype::SWR;
-    TRekt PlottRekt; // written by every painting
-    TOhmAkse Ohm;    // written by every painting of the impedance view
+};
+
+// What the maps between values and pixels read: the view's frequencies and SWR top, and the plot
+// and ohm axis its layout found on the canvas.
+struct TAkser {
+    double FraMHz = 1.0;
+    double TilMHz = 30.0;
+    double SkalaTopp = 10.0;
+    TRekt PlottRekt;
+    TOhmAkse Ohm;
 };
 
 // The pointer over the diagram; only the pointer handlers write it.
@@ -67,7 +76,11 @@ struct TPunktspenn {
     std::size_t Fra = 0;
     std::size_t Til = 0;
 };
-TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v);
+TPunktspenn PunkterInnenfor(const TS1P& fil, double fraMHz, double tilMHz);
+inline TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
+{
+    return PunkterInnenfor(fil, v.FraMHz, v.TilMHz);
+}
 
 // Stores a sensible window: edges in order, at least 2 kHz wide, inside 1–30 MHz widened to the
 // data; a window that sticks out is shifted back with its span kept.
@@ -85,15 +98,17 @@ inline constexpr double FjernestePiksel = 1e9;
 
 // Rounded to the nearest pixel, ties to even; not clamped to the plot, only kept within
 // ±FjernestePiksel so a far neighbour of a narrow view never overflows an int.
-int FrekvensTilX(const TVisning& v, double f);
+int FrekvensTilX(const TAkser& a, double f);
 // The same before rounding and without any bound.
-double FrekvensTilPiksel(const TVisning& v, double f);
+double FrekvensTilPiksel(const TAkser& a, double f);
 // Not clamped, not rounded; a plot narrower than one pixel counts as one pixel wide.
-double XTilFrekvens(const TVisning& v, int x);
+double XTilFrekvens(const TAkser& a, int x);
 // Logarithmic from SWR 1 at Bottom to SkalaTopp at Top; below 1 counts as 1, and no value lands
 // more than 3 % of the plot height above the top.
-int SWRTilY(const TVisning& v, double swr);
-double SWRTilPiksel(const TVisning& v, double swr); // before rounding
+int SWRTilY(const TAkser& a, double swr);
+double SWRTilPiksel(const TAkser& a, double swr); // before rounding
+// The SWR at a pixel row: the inverse of SWRTilPiksel within the axis, 1 at the bottom and below.
+double YTilSWR(const TAkser& a, int y);
 
 // The smallest step of 1, 2, 2.5, 5 or 10 times a power of ten not below x; 1 for x ≤ 0.
 double PentSteg(double x);

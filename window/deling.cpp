@@ -47,9 +47,8 @@ void TMainForm::LagreDiagram()
         for (const auto& f : Tilstand.Filer)
             PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());
     } else {
-        TVisning kopi = Tilstand.Visning; // the saved picture must not move the shown plot
-        const QByteArray png =
-            DiagramSomPNG(Diagram->width(), Diagram->height(), kopi, Tilstand.Diagramdata({}));
+        const QByteArray png = DiagramSomPNG(Diagram->width(), Diagram->height(), Tilstand.Visning,
+                                             Tilstand.Diagramdata({}));
         if (png.isEmpty())
             melding = "Bildet kunne ikke lages";
         innhold.assign(png.constData(), static_cast<std::size_t>(png.size()));

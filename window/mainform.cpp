@@ -127,7 +127,8 @@ void TMainForm::FormCreate()
     ByggBunnPanel();
     SettBunnHoyde(220);
 
-    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Tilstand.Visning, Peker, Tilstand.Filer);
+    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Tilstand.Visning, utforming_, Peker,
+                                                    Tilstand.Filer);
     Diagram->Peker = pekerstyring_.get();
     diagramlag_ = std::make_unique<TDiagramlag>();
     Diagram->Avlesning = [this] {

@@ -124,6 +124,8 @@ public:
     void ZoomInn();
     void ZoomUt();
     void DiagramPaint(QPainter& maler, int W, int H);
+    // Where the last painting put the plot, which the pointer is over.
+    const TUtforming& Utforming() const { return utforming_; }
     int BunnHoyde() const;
     void SettBunnHoyde(int hoyde);
 
@@ -238,6 +240,7 @@ private:
     QFileSystemWatcher* vakt_ = nullptr;
     QTimer* stille_ = nullptr; // a changed file must be quiet this long before it is read
     QString innstillingsfil_;
+    TUtforming utforming_;
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
 };

@@ -70,7 +70,7 @@ void TMainForm::VelgDiagramtype(TDiagramtype type)
 
 void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
-    diagramlag_->Tegn(maler, W, H, Tilstand.Visning, Tilstand.Diagramdata(Peker));
+    utforming_ = diagramlag_->Tegn(maler, W, H, Tilstand.Visning, Tilstand.Diagramdata(Peker));
     // A screen reader hears of a new view through the description (sent only when it changes).
     const TDiagramtype type = Tilstand.Visning.Type;
     const QString visning = type == TDiagramtype::SWR

@@ -74,9 +74,13 @@ TFilListe TreKretser()
     return filer;
 }
 
-QImage Tegn(TVisning& v, const TDiagramData& data, int W = 1300, int H = 560)
+// The layout of the last painting of Tegn or TeksterI, as the pointer would read it.
+TUtforming Sist;
+TAkser A(const TVisning& v) { return Akser(v, Sist); }
+
+QImage Tegn(const TVisning& v, const TDiagramData& data, int W = 1300, int H = 560)
 {
-    return TegnDiagramBilde(W, H, v, data);
+    return TegnDiagramBilde(W, H, v, data, &Sist);
 }
 
 int Fargeavstand(QColor a, QColor b)
@@ -117,12 +121,12 @@ struct TTekstopptaker : TLerret {
     QStringList Tekster;
 };
 
-QStringList TeksterI(TVisning& v, const TDiagramData& data)
+QStringList TeksterI(const TVisning& v, const TDiagramData& data)
 {
     QImage bilde(1300, 560, QImage::Format_RGB32);
     QPainter maler(&bilde);
     TTekstopptaker l(maler);
-    TegnDiagram(l, 1300, 560, v, data);
+    Sist = TegnDiagram(l, 1300, 560, v, data);
     return l.Tekster;
 }
 
@@ -185,20 +189,20 @@ TEST(Impedansvisning, RHeltrukketXStipletIFilfargen)
     const TDiagramData data{filer};
     const QImage b = Tegn(v, data);
     const QColor farge = Filfarge(0);
-    EXPECT_DOUBLE_EQ(v.Ohm.Fra, -20);
-    EXPECT_DOUBLE_EQ(v.Ohm.Til, 25);
+    EXPECT_DOUBLE_EQ(Sist.Ohm.Fra, -20);
+    EXPECT_DOUBLE_EQ(Sist.Ohm.Til, 25);
 
     for (const double f : {6.6, 6.9, 7.1, 7.3, 7.6}) {
-        const int x = FrekvensTilX(v, f);
-        EXPECT_EQ(b.pixelColor(x, OhmTilY(v, 25)), farge) << "R ved " << f;
+        const int x = FrekvensTilX(A(v), f);
+        EXPECT_EQ(b.pixelColor(x, OhmTilY(A(v), 25)), farge) << "R ved " << f;
     }
     // X is drawn in dashes of six columns and gaps of four, counted from x = 0.
     int streker = 0, hull = 0;
-    for (int x = FrekvensTilX(v, 6.55); x < FrekvensTilX(v, 6.95); ++x) {
+    for (int x = FrekvensTilX(A(v), 6.55); x < FrekvensTilX(A(v), 6.95); ++x) {
         double r = 0, xo = 0;
-        ASSERT_TRUE(ImpedansVed(*filer[0], XTilFrekvens(v, x), r, xo));
-        const bool farget = FargeNaer(b, x, OhmTilY(v, xo), farge, 0, 0) ||
-                            FargeNaer(b, x, OhmTilY(v, xo) + 1, farge, 0, 0);
+        ASSERT_TRUE(ImpedansVed(*filer[0], XTilFrekvens(A(v), x), r, xo));
+        const bool farget = FargeNaer(b, x, OhmTilY(A(v), xo), farge, 0, 0) ||
+                            FargeNaer(b, x, OhmTilY(A(v), xo) + 1, farge, 0, 0);
         if (x % 10 == 8) {
             EXPECT_FALSE(farget) << "hull ved x " << x;
             ++hull;
@@ -210,7 +214,7 @@ TEST(Impedansvisning, RHeltrukketXStipletIFilfargen)
     EXPECT_GT(hull, 5);
     EXPECT_GT(streker, 20);
     // The zero line crosses the plot.
-    EXPECT_EQ(b.pixelColor(v.PlottRekt.Left + 3, OhmTilY(v, 0)), QColor(150, 150, 150));
+    EXPECT_EQ(b.pixelColor(Sist.Plott.Left + 3, OhmTilY(A(v), 0)), QColor(150, 150, 150));
 
     const QStringList t = TeksterI(v, data);
     for (const char* s : {"R, X (Ω)", "R heltrukket, X stiplet", "−20", "25", "0"})
@@ -226,7 +230,7 @@ TEST(Impedansvisning, EnormeVerdierGirKorteEtiketter)
     v.Type = TDiagramtype::Impedans;
     const QStringList t = TeksterI(v, TDiagramData{filer});
     EXPECT_TRUE(t.contains(QStringLiteral("0")));
-    EXPECT_LT(v.PlottRekt.Left, 120);
+    EXPECT_LT(Sist.Plott.Left, 120);
     for (const QString& s : t)
         EXPECT_LT(s.size(), 140) << s.toStdString();
 }
@@ -238,15 +242,14 @@ TEST(Impedansvisning, RedusertKurveGirSammePiksler)
     ASSERT_TRUE(fil);
     TFilListe filer;
     for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{6.9, 7.4}}) {
-        TVisning v;
-        v.PlottRekt = {56, 30, 1282, 500};
-        v.FraMHz = fra;
-        v.TilMHz = til;
+        TVisning visning;
+        visning.FraMHz = fra;
+        visning.TilMHz = til;
         double lo = 0, hi = 0;
         TFilListe en;
         en.push_back(std::make_unique<TS1P>(*fil));
-        ASSERT_TRUE(RXOmraade(en, v, lo, hi));
-        v.Ohm = VelgOhmAkse(lo, hi, 470);
+        ASSERT_TRUE(RXOmraade(en, visning, lo, hi));
+        TAkser v{fra, til, 10.0, {56, 30, 1282, 500}, VelgOhmAkse(lo, hi, 470)};
         for (const TOhmverdi verdi : {TOhmverdi::R, TOhmverdi::X})
             for (const TPenselstil stil : {TPenselstil::Hel, TPenselstil::Stiplet}) {
                 const auto tegn = [&](const QPolygon& kurve) {
@@ -274,7 +277,7 @@ TEST(Smithdiagram, SirklerOgKurverDerImpedansenSierDe)
     v.Type = TDiagramtype::Smith;
     const TDiagramData data{filer};
     const QImage b = Tegn(v, data);
-    const TSmithflate s = SmithFlate(v.PlottRekt);
+    const TSmithflate s = SmithFlate(Sist.Plott);
     const auto x = [&](TKompleks g) { return GammaTilX(s, g); };
     const auto y = [&](TKompleks g) { return GammaTilY(s, g); };
 
@@ -339,13 +342,13 @@ TEST(Smithdiagram, AktivKretsUtenforDiagrammet)
     TVisning v;
     v.Type = TDiagramtype::Smith;
     const QImage b = Tegn(v, TDiagramData{filer});
-    const TSmithflate s = SmithFlate(v.PlottRekt);
+    const TSmithflate s = SmithFlate(Sist.Plott);
     EXPECT_FALSE(FargeNaer(b, s.Cx, s.Cy, Filfarge(0), 3));
     // With the pointer at the chart's centre each file's nearest point gets its ring: something
     // is drawn, and all of it inside the chart's square.
     TPeker p{true, static_cast<int>(s.Cx), static_cast<int>(s.Cy)};
     const QImage medPeker = Tegn(v, TDiagramData{filer, nullptr, nullptr, true, p});
-    const TRekt omraade = Smithomraade(s, v.PlottRekt);
+    const TRekt omraade = Smithomraade(s, Sist.Plott);
     int ulike = 0;
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x)
@@ -386,14 +389,14 @@ TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)
     TVisning v;
     v.Type = TDiagramtype::Smith;
     const QImage b = Tegn(v, TDiagramData{filer, nullptr, nullptr, false, {}});
-    const TSmithflate s = SmithFlate(v.PlottRekt);
-    const TRekt omraade = Smithomraade(s, v.PlottRekt);
+    const TSmithflate s = SmithFlate(Sist.Plott);
+    const TRekt omraade = Smithomraade(s, Sist.Plott);
     for (std::size_t i = 1; i < gamma.size(); i += 97) {
         if (Absverdi(gamma[i]) < 1.0)
             EXPECT_TRUE(FargeNaer(b, GammaTilX(s, gamma[i]), GammaTilY(s, gamma[i]), Filfarge(0)))
                 << i;
     }
-    for (int y = v.PlottRekt.Top + 60; y < b.height(); ++y)
+    for (int y = Sist.Plott.Top + 60; y < b.height(); ++y)
         for (int x = 0; x < omraade.Left; ++x)
             for (const int farge : {0, 1})
                 ASSERT_GT(Fargeavstand(b.pixelColor(x, y), Filfarge(farge)), 90) << x << "," << y;
@@ -418,9 +421,9 @@ TEST(Smithdiagram, BlokkeneGirSammeSvarSomHverPunkt)
         TVisning u = v;
         EXPECT_TRUE(Tegn(v, TDiagramData{filer}) == Tegn(u, TDiagramData{utenBlokker}))
             << fra << "–" << til;
-        const TSmithflate s = SmithFlate(v.PlottRekt);
+        const TSmithflate s = SmithFlate(Sist.Plott);
         for (int i = 0; i < 300; ++i) {
-            const double x = v.PlottRekt.Left + tilfeldig() % 1300;
+            const double x = Sist.Plott.Left + tilfeldig() % 1300;
             const double y = tilfeldig() % 560;
             ASSERT_EQ(NaermestePunkt(*filer[0], v, s, 50, x, y),
                       NaermestePunkt(*utenBlokker[0], v, s, 50, x, y))
@@ -497,7 +500,7 @@ TEST(Ytterpunkter, TallSomIkkeFaarPlassSkrivesMedTierpotens)
         << smith.join('|').toStdString();
     TStilleEier eier;
     TPeker p{true, 900, 280};
-    TPekerstyring styring(eier, v, p, stor);
+    TPekerstyring styring(eier, v, Sist, p, stor);
     EXPECT_LT(styring.MusInfo().size(), 120u) << styring.MusInfo();
 
     TFilListe liten;
@@ -535,7 +538,7 @@ TEST(Ytterpunkter, ForklaringenSierHvorMangeDenUtelot)
 
 TEST(Ytterpunkter, FrekvensenVedDeStorsteTallene)
 {
-    TVisning v;
+    TAkser v;
     v.PlottRekt = {56, 30, 1282, 500};
     v.FraMHz = -1.5e308;
     v.TilMHz = 1.5e308;
@@ -559,11 +562,11 @@ TEST(Ytterpunkter, PekerringenSitterPaaKurvenOgsaaLangtInnzoomet)
     SettOmraade(v, filer, 7.1495, 7.1515);
     TPeker p{true, 0, 0};
     Tegn(v, TDiagramData{filer}); // lays out the plot
-    p.MusX = (v.PlottRekt.Left + v.PlottRekt.Right) / 2;
+    p.MusX = (Sist.Plott.Left + Sist.Plott.Right) / 2;
     const QImage b = Tegn(v, TDiagramData{filer, nullptr, nullptr, false, p});
     // The curve's row at the ring's sides, outside the ring.
     const auto rad = [&](int x) {
-        for (int y = v.PlottRekt.Top; y <= v.PlottRekt.Bottom; ++y)
+        for (int y = Sist.Plott.Top; y <= Sist.Plott.Bottom; ++y)
             if (Fargeavstand(b.pixelColor(x, y), Filfarge(0)) < 60)
                 return y;
         return -1;
@@ -573,7 +576,7 @@ TEST(Ytterpunkter, PekerringenSitterPaaKurvenOgsaaLangtInnzoomet)
     ASSERT_GE(hoyre, 0);
     // The ring's centre: its white inside, between the ring's two rows of the file's colour.
     int topp = -1, bunn = -1;
-    for (int y = v.PlottRekt.Top; y <= v.PlottRekt.Bottom; ++y)
+    for (int y = Sist.Plott.Top; y <= Sist.Plott.Bottom; ++y)
         if (Fargeavstand(b.pixelColor(p.MusX, y), Filfarge(0)) < 60) {
             if (topp < 0)
                 topp = y;
@@ -622,8 +625,8 @@ TEST(Ytterpunkter, SmithOgOhmaksenVedDeStorsteTallene)
     QImage bilde(1300, 560, QImage::Format_RGB32);
     QPainter maler(&bilde);
     TStrekopptaker opptak(maler);
-    TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, false, {}});
-    const TSmithflate s = SmithFlate(v.PlottRekt);
+    const TSmithflate s =
+        TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, false, {}}).Smith;
     std::size_t hjorner = 0;
     for (const auto& [farge, kurve] : opptak.Kurver) {
         if (farge != Filfarge(0))
@@ -645,16 +648,21 @@ TEST(Ytterpunkter, SmithOgOhmaksenVedDeStorsteTallene)
     }
     EXPECT_GE(hjorner, 4u);
 
-    v.PlottRekt = {56, 30, 1282, 500};
-    v.Ohm = VelgOhmAkse(-1e300, 1e300, 470);
+    TAkser a;
+    a.PlottRekt = {56, 30, 1282, 500};
+    a.Ohm = VelgOhmAkse(-1e300, 1e300, 470);
     for (const double ohm : {-1e300, -1.0, 0.0, 1e-300, 7.5, 1e300, 1e308, -1e308,
                              std::numeric_limits<double>::infinity()}) {
-        const int y = OhmTilY(v, ohm);
+        const int y = OhmTilY(a, ohm);
         EXPECT_GE(y, -FjernestePiksel) << ohm;
         EXPECT_LE(y, FjernestePiksel) << ohm;
     }
-    EXPECT_LT(OhmTilY(v, 1e300), OhmTilY(v, 0.0));
-    EXPECT_GT(OhmTilY(v, -1e300), OhmTilY(v, 0.0));
+    EXPECT_LT(OhmTilY(a, 1e300), OhmTilY(a, 0.0));
+    EXPECT_GT(OhmTilY(a, -1e300), OhmTilY(a, 0.0));
+    // Back from the pixel row: the ohms of the row, within a pixel's worth.
+    const double proPiksel = (a.Ohm.Til - a.Ohm.Fra) / 470.0;
+    for (const double ohm : {-1e300, -3e299, 0.0, 4e299})
+        EXPECT_NEAR(YTilOhm(a, OhmTilY(a, ohm)), ohm, proPiksel) << ohm;
 }
 
 TEST(Baandbreddelinje, StrekOgEndemerkerBareVedFunneKanter)
@@ -678,9 +686,10 @@ TEST(Baandbreddelinje, StrekOgEndemerkerBareVedFunneKanter)
     EXPECT_EQ(tekster.Tekster.filter(QStringLiteral("SWR ≤ 2: ≥ ")).size(), 1)
         << tekster.Tekster.join('|').toStdString();
     TStrekopptaker opptak(maler);
-    TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, true, {}, true});
-    const int y = SWRTilY(v, 2.0);
-    const int x1 = FrekvensTilX(v, b.FraMHz), x2 = FrekvensTilX(v, b.TilMHz);
+    const TAkser a =
+        Akser(v, TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, true, {}, true}));
+    const int y = SWRTilY(a, 2.0);
+    const int x1 = FrekvensTilX(a, b.FraMHz), x2 = FrekvensTilX(a, b.TilMHz);
     std::vector<QLine> mine;
     for (const auto& [farge, l] : opptak.Linjer)
         if (farge == Filfarge(0))
@@ -700,9 +709,9 @@ TEST(Pekeravlesning, RogXOgNaermestePunkt)
     Tegn(v, data);
     TStilleEier eier;
     TPeker p;
-    TPekerstyring styring(eier, v, p, filer);
+    TPekerstyring styring(eier, v, Sist, p, filer);
     p.MusOver = true;
-    p.MusX = FrekvensTilX(v, 7.0);
+    p.MusX = FrekvensTilX(A(v), 7.0);
     const std::string imp = styring.MusInfo();
     EXPECT_NE(imp.find("motstand: R 100,0 Ω, X 0,0 Ω"), std::string::npos) << imp;
     EXPECT_NE(imp.find("rc: R 50,0 Ω, X −11"), std::string::npos) << imp; // −113,7 Ω at 7 MHz
@@ -711,7 +720,7 @@ TEST(Pekeravlesning, RogXOgNaermestePunkt)
     // On the chart: the point nearest the pointer, whichever frequency it has.
     v.Type = TDiagramtype::Smith;
     Tegn(v, data);
-    const TSmithflate s = SmithFlate(v.PlottRekt);
+    const TSmithflate s = SmithFlate(Sist.Plott);
     const TKompleks res = Refleksjon(25, 0, 50);
     p.MusX = static_cast<int>(std::lround(GammaTilX(s, res)));
     p.MusY = static_cast<int>(std::lround(GammaTilY(s, res)));

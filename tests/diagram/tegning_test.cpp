@@ -46,7 +46,7 @@ public:
     std::vector<::Tekst> Tekster;
 };
 
-std::vector<Tekst> TeksterFra(TVisning& v, const TDiagramData& d, int W = 1300, int H = 560)
+std::vector<Tekst> TeksterFra(const TVisning& v, const TDiagramData& d, int W = 1300, int H = 560)
 {
     QImage bilde(W, H, QImage::Format_RGB32);
     QPainter maler(&bilde);
@@ -67,22 +67,24 @@ TEST(Tegning, RammeBaandOgRutenettUtenFiler)
         SCOPED_TRACE(topp);
         TVisning v;
         v.SkalaTopp = topp;
-        const QImage b = TegnDiagramBilde(1300, 560, v, {ingen});
-        const TRekt p = v.PlottRekt;
+        TUtforming u;
+        const QImage b = TegnDiagramBilde(1300, 560, v, {ingen}, &u);
+        const TRekt p = u.Plott;
+        const TAkser a = Akser(v, u);
         ASSERT_EQ(p.Left, 56);
         ASSERT_EQ(p.Right, 1300 - 18);
-        const int midt = SWRTilY(v, 1.3);
+        const int midt = SWRTilY(a, 1.3);
         EXPECT_EQ(Piksel(b, p.Left, midt), QColor(150, 150, 150));
         EXPECT_EQ(Piksel(b, p.Right, midt), QColor(150, 150, 150));
         EXPECT_EQ(Piksel(b, p.Left + 3, p.Top), QColor(150, 150, 150));
         EXPECT_EQ(Piksel(b, p.Left + 3, p.Bottom), QColor(150, 150, 150));
-        EXPECT_EQ(Piksel(b, FrekvensTilX(v, 7.1), midt), QColor(232, 232, 232)); // 40 m
+        EXPECT_EQ(Piksel(b, FrekvensTilX(a, 7.1), midt), QColor(232, 232, 232)); // 40 m
 
         const double alle[] = {1.2, 1.5, 2, 2.5, 3, 5, 7, 10, 20, 30};
         for (const double s : alle) {
             const bool linje = s < topp * 0.999 && !((s == 1.2 || s == 2.5) && topp > 5) &&
                                !(s == 7 && topp > 10);
-            EXPECT_EQ(Piksel(b, p.Left + 5, SWRTilY(v, s)) == QColor(222, 222, 222), linje) << s;
+            EXPECT_EQ(Piksel(b, p.Left + 5, SWRTilY(a, s)) == QColor(222, 222, 222), linje) << s;
         }
     }
 }
@@ -98,9 +100,11 @@ TEST(Tegning, KurveIFilfargeOgIkkeOverRammen)
     filer.push_back(LesFra("/x/sagtann.s1p", sagtann));
     filer[1]->Fargeindeks = 1;
     TVisning v;
-    const QImage b = TegnDiagramBilde(1300, 560, v, {filer});
-    const TRekt p = v.PlottRekt;
-    EXPECT_EQ(Piksel(b, FrekvensTilX(v, 15.5), SWRTilY(v, 2.0)), Filfarge(0));
+    TUtforming u;
+    const QImage b = TegnDiagramBilde(1300, 560, v, {filer}, &u);
+    const TRekt p = u.Plott;
+    const TAkser a = Akser(v, u);
+    EXPECT_EQ(Piksel(b, FrekvensTilX(a, 15.5), SWRTilY(a, 2.0)), Filfarge(0));
     int vedToppen = 0;
     for (int x = p.Left; x <= p.Right; ++x)
         vedToppen += Piksel(b, x, p.Top + 1) == Filfarge(1);
@@ -117,11 +121,12 @@ TEST(Tegning, FjernNaboVedSmalVisning)
     filer.push_back(LesFra("/x/grov.s1p", {"# GHz S RI", "0 0.5 0", "10 0.2 0", "20 0.5 0"}));
     TVisning v;
     SettOmraade(v, filer, 5000.0, 5000.002);
-    v.PlottRekt = {56, 30, 1282, 500};
-    EXPECT_EQ(FrekvensTilX(v, 0.0), -1000000000);
-    EXPECT_EQ(FrekvensTilX(v, 20000.0), 1000000000);
-    const QImage b = TegnDiagramBilde(1300, 560, v, {filer});
-    const TRekt& p = v.PlottRekt;
+    TUtforming u;
+    const QImage b = TegnDiagramBilde(1300, 560, v, {filer}, &u);
+    const TRekt& p = u.Plott;
+    ASSERT_EQ(p.Right - p.Left, 1282 - 56);
+    EXPECT_EQ(FrekvensTilX(Akser(v, u), 0.0), -1000000000);
+    EXPECT_EQ(FrekvensTilX(Akser(v, u), 20000.0), 1000000000);
     int kurve = 0;
     for (int x = p.Left + 1; x < p.Right; ++x)
         for (int y = p.Top + 1; y < p.Bottom; ++y)
@@ -138,16 +143,18 @@ TEST(Tegning, FjernNaboHolderKurvensForm)
                                            "30 0.5 0", "40 0.5 0"}));
     TVisning v;
     SettOmraade(v, filer, 12006.318 - 0.001, 12006.318 + 0.001);
-    const QImage b = TegnDiagramBilde(1300, 560, v, {filer});
-    const TRekt& p = v.PlottRekt;
+    TUtforming u;
+    const QImage b = TegnDiagramBilde(1300, 560, v, {filer}, &u);
+    const TRekt& p = u.Plott;
+    const TAkser akser = Akser(v, u);
     const TPunkt& a = filer[0]->Punkter[1];
     const TPunkt& c = filer[0]->Punkter[2];
-    const double xa = FrekvensTilPiksel(v, a.FrekvMHz);
-    const double xc = FrekvensTilPiksel(v, c.FrekvMHz);
+    const double xa = FrekvensTilPiksel(akser, a.FrekvMHz);
+    const double xc = FrekvensTilPiksel(akser, c.FrekvMHz);
     int sjekket = 0;
     for (int x = p.Left + 5; x < p.Right - 5; x += 50) {
-        const double vent = SWRTilPiksel(v, a.SWR) +
-                            (x - xa) / (xc - xa) * (SWRTilPiksel(v, c.SWR) - SWRTilPiksel(v, a.SWR));
+        const double vent = SWRTilPiksel(akser, a.SWR) + (x - xa) / (xc - xa) *
+                                                         (SWRTilPiksel(akser, c.SWR) - SWRTilPiksel(akser, a.SWR));
         int sum = 0, antall = 0;
         for (int y = p.Top + 1; y < p.Bottom; ++y)
             if (b.pixelColor(x, y) == Filfarge(0)) {
@@ -323,12 +330,15 @@ TEST(Diagramlag, SammePikslerSomHelTegning)
     skjerm.setDotsPerMeterY(3780);
     TDiagramlag lag;
     const auto likHel = [&](const char* hva) {
+        TRekt plott;
         {
             QPainter maler(&skjerm);
-            lag.Tegn(maler, 1300, 560, v, data);
+            plott = lag.Tegn(maler, 1300, 560, v, data).Plott;
         }
-        TVisning kopi = v;
-        EXPECT_TRUE(skjerm == TegnDiagramBilde(1300, 560, kopi, data)) << hva;
+        TUtforming hel;
+        EXPECT_TRUE(skjerm == TegnDiagramBilde(1300, 560, v, data, &hel)) << hva;
+        EXPECT_EQ(plott.Left, hel.Plott.Left) << hva;
+        EXPECT_EQ(plott.Bottom, hel.Plott.Bottom) << hva;
     };
     for (const int x : {60, 80, 120, 300, 700, 1281}) { // 80 and 120 lie under the legend
         data.Peker.MusX = x;
@@ -361,25 +371,25 @@ TEST(Diagramlag, SammePikslerSomHelTegning)
     {
         QPainter maler(&direkte);
         TLerret lerret(maler);
-        TVisning kopi = v;
-        TegnUnderlag(lerret, 1300, 560, kopi, data);
-        lerret.Klipp(kopi.PlottRekt.Left, kopi.PlottRekt.Top, kopi.PlottRekt.Right + 1,
-                     kopi.PlottRekt.Bottom + 1);
+        const TUtforming u = DiagramUtforming(lerret, 1300, 560, v, data);
+        TegnUnderlag(lerret, 1300, 560, u, v, data);
+        const TRekt& p = u.Plott;
+        const TAkser a = Akser(v, u);
+        lerret.Klipp(p.Left, p.Top, p.Right + 1, p.Bottom + 1);
         lerret.SettPensel(QColor(110, 110, 110), 1, TPenselstil::Prikket);
-        lerret.Linje(700, kopi.PlottRekt.Top, 700, kopi.PlottRekt.Bottom);
-        const double f = XTilFrekvens(kopi, 700);
+        lerret.Linje(700, p.Top, 700, p.Bottom);
+        const double f = XTilFrekvens(a, 700);
         for (const auto& fil : filer) {
             double swr = 0;
             if (!fil->Vis || !SWRVed(*fil, f, swr))
                 continue;
-            const int y = SWRTilY(kopi, swr);
+            const int y = SWRTilY(a, swr);
             lerret.SettBorste(Qt::white);
             lerret.SettPensel(Filfarge(fil->Fargeindeks), 2);
             lerret.Ellipse(700 - 4, y - 4, 700 + 5, y + 5);
         }
     }
-    TVisning kopi = v;
-    EXPECT_TRUE(direkte == TegnDiagramBilde(1300, 560, kopi, data));
+    EXPECT_TRUE(direkte == TegnDiagramBilde(1300, 560, v, data));
 }
 
 TEST(Kurve, RedusertKurveGirSammePiksler)
@@ -387,11 +397,11 @@ TEST(Kurve, RedusertKurveGirSammePiksler)
     MidlertidigMappe mappe;
     const auto fil = SyntetiskFil(mappe, "stor.s1p", 100000);
     ASSERT_TRUE(fil);
-    TVisning hele;
+    TAkser hele;
     hele.PlottRekt = {56, 30, 1282, 500};
     EXPECT_LT(ByggKurve(*fil, hele).size(), ByggFullKurve(*fil, hele).size() / 10);
     for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{6.9, 7.4}, std::pair{3.0, 4.5}}) {
-        TVisning v;
+        TAkser v;
         v.PlottRekt = {56, 30, 1282, 500};
         v.FraMHz = fra;
         v.TilMHz = til;
@@ -421,7 +431,7 @@ TEST(Kurve, EkteFilerGirSammePikslerRedusert)
         ++filer;
         for (const auto& [fra, til] : {std::pair{1.0, 10000.0}, std::pair{1.0, 30.0}})
             for (const double topp : Skalatopper) {
-                TVisning v;
+                TAkser v;
                 v.PlottRekt = {56, 30, 1282, 500};
                 v.FraMHz = fra;
                 v.TilMHz = til;

@@ -101,7 +101,7 @@ TEST(VisBaand, TiMeterForskyvesNedTil30)
 
 TEST(Omregning, FrekvensPikselOgSWR)
 {
-    TVisning v;
+    TAkser v;
     v.PlottRekt = {56, 30, 656, 430};
     EXPECT_EQ(FrekvensTilX(v, 1.0), 56);
     EXPECT_EQ(FrekvensTilX(v, 30.0), 656);
@@ -123,9 +123,16 @@ TEST(Omregning, FrekvensPikselOgSWR)
         const int tak = static_cast<int>(std::nearbyint(430 - 400 * 1.03));
         EXPECT_EQ(SWRTilY(v, 1e9), tak) << topp;
         EXPECT_EQ(SWRTilY(v, INFINITY), tak) << topp;
+        // Back from the pixel row: the value whose row it is, within the axis.
+        for (const double swr : {1.0, 1.5, 2.0, topp})
+            EXPECT_EQ(SWRTilY(v, YTilSWR(v, SWRTilY(v, swr))), SWRTilY(v, swr)) << topp << " " << swr;
+        EXPECT_DOUBLE_EQ(YTilSWR(v, 430), 1.0);
+        EXPECT_DOUBLE_EQ(YTilSWR(v, 500), 1.0) << "below the plot";
+        EXPECT_NEAR(YTilSWR(v, 30), topp, 1e-9 * topp);
+        EXPECT_NEAR(YTilSWR(v, -1000), std::pow(topp, 1.03), 1e-9 * topp) << "the top's 3 % at most";
     }
 
-    TVisning smal;
+    TAkser smal;
     smal.PlottRekt = {100, 0, 100, 50};
     EXPECT_DOUBLE_EQ(XTilFrekvens(smal, 101), smal.TilMHz);
 }

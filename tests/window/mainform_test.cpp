@@ -367,7 +367,7 @@ struct Diagramtest : ::testing::Test {
     }
     QPoint Ved(double mhz) const
     {
-        return {FrekvensTilX(f->Tilstand.Visning, mhz), (f->Tilstand.Visning.PlottRekt.Top + f->Tilstand.Visning.PlottRekt.Bottom) / 2};
+        return {FrekvensTilX(Akser(f->Tilstand.Visning, f->Utforming()), mhz), (f->Utforming().Plott.Top + f->Utforming().Plott.Bottom) / 2};
     }
     void Dra(QPoint fra, QPoint til)
     {
@@ -383,8 +383,8 @@ TEST_F(Diagramtest, DragPaaSeksPikslerZoomerFemGjorIkke)
     Dra(start, start + QPoint(5, 0));
     EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
     EXPECT_EQ(f->Tilstand.Visning.FraMHz, 1.0);
-    const double f1 = XTilFrekvens(f->Tilstand.Visning, start.x());
-    const double f2 = XTilFrekvens(f->Tilstand.Visning, start.x() + 200);
+    const double f1 = XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), start.x());
+    const double f2 = XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), start.x() + 200);
     Dra(start + QPoint(200, 0), start); // right to left
     EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
     EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, f1);
@@ -468,17 +468,17 @@ TEST(Hovedvindu, SkalaetikettenVisesHel)
 TEST_F(Diagramtest, HjulOverOgVedSidenAvPlottet)
 {
     const QPoint p = Ved(12.0);
-    const double under = XTilFrekvens(f->Tilstand.Visning, p.x());
+    const double under = XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), p.x());
     QWheelEvent inn(p, f->Diagram->mapToGlobal(p), {}, QPoint(0, 120), Qt::NoButton, {},
                     Qt::NoScrollPhase, false);
     QApplication::sendEvent(f->Diagram, &inn);
     EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
     EXPECT_NEAR(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 29 * 0.8, 1e-9);
-    EXPECT_NEAR(XTilFrekvens(f->Tilstand.Visning, p.x()), under, 1e-9);
+    EXPECT_NEAR(XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), p.x()), under, 1e-9);
 
     QApplication::sendEvent(f->Diagram, &inn); // once more, so zooming out stays inside 1–30
     const double midt = (f->Tilstand.Visning.FraMHz + f->Tilstand.Visning.TilMHz) / 2;
-    const QPoint utenfor(f->Tilstand.Visning.PlottRekt.Left - 10, p.y());
+    const QPoint utenfor(f->Utforming().Plott.Left - 10, p.y());
     QWheelEvent ut(utenfor, f->Diagram->mapToGlobal(utenfor), {}, QPoint(0, -120), Qt::NoButton,
                    {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f->Diagram, &ut);
@@ -490,7 +490,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     QTest::mouseMove(f->Diagram, Ved(3.0));
     const QString tekst = f->Statustekst();
     const QString vent = QString::fromStdString(
-        "f = " + FormaterMHz(XTilFrekvens(f->Tilstand.Visning, Ved(3.0).x())) + " MHz     a: SWR ");
+        "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), Ved(3.0).x())) + " MHz     a: SWR ");
     EXPECT_TRUE(tekst.startsWith(vent)) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("     a: SWR ")) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(" b: SWR")) << "b starts at 5 MHz";
@@ -506,7 +506,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     f->Diagram->repaint();
     QTest::mouseMove(f->Diagram, Ved(7.1));
     EXPECT_EQ(f->Statustekst().toStdString(),
-              "f = " + FormaterMHz(XTilFrekvens(f->Tilstand.Visning, Ved(7.1).x())) + " MHz");
+              "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), Ved(7.1).x())) + " MHz");
 }
 
 } // namespace

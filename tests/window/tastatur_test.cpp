@@ -88,14 +88,14 @@ TEST_F(Tastaturtest, Hurtigtaster)
 TEST_F(Tastaturtest, MarkorenIDiagrammet)
 {
     f->Diagram->setFocus();
-    const TRekt& p = f->Tilstand.Visning.PlottRekt;
+    const TRekt& p = f->Utforming().Plott;
     Tast(f->Diagram, Qt::Key_Right);
     EXPECT_TRUE(f->Peker.MusOver);
     EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 + 1);
     Tast(f->Diagram, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 - 9);
     const std::string avlesning =
-        "f = " + FormaterMHz(XTilFrekvens(f->Tilstand.Visning, f->Peker.MusX)) + " MHz";
+        "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), f->Peker.MusX)) + " MHz";
     EXPECT_TRUE(f->Statustekst().startsWith(QString::fromStdString(avlesning)))
         << f->Statustekst().toStdString();
 

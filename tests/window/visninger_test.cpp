@@ -91,7 +91,7 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("a.s1p")});
     f.resize(1340, 800);
-    const TRekt p = f.Tilstand.Visning.PlottRekt;
+    const TRekt p = f.Utforming().Plott;
     const QPoint midt((p.Left + p.Right) / 2, (p.Top + p.Bottom) / 2);
     QTest::mouseMove(f.Diagram, midt);
     EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(": SWR "))) << f.Statustekst().toStdString();
@@ -119,7 +119,7 @@ TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
     // A drag begun in the SWR view ends with the switch: releasing on the new view zooms nothing.
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("a.s1p")});
-    const TRekt p = f.Tilstand.Visning.PlottRekt;
+    const TRekt p = f.Utforming().Plott;
     const QPoint start(p.Left + 100, (p.Top + p.Bottom) / 2);
     const double fra = f.Tilstand.Visning.FraMHz, til = f.Tilstand.Visning.TilMHz;
     for (const int type : {1, 2}) {

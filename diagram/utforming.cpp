@@ -1,0 +1,74 @@
+#include "diagram/utforming.h"
+
+#include "diagram/impedans.h"
+#include "diagram/tegning.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The plot for a canvas of W × H, with room for the axes' labels and titles.
+TRekt Plott(int W, int H, int teksthoyde, int venstre = 56)
+{
+    return {venstre, teksthoyde + 14, W - 18, H - 2 * teksthoyde - 14};
+}
+
+// A tick's label: a comma for the point and a true minus sign; from ten million ohms on, and for
+// steps too fine for six decimals (only a broken or hostile file gets to either), with a power
+// of ten, so the label stays short and tells the ticks apart.
+QString Ohmetikett(double ohm, int desimaler)
+{
+    QString tall = std::abs(ohm) >= 1e7 || desimaler >= 6 ? QString::number(ohm, 'g', 4)
+                                                          : QString::number(ohm, 'f', desimaler);
+    return tall.replace('.', ',').replace('-', QChar(0x2212));
+}
+
+// The lines of the axis, bottom to top; computed from the index, so a long axis gathers no error.
+std::vector<TOhmmerke> Ohmmerker(const TOhmAkse& a)
+{
+    std::vector<TOhmmerke> merker;
+    const int des = AntallDesimaler(a.Steg);
+    const double n = std::nearbyint((a.Til - a.Fra) / a.Steg);
+    for (int k = 0; k <= n && k <= 1000; ++k) {
+        double ohm = a.Fra + k * a.Steg;
+        if (std::abs(ohm) < a.Steg * 1e-9)
+            ohm = 0.0; // no "−0"
+        merker.push_back({ohm, Ohmetikett(ohm, des)});
+    }
+    return merker;
+}
+
+// The axis for the shown files in view, and the plot that leaves room for its widest label.
+void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
+              const TTekstmaal& maal)
+{
+    double lo = 0.0;
+    double hi = 0.0;
+    if (!RXOmraade(data.Filer, v, lo, hi))
+        lo = hi = 0.0;
+    const TRekt plott = Plott(W, H, maal.Hoyde);
+    u.Ohm = VelgOhmAkse(lo, hi, plott.Bottom - plott.Top);
+    u.Ohmmerker = Ohmmerker(u.Ohm);
+    int bredest = 0;
+    for (const TOhmmerke& m : u.Ohmmerker)
+        bredest = std::max(bredest, maal.Bredde(m.Etikett));
+    u.Plott = Plott(W, H, maal.Hoyde, std::max(56, bredest + 12));
+}
+
+} // namespace
+
+TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
+                     const TTekstmaal& maal)
+{
+    TUtforming u;
+    u.Teksthoyde = maal.Hoyde;
+    if (v.Type == TDiagramtype::Impedans)
+        OhmAksen(u, v, data, W, H, maal);
+    else
+        u.Plott = Plott(W, H, maal.Hoyde);
+    u.Tegnbar = u.Plott.Right - u.Plott.Left >= 60 && u.Plott.Bottom - u.Plott.Top >= 60;
+    if (v.Type == TDiagramtype::Smith)
+        u.Smith = SmithFlate(u.Plott);
+    return u;
+}
