@@ -1,5 +1,6 @@
 // Sharing what the window shows: Ctrl+S saves the diagram as a PNG, the report as a PDF, or the
 // results or the points as CSV; Ctrl+P prints the report.
+#include "window/deling.h"
 #include "window/mainform.h"
 
 #include "data/skrivfil.h"
@@ -16,33 +17,57 @@
 #include <QFile>
 #include <QPrinter>
 
-namespace {
+const QStringList& Lagringsfiltre()
+{
+    static const QStringList filtre = {
+        QStringLiteral("PNG-bilde (*.png)"), QStringLiteral("PDF-rapport (*.pdf)"),
+        QStringLiteral("CSV, resultater (*.csv)"), QStringLiteral("CSV, målepunkter (*.csv)")};
+    return filtre;
+}
 
-const QString PngType = QStringLiteral("PNG-bilde (*.png)");
-const QString PdfType = QStringLiteral("PDF-rapport (*.pdf)");
-const QString ResultatType = QStringLiteral("CSV, resultater (*.csv)");
-const QString PunktType = QStringLiteral("CSV, målepunkter (*.csv)");
-
-} // namespace
+TLagringsvalg TolkLagring(const QString& navn, const QString& filter)
+{
+    static constexpr TLagringstype Typer[] = {TLagringstype::Png, TLagringstype::Pdf,
+                                              TLagringstype::Resultater, TLagringstype::Punkter};
+    static const char* const Endelser[] = {".png", ".pdf", ".csv", ".csv"};
+    const qsizetype valgt = std::max<qsizetype>(0, Lagringsfiltre().indexOf(filter));
+    const QString del = navn.section(QLatin1Char('/'), -1);
+    const QString endelse = del.contains(QLatin1Char('.'))
+                                ? del.section(QLatin1Char('.'), -1).toLower().prepend(QLatin1Char('.'))
+                                : QString();
+    if (endelse == QLatin1String(".png"))
+        return {TLagringstype::Png, navn};
+    if (endelse == QLatin1String(".pdf"))
+        return {TLagringstype::Pdf, navn};
+    if (endelse == QLatin1String(".csv"))
+        return {Typer[valgt] == TLagringstype::Punkter ? TLagringstype::Punkter
+                                                        : TLagringstype::Resultater,
+                navn};
+    // "rapport." gets "pdf", not a second dot.
+    const QString ny = QLatin1String(Endelser[valgt]).mid(navn.endsWith(QLatin1Char('.')) ? 1 : 0);
+    return {Typer[valgt], navn + ny};
+}
 
 void TMainForm::LagreDiagram()
 {
-    QString type = QStringList{PngType, PdfType, ResultatType, PunktType}.join(QStringLiteral(";;"));
-    const QString navn = dialoger_->VelgLagring(this, QStringLiteral("Lagre diagrammet som bilde"),
+    QString type = Lagringsfiltre().join(QStringLiteral(";;"));
+    const QString svar = dialoger_->VelgLagring(this, QStringLiteral("Lagre som"),
                                                 Filtekst(Tilstand.SisteMappe), type);
-    if (navn.isEmpty())
+    if (svar.isEmpty())
         return;
+    const TLagringsvalg valg = TolkLagring(svar, type);
+    const QString& navn = valg.Navn;
     std::string innhold;
     std::string melding;
-    if (type == PdfType) {
+    if (valg.Type == TLagringstype::Pdf) {
         const QByteArray pdf = RapportSomPDF(Tilstand.Rapport());
         innhold.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    } else if (type == ResultatType) {
+    } else if (valg.Type == TLagringstype::Resultater) {
         std::vector<std::string> navnene;
         for (const auto& f : Tilstand.Filer)
             navnene.push_back(f->Filnavn);
         innhold = TabellSomCSV(Tilstand.Filer, navnene);
-    } else if (type == PunktType) {
+    } else if (valg.Type == TLagringstype::Punkter) {
         innhold = PunktHode;
         for (const auto& f : Tilstand.Filer)
             PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());

@@ -16,10 +16,21 @@ QStringList TDialoger::VelgFiler(QWidget* eier, const QString& tittel, const QSt
 QString TDialoger::VelgLagring(QWidget* eier, const QString& tittel, const QString& mappe,
                                QString& filter)
 {
-    QString valgt;
-    const QString navn = QFileDialog::getSaveFileName(eier, tittel, mappe, filter, &valgt);
-    filter = valgt;
-    return navn;
+    // The title names the type that will be saved, and follows the user's choice of it.
+    QFileDialog dialog(eier, tittel, mappe, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the type's before the dialog asks whether to
+    // overwrite, so it asks about the file that will be written.
+    const auto navngi = [&](const QString& valgt) {
+        dialog.setWindowTitle(tittel + QLatin1Char(' ') + valgt.section(QStringLiteral(" ("), 0, 0));
+        dialog.setDefaultSuffix(valgt.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, navngi);
+    navngi(dialog.selectedNameFilter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    filter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 bool TDialoger::VelgSkriver(QWidget* eier, QPrinter& skriver)

@@ -13,7 +13,8 @@ public:
     // Chosen files, empty when the user cancels.
     virtual QStringList VelgFiler(QWidget* eier, const QString& tittel, const QString& mappe);
     // A file name to save to, empty when the user cancels; `filter` holds the types offered,
-    // separated by ";;", and on return the one chosen.
+    // separated by ";;", and on return the one chosen. The title is followed by the chosen type's
+    // description ("Lagre som PDF-rapport").
     virtual QString VelgLagring(QWidget* eier, const QString& tittel, const QString& mappe,
                                 QString& filter);
     // The system's print dialog; true when the user chose to print on `skriver`.

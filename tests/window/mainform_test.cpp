@@ -1,3 +1,4 @@
+#include "window/deling.h"
 #include "window/diagramflate.h"
 #include "tekst/tallformat.h"
 #include "diagram/tegning.h"
@@ -603,6 +604,51 @@ TEST(Deling, FireTyperILagringsdialogenOgUtskrift)
     QFile fil(utskrift);
     ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fil.readAll().startsWith("%PDF"));
+}
+
+TEST(Deling, TypenFolgerEndelsenSomSkrives)
+{
+    const QStringList& f = Lagringsfiltre();
+    struct Tilfelle {
+        const char* navn;
+        int filter;
+        TLagringstype type;
+        const char* skrives;
+    };
+    const Tilfelle tilfeller[] = {
+        {"/m/d.png", 0, TLagringstype::Png, "/m/d.png"},
+        {"/m/mismatch.csv", 0, TLagringstype::Resultater, "/m/mismatch.csv"},
+        {"/m/p.CSV", 3, TLagringstype::Punkter, "/m/p.CSV"},
+        {"/m/r.csv", 2, TLagringstype::Resultater, "/m/r.csv"},
+        {"/m/bilde.Pdf", 3, TLagringstype::Pdf, "/m/bilde.Pdf"},
+        {"/m/rapport", 1, TLagringstype::Pdf, "/m/rapport.pdf"},
+        {"/m/rapport.", 1, TLagringstype::Pdf, "/m/rapport.pdf"},
+        {"/m/notat.txt", 0, TLagringstype::Png, "/m/notat.txt.png"},
+        {"/m.d/punkter", 3, TLagringstype::Punkter, "/m.d/punkter.csv"},
+        {"/m/x", -1, TLagringstype::Png, "/m/x.png"},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        const TLagringsvalg v = TolkLagring(QString::fromUtf8(c.navn), f.value(c.filter));
+        EXPECT_EQ(v.Type, c.type) << c.navn;
+        EXPECT_EQ(v.Navn, QString::fromUtf8(c.skrives)) << c.navn;
+    }
+
+    // In the window: a ".csv" name with the picture's type chosen is a CSV file.
+    TTestvindu t;
+    TMainForm& vindu = t.Start({t.Antenne("a.s1p")});
+    const QString csv = QString::fromStdString(t.Mappe.Sti("mismatch.csv").string());
+    t.Dialoger->Lagringssvar = csv;
+    QTest::keyClick(&vindu, Qt::Key_S, Qt::ControlModifier);
+    QFile fil(csv);
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fil.readAll().startsWith("fil,baand,dipp_funnet,"));
+    const QString uten = QString::fromStdString(t.Mappe.Sti("rapport").string());
+    t.Dialoger->Lagringssvar = uten;
+    t.Dialoger->Lagringstype = f[1];
+    QTest::keyClick(&vindu, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(QFile::exists(uten));
+    EXPECT_TRUE(QFile::exists(uten + QStringLiteral(".pdf")));
+    EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Lagre som"));
 }
 
 TEST(Lasting, NavnSomIkkeErUTF8)
