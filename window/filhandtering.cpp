@@ -98,6 +98,8 @@ void TMainForm::TomFilListen()
     Tilstand.FjernAlle();
     ulesteFiler_.clear();
     uvaktede_.clear();
+    ventende_.clear();
+    foreldede_.clear();
 }
 
 void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }
@@ -189,6 +191,7 @@ void TMainForm::FjernAlleKlikk()
 void TMainForm::Oppfrisk()
 {
     Tilstand.FileneEndret();
+    GlemBorte();
     FyllFilListe();
     FyllABValg();
     FyllTabell();
@@ -216,8 +219,18 @@ void TMainForm::FyllFilListe()
         rad->setIcon(0, QIcon(Fargebilder[static_cast<std::size_t>(f->Fargeindeks % 10)]));
         rad->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         rad->setCheckState(0, f->Vis ? Qt::Checked : Qt::Unchecked);
-        rad->setToolTip(0, Filinfo(*f));
-        rad->setToolTip(1, Filinfo(*f));
+        QString info = Filinfo(*f);
+        // Points older than the file on the disk: the row is in italics, and says why.
+        if (ErForeldet(f.get()))
+            info += QStringLiteral("\nKunne ikke leses på nytt; punktene er fra den forrige lesingen");
+        if (ErForeldet(f.get()) || !f->Stempel.Finnes) {
+            QFont kursiv = FilVisning->font();
+            kursiv.setItalic(true);
+            rad->setFont(0, kursiv);
+            rad->setFont(1, kursiv);
+        }
+        rad->setToolTip(0, info);
+        rad->setToolTip(1, info);
         rader << rad;
     }
     FilVisning->addTopLevelItems(rader);

@@ -22,6 +22,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <unordered_set>
+
 namespace {
 
 // Escape anywhere in the window calls a load off, unless a box has the keyboard.
@@ -250,13 +252,64 @@ void TMainForm::SjekkUvaktede()
     for (std::size_t n = 0; n < std::min(Andel, uvaktede_.size()); ++n) {
         const TS1P* fil = uvaktede_[nesteUvaktede_++ % uvaktede_.size()];
         if (Filstempel(fil->Filnavn) != fil->Stempel) {
-            stille_->start();
+            MerkEndring();
             return;
         }
     }
 }
 
-void TMainForm::SettStilletid(int ms) { stille_->setInterval(ms); }
+void TMainForm::SettStilletid(int ms)
+{
+    // A few ticks per quiet time: a file is read at most a quarter of it late.
+    stilletid_ = std::max(1, ms);
+    stille_->setInterval(std::max(10, stilletid_ / 4));
+}
+
+void TMainForm::MerkEndring()
+{
+    skann_ = true;
+    if (!stille_->isActive())
+        stille_->start(); // not restarted: a file that keeps changing holds no other one back
+}
+
+void TMainForm::FinnEndringer(qint64 naa)
+{
+    bool borte = false;
+    for (const auto& f : Tilstand.Filer) {
+        TS1P& fil = *f;
+        const TFilstempel stempel = Filstempel(fil.Filnavn);
+        if (stempel == fil.Stempel)
+            continue;
+        if (!stempel.Finnes) {
+            // Gone: the last points stay, and the row says so.
+            fil.Stempel = stempel;
+            ventende_.erase(&fil);
+            borte = true;
+            SettStatustekst("«" + fil.Visningsnavn() + "» finnes ikke lenger");
+            continue;
+        }
+        const auto [v, ny] = ventende_.try_emplace(&fil, TVenter{stempel, naa, naa});
+        if (!ny && v->second.Stempel != stempel) {
+            v->second.Stempel = stempel;
+            v->second.Sist = naa;
+        }
+    }
+    if (borte)
+        FyllFilListe();
+    // A file gone, or a folder made anew under the parent that stood in for it: watch what can
+    // be watched now.
+    if (borte || (!uvaktede_.empty() && ventende_.empty()))
+        FolgFilene();
+}
+
+void TMainForm::GlemBorte()
+{
+    std::unordered_set<const TS1P*> finnes;
+    for (const auto& f : Tilstand.Filer)
+        finnes.insert(f.get());
+    std::erase_if(ventende_, [&](const auto& v) { return !finnes.count(v.first); });
+    std::erase_if(foreldede_, [&](const TS1P* f) { return !finnes.count(f); });
+}
 
 void TMainForm::LesEndredeFiler()
 {
@@ -264,33 +317,36 @@ void TMainForm::LesEndredeFiler()
         stille_->start(); // once the read under way is done
         return;
     }
+    const qint64 naa = klokke_.elapsed();
+    if (skann_) {
+        skann_ = false;
+        FinnEndringer(naa);
+    }
+    // Each file once it has been quiet, or once it has waited long enough while it keeps
+    // changing; a last look at its stamp first, so a file still being written waits on.
     std::vector<std::string> stier;
     gjenleses_.clear();
-    bool borte = false;
-    for (const auto& f : Tilstand.Filer) {
-        TS1P& fil = *f;
-        const TFilstempel naa = Filstempel(fil.Filnavn);
-        if (naa == fil.Stempel)
-            continue;
-        if (!naa.Finnes) {
-            // Gone: the last points stay, and the row's tooltip says so.
-            fil.Stempel = naa;
-            borte = true;
-            SettStatustekst("«" + fil.Visningsnavn() + "» finnes ikke lenger");
-            continue;
+    for (auto v = ventende_.begin(); v != ventende_.end();) {
+        TS1P* fil = const_cast<TS1P*>(v->first);
+        TVenter& venter = v->second;
+        const bool lengeNok = naa - venter.Forste >= 10 * static_cast<qint64>(stilletid_);
+        if (naa - venter.Sist >= stilletid_ || lengeNok) {
+            const TFilstempel stempel = Filstempel(fil->Filnavn);
+            if (stempel == venter.Stempel || lengeNok) {
+                stier.push_back(fil->Filnavn);
+                gjenleses_.push_back({fil, stempel});
+                v = ventende_.erase(v);
+                continue;
+            }
+            venter.Stempel = stempel;
+            venter.Sist = naa;
         }
-        stier.push_back(fil.Filnavn);
-        gjenleses_.push_back({&fil, naa});
+        ++v;
     }
-    if (borte)
-        FyllFilListe();
-    if (stier.empty()) {
-        // A file gone, or a folder made anew under the parent that stood in for it: watch what
-        // can be watched now. With nothing changed and nothing unwatched there is nothing to do.
-        if (borte || !uvaktede_.empty())
-            FolgFilene();
+    if (!ventende_.empty() || skann_)
+        stille_->start();
+    if (stier.empty())
         return;
-    }
     gjenlesing_ = std::make_unique<TLesejobb>(std::move(stier), std::vector<bool>{}, [this] {
         QMetaObject::invokeMethod(this, &TMainForm::TaImotGjenlesing, Qt::QueuedConnection);
     });
@@ -312,12 +368,14 @@ void TMainForm::TaImotGjenlesing()
         TS1P* fil = g.Fil;
         const std::string navn = fil->Visningsnavn();
         if (!l.Fil) {
-            // No box: the user is at the antenna. The last good points stay; the next change
-            // of the file tries again.
+            // No box: the user is at the antenna. The last good points stay, the row says they
+            // are old, and the next change of the file tries again.
             fil->Stempel = g.Stempel;
+            foreldede_.insert(fil);
             SettStatustekst("Kunne ikke lese «" + navn + "» på nytt: " + l.Grunn);
             continue;
         }
+        foreldede_.erase(fil);
         fil->TaMaalingFra(std::move(*l.Fil));
         SettStatustekst("«" + navn + "» er lest på nytt");
         g.Lest = true;

@@ -143,10 +143,11 @@ void TMainForm::FormCreate()
     vakt_ = new QFileSystemWatcher(this);
     stille_ = new QTimer(this);
     stille_->setSingleShot(true);
-    stille_->setInterval(300);
-    connect(vakt_, &QFileSystemWatcher::fileChanged, stille_, qOverload<>(&QTimer::start));
-    connect(vakt_, &QFileSystemWatcher::directoryChanged, stille_, qOverload<>(&QTimer::start));
+    SettStilletid(300);
+    connect(vakt_, &QFileSystemWatcher::fileChanged, this, &TMainForm::MerkEndring);
+    connect(vakt_, &QFileSystemWatcher::directoryChanged, this, &TMainForm::MerkEndring);
     connect(stille_, &QTimer::timeout, this, &TMainForm::LesEndredeFiler);
+    klokke_.start();
     // Files the watcher cannot watch are looked at every second instead.
     tilsyn_ = new QTimer(this);
     tilsyn_->setInterval(1000);

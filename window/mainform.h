@@ -10,6 +10,7 @@
 #include "window/tilstand.h"
 
 #include <QMainWindow>
+#include <QElapsedTimer>
 #include <QPixmap>
 
 #include <array>
@@ -171,11 +172,14 @@ public:
     // Watches exactly the loaded files and their folders.
     void FolgFilene();
     // Reads again, on a thread of its own, every loaded file whose file is no longer the one last
-    // read; the old points stay until the new ones are there.
+    // read, each once it has been quiet a while, or has waited ten times that while it keeps
+    // changing; the old points stay until the new ones are there.
     void LesEndredeFiler();
     bool LeserPaaNytt() const { return gjenlesing_ != nullptr; }
     // How long a changed file must be quiet before it is read (300 ms unless set).
     void SettStilletid(int ms);
+    // Whether the last try to read the file again failed: its points are from an older version.
+    bool ErForeldet(const TS1P* fil) const { return foreldede_.count(fil) > 0; }
 
 signals:
     void LestPaaNytt(int indeks); // file i got new points from its file
@@ -211,6 +215,10 @@ private:
     void HuskUleste(const std::vector<std::string>& navn, std::size_t gjort);
     void TaImotGjenlesing();
     void SjekkUvaktede();
+    // Something on the disk may have changed: the files are looked at on the next tick.
+    void MerkEndring();
+    void FinnEndringer(qint64 naa);
+    void GlemBorte();
 
     std::shared_ptr<TDialoger> dialoger_;
     bool laster_ = false;            // LesFiler is under way
@@ -238,7 +246,19 @@ private:
     std::size_t nesteUvaktede_ = 0;
     QTimer* tilsyn_ = nullptr;
     QFileSystemWatcher* vakt_ = nullptr;
-    QTimer* stille_ = nullptr; // a changed file must be quiet this long before it is read
+    QTimer* stille_ = nullptr; // ticks while files wait to be quiet
+    int stilletid_ = 300;      // ms a changed file must be quiet before it is read
+    bool skann_ = false;       // look at every file's stamp on the next tick
+    QElapsedTimer klokke_;
+    // Changed files not yet read: the stamp last seen, when it was seen to change, and when the
+    // file first changed since it was last read.
+    struct TVenter {
+        TFilstempel Stempel;
+        qint64 Sist = 0;
+        qint64 Forste = 0;
+    };
+    std::unordered_map<const TS1P*, TVenter> ventende_;
+    std::unordered_set<const TS1P*> foreldede_; // the last read again failed
     QString innstillingsfil_;
     TUtforming utforming_;
     std::unique_ptr<TPekerstyring> pekerstyring_;

@@ -131,8 +131,37 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
               QStringLiteral("Kunne ikke lese «a» på nytt: Fant ingen målepunkter i filen"));
     EXPECT_EQ(f->Tilstand.Filer[0]->AntallPunkter(), 200);
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
+    // The row says its points are old: in italics, and in its tooltip.
+    const auto rad = [&] { return f->FilVisning->topLevelItem(0); };
+    EXPECT_TRUE(rad()->font(0).italic());
+    EXPECT_TRUE(rad()->toolTip(0).contains("Kunne ikke leses på nytt")) << rad()->toolTip(0).toStdString();
+    EXPECT_FALSE(f->FilVisning->topLevelItem(1)->font(0).italic());
     Skriv(a, Sveip(5.0));
     ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 5.0; }));
+    EXPECT_FALSE(rad()->font(0).italic());
+    EXPECT_FALSE(rad()->toolTip(0).contains("Kunne ikke leses på nytt"));
+}
+
+TEST_F(Folgetest, EnFilSomSkrivesHeleTidenHolderIkkeDenAndreTilbake)
+{
+    // a is written every 100 ms for four seconds, b once: b is read while a keeps changing, and
+    // a at least once before it stops, having waited ten quiet times at most.
+    QSignalSpy lest(f, &TMainForm::LestPaaNytt);
+    const std::string sveip = Sveip(2.0);
+    QTimer skriver;
+    int skrevet = 0;
+    QObject::connect(&skriver, &QTimer::timeout, [&] {
+        Skriv(a, sveip);
+        ++skrevet;
+    });
+    skriver.start(100);
+    QTest::qWait(200);
+    Skriv(b, Sveip(3.0));
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[1]->ForsteMHz() == 3.0; }));
+    EXPECT_LT(skrevet, 30) << "b waited for a to be quiet";
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 2.0; }));
+    EXPECT_LT(skrevet, 45) << "a was read while it kept changing";
+    skriver.stop();
 }
 
 TEST_F(Folgetest, HalvskrevetFilOgEnStormAvSkrivingerLesesEnGang)
