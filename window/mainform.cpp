@@ -294,6 +294,30 @@ void TMainForm::ByggVerktoyPanel()
     DiagramValg->setToolTip(QStringLiteral(
         "Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, eller Smith-diagrammet"));
     connect(DiagramValg, &QComboBox::activated, this, &TMainForm::DiagramtypeEndret);
+
+    // The check boxes and the view's selector go to a second row when the window is too narrow
+    // for them, as at its smallest size.
+    for (QWidget* w : {static_cast<QWidget*>(VisDipperBoks), static_cast<QWidget*>(VisBaandbreddeBoks),
+                       static_cast<QWidget*>(DiagramEtikett), static_cast<QWidget*>(DiagramValg)})
+        flyttbare_.emplace_back(w, w->geometry());
+    p->installEventFilter(this);
+}
+
+void TMainForm::OrdneVerktoyPanel()
+{
+    const int forsteX = flyttbare_.front().second.left();
+    const int hoyreKant = flyttbare_.back().second.right();
+    const bool toRader = VerktoyPanel->width() < hoyreKant + 8;
+    for (const auto& [w, plass] : flyttbare_)
+        w->setGeometry(toRader ? plass.translated(8 - forsteX, 32) : plass);
+    VerktoyPanel->setFixedHeight(toRader ? 72 : 40);
+}
+
+bool TMainForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == VerktoyPanel && e->type() == QEvent::Resize)
+        OrdneVerktoyPanel();
+    return QMainWindow::eventFilter(o, e);
 }
 
 void TMainForm::ByggBaandPanel()

@@ -186,6 +186,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
@@ -204,6 +205,7 @@ private:
     QPushButton* LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
                           void (TMainForm::*klikk)());
     void ByggVerktoyPanel();
+    void OrdneVerktoyPanel();
     void ByggBaandPanel();
     void ByggBunnPanel();
     void ByggFargebilder();
@@ -220,6 +222,7 @@ private:
     void FinnEndringer(qint64 naa);
     void GlemBorte();
 
+    std::vector<std::pair<QWidget*, QRect>> flyttbare_; // the tool panel's second row, and their places in the first
     std::shared_ptr<TDialoger> dialoger_;
     bool laster_ = false;            // LesFiler is under way
     TLesejobb* lastejobb_ = nullptr; // its job

@@ -466,6 +466,35 @@ TEST(Hovedvindu, SkalaetikettenVisesHel)
     EXPECT_EQ(f.SkalaValg->geometry(), QRect(664, 8, 60, 24));
 }
 
+TEST(Hovedvindu, AlleKontrollerNaasVedMinsteStorrelse)
+{
+    // At the smallest size the check boxes and the view's selector move to a second row of the
+    // tool panel; at the usual size they stay at their places.
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    const QList<QWidget*> kontroller = f.VerktoyPanel->findChildren<QWidget*>();
+    const auto alleSynlige = [&] {
+        for (QWidget* w : kontroller) {
+            const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+            if (!f.rect().contains(r))
+                return false;
+        }
+        return true;
+    };
+    const QRect diagramvalg = f.DiagramValg->geometry();
+    f.resize(f.minimumSize());
+    QApplication::processEvents();
+    EXPECT_TRUE(alleSynlige());
+    EXPECT_EQ(f.VerktoyPanel->height(), 72);
+    EXPECT_EQ(f.VisDipperBoks->geometry().topLeft(), QPoint(8, 42));
+    EXPECT_LT(f.Diagram->mapTo(&f, QPoint(0, 0)).y(), f.height());
+    f.resize(1300, 820);
+    QApplication::processEvents();
+    EXPECT_EQ(f.VerktoyPanel->height(), 40);
+    EXPECT_EQ(f.DiagramValg->geometry(), diagramvalg);
+    EXPECT_TRUE(alleSynlige());
+}
+
 TEST_F(Diagramtest, HjulOverOgVedSidenAvPlottet)
 {
     const QPoint p = Ved(12.0);
