@@ -86,7 +86,12 @@ std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b)
     if (!a.Finnes || !b.Finnes)
         return "–";
     const double d = b.KHz() - a.KHz();
-    return MedFortegn(FormaterTall(std::abs(d), "0"), d);
+    // An open edge makes a width a lower bound: B's open, the difference can only be larger;
+    // A's open, only smaller; both, nothing is known of it.
+    if (a.Aapen() && b.Aapen())
+        return "–";
+    const std::string tall = MedFortegn(FormaterTall(std::abs(d), "0"), d);
+    return b.Aapen() ? "≥ " + tall : a.Aapen() ? "≤ " + tall : tall;
 }
 
 std::string ResonansTekst(const TResonans& r)

@@ -50,7 +50,9 @@ std::string DippForskjell(const TForskjell& f);
 std::string MidtForskjell(const TForskjell& f);
 // "248 / 96": the widths in kHz at SWR 2 and 1.5, "≥ " before one with an open edge, "–" for none.
 std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv);
-// The signed difference of the widths at SWR 2, B − A, in kHz; "–" unless both have one.
+// The signed difference of the widths at SWR 2, B − A, in kHz; "–" unless both have one. With
+// one edge open the width is a lower bound, and so is the difference ("≥ ") for B's, or an
+// upper bound ("≤ ") for A's; with both open, "–".
 std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b);
 // "Resonans (X = 0): 7,0890 MHz, R = 48,2 Ω (serie)", or that there is none in the window.
 std::string ResonansTekst(const TResonans& r);

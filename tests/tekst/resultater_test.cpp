@@ -120,16 +120,22 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
     EXPECT_EQ(ResonansTekst(Resonans(liten, 2)), "Resonans (X = 0): 7,1000 MHz, R = 40,0 Ω (serie)");
     EXPECT_EQ(ResonansTekst(Resonans(liten, 4)),
               "Resonans (X = 0): 14,2000 MHz, R = 60,0 Ω (parallell)");
-    // B − A: the sign follows which file is B.
-    EXPECT_EQ(BreddeForskjell(Baandbredde(liten, 2, 2.0), Baandbredde(ant, 2, 2.0)), "\u2212303");
-    EXPECT_EQ(BreddeForskjell(Baandbredde(ant, 2, 2.0), Baandbredde(liten, 2, 2.0)), "+303");
+    // B − A: the sign follows which file is B; liten's width at 40 m has an open edge.
+    EXPECT_EQ(BreddeForskjell(Baandbredde(liten, 2, 2.0), Baandbredde(ant, 2, 2.0)), "≤ \u2212303");
+    EXPECT_EQ(BreddeForskjell(Baandbredde(ant, 2, 2.0), Baandbredde(liten, 2, 2.0)), "≥ +303");
     EXPECT_EQ(BreddeForskjell(Baandbredde(liten, 0, 2.0), Baandbredde(ant, 0, 2.0)), "–");
+    // A width with an open edge is a lower bound, and the difference a bound with it.
+    TBaandbredde lukket{true, 7.0, 7.2};
+    TBaandbredde aapen{true, 7.0, 7.1, true};
+    EXPECT_EQ(BreddeForskjell(lukket, aapen), "≥ \u2212100");
+    EXPECT_EQ(BreddeForskjell(aapen, lukket), "≤ +100");
+    EXPECT_EQ(BreddeForskjell(aapen, aapen), "–");
 
     const TTabelltekster t = ByggTabelltekster(filer, &liten, &ant, true);
     ASSERT_EQ(t.size(), 10u);
     EXPECT_EQ(t[3][3], "≥ 453 / ≥ 328");
     EXPECT_EQ(t[7][3], "+7 / \u22120,09");
-    EXPECT_EQ(t[9][3], "\u2212303");
+    EXPECT_EQ(t[9][3], "≤ \u2212303");
     EXPECT_EQ(t[9][5], "\u2212317");
 }
 
