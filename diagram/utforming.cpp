@@ -14,13 +14,23 @@ TRekt Plott(int W, int H, int teksthoyde, int venstre = 56)
     return {venstre, teksthoyde + 14, W - 18, H - 2 * teksthoyde - 14};
 }
 
-// A tick's label: a comma for the point and a true minus sign; from ten million ohms on, and for
-// steps too fine for six decimals (only a broken or hostile file gets to either), with a power
-// of ten, so the label stays short and tells the ticks apart.
-QString Ohmetikett(double ohm, int desimaler)
+// A tick's label: a comma for the point and a true minus sign; from 10 000 Ω on in k, M or G, as
+// a ham reads them. Beyond that, and for steps too fine for six decimals (only a broken or
+// hostile file gets to either), with a power of ten, so the label stays short.
+QString Ohmetikett(double ohm, double steg)
 {
-    QString tall = std::abs(ohm) >= 1e7 || desimaler >= 6 ? QString::number(ohm, 'g', 4)
-                                                          : QString::number(ohm, 'f', desimaler);
+    static constexpr std::pair<double, const char*> Prefikser[] = {{1e9, " G"}, {1e6, " M"}, {1e3, " k"}};
+    const double a = std::abs(ohm);
+    QString tall;
+    if (AntallDesimaler(steg) >= 6 || a >= 1e13)
+        tall = QString::number(ohm, 'g', 4);
+    else if (a >= 1e4) {
+        const auto* p = std::find_if(std::begin(Prefikser), std::end(Prefikser),
+                                     [&](const auto& q) { return a >= q.first; });
+        tall = QString::number(ohm / p->first, 'f', AntallDesimaler(steg / p->first)) +
+               QLatin1String(p->second);
+    } else
+        tall = QString::number(ohm, 'f', AntallDesimaler(steg));
     return tall.replace('.', ',').replace('-', QChar(0x2212));
 }
 
@@ -28,13 +38,12 @@ QString Ohmetikett(double ohm, int desimaler)
 std::vector<TOhmmerke> Ohmmerker(const TOhmAkse& a)
 {
     std::vector<TOhmmerke> merker;
-    const int des = AntallDesimaler(a.Steg);
     const double n = std::nearbyint((a.Til - a.Fra) / a.Steg);
     for (int k = 0; k <= n && k <= 1000; ++k) {
         double ohm = a.Fra + k * a.Steg;
         if (std::abs(ohm) < a.Steg * 1e-9)
             ohm = 0.0; // no "−0"
-        merker.push_back({ohm, Ohmetikett(ohm, des)});
+        merker.push_back({ohm, Ohmetikett(ohm, a.Steg)});
     }
     return merker;
 }

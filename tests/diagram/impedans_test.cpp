@@ -235,6 +235,24 @@ TEST(Impedansvisning, EnormeVerdierGirKorteEtiketter)
         EXPECT_LT(s.size(), 140) << s.toStdString();
 }
 
+TEST(Impedansvisning, StoreVerdierMedKOgM)
+{
+    // An open stub: tens of kilohms on the axis read as k, millions as M.
+    for (const auto& [topp, etiketter] :
+         {std::pair{35e3, QStringList{"0", "5000", "10 k", "20 k", "30 k", "35 k"}},
+          std::pair{2.5e6, QStringList{"0", "250 k", "1,00 M", "2,50 M"}}}) {
+        TFilListe filer;
+        filer.push_back(Krets("stor", 1, 30, 30, [&](double f) { return TKompleks{topp * f / 30, 0}; }));
+        TVisning v;
+        v.Type = TDiagramtype::Impedans;
+        const QStringList t = TeksterI(v, TDiagramData{filer});
+        for (const QString& e : etiketter)
+            EXPECT_TRUE(t.contains(e)) << topp << " " << e.toStdString() << "\n"
+                                       << t.join('|').toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("10000"))) << topp;
+    }
+}
+
 TEST(Impedansvisning, RedusertKurveGirSammePiksler)
 {
     MidlertidigMappe mappe;
