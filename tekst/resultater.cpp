@@ -102,6 +102,18 @@ std::string ResonansTekst(const TResonans& r)
            " Ω (" + (r.Serie ? "serie" : "parallell") + ")";
 }
 
+std::string Resonanstips(const TS1P& fil, int baand)
+{
+    const TResonans r = Resonans(fil, baand);
+    std::string t = ResonansTekst(r);
+    const TDipp d = DippIBaand(fil, baand);
+    const TBaand& b = Baandplan[static_cast<std::size_t>(baand)];
+    if (r.Funnet && d.Funnet && std::abs(r.FrekvMHz - d.FrekvMHz) > b.HoyMHz - b.LavMHz)
+        t += "\nLangt fra dippen: " + FormaterTall(std::abs(r.FrekvMHz - d.FrekvMHz) * 1000.0, "0") +
+             " kHz unna, mer enn båndets bredde";
+    return t;
+}
+
 TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b,
                                  bool medBaandbredde)
 {

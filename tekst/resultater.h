@@ -56,6 +56,9 @@ std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv);
 std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b);
 // "Resonans (X = 0): 7,0890 MHz, R = 48,2 Ω (serie)", or that there is none in the window.
 std::string ResonansTekst(const TResonans& r);
+// The tooltip of a file's band cell: the band's resonance, marked when it lies farther from the
+// dip than the band is wide (the crossing then belongs to something else than the dip).
+std::string Resonanstips(const TS1P& fil, int baand);
 
 // All cell texts, [row][column]; the band analysis runs afresh for each call.
 using TTabelltekster = std::vector<std::vector<std::string>>;

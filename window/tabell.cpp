@@ -126,5 +126,5 @@ QString TMainForm::Celletips(int kolonne, int rad) const
     const TRadInfo info = RadTilFil(rad, n, Tilstand.VisBaandbredde);
     if (!Tilstand.VisBaandbredde || kolonne < 1 || info.Fil < 0 || info.Fil >= n)
         return {};
-    return QString::fromStdString(ResonansTekst(Resonans(*Tilstand.Filer[info.Fil], kolonne - 1)));
+    return QString::fromStdString(Resonanstips(*Tilstand.Filer[info.Fil], kolonne - 1));
 }

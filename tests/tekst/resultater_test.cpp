@@ -120,6 +120,22 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
     EXPECT_EQ(ResonansTekst(Resonans(liten, 2)), "Resonans (X = 0): 7,1000 MHz, R = 40,0 Ω (serie)");
     EXPECT_EQ(ResonansTekst(Resonans(liten, 4)),
               "Resonans (X = 0): 14,2000 MHz, R = 60,0 Ω (parallell)");
+    EXPECT_EQ(Resonanstips(liten, 2), ResonansTekst(Resonans(liten, 2))) << "at the dip: no mark";
+    // R matches near 7.0 MHz, X crosses zero at 7.35: the crossing is not the dip's.
+    std::vector<std::string> linjer = {"# MHz S RI R 50"};
+    for (int k = 0; k <= 60; ++k) {
+        const double f = 6.8 + 0.01 * k;
+        const double r = 50.0 + 2000.0 * (f - 7.0) * (f - 7.0), x = 30.0 * (f - 7.35);
+        const double n = (r + 50) * (r + 50) + x * x;
+        linjer.push_back(std::to_string(f) + " " + std::to_string((r * r - 2500 + x * x) / n) + " " +
+                         std::to_string(100 * x / n));
+    }
+    TS1P skjev;
+    std::string grunn;
+    ASSERT_TRUE(skjev.LesLinjer(linjer, grunn)) << grunn;
+    EXPECT_NE(Resonanstips(skjev, 2).find("\nLangt fra dippen: "), std::string::npos)
+        << Resonanstips(skjev, 2);
+
     // B − A: the sign follows which file is B; liten's width at 40 m has an open edge.
     EXPECT_EQ(BreddeForskjell(Baandbredde(liten, 2, 2.0), Baandbredde(ant, 2, 2.0)), "≤ \u2212303");
     EXPECT_EQ(BreddeForskjell(Baandbredde(ant, 2, 2.0), Baandbredde(liten, 2, 2.0)), "≥ +303");
