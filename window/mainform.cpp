@@ -183,6 +183,16 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
     return taster;
 }
 
+QString TMainForm::HurtigtasterSomTabell()
+{
+    // A table, so the descriptions line up whatever the keys' widths.
+    QString tekst = QStringLiteral("<table cellspacing=\"2\">");
+    for (const auto& [taster, hva] : Hurtigtaster())
+        tekst += QStringLiteral("<tr><td style=\"padding-right:16px\">") + taster.toHtmlEscaped() +
+                 QStringLiteral("</td><td>") + hva.toHtmlEscaped() + QStringLiteral("</td></tr>");
+    return tekst + QStringLiteral("</table>");
+}
+
 void TMainForm::LagHurtigtaster()
 {
     const auto tast = [this](const QKeySequence& sekvens, auto&& handling,
@@ -210,10 +220,7 @@ void TMainForm::LagHurtigtaster()
     });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {
-        QString tekst;
-        for (const auto& [taster, hva] : Hurtigtaster())
-            tekst += taster + QStringLiteral("\t") + hva + QStringLiteral("\n");
-        dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), tekst.trimmed());
+        dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), HurtigtasterSomTabell());
     });
 }
 

@@ -195,6 +195,8 @@ public:
     QList<QWidget*> Tabrekkefolge() const;
     // Every shortcut with what it does, as F1 lists them.
     static const std::vector<std::pair<QString, QString>>& Hurtigtaster();
+    // The same as F1 shows them: a table of two columns.
+    static QString HurtigtasterSomTabell();
 
 private:
     void LagHurtigtaster();

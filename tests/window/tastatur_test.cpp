@@ -53,7 +53,9 @@ TEST_F(Tastaturtest, Hurtigtaster)
     ASSERT_EQ(t.Dialoger->Info.size(), 2);
     EXPECT_EQ(t.Dialoger->Info[0], QStringLiteral("Hurtigtaster"));
     for (const auto& [taster, hva] : TMainForm::Hurtigtaster())
-        EXPECT_TRUE(t.Dialoger->Info[1].contains(taster + "\t" + hva)) << taster.toStdString();
+        EXPECT_TRUE(t.Dialoger->Info[1].contains(taster.toHtmlEscaped() + "</td><td>" + hva.toHtmlEscaped()))
+            << taster.toStdString();
+    EXPECT_TRUE(t.Dialoger->Info[1].startsWith("<table")) << "a table lines the columns up";
 
     // Delete and Space in the file list; elsewhere Delete does nothing.
     Tast(f->Tabell, Qt::Key_Delete);
