@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTreeWidget>
 
@@ -22,6 +23,17 @@ void TMainForm::FyllTabell()
         for (std::size_t k = 0; k < tekster[r].size(); ++k)
             Tabell->SettCelle(static_cast<int>(k), static_cast<int>(r),
                               QString::fromStdString(tekster[r][k]));
+    // The comparison's names are bold and fixed: its column grows to show them whole (a file's
+    // long name may be cut, its tooltip has it).
+    QFont fet = font();
+    fet.setBold(true);
+    const QFontMetrics maal(fet);
+    const int forste = static_cast<int>(Tilstand.Filer.size()) * RaderPerFil(Tilstand.VisBaandbredde) + 1;
+    for (std::size_t r = static_cast<std::size_t>(forste); r < tekster.size(); ++r) {
+        const int behov = maal.horizontalAdvance(QString::fromStdString(tekster[r][0])) + 12;
+        if (Tabell->Kolonnebredde(0) < behov)
+            Tabell->SettKolonnebredde(0, behov);
+    }
     Tabell->viewport()->update();
 }
 

@@ -246,6 +246,10 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
     EXPECT_EQ(f->Tabell->Celle(0, 3), QStringLiteral("SWR ≤ 2 / ≤ 1,5 (kHz)"));
     EXPECT_EQ(f->Tabell->Celle(3, 3), QStringLiteral("156 / 103"));
     EXPECT_EQ(f->Tabell->Celle(0, 9), QStringLiteral("B − A: båndbredde SWR ≤ 2 (kHz)"));
+    QFont fet = f->font();
+    fet.setBold(true);
+    EXPECT_GE(f->Tabell->Kolonnebredde(0),
+              QFontMetrics(fet).horizontalAdvance(f->Tabell->Celle(0, 9)) + 6) << "shown whole";
     EXPECT_EQ(f->Tabell->Celle(3, 9), QStringLiteral("+0")); // two copies of one antenna
 
     // This antenna's 80 m dip lies outside the band, with no width under SWR 2 (see the test
