@@ -2,6 +2,8 @@
 // B − A line, caption and the pointer's line and marker.
 #include "diagram/maler.h"
 
+#include <QRegularExpression>
+
 #include <map>
 
 namespace maling {
@@ -176,6 +178,38 @@ void Maler::Forklaringsstrek(QColor farge, int x0, int y)
     L.SettPensel(farge, 1);
 }
 
+QStringList Maler::Linjer(const QString& tekst, int bredde) const
+{
+    if (L.Tekstbredde(tekst) <= bredde)
+        return {tekst};
+    // Broken where its parts meet (three blanks, with or without a bar), so every number stays
+    // whole; only a part wider than the room by itself is shortened.
+    static const QRegularExpression skille(QStringLiteral("   (\\|   )?"));
+    QStringList linjer;
+    QString linje;
+    qsizetype fra = 0;
+    QString foran;
+    const auto legg = [&](const QString& del, const QString& mellom) {
+        if (linje.isEmpty())
+            linje = del;
+        else if (L.Tekstbredde(linje + mellom + del) <= bredde)
+            linje += mellom + del;
+        else {
+            linjer << L.Forkortet(linje, bredde);
+            linje = del;
+        }
+    };
+    for (auto treff = skille.globalMatch(tekst); treff.hasNext();) {
+        const QRegularExpressionMatch m = treff.next();
+        legg(tekst.mid(fra, m.capturedStart() - fra), foran);
+        foran = m.captured();
+        fra = m.capturedEnd();
+    }
+    legg(tekst.mid(fra), foran);
+    linjer << L.Forkortet(linje, bredde);
+    return linjer;
+}
+
 int Maler::Forklaringer(int x0, std::vector<QRect>& bokser, int tekstbredde)
 {
     int y = P().Top + TH + 10;
@@ -183,33 +217,50 @@ int Maler::Forklaringer(int x0, std::vector<QRect>& bokser, int tekstbredde)
     const int rom = std::max(1, (P().Bottom - (TH + 4) - y) / linje);
     const int vist = static_cast<int>(
         std::count_if(D.Filer.begin(), D.Filer.end(), [](const auto& f) { return f->Vis; }));
-    const int plass = vist > rom ? rom - 1 : vist;
-    const auto boks = [&](const QString& s) {
+    // No line reaches past the plot: a longer one goes on over more lines.
+    const int bredde = std::min(tekstbredde, P().Right - 8 - (x0 + 30));
+    const auto boks = [&](const QStringList& linjer) {
+        int w = 0;
+        for (const QString& s : linjer)
+            w = std::max(w, L.Tekstbredde(s));
         L.SettBorste(Hvit);
-        const QRect b(QPoint(x0 - 4, y - 1), QPoint(x0 + 34 + L.Tekstbredde(s) - 1, y + TH));
+        const int bunn = y + (static_cast<int>(linjer.size()) - 1) * linje + TH;
+        const QRect b(QPoint(x0 - 4, y - 1), QPoint(x0 + 34 + w - 1, bunn));
         L.FyllRekt(b.left(), b.top(), b.right() + 1, b.bottom() + 1);
         bokser.push_back(b);
     };
+    const auto skriv = [&](const QStringList& linjer) {
+        L.SettBorstestil(TBorstestil::Klar);
+        L.SettFontfarge(Svart);
+        for (const QString& s : linjer) {
+            L.Tekst(x0 + 30, y, s);
+            y += linje;
+        }
+    };
+    // Files while their lines fit, with a line kept for how many are left out.
     int n = 0;
+    int brukt = 0;
     ForHverVistFil([&](const TS1P& fil) {
-        if (n++ >= plass)
+        if (n < 0)
             return;
-        const QString s = L.Forkortet(Forklaring(fil), tekstbredde);
-        boks(s);
+        const QStringList linjer = Linjer(Forklaring(fil), bredde);
+        const int trengs = static_cast<int>(linjer.size()) + (n + 1 < vist ? 1 : 0);
+        if (brukt + trengs > rom) {
+            n = -n - 1; // stopped after n files
+            return;
+        }
+        boks(linjer);
         Forklaringsstrek(Filfarge(fil.Fargeindeks), x0, y + TH / 2);
-        L.SettBorstestil(TBorstestil::Klar);
-        L.SettFontfarge(Svart);
-        L.Tekst(x0 + 30, y, s);
-        y += linje;
+        skriv(linjer);
+        brukt += static_cast<int>(linjer.size());
+        ++n;
     });
+    const int plass = n < 0 ? -n - 1 : n;
     if (plass < vist) {
-        const QString s = L.Forkortet(
-            Q("… og " + FormaterTall(static_cast<double>(vist - plass), "0") + " til"), tekstbredde);
+        const QStringList s = {L.Forkortet(
+            Q("… og " + FormaterTall(static_cast<double>(vist - plass), "0") + " til"), bredde)};
         boks(s);
-        L.SettBorstestil(TBorstestil::Klar);
-        L.SettFontfarge(Svart);
-        L.Tekst(x0 + 30, y, s);
-        y += linje;
+        skriv(s);
     }
     return y;
 }
@@ -231,16 +282,24 @@ void Maler::ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int tekstb
     if (V.ValgtBaand < 0 || !D.A || !D.B || D.A == D.B)
         return;
     L.SettFet(true);
-    const QString t = L.Forkortet(ForskjellTekst(), tekstbredde);
-    if (t.isEmpty()) {
+    const QStringList linjer =
+        Linjer(ForskjellTekst(), std::min(tekstbredde, P().Right - 8 - (x0 + 30)));
+    int w = 0;
+    for (const QString& t : linjer)
+        w = std::max(w, L.Tekstbredde(t));
+    if (w == 0) {
         L.SettFet(false);
         return;
     }
+    const int bunn = y + (static_cast<int>(linjer.size()) - 1) * (TH + 2) + TH + 2;
     L.SettBorste(Hvit);
-    L.FyllRekt(x0 - 4, y + 1, x0 + 34 + L.Tekstbredde(t), y + TH + 3);
-    bokser.push_back(QRect(QPoint(x0 - 4, y + 1), QPoint(x0 + 34 + L.Tekstbredde(t) - 1, y + TH + 2)));
+    L.FyllRekt(x0 - 4, y + 1, x0 + 34 + w, bunn + 1);
+    bokser.push_back(QRect(QPoint(x0 - 4, y + 1), QPoint(x0 + 34 + w - 1, bunn)));
     L.SettBorstestil(TBorstestil::Klar);
-    L.Tekst(x0 + 30, y + 2, t);
+    for (const QString& t : linjer) {
+        L.Tekst(x0 + 30, y + 2, t);
+        y += TH + 2;
+    }
     L.SettFet(false);
 }
 

@@ -125,6 +125,9 @@ struct Maler {
 
     QString ForskjellTekst() const;
 
+    // A legend text as lines no wider than bredde.
+    QStringList Linjer(const QString& tekst, int bredde) const;
+
     void ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int tekstbredde);
 
     void Overskrift(const QString& tillegg = {});

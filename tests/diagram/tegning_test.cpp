@@ -3,6 +3,7 @@
 #include "diagram/lerret.h"
 #include "diagram/tabellstil.h"
 #include "diagram/tegning.h"
+#include "tekst/tallformat.h"
 #include "support/filer.h"
 
 #include <QPainter>
@@ -205,6 +206,23 @@ TEST(Tegning, ForklaringForskjellOgOverskrift)
                                         [](const Tekst& x) { return x.S.startsWith("B − A: dipp "); });
     ASSERT_NE(forskjell, t.end());
     EXPECT_TRUE(forskjell->S.contains(";   SWR midt i båndet ")) << forskjell->S.toStdString();
+
+    // In a narrow diagram the lines break where their parts meet and stay inside the plot, every
+    // number whole; the B − A line too.
+    const TDiagramData medBredde{filer, filer[0].get(), filer[1].get(), true, {}, true};
+    const auto smal = TeksterFra(v, medBredde, 560, 400);
+    QString alt;
+    for (const Tekst& x : smal) {
+        QImage maal(1, 1, QImage::Format_RGB32);
+        QPainter maler(&maal);
+        maler.setFont(QFont(DiagramFont, 9, x.S.startsWith("B − A") ? QFont::Bold : QFont::Normal));
+        EXPECT_LE(x.X + maler.fontMetrics().horizontalAdvance(x.S), 560 - 18) << x.S.toStdString();
+        alt += x.S + "|";
+    }
+    EXPECT_TRUE(alt.contains(QString::fromStdString("dipp " + FormaterMHz(da.FrekvMHz) + " MHz")))
+        << alt.toStdString();
+    EXPECT_TRUE(alt.contains("|SWR ≤ 2: ")) << "a part that begins a line of its own: " << alt.toStdString();
+    EXPECT_FALSE(alt.contains("…")) << alt.toStdString();
 
     // A and B the same file: no B − A line; the legend carries both marks.
     const auto samme = TeksterFra(v, {filer, filer[0].get(), filer[0].get(), true, {}});
