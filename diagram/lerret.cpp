@@ -31,7 +31,15 @@ void TLerret::SettBorstestil(TBorstestil stil) { borstestil_ = stil; }
 void TLerret::SettFont(const QString& navn, int punkter, bool fet, QColor farge)
 {
     font_ = QFont(navn, punkter, fet ? QFont::Bold : QFont::Normal);
+    if (utenLigaturer_)
+        font_.setStyleStrategy(QFont::PreferNoShaping);
     fontfarge_ = farge;
+}
+
+void TLerret::UtenLigaturer()
+{
+    utenLigaturer_ = true;
+    font_.setStyleStrategy(QFont::PreferNoShaping);
 }
 
 void TLerret::SettFontstorrelse(int punkter) { font_.setPointSize(punkter); }
@@ -264,6 +272,11 @@ void TLerret::Tekst(int x, int y, const QString& tekst)
 void TLerret::Bilde(int x, int y, const QImage& bilde) { maler_.drawImage(QPoint(x, y), bilde); }
 
 double TLerret::Pikselforhold() const { return maler_.device()->devicePixelRatioF(); }
+
+QString TLerret::ForkortetIMidten(const QString& tekst, int bredde) const
+{
+    return QFontMetrics(font_, maler_.device()).elidedText(tekst, Qt::ElideMiddle, std::max(0, bredde));
+}
 
 int TLerret::Tekstbredde(const QString& tekst) const
 {

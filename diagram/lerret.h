@@ -35,6 +35,8 @@ public:
     virtual void SettFet(bool fet);
     virtual void SettKursiv(bool kursiv);
     virtual void SettFontfarge(QColor farge);
+    // Every letter drawn as itself, no "fi" made one glyph: a PDF's text then copies as it reads.
+    void UtenLigaturer();
 
     virtual void FyllRekt(int x1, int y1, int x2, int y2);
     virtual void Rektangel(int x1, int y1, int x2, int y2);
@@ -58,6 +60,8 @@ public:
     virtual int Teksthoyde(const QString& tekst) const;
     // The text as it is, or cut to fit the width with "…" at its end.
     QString Forkortet(const QString& tekst, int bredde) const;
+    // The same with the "…" in the middle: the beginning and the end stay.
+    QString ForkortetIMidten(const QString& tekst, int bredde) const;
     virtual void Klipp(int x1, int y1, int x2, int y2);
     virtual void KlippRegion(const QRegion& region);
     virtual void SlaaAvKlipp();
@@ -82,6 +86,7 @@ private:
     QColor borstefarge_ = Qt::white;
     TBorstestil borstestil_ = TBorstestil::Hel;
     QFont font_;
+    bool utenLigaturer_ = false;
     QColor fontfarge_ = Qt::black;
     std::optional<QRect> klipp_;
 };

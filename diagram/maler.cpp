@@ -182,9 +182,9 @@ QStringList Maler::Linjer(const QString& tekst, int bredde) const
 {
     if (L.Tekstbredde(tekst) <= bredde)
         return {tekst};
-    // Broken where its parts meet (three blanks, with or without a bar), so every number stays
-    // whole; only a part wider than the room by itself is shortened.
-    static const QRegularExpression skille(QStringLiteral("   (\\|   )?"));
+    // Broken where its parts meet (three blanks, with or without a bar, or a comma), so every
+    // number stays whole; only a part wider than the room by itself is shortened, in its middle.
+    static const QRegularExpression skille(QStringLiteral("   (\\|   )?|, "));
     QStringList linjer;
     QString linje;
     qsizetype fra = 0;
@@ -195,7 +195,9 @@ QStringList Maler::Linjer(const QString& tekst, int bredde) const
         else if (L.Tekstbredde(linje + mellom + del) <= bredde)
             linje += mellom + del;
         else {
-            linjer << L.Forkortet(linje, bredde);
+            // A comma stays at the end of the line it ends.
+            linjer << L.ForkortetIMidten(mellom.startsWith(QLatin1Char(',')) ? linje + QLatin1Char(',') : linje,
+                                         bredde);
             linje = del;
         }
     };
@@ -206,7 +208,7 @@ QStringList Maler::Linjer(const QString& tekst, int bredde) const
         fra = m.capturedEnd();
     }
     legg(tekst.mid(fra), foran);
-    linjer << L.Forkortet(linje, bredde);
+    linjer << L.ForkortetIMidten(linje, bredde);
     return linjer;
 }
 

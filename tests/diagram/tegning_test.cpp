@@ -221,7 +221,10 @@ TEST(Tegning, ForklaringForskjellOgOverskrift)
     }
     EXPECT_TRUE(alt.contains(QString::fromStdString("dipp " + FormaterMHz(da.FrekvMHz) + " MHz")))
         << alt.toStdString();
-    EXPECT_TRUE(alt.contains("|SWR ≤ 2: ")) << "a part that begins a line of its own: " << alt.toStdString();
+    const TResonans res = Resonans(*filer[0], 2);
+    ASSERT_TRUE(res.Funnet);
+    EXPECT_TRUE(alt.contains(QString::fromStdString("resonans " + FormaterMHz(res.FrekvMHz) + " MHz")))
+        << alt.toStdString();
     EXPECT_FALSE(alt.contains("…")) << alt.toStdString();
 
     // A and B the same file: no B − A line; the legend carries both marks.

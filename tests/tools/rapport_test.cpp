@@ -401,4 +401,54 @@ TEST(RapportPDF, SiderOgTekst)
         EXPECT_NE(smithtekst.find(del), std::string::npos) << del << "\n" << smithtekst;
 }
 
+TEST(RapportPDF, HverTallcelleHelOgNavnSomDeLeses)
+{
+    // Four files, the bandwidth shown: every number of the text table is in the PDF's text, and
+    // a name with "fi" copies as it reads, its whole path on the first page.
+    MidlertidigMappe mappe;
+    const std::string a = mappe.Sti("fieldfox med et langt navn fra analysatoren.s1p").string();
+    std::filesystem::copy_file(KURVELO_FIXTURES "/antenne.s1p", a);
+    const std::string filer = "'" + a + "' " KURVELO_FIXTURES "/real/NanoVNA-Saver__nanovna-saver__bug_455.s1p " KURVELO_FIXTURES
+                              "/real/scikit-rf__scikit-rf__P1-MSL_Open_50.s1p " KURVELO_FIXTURES
+                              "/real/andypfau__sparameterviewer__short.s1p";
+    const std::string pdf = mappe.Sti("rapport.pdf").string();
+    ASSERT_EQ(Kjor(filer + " --a 1 --b 2 --baand '20 m' --baandbredde --pdf " + pdf + " > /dev/null").Status, 0);
+    const Kjoring tabell = Kjor(filer + " --a 1 --b 2 --baandbredde");
+    ASSERT_EQ(tabell.Status, 0);
+    const auto tekstlag = [](const std::string& fil) {
+        std::string t;
+        if (FILE* p = ::popen(("pdftotext -raw '" + fil + "' - 2>/dev/null").c_str(), "r")) {
+            char buf[4096];
+            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+                t.append(buf, n);
+            ::pclose(p);
+        }
+        return t;
+    };
+    const std::string tekst = tekstlag(pdf);
+    if (tekst.empty())
+        GTEST_SKIP() << "pdftotext mangler (poppler-utils)";
+    EXPECT_NE(tekst.find(a), std::string::npos) << "the whole path";
+    EXPECT_EQ(tekst.find("\xEF\xAC\x81"), std::string::npos) << "no fi ligature";
+    std::size_t tall = 0;
+    for (std::size_t i = 0; i < tabell.Ut.size();) {
+        const std::size_t start = tabell.Ut.find_first_of("0123456789", i);
+        if (start == std::string::npos)
+            break;
+        const std::size_t slutt = tabell.Ut.find_first_not_of("0123456789,", start);
+        const std::string t = tabell.Ut.substr(start, slutt - start);
+        EXPECT_NE(tekst.find(t), std::string::npos) << t;
+        ++tall;
+        i = slutt;
+    }
+    EXPECT_GT(tall, 100u);
+
+    // The Smith chart's narrow legend breaks its lines rather than cutting their numbers.
+    ASSERT_EQ(Kjor(filer + " --diagram smith --a 1 --b 2 --baand '20 m' --baandbredde --pdf " + pdf +
+                   " > /dev/null").Status, 0);
+    const std::string smith = tekstlag(pdf);
+    for (const char* del : {"1,14–2,20", "SWR ≤ 2: 313 kHz"})
+        EXPECT_NE(smith.find(del), std::string::npos) << del << "\n" << smith;
+}
+
 } // namespace
