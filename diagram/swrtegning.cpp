@@ -106,7 +106,8 @@ void Maler::Baandbredder()
 {
     if (!D.VisBaandbredde || V.ValgtBaand < 0)
         return;
-    const int y = Y(2.0);
+    // Each next file's line a few pixels lower, so equal widths do not hide one another.
+    int y = Y(2.0);
     ForHverVistFil([&](const TS1P& fil) {
         const TBaandbredde b = Baandbredde(fil, V.ValgtBaand, 2.0);
         if (!b.Finnes)
@@ -120,6 +121,7 @@ void Maler::Baandbredder()
         if (!b.AapenOppe)
             L.Linje(x2, y - 5, x2, y + 6);
         L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+        y += 4;
     });
 }
 

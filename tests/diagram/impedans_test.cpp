@@ -715,6 +715,17 @@ TEST(Baandbreddelinje, StrekOgEndemerkerBareVedFunneKanter)
     EXPECT_NE(std::find(mine.begin(), mine.end(), QLine(x1, y, x2 + 1, y)), mine.end());
     EXPECT_NE(std::find(mine.begin(), mine.end(), QLine(x2, y - 5, x2, y + 6)), mine.end());
     EXPECT_EQ(std::find(mine.begin(), mine.end(), QLine(x1, y - 5, x1, y + 6)), mine.end());
+
+    // A second file of the same width: its line lies 4 pixels lower, not on top of the first.
+    filer.push_back(std::make_unique<TS1P>(*filer[0]));
+    filer[1]->Fargeindeks = 1;
+    TStrekopptaker to(maler);
+    TegnDiagram(to, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, true, {}, true});
+    const auto har = [&](QColor farge, QLine l) {
+        return std::find(to.Linjer.begin(), to.Linjer.end(), std::pair{farge, l}) != to.Linjer.end();
+    };
+    EXPECT_TRUE(har(Filfarge(0), QLine(x1, y, x2 + 1, y)));
+    EXPECT_TRUE(har(Filfarge(1), QLine(x1, y + 4, x2 + 1, y + 4)));
 }
 
 TEST(Pekeravlesning, RogXOgNaermestePunkt)
