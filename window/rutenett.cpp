@@ -2,6 +2,7 @@
 
 #include "tekst/trygg.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -142,6 +143,15 @@ void TRutenett::paintEvent(QPaintEvent*)
         tegn(k, 0, QRect(faste, 0, alt.width() - faste, radhoyde_));
     if (rader_ > 0 && Kolonner() > 0)
         tegn(0, 0, QRect(0, 0, faste, radhoyde_));
+    // Where the keyboard is: a frame in the highlight colour while the grid has the focus.
+    if (hasFocus() && aktivK_ < Kolonner() && aktivR_ < rader_) {
+        const QRect c = Cellerekt(aktivK_, aktivR_);
+        QPen penn(palette().color(QPalette::Highlight), 2);
+        penn.setJoinStyle(Qt::MiterJoin);
+        maler.setPen(penn);
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(c.adjusted(1, 1, -1, -1));
+    }
 }
 
 void TRutenett::resizeEvent(QResizeEvent* e)
@@ -229,5 +239,71 @@ void TRutenett::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    QAbstractScrollArea::keyPressEvent(e);
+    const int side = std::max(1, viewport()->height() / radhoyde_ - 1);
+    switch (e->key()) {
+    case Qt::Key_Left: SettAktivCelle(aktivK_ - 1, aktivR_); break;
+    case Qt::Key_Right: SettAktivCelle(aktivK_ + 1, aktivR_); break;
+    case Qt::Key_Up: SettAktivCelle(aktivK_, aktivR_ - 1); break;
+    case Qt::Key_Down: SettAktivCelle(aktivK_, aktivR_ + 1); break;
+    case Qt::Key_PageUp: SettAktivCelle(aktivK_, aktivR_ - side); break;
+    case Qt::Key_PageDown: SettAktivCelle(aktivK_, aktivR_ + side); break;
+    case Qt::Key_Home: SettAktivCelle(0, e->modifiers() & Qt::ControlModifier ? 0 : aktivR_); break;
+    case Qt::Key_End:
+        SettAktivCelle(Kolonner() - 1, e->modifiers() & Qt::ControlModifier ? rader_ - 1 : aktivR_);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (VedMusOpp && aktivK_ < Kolonner() && aktivR_ < rader_)
+            VedMusOpp(Qt::LeftButton, Cellerekt(aktivK_, aktivR_).center());
+        break;
+    default: QAbstractScrollArea::keyPressEvent(e); return;
+    }
+    e->accept();
+}
+
+void TRutenett::SettAktivCelle(int kolonne, int rad)
+{
+    if (Kolonner() == 0 || rader_ == 0)
+        return;
+    aktivK_ = std::clamp(kolonne, 0, Kolonner() - 1);
+    aktivR_ = std::clamp(rad, 0, rader_ - 1);
+    VisAktivCelle();
+    viewport()->update();
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent fokus(this, QAccessible::Focus);
+        fokus.setChild(aktivR_ * Kolonner() + aktivK_);
+        QAccessible::updateAccessibility(&fokus);
+    }
+}
+
+void TRutenett::VisAktivCelle()
+{
+    // Scrolled so the cell lies clear of the frozen row and column.
+    const QRect c = Cellerekt(aktivK_, aktivR_);
+    const int fasteB = bredder_.empty() ? 0 : bredder_[0];
+    if (aktivK_ > 0) {
+        if (c.left() < fasteB)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (fasteB - c.left()));
+        else if (c.right() > viewport()->width())
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + c.right() - viewport()->width() + 1);
+    }
+    if (aktivR_ > 0) {
+        if (c.top() < radhoyde_)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - (radhoyde_ - c.top()));
+        else if (c.bottom() > viewport()->height())
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + c.bottom() - viewport()->height() + 1);
+    }
+}
+
+void TRutenett::focusInEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+}
+
+void TRutenett::focusOutEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusOutEvent(e);
+    viewport()->update();
 }

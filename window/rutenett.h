@@ -43,6 +43,12 @@ public:
     // The whole grid as tab-separated lines, as a spreadsheet takes it from the clipboard.
     QString SomTabulatortekst() const;
 
+    // The keyboard's cell: the arrow keys, Home and End move it, and a frame shows it while the
+    // grid has the focus. Enter or Space on it is a click there.
+    int AktivKolonne() const { return aktivK_; }
+    int AktivRad() const { return aktivR_; }
+    void SettAktivCelle(int kolonne, int rad);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -51,6 +57,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     bool viewportEvent(QEvent* e) override;
 
 private:
@@ -58,11 +66,14 @@ private:
     int RadY(int rad) const;          // top edge in viewport pixels
     int KantVed(QPoint p) const;      // column whose right edge lies under p in the header, or -1
     void OppdaterRullefelt();
+    void VisAktivCelle();
 
     std::vector<int> bredder_;
     int rader_ = 0;
     int radhoyde_ = 22;
     std::vector<std::vector<QString>> celler_; // [kolonne][rad]
+    int aktivK_ = 0;
+    int aktivR_ = 0;
     int dragKolonne_ = -1;
     int dragStartX_ = 0;
     int dragStartBredde_ = 0;

@@ -32,7 +32,12 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value))
+        if (!isValid())
+            return {};
+        // The cell's tooltip (a band's resonance) as its description: heard without a mouse.
+        if (t == QAccessible::Description)
+            return rutenett_->VedCelletips ? rutenett_->VedCelletips(kolonne_, rad_) : QString();
+        if (t != QAccessible::Name && t != QAccessible::Value)
             return {};
         return rutenett_->Celle(kolonne_, rad_);
     }
@@ -55,6 +60,9 @@ public:
         QAccessible::State s;
         s.selectable = true;
         s.selected = isSelected();
+        s.focusable = true;
+        s.focused = rutenett_ && rutenett_->hasFocus() && rutenett_->AktivKolonne() == kolonne_ &&
+                    rutenett_->AktivRad() == rad_;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override

@@ -142,6 +142,35 @@ TEST_F(Tastaturtest, TabRekkefolge)
     }
 }
 
+TEST_F(Tastaturtest, TabellensCelleMedTastaturet)
+{
+    // The arrow keys move a framed cell, Enter on a band's column selects the band, and the cell's
+    // tooltip (the resonance, with the bandwidth shown) is its description for a screen reader.
+    f->VisBaandbredde(true);
+    f->Tabell->setFocus();
+    f->Tabell->SettAktivCelle(0, 1);
+    Tast(f->Tabell, Qt::Key_Right);
+    Tast(f->Tabell, Qt::Key_Right);
+    Tast(f->Tabell, Qt::Key_Right);
+    Tast(f->Tabell, Qt::Key_Down);
+    EXPECT_EQ(f->Tabell->AktivKolonne(), 3);
+    EXPECT_EQ(f->Tabell->AktivRad(), 2);
+    const QImage bilde = f->Tabell->viewport()->grab().toImage();
+    const QRect c = f->Tabell->Cellerekt(3, 2);
+    EXPECT_EQ(bilde.pixelColor(c.center().x(), c.top() + 1), f->Tabell->palette().color(QPalette::Highlight));
+    Tast(f->Tabell, Qt::Key_Return);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
+    Tast(f->Tabell, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(f->Tabell->AktivKolonne(), 0);
+    EXPECT_EQ(f->Tabell->AktivRad(), 0);
+
+    QAccessibleTableInterface* t2 = QAccessible::queryAccessibleInterface(f->Tabell)->tableInterface();
+    ASSERT_TRUE(t2);
+    EXPECT_EQ(t2->cellAt(2, 3)->text(QAccessible::Description), f->Celletips(3, 2));
+    EXPECT_TRUE(f->Celletips(3, 2).startsWith("Resonans (X = 0)"));
+    EXPECT_TRUE(t2->cellAt(0, 0)->state().focused);
+}
+
 TEST_F(Tastaturtest, Hjelpemidler)
 {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f->AapneKnapp)->text(QAccessible::Name),
