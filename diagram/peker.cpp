@@ -59,7 +59,7 @@ std::string TPekerstyring::SmithInfo() const
 void TPekerstyring::VisMusInfo()
 {
     if (p_.MusOver && IPlottet(p_.MusX))
-        eier_.SettStatustekst(MusInfo());
+        eier_.VisAvlesning(MusInfo());
 }
 
 void TPekerstyring::MusNed(TMusknapp knapp, int x)
@@ -111,6 +111,7 @@ void TPekerstyring::MusForlat()
 {
     p_.MusOver = false;
     p_.Drar = false;
+    eier_.VisAvlesning({});
     eier_.OppdaterDiagram();
 }
 

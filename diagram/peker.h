@@ -19,6 +19,13 @@ public:
     virtual void SettOmraade(double fra, double til) = 0;
     virtual void OppdaterDiagram() = 0;
     virtual void SettStatustekst(const std::string& tekst) = 0;
+    // The pointer's read-out; it goes to the status bar unless the owner shows it otherwise too.
+    // An empty one: the pointer has left the plot.
+    virtual void VisAvlesning(const std::string& tekst)
+    {
+        if (!tekst.empty())
+            SettStatustekst(tekst);
+    }
 };
 
 // Drags shorter than this many pixels do not zoom.

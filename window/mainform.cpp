@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -445,6 +446,25 @@ void TMainForm::SettBunnHoyde(int hoyde)
 QString TMainForm::Statustekst() const { return Statuslinje->text(); }
 
 void TMainForm::SettStatustekst(const std::string& tekst) { Statuslinje->setText(Q(tekst)); }
+
+void TMainForm::VisAvlesning(const std::string& tekst)
+{
+    if (!tekst.empty())
+        SettStatustekst(tekst);
+    const QString t = Q(tekst);
+    const bool harPlass = Statuslinje->fontMetrics().horizontalAdvance(t) <= Statuslinje->width();
+    const QString linjer = harPlass ? QString() : QString(t).replace(QStringLiteral("     "), QStringLiteral("\n"));
+    if (linjer == vistAvlesning_)
+        return;
+    vistAvlesning_ = linjer;
+    if (linjer.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // Below and right of the pointer (or the keyboard's cursor), clear of the curve under it.
+    const QPoint ved(Peker.MusX + 16, std::clamp(Peker.MusY, 0, Diagram->height()) + 16);
+    QToolTip::showText(Diagram->mapToGlobal(ved), linjer, Diagram, {}, 60000);
+}
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {

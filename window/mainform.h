@@ -121,6 +121,10 @@ public:
     void SettOmraade(double fra, double til) override;
     void OppdaterDiagram() override;
     void SettStatustekst(const std::string& tekst) override;
+    // In the status bar; a read-out of more files than the bar can hold is also shown whole
+    // beside the pointer, a line per file.
+    void VisAvlesning(const std::string& tekst) override;
+    QString VistAvlesning() const { return vistAvlesning_; }
     void BaandknappKlikk(int tag);
     void ZoomInn();
     void ZoomUt();
@@ -266,6 +270,7 @@ private:
     std::unordered_set<const TS1P*> foreldede_; // the last read again failed
     QString innstillingsfil_;
     TUtforming utforming_;
+    QString vistAvlesning_; // the read-out beside the pointer, empty when there is none
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
 };

@@ -2,6 +2,8 @@
 // band and A/B, saved and remembered as the view that is chosen.
 #include "diagram/tegning.h"
 #include "support/vindu.h"
+
+#include <QAccessible>
 #include "window/diagramflate.h"
 
 #include <QCheckBox>
@@ -112,6 +114,38 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
     QTest::mouseMove(f.Diagram, midt + QPoint(120, 0));
     QTest::mouseRelease(f.Diagram, Qt::LeftButton, {}, midt + QPoint(120, 0));
     EXPECT_EQ(f.Tilstand.Visning.FraMHz, fra);
+}
+
+TEST(Diagramvisninger, AvlesningAvMangeFilerVisesHel)
+{
+    // Four files on the Smith chart at the smallest window: the read-out does not fit the status
+    // bar, and beside the pointer it is shown whole, a line per file; in one file's it fits.
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("antenne-nord.s1p"), t.Antenne("antenne-syd.s1p", 300, 3.0, 25.0),
+                            t.Antenne("antenne-vest.s1p", 200, 2.0, 28.0),
+                            t.Antenne("antenne-ost.s1p", 250, 1.5, 29.0)});
+    f.resize(f.minimumSize());
+    Velg(f, 2);
+    f.Diagram->repaint();
+    const TRekt p = f.Utforming().Plott;
+    const QPoint midt((p.Left + p.Right) / 2 + 40, (p.Top + p.Bottom) / 2);
+    QTest::mouseMove(f.Diagram, midt);
+    const QStringList linjer = f.VistAvlesning().split('\n');
+    ASSERT_EQ(linjer.size(), 4) << f.VistAvlesning().toStdString();
+    EXPECT_TRUE(linjer[3].startsWith("antenne-ost: ")) << linjer[3].toStdString();
+    EXPECT_EQ(f.VistAvlesning(), f.Statustekst().replace("     ", "\n"));
+    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(f.Diagram);
+    EXPECT_EQ(diagram->text(QAccessible::Value), f.Statustekst()) << "a screen reader hears all of it";
+    QTest::mouseMove(f.Diagram, QPoint(p.Left - 30, 5));
+    QEvent forlat(QEvent::Leave);
+    QApplication::sendEvent(f.Diagram, &forlat);
+    EXPECT_TRUE(f.VistAvlesning().isEmpty());
+
+    f.FilVisning->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    f.FilVisning->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+    f.FilVisning->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
+    QTest::mouseMove(f.Diagram, midt + QPoint(1, 0));
+    EXPECT_TRUE(f.VistAvlesning().isEmpty()) << f.VistAvlesning().toStdString();
 }
 
 TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
