@@ -45,6 +45,15 @@ std::string TPekerstyring::SmithInfo() const
     for (const auto& fil : filer_) {
         if (!fil->Vis)
             continue;
+        if (p_.LangsSporet) {
+            // The keyboard's cursor: every file at its frequency.
+            double r = 0.0, x = 0.0, swr = 0.0;
+            if (ImpedansVed(*fil, p_.SporMHz, r, x) && SWRVed(*fil, p_.SporMHz, swr))
+                tekst += (tekst.empty() ? "" : "     ") + fil->Visningsnavn() + ": " +
+                         FormaterTallKort(p_.SporMHz, "0.0000") + " MHz, " + RogX(r, x) + ", SWR " +
+                         FormaterSWR(swr);
+            continue;
+        }
         const std::size_t k = NaermestePunkt(*fil, v_, s, z0, p_.MusX, p_.MusY);
         if (k >= fil->Punkter.size())
             continue;
@@ -53,7 +62,13 @@ std::string TPekerstyring::SmithInfo() const
                  FormaterTallKort(q.FrekvMHz, "0.0000") + " MHz, " + RogX(q.R, q.X) + ", SWR " +
                  FormaterSWR(q.SWR);
     }
-    return tekst.empty() ? "Ingen målepunkter i visningen" : tekst;
+    if (tekst.empty())
+        tekst = "Ingen målepunkter i visningen";
+    // The place under the pointer is an impedance too: what a load there would be.
+    double r = 0.0, x = 0.0, swr = 0.0;
+    if (ImpedansVedPlass(s, p_.MusX, p_.MusY, z0, r, x, swr))
+        tekst += "     Pekeren: " + RogX(r, x) + ", SWR " + FormaterSWR(swr);
+    return tekst;
 }
 
 void TPekerstyring::VisMusInfo()
@@ -76,6 +91,7 @@ void TPekerstyring::MusNed(TMusknapp knapp, int x)
 
 void TPekerstyring::MusFlyttXY(int x, int y, bool iKontrollen)
 {
+    p_.LangsSporet = false;
     p_.MusY = y;
     MusFlytt(x, iKontrollen);
 }
@@ -88,6 +104,7 @@ void TPekerstyring::MusFlytt(int x, bool iKontrollen)
     }
     p_.MusX = HoldIPlottet(x);
     p_.MusOver = true;
+    p_.LangsSporet = false;
     VisMusInfo();
     eier_.OppdaterDiagram();
 }
@@ -136,6 +153,10 @@ void TPekerstyring::Hjul(int delta, int x)
 
 void TPekerstyring::FlyttPekeren(int piksler)
 {
+    if (v_.Type == TDiagramtype::Smith) {
+        FlyttLangsFrekvensen(piksler);
+        return;
+    }
     // The first key press puts the cursor in the middle of the plot.
     const bool iGang = p_.MusOver && IPlottet(p_.MusX);
     const int fra = iGang ? p_.MusX : (u_.Plott.Left + u_.Plott.Right) / 2;
@@ -168,5 +189,37 @@ void TPekerstyring::AvbrytDrag()
     if (!p_.Drar)
         return;
     p_.Drar = false;
+    eier_.OppdaterDiagram();
+}
+
+void TPekerstyring::FlyttLangsFrekvensen(int steg)
+{
+    // On the chart a place is no frequency: the keyboard's cursor walks along a trace instead (A,
+    // or the first shown file), a step a pixel's worth of the frequency axis, ten with Shift.
+    const TS1P* spor = nullptr;
+    for (const auto& f : filer_)
+        if (f->Vis && (!spor || f.get() == eier_.Spor()))
+            spor = f.get();
+    if (!spor)
+        return;
+    const TPunktspenn spenn = PunkterInnenfor(*spor, v_);
+    if (spenn.Fra == spenn.Til)
+        return;
+    const bool iGang = p_.MusOver && p_.LangsSporet && p_.SporMHz >= v_.FraMHz && p_.SporMHz <= v_.TilMHz;
+    const double bredde = std::max(1, u_.Plott.Right - u_.Plott.Left);
+    const double f = std::clamp(iGang ? p_.SporMHz + steg * (v_.TilMHz - v_.FraMHz) / bredde
+                                      : (v_.FraMHz + v_.TilMHz) * 0.5,
+                                spor->Punkter[spenn.Fra].FrekvMHz, spor->Punkter[spenn.Til - 1].FrekvMHz);
+    double r = 0.0, x = 0.0;
+    if (!ImpedansVed(*spor, f, r, x))
+        return;
+    p_.LangsSporet = true;
+    p_.SporMHz = f;
+    const TSmithflate s = SmithFlate(u_.Plott);
+    const TKompleks g = Refleksjon(r, x, SmithReferanse(filer_));
+    p_.MusX = static_cast<int>(std::lround(std::clamp(GammaTilX(s, g), -FjernestePiksel, FjernestePiksel)));
+    p_.MusY = static_cast<int>(std::lround(std::clamp(GammaTilY(s, g), -FjernestePiksel, FjernestePiksel)));
+    p_.MusOver = true;
+    VisMusInfo();
     eier_.OppdaterDiagram();
 }

@@ -21,6 +21,8 @@ public:
     virtual void SettStatustekst(const std::string& tekst) = 0;
     // The pointer's read-out; it goes to the status bar unless the owner shows it otherwise too.
     // An empty one: the pointer has left the plot.
+    // The file whose trace the keyboard's cursor follows on the Smith chart (A), or none.
+    virtual const TS1P* Spor() const { return nullptr; }
     virtual void VisAvlesning(const std::string& tekst)
     {
         if (!tekst.empty())
@@ -66,6 +68,7 @@ public:
     void AvbrytDrag();
 
 private:
+    void FlyttLangsFrekvensen(int steg);
     std::string SmithInfo() const;
     bool IPlottet(int x) const { return u_.Plott.Left <= x && x <= u_.Plott.Right; }
     int HoldIPlottet(int x) const { return std::min(u_.Plott.Right, std::max(u_.Plott.Left, x)); }

@@ -24,6 +24,24 @@ TRekt Smithomraade(const TSmithflate& s, const TRekt& plott)
             std::min(plott.Bottom, static_cast<int>(std::ceil(s.Cy + r)))};
 }
 
+bool ImpedansVedPlass(const TSmithflate& s, double x, double y, double z0, double& r, double& xo,
+                      double& swr)
+{
+    const double gr = (x - s.Cx) / s.Radius, gi = (s.Cy - y) / s.Radius;
+    const double a2 = gr * gr + gi * gi;
+    if (!(a2 < 1.0))
+        return false;
+    // Z = z0 (1 + Γ) / (1 − Γ)
+    const double n = (1 - gr) * (1 - gr) + gi * gi;
+    if (!(n > 0.0))
+        return false;
+    r = z0 * (1 - a2) / n;
+    xo = z0 * 2 * gi / n;
+    const double a = std::sqrt(a2);
+    swr = (1 + a) / (1 - a);
+    return true;
+}
+
 double SmithReferanse(const TFilListe& filer, bool* felles)
 {
     bool alle = true;

@@ -30,6 +30,11 @@ TRekt Smithomraade(const TSmithflate& s, const TRekt& plott);
 // 50 Ω and *felles true without shown files.
 double SmithReferanse(const TFilListe& filer, bool* felles = nullptr);
 
+// The reflection at a pixel, and the impedance it stands for against z0; false outside the circle
+// |Γ| = 1 (no passive load lies there) or at its right edge.
+bool ImpedansVedPlass(const TSmithflate& s, double x, double y, double z0, double& r, double& xo,
+                      double& swr);
+
 // The pixel of a reflection, Γ = 1 + 0j at the circle's right.
 inline double GammaTilX(const TSmithflate& s, TKompleks g) { return s.Cx + g.Re * s.Radius; }
 inline double GammaTilY(const TSmithflate& s, TKompleks g) { return s.Cy - g.Im * s.Radius; }

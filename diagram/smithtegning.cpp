@@ -214,6 +214,56 @@ void SmithMerker(Maler& m, const TSmithflate& s, double z0)
     });
 }
 
+// Where along a trace its frequencies lie: a small open square at the first and last point in
+// view and, with a band selected, at its edges; the frequency beside it for A and B, or for the
+// one file shown, on white so the curves under it do not hide it.
+void Frekvensmerker(Maler& m, const TSmithflate& s, double z0)
+{
+    const bool alleNavn = std::count_if(m.D.Filer.begin(), m.D.Filer.end(),
+                                        [](const auto& f) { return f->Vis; }) == 1;
+    m.L.SettFontstorrelse(7);
+    m.ForHverVistFil([&](const TS1P& fil) {
+        const TPunktspenn spenn = PunkterInnenfor(fil, m.V);
+        if (spenn.Til - spenn.Fra < 2)
+            return;
+        std::vector<double> frekvenser = {fil.Punkter[spenn.Fra].FrekvMHz, fil.Punkter[spenn.Til - 1].FrekvMHz};
+        if (m.V.ValgtBaand >= 0) {
+            const TBaand& b = Baandplan[static_cast<std::size_t>(m.V.ValgtBaand)];
+            for (const double f : {b.LavMHz, b.HoyMHz})
+                if (f > frekvenser[0] && f < frekvenser[1])
+                    frekvenser.push_back(f);
+        }
+        const QColor farge = Filfarge(fil.Fargeindeks);
+        std::vector<std::pair<double, QPoint>> merker;
+        for (const double f : frekvenser) {
+            double r = 0.0, x = 0.0;
+            if (ImpedansVed(fil, f, r, x))
+                merker.emplace_back(f, Heltallspunkt(Punkt(s, InnenforTegneflaten(Refleksjon(r, x, z0)))));
+        }
+        // A file that is one impedance throughout is a spot, and a square over it would hide it.
+        if (std::all_of(merker.begin(), merker.end(), [&](const auto& k) { return k.second == merker[0].second; }))
+            return;
+        for (const auto& [f, p] : merker) {
+            m.L.SettPensel(farge, 1);
+            m.L.SettBorste(Hvit);
+            m.L.Rektangel(p.x() - 3, p.y() - 3, p.x() + 4, p.y() + 4);
+            if (!alleNavn && !m.ErAEllerB(fil))
+                continue;
+            const QString t = Q(FormaterTall(f, "0.###") + " MHz");
+            const int w = m.L.Tekstbredde(t);
+            const int h = m.L.Teksthoyde(t);
+            m.L.SettBorste(Hvit);
+            m.L.FyllRekt(p.x() + 6, p.y() - h / 2, p.x() + 8 + w, p.y() + h / 2 + 1);
+            m.L.SettBorstestil(TBorstestil::Klar);
+            m.L.SettFontfarge(farge);
+            m.L.Tekst(p.x() + 7, p.y() - h / 2, t);
+        }
+    });
+    m.L.SettFontfarge(Svart);
+    m.L.SettFontstorrelse(9);
+    m.L.SettPensel(Svart);
+}
+
 // Which reference the chart is normalised to, and, with files shown, why.
 QString Normering(double z0, bool felles, bool noenVist)
 {
@@ -248,6 +298,7 @@ TUnderlag TegnSmith(Maler& m)
     const TRekt omraade = Smithomraade(s, m.P());
     m.L.Klipp(omraade.Left, omraade.Top, omraade.Right + 1, omraade.Bottom + 1);
     Smithkurver(m, s, z0);
+    Frekvensmerker(m, s, z0);
     SmithMerker(m, s, z0);
     m.L.SlaaAvKlipp();
     u.MedPeker = true;
@@ -268,12 +319,28 @@ void SmithPeker(Maler& m)
     const TPeker& p = m.D.Peker;
     const TSmithflate& s = m.U.Smith;
     const double z0 = SmithReferanse(m.D.Filer);
+    // A crosshair through the place, whose impedance the read-out gives, across the chart.
+    const TRekt o = Smithomraade(s, m.P());
+    if (o.Left <= p.MusX && p.MusX <= o.Right && o.Top <= p.MusY && p.MusY <= o.Bottom) {
+        m.L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
+        m.L.Linje(o.Left, p.MusY, o.Right + 1, p.MusY);
+        m.L.Linje(p.MusX, o.Top, p.MusX, o.Bottom + 1);
+        m.L.SettPensel(Pekerlinje);
+    }
     m.ForHverVistFil([&](const TS1P& fil) {
-        const std::size_t k = NaermestePunkt(fil, m.V, s, z0, p.MusX, p.MusY);
-        if (k >= fil.Punkter.size())
-            return;
-        const TPunkt& q = fil.Punkter[k];
-        const QPoint c = Heltallspunkt(Punkt(s, Refleksjon(q.R, q.X, z0)));
+        // Each file's point nearest the place, or, for the keyboard's cursor, at its frequency.
+        double r = 0.0, x = 0.0;
+        if (p.LangsSporet) {
+            if (!ImpedansVed(fil, p.SporMHz, r, x))
+                return;
+        } else {
+            const std::size_t k = NaermestePunkt(fil, m.V, s, z0, p.MusX, p.MusY);
+            if (k >= fil.Punkter.size())
+                return;
+            r = fil.Punkter[k].R;
+            x = fil.Punkter[k].X;
+        }
+        const QPoint c = Heltallspunkt(Punkt(s, Refleksjon(r, x, z0)));
         m.L.Bilde(c.x() - 4 - Maler::Merkekant, c.y() - 4 - Maler::Merkekant,
                   Maler::Pekermerke(Filfarge(fil.Fargeindeks), m.L.Pikselforhold()));
     });

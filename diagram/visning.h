@@ -66,6 +66,9 @@ struct TPeker {
     int MusY = 0; // the Smith chart's pointer is a place, not a frequency
     bool Drar = false;
     int DraFraX = 0;
+    // The keyboard's cursor on the Smith chart is a frequency on the traces, not a place.
+    bool LangsSporet = false;
+    double SporMHz = 0.0;
 };
 
 // Lowest first and highest last frequency of all files; 1–30 MHz without files.

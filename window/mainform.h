@@ -124,6 +124,7 @@ public:
     // In the status bar; a read-out of more files than the bar can hold is also shown whole
     // beside the pointer, a line per file.
     void VisAvlesning(const std::string& tekst) override;
+    const TS1P* Spor() const override { return Tilstand.FilA(); }
     QString VistAvlesning() const { return vistAvlesning_; }
     void BaandknappKlikk(int tag);
     void ZoomInn();

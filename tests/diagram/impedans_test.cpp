@@ -2,6 +2,7 @@
 // what the pointer reads out, on circuits whose impedance is known exactly.
 #include "diagram/diagramlag.h"
 #include "diagram/impedans.h"
+#include "tekst/tallformat.h"
 #include "diagram/kurve.h"
 #include "diagram/lerret.h"
 #include "diagram/peker.h"
@@ -286,6 +287,29 @@ TEST(Impedansvisning, RedusertKurveGirSammePiksler)
                     << fra << "–" << til;
             }
     }
+}
+
+TEST(Smithdiagram, FrekvensmerkerPaaSporet)
+{
+    // Start and end of the trace in view, and the selected band's edges, marked and named; a
+    // resistor (one impedance throughout, a spot) gets none.
+    TFilListe filer = TreKretser();
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    filer[0]->Vis = false;
+    filer[2]->Vis = false;
+    const QStringList hele = TeksterI(v, TDiagramData{filer});
+    EXPECT_TRUE(hele.contains(QString::fromStdString(FormaterTall(filer[1]->ForsteMHz(), "0.###") + " MHz")))
+        << hele.join('|').toStdString();
+    EXPECT_TRUE(hele.contains(QString::fromStdString(FormaterTall(filer[1]->SisteMHz(), "0.###") + " MHz")));
+    VisBaand(v, filer, 2);
+    const QStringList baand = TeksterI(v, TDiagramData{filer});
+    EXPECT_TRUE(baand.contains(QStringLiteral("7 MHz"))) << baand.join('|').toStdString();
+    EXPECT_TRUE(baand.contains(QStringLiteral("7,2 MHz")));
+    filer[1]->Vis = false;
+    filer[0]->Vis = true;
+    const QStringList motstand = TeksterI(v, TDiagramData{filer});
+    EXPECT_FALSE(motstand.filter(QStringLiteral(" MHz")).contains(QStringLiteral("7 MHz")));
 }
 
 TEST(Smithdiagram, SirklerOgKurverDerImpedansenSierDe)
@@ -767,10 +791,17 @@ TEST(Pekeravlesning, RogXOgNaermestePunkt)
     EXPECT_NE(smith.find("rc: 7,5000 MHz, R 50,0 Ω, X −106,1 Ω, SWR 6,35"), std::string::npos)
         << smith;
     EXPECT_NE(smith.find("motstand: 1,0000 MHz"), std::string::npos) << smith;
+    // The place itself is an impedance too, as near as a pixel tells it.
+    EXPECT_NE(smith.find("     Pekeren: R 50,"), std::string::npos) << smith;
+    EXPECT_NE(smith.find(", X −10"), std::string::npos) << smith;
     // A view without points of any shown file says so.
     filer[0]->Vis = false;
     filer[2]->Vis = false;
     SettOmraade(v, filer, 10.2, 10.4); // between two of the RC's points
+    EXPECT_EQ(styring.MusInfo().rfind("Ingen målepunkter i visningen     Pekeren: R ", 0), 0u)
+        << styring.MusInfo();
+    // Outside the circle |Γ| = 1 lies no passive load: no impedance for the place.
+    p.MusX = static_cast<int>(s.Cx + 1.5 * s.Radius);
     EXPECT_EQ(styring.MusInfo(), "Ingen målepunkter i visningen");
 }
 

@@ -148,6 +148,34 @@ TEST(Diagramvisninger, AvlesningAvMangeFilerVisesHel)
     EXPECT_TRUE(f.VistAvlesning().isEmpty()) << f.VistAvlesning().toStdString();
 }
 
+TEST(Diagramvisninger, TastaturetGaarLangsSporetISmith)
+{
+    // On the chart the arrow keys walk along A's trace in frequency; the read-out's frequency
+    // for A climbs with them, and the place's own impedance comes with it.
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p")});
+    Velg(f, 2);
+    f.Diagram->repaint();
+    f.Diagram->setFocus();
+    const auto frekvens = [&] {
+        const QString s = f.Statustekst();
+        return s.section(QStringLiteral("a: "), 1).section(QStringLiteral(" MHz"), 0, 0).replace(',', '.').toDouble();
+    };
+    QTest::keyClick(f.Diagram, Qt::Key_Right);
+    ASSERT_TRUE(f.Peker.MusOver);
+    const double forst = frekvens();
+    EXPECT_NEAR(forst, 15.5, 0.5) << "starts in the middle of the view";
+    const QPoint sted(f.Peker.MusX, f.Peker.MusY);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(f.Diagram, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_GT(frekvens(), forst);
+    EXPECT_NE(QPoint(f.Peker.MusX, f.Peker.MusY), sted);
+    EXPECT_TRUE(f.Statustekst().contains(QStringLiteral("     Pekeren: R "))) << f.Statustekst().toStdString();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(f.Diagram, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_LT(frekvens(), forst);
+}
+
 TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
 {
     // A drag begun in the SWR view ends with the switch: releasing on the new view zooms nothing.
