@@ -9,9 +9,9 @@ namespace {
 
 void OhmRutenett(Maler& m)
 {
-    for (const TOhmmerke& merke : m.U.Ohmmerker) {
-        const int y = OhmTilY(m.A, merke.Ohm);
-        if (merke.Ohm != m.U.Ohm.Fra)
+    for (const TMerke& merke : m.U.Ohmmerker) {
+        const int y = OhmTilY(m.A, merke.Verdi);
+        if (merke.Verdi != m.U.Ohm.Fra)
             m.L.Linje(m.P().Left, y, m.P().Right, y);
         m.L.Tekst(m.P().Left - 6 - m.L.Tekstbredde(merke.Etikett), y - m.TH / 2, merke.Etikett);
     }

@@ -72,24 +72,10 @@ void Maler::Drabaandet()
 
 void Maler::Frekvensrutenett()
 {
-    const int n = std::max(2, (P().Right - P().Left) / 90);
-    const double steg = PentSteg((V.TilMHz - V.FraMHz) / n);
-    if (!std::isfinite(steg) || steg <= 0)
-        return;
-    const int des = AntallDesimaler(steg);
-    const double k = std::ceil(V.FraMHz / steg - 1e-9);
-    // The running sum, not k × step, gives each next line. A step below the resolution of
-    // the frequencies in view would leave the sum standing: lines stop where the next one can
-    // no longer be told apart, and never exceed what the span holds.
-    int linjer = 0;
-    for (double f = k * steg; f <= V.TilMHz + steg * 1e-6 && linjer <= 2 * n + 4;
-         f += steg, ++linjer) {
-        if (f + steg == f)
-            break;
-        const int x = X(f);
+    for (const TMerke& merke : U.Frekvensmerker) {
+        const int x = X(merke.Verdi);
         L.Linje(x, P().Top, x, P().Bottom);
-        const QString etikett = QString::number(f, 'f', des).replace('.', ',');
-        L.Tekst(x - L.Tekstbredde(etikett) / 2, P().Bottom + 4, etikett);
+        L.Tekst(x - L.Tekstbredde(merke.Etikett) / 2, P().Bottom + 4, merke.Etikett);
     }
 }
 

@@ -29,7 +29,6 @@ const QColor Rutenett(222, 222, 222);
 const QColor Ramme(150, 150, 150);
 const QColor Pekerlinje(110, 110, 110);
 
-constexpr double SWRLinjer[] = {1, 1.2, 1.5, 2, 2.5, 3, 5, 7, 10, 20, 30, 50};
 
 // Everything a step needs: the canvas, the view and its layout, the files, and the text height.
 struct Maler {
@@ -133,7 +132,6 @@ struct Maler {
     void Overskrift(const QString& tillegg = {});
 
     // The SWR view's own steps, in swrtegning.cpp.
-    static bool VisSWRLinje(double v, double topp);
     void SWRRutenett();
     int Kurver();
     void Dipper();

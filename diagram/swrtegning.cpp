@@ -25,28 +25,15 @@ TUnderlag TegnSWR(Maler& m)
     return u;
 }
 
-bool Maler::VisSWRLinje(double v, double topp)
-{
-    if (!(v < topp * 0.999))
-        return false;
-    if ((v == 1.2 || v == 2.5) && topp > 5)
-        return false;
-    return !(v == 7 && topp > 10);
-}
-
 void Maler::SWRRutenett()
 {
-    for (const double v : SWRLinjer) {
-        if (!VisSWRLinje(v, V.SkalaTopp))
-            continue;
-        const int y = Y(v);
-        if (v != SWRLinjer[0])
+    for (const TMerke& merke : U.SWRMerker) {
+        const int y = Y(merke.Verdi);
+        if (merke.Verdi != SWRLinjer[0])
             L.Linje(P().Left, y, P().Right, y);
-        const QString etikett = Q(FormaterTall(v, "0.#"));
-        L.Tekst(P().Left - 6 - L.Tekstbredde(etikett), y - TH / 2, etikett);
+        L.Tekst(P().Left - 6 - L.Tekstbredde(merke.Etikett), y - TH / 2, merke.Etikett);
     }
-    const QString topp = Q(FormaterTall(V.SkalaTopp, "0"));
-    L.Tekst(P().Left - 6 - L.Tekstbredde(topp), P().Top - TH / 2, topp);
+    L.Tekst(P().Left - 6 - L.Tekstbredde(U.SWRTopp), P().Top - TH / 2, U.SWRTopp);
 }
 
 int Maler::Kurver()

@@ -1,7 +1,9 @@
 #include "diagram/utforming.h"
 
 #include "diagram/impedans.h"
+#include "diagram/qtekst.h"
 #include "diagram/tegning.h"
+#include "tekst/tallformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,9 +37,9 @@ QString Ohmetikett(double ohm, double steg)
 }
 
 // The lines of the axis, bottom to top; computed from the index, so a long axis gathers no error.
-std::vector<TOhmmerke> Ohmmerker(const TOhmAkse& a)
+std::vector<TMerke> Ohmmerker(const TOhmAkse& a)
 {
-    std::vector<TOhmmerke> merker;
+    std::vector<TMerke> merker;
     const double n = std::nearbyint((a.Til - a.Fra) / a.Steg);
     for (int k = 0; k <= n && k <= 1000; ++k) {
         double ohm = a.Fra + k * a.Steg;
@@ -60,9 +62,50 @@ void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W,
     u.Ohm = VelgOhmAkse(lo, hi, plott.Bottom - plott.Top);
     u.Ohmmerker = Ohmmerker(u.Ohm);
     int bredest = 0;
-    for (const TOhmmerke& m : u.Ohmmerker)
+    for (const TMerke& m : u.Ohmmerker)
         bredest = std::max(bredest, maal.Bredde(m.Etikett));
     u.Plott = Plott(W, H, maal.Hoyde, std::max(56, bredest + 12));
+}
+
+// The frequency axis's lines: a round step for about one line per 90 pixels. The running sum,
+// not k × step, gives each next line. A step below the resolution of the frequencies in view
+// would leave the sum standing: lines stop where the next one can no longer be told apart, and
+// never exceed what the span holds.
+std::vector<TMerke> Frekvensmerker(const TVisning& v, const TRekt& plott)
+{
+    std::vector<TMerke> merker;
+    const int n = std::max(2, (plott.Right - plott.Left) / 90);
+    const double steg = PentSteg((v.TilMHz - v.FraMHz) / n);
+    if (!std::isfinite(steg) || steg <= 0)
+        return merker;
+    const int des = AntallDesimaler(steg);
+    const double k = std::ceil(v.FraMHz / steg - 1e-9);
+    int linjer = 0;
+    for (double f = k * steg; f <= v.TilMHz + steg * 1e-6 && linjer <= 2 * n + 4; f += steg, ++linjer) {
+        if (f + steg == f)
+            break;
+        merker.push_back({f, QString::number(f, 'f', des).replace('.', ',')});
+    }
+    return merker;
+}
+
+// The SWR axis's lines below its top: fewer on a tall scale, where they would crowd.
+bool VisSWRLinje(double v, double topp)
+{
+    if (!(v < topp * 0.999))
+        return false;
+    if ((v == 1.2 || v == 2.5) && topp > 5)
+        return false;
+    return !(v == 7 && topp > 10);
+}
+
+std::vector<TMerke> SWRMerker(double topp)
+{
+    std::vector<TMerke> merker;
+    for (const double v : SWRLinjer)
+        if (VisSWRLinje(v, topp))
+            merker.push_back({v, Q(FormaterTall(v, "0.#"))});
+    return merker;
 }
 
 } // namespace
@@ -79,5 +122,11 @@ TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
     u.Tegnbar = u.Plott.Right - u.Plott.Left >= 60 && u.Plott.Bottom - u.Plott.Top >= 60;
     if (v.Type == TDiagramtype::Smith)
         u.Smith = SmithFlate(u.Plott);
+    else
+        u.Frekvensmerker = Frekvensmerker(v, u.Plott);
+    if (v.Type == TDiagramtype::SWR) {
+        u.SWRMerker = SWRMerker(v.SkalaTopp);
+        u.SWRTopp = Q(FormaterTall(v.SkalaTopp, "0"));
+    }
     return u;
 }

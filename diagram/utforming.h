@@ -14,13 +14,17 @@
 // The diagram's text as the target will draw it: a line's height, and a text's width.
 struct TDiagramData;
 
+// The SWR axis's candidate lines; a view shows those below its top that do not crowd it.
+inline constexpr double SWRLinjer[] = {1, 1.2, 1.5, 2, 2.5, 3, 5, 7, 10, 20, 30, 50};
+
 struct TTekstmaal {
     int Hoyde = 0;
     std::function<int(const QString&)> Bredde;
 };
 
-struct TOhmmerke {
-    double Ohm = 0.0;
+// A line of an axis: its value and its label.
+struct TMerke {
+    double Verdi = 0.0;
     QString Etikett;
 };
 
@@ -29,8 +33,11 @@ struct TUtforming {
     bool Tegnbar = false;  // the plot is large enough to paint in
     int Teksthoyde = 0;
     TOhmAkse Ohm;          // the impedance view's axis, bottom to top
-    std::vector<TOhmmerke> Ohmmerker; // its lines, bottom to top, with their labels
+    std::vector<TMerke> Ohmmerker; // its lines, bottom to top, with their labels
     TSmithflate Smith;     // the Smith chart's circle
+    std::vector<TMerke> Frekvensmerker; // the views over frequency: the lines of the frequency axis
+    std::vector<TMerke> SWRMerker;      // the SWR view's lines, the first (SWR 1) the plot's bottom
+    QString SWRTopp;                    // the label of the SWR axis's top
 };
 
 TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
