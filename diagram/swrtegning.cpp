@@ -93,12 +93,15 @@ void Maler::Baandbredder()
 {
     if (!D.VisBaandbredde || V.ValgtBaand < 0)
         return;
-    // Each next file's line a few pixels lower, so equal widths do not hide one another.
-    int y = Y(2.0);
+    // Each next file's line a few pixels lower, so equal widths do not hide one another; after
+    // six the steps begin again, so no line strays far from SWR 2.
+    const int y0 = Y(2.0);
+    int n = 0;
     ForHverVistFil([&](const TS1P& fil) {
         const TBaandbredde b = Baandbredde(fil, V.ValgtBaand, 2.0);
         if (!b.Finnes)
             return;
+        const int y = y0 + 4 * (n % 6);
         const int x1 = X(b.FraMHz);
         const int x2 = X(b.TilMHz);
         L.SettPensel(Filfarge(fil.Fargeindeks), 2);
@@ -108,7 +111,7 @@ void Maler::Baandbredder()
         if (!b.AapenOppe)
             L.Linje(x2, y - 5, x2, y + 6);
         L.SettPensel(Filfarge(fil.Fargeindeks), 1);
-        y += 4;
+        ++n;
     });
 }
 
