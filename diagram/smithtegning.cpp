@@ -50,16 +50,32 @@ void SmithRutenett(Maler& m, const TSmithflate& s)
 }
 
 // r at its circle's left end on the real axis; x just outside the edge where its arc meets it.
+// The resistances along the real axis, where the traces cross most: laid over them, each on a
+// white ground, so they stay readable.
+void SmithAkseetiketter(Maler& m, const TSmithflate& s)
+{
+    m.L.SettFontstorrelse(8);
+    const int th = m.L.Teksthoyde(QStringLiteral("Ag"));
+    for (const double r : Smithverdier) {
+        const QPointF p = Punkt(s, {(r - 1) / (r + 1), 0.0});
+        const QString t = Smithetikett(r);
+        const int x = static_cast<int>(p.x()) + 2, y = static_cast<int>(p.y()) - th;
+        m.L.SettBorste(Hvit);
+        m.L.FyllRekt(x - 1, y + 1, x + m.L.Tekstbredde(t) + 1, y + th - 1);
+        m.L.SettBorstestil(TBorstestil::Klar);
+        m.L.SettFontfarge(Baandnavn);
+        m.L.Tekst(x, y, t);
+    }
+    m.L.SettFontstorrelse(9);
+    m.L.SettFontfarge(Svart);
+}
+
 void SmithEtiketter(Maler& m, const TSmithflate& s)
 {
     m.L.SettFontstorrelse(8);
     m.L.SettFontfarge(Baandnavn);
     m.L.SettBorstestil(TBorstestil::Klar);
     const int th = m.L.Teksthoyde(QStringLiteral("Ag"));
-    for (const double r : Smithverdier) {
-        const QPointF p = Punkt(s, {(r - 1) / (r + 1), 0.0});
-        m.L.Tekst(static_cast<int>(p.x()) + 2, static_cast<int>(p.y()) - th, Smithetikett(r));
-    }
     for (const double x : Smithverdier) {
         for (const double fortegn : {1.0, -1.0}) {
             // z = j·x on the edge: Γ = (jx − 1) / (jx + 1).
@@ -292,12 +308,14 @@ TUnderlag TegnSmith(Maler& m)
     m.L.Tekst(8, 4, QString::fromUtf8(Visningsnavn(TDiagramtype::Smith).Tittel));
     m.L.SettFet(false);
     if (m.D.Filer.empty()) {
+        SmithAkseetiketter(m, s);
         m.IngenFiler();
         return u;
     }
     const TRekt omraade = Smithomraade(s, m.P());
     m.L.Klipp(omraade.Left, omraade.Top, omraade.Right + 1, omraade.Bottom + 1);
     Smithkurver(m, s, z0);
+    SmithAkseetiketter(m, s);
     Frekvensmerker(m, s, z0);
     SmithMerker(m, s, z0);
     m.L.SlaaAvKlipp();

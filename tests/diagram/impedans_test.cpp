@@ -433,10 +433,19 @@ TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)
     const QImage b = Tegn(v, TDiagramData{filer, nullptr, nullptr, false, {}});
     const TSmithflate s = SmithFlate(Sist.Plott);
     const TRekt omraade = Smithomraade(s, Sist.Plott);
+    // The resistances' labels on the real axis lie over the traces, on white, to stay readable.
+    const auto underEtikett = [&](double x, double y) {
+        for (const double r : {0.2, 0.5, 1.0, 2.0, 5.0}) {
+            const double lx = GammaTilX(s, {(r - 1) / (r + 1), 0.0});
+            if (x >= lx && x <= lx + 32 && y >= s.Cy - 18 && y <= s.Cy + 1)
+                return true;
+        }
+        return false;
+    };
     for (std::size_t i = 1; i < gamma.size(); i += 97) {
-        if (Absverdi(gamma[i]) < 1.0)
-            EXPECT_TRUE(FargeNaer(b, GammaTilX(s, gamma[i]), GammaTilY(s, gamma[i]), Filfarge(0)))
-                << i;
+        const double x = GammaTilX(s, gamma[i]), y = GammaTilY(s, gamma[i]);
+        if (Absverdi(gamma[i]) < 1.0 && !underEtikett(x, y))
+            EXPECT_TRUE(FargeNaer(b, x, y, Filfarge(0))) << i;
     }
     for (int y = Sist.Plott.Top + 60; y < b.height(); ++y)
         for (int x = 0; x < omraade.Left; ++x)
