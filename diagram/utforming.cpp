@@ -117,6 +117,9 @@ TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
     u.Teksthoyde = maal.Hoyde;
     if (v.Type == TDiagramtype::Impedans)
         OhmAksen(u, v, data, W, H, maal);
+    else if (v.Type == TDiagramtype::Smith)
+        // No frequency axis below and no value axis beside it: the chart takes that room too.
+        u.Plott = {8, maal.Hoyde + 14, W - 8, H - 8};
     else
         u.Plott = Plott(W, H, maal.Hoyde);
     u.Tegnbar = u.Plott.Right - u.Plott.Left >= 60 && u.Plott.Bottom - u.Plott.Top >= 60;

@@ -801,8 +801,12 @@ TEST(Pekeravlesning, RogXOgNaermestePunkt)
         << smith;
     EXPECT_NE(smith.find("motstand: 1,0000 MHz"), std::string::npos) << smith;
     // The place itself is an impedance too, as near as a pixel tells it.
-    EXPECT_NE(smith.find("     Pekeren: R 50,"), std::string::npos) << smith;
-    EXPECT_NE(smith.find(", X −10"), std::string::npos) << smith;
+    const std::size_t pekeren = smith.find("     Pekeren: R ");
+    ASSERT_NE(pekeren, std::string::npos) << smith;
+    std::string r = smith.substr(pekeren + 16, 4);
+    std::replace(r.begin(), r.end(), ',', '.');
+    EXPECT_NEAR(std::stod(r), 50.0, 1.0) << smith;
+    EXPECT_NE(smith.find(", X −10", pekeren), std::string::npos) << smith;
     // A view without points of any shown file says so.
     filer[0]->Vis = false;
     filer[2]->Vis = false;
