@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application, its one main window, and the event loop. Every ordinary ending
 // (SIGTERM, SIGINT from the terminal's Ctrl+C, SIGQUIT, SIGHUP when the terminal goes, the end
 // of the desktop session) closes the window normally, so the settings are saved: also while the
@@ -8,6 +9,8 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,17 +51,55 @@ void LukkVedSignal(TMainForm& vindu)
     });
 }
 
+constexpr const char* Hjelp = R"(Bruk: kurvelo [VALG] [FIL...]
+
+Viser SWR-kurvene til S1P-filer (Touchstone, én port) fra en vektoriell
+nettverksanalysator, finner resonansen (dippen) på hvert av de ni HF-båndene og
+sammenligner to målinger, A og B. Filene som nevnes, legges til dem fra forrige
+gang.
+
+Valg:
+  --help      vis denne hjelpen
+  --version   vis versjonen
+  --          det som følger, er filer, også om navnet begynner med -
+
+Innstillingene lagres i ~/.config/Kurvelo/kurvelo.ini.
+)";
+
+// --help and --version answered before any window or display is needed. The arguments without
+// them (and without a first "--") are the files.
+std::vector<std::string> Filargumenter(int argc, char** argv)
+{
+    std::vector<std::string> filer;
+    bool bareFiler = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (!bareFiler && a == "--") {
+            bareFiler = true;
+        } else if (!bareFiler && a == "--help") {
+            std::fputs(Hjelp, stdout);
+            std::exit(0);
+        } else if (!bareFiler && a == "--version") {
+            std::fputs("kurvelo " KURVELO_VERSJON "\n", stdout);
+            std::exit(0);
+        } else {
+            filer.push_back(a);
+        }
+    }
+    return filer;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The arguments as the bytes they are: a file name need not be UTF-8.
+    const std::vector<std::string> argumenter = Filargumenter(argc, argv);
     FangSignaler();
     QApplication::setApplicationName(QStringLiteral("Kurvelo"));
     // No display name: Qt would append it to every window title.
     QApplication app(argc, argv);
 
-    // The arguments as the bytes they are: a file name need not be UTF-8.
-    const std::vector<std::string> argumenter(argv + std::min(argc, 1), argv + argc);
     TMainForm vindu(argumenter, {}, {}, TLasting::Senere);
     LukkVedSignal(vindu);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &vindu, [&vindu] { vindu.Avslutt(); });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reader and band analysis on synthetic antennas of 1e3, 1e5 and 1e6 points.
 #include "data/s1pdata.h"
 #include "support/lineaer_analyse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kurvelo_les_en_fil FIL: reads FIL once; kurvelo_les_en_fil --lag N FIL: writes a synthetic MA
 // file of N points first. Prints the number of points and the size of the point array.
 #include "data/s1pdata.h"

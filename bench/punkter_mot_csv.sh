@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole runs of kurvelo-rapport on one million-point file, --punkter against --csv, alternating,
 # so that both meet the same load on a shared machine. Usage: punkter_mot_csv.sh RAPPORT [RUNDER]
 set -euo pipefail

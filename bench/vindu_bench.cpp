@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the diagram and rebuilding the results table with big files.
 #include "diagram/diagramlag.h"
 #include "diagram/lerret.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ASCII letters without regard to case, and no other letters: how option words, settings keys and
 // paths are compared everywhere.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band analysis of one file. The points are sorted, so every frequency window is found by binary
 // search and only the points inside it are visited; the results are those of a walk over all
 // points, since the window's points are exactly those the walk would accept, in the same order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bandwidth and resonance of a band: what the dip's neighbourhood says beyond the dip itself.
 #include "data/s1pdata.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/s1pdata.h"
 
 const std::array<TBaand, AntallBaand> Baandplan = {{

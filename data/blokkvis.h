@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A range of points walked block by block, with the block summaries of s1pdata.h.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file side of the reader, with the block size open so tests can put line ends on block edges.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measurement files read one after the other on a thread of their own, so that whoever waits for
 // them (the window) stays free to paint, answer and be closed meanwhile.
 #pragma once

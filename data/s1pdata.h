@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement unit: one loaded one-port Touchstone file, the band plan and the band analysis.
 // Plain C++; nothing here knows about the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a whole file so that it is either complete or not changed at all, and reading a small
 // one whole.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a path into its folder and its name. A name is what follows the last "/" or "\",
 // or a drive's "C:", since measurements travel between systems and a path written on Windows
 // should still name its file the way the user knows it. A folder is one this system can open,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Range questions about SWR, R and X answered block by block. Blocks are visited in index order and a
 // later candidate wins only when strictly better, so "first" means the same as in a plain walk.
 #include "data/blokkvis.h"

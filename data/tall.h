@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number words of a measurement file, read the same way whatever the system's locale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Touchstone one-port reader. The file is read in large blocks and walked line by line in place:
 // no string per line or word, the point array is sized once from a count of the lines.
 #include "data/ascii.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 as it is checked wherever bytes from outside (file names above all) are shown or stored.
 #pragma once
 

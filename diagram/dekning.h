@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which pixels of a rectangle a line through many points covers. A curve too rough to stroke
 // piece by piece (thousands of long chords across the Smith chart) is drawn from this instead:
 // each segment costs the pixels it crosses, and what is painted costs the rows of the rectangle,

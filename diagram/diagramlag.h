@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram painted in two layers: everything but the pointer is kept as an image and painted
 // anew only when what it shows changes; a pointer move only lays the pointer over it. The pixels
 // are those of a whole painting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The impedance view's maths: the ohm axis that fits what is shown, and ohms to pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The impedance view: R and X of every shown file over the same frequency axis as the SWR view,
 // on a linear ohm axis that fits them.
 #include "diagram/impedans.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of one file's SWR curve in the current view.
 #pragma once
 

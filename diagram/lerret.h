@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small canvas over QPainter with the pixel conventions the diagram is drawn in:
 // a fill, an outline or an ellipse given as (x1, y1, x2, y2) covers x1 … x2 − 1 and y1 … y2 − 1;
 // a line leaves out its end point; text is placed by its top-left corner. No antialiasing, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps every view shares: background, bands, frequency grid, frame and titles, legend,
 // B − A line, caption and the pointer's line and marker.
 #include "diagram/maler.h"

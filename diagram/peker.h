@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse over the diagram: read-out, drag zoom, wheel zoom, back to the whole HF range.
 // Translates events into view operations of the window; computes nothing of its own beyond
 // where the pointer is.

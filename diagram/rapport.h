@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report a person can hand on: a heading with the date and the files, the diagram painted by
 // the same painting as the window, and the whole results table, on A4 pages in landscape. Drawn
 // on any paged device (a PDF writer, a printer); text stays text and lines stay lines.

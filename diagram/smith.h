@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Smith chart's maths: which reference the chart is normalised to, where a reflection lies
 // on screen, and which point of a file lies nearest a place on the chart.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Smith chart: the reflection of every shown file over the frequencies in view, on the usual
 // circles of constant resistance and reactance, with the SWR scale's top as a circle.
 #include "diagram/maler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SWR view: the curves on the log axis, the dips, the selected band and the bandwidths,
 // and the pointer's rings on the curves.
 #include "diagram/maler.h"

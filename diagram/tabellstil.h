@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the results table looks, from what each cell is: one set of colours for the screen (from
 // the desktop's palette) and one for paper, and one rule that maps a cell to its look.
 #pragma once

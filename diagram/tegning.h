@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole diagram, painted from the state each time: background, bands, drag band, grids,
 // frame, curves, dips, band and pointer markers, legend, B − A line and caption.
 #pragma once

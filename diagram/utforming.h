@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a view lies on a canvas, worked out before anything is painted: the plot's rectangle,
 // the impedance view's ohm axis with its labels, the Smith chart's circle. The painter draws by
 // it and the pointer reads it; the view itself only says what the user chose.

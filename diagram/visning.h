@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram's view: which frequencies are visible, which band is selected and how high the SWR
 // axis reaches; with the plot's place on a canvas (see utforming.h), the maps between values and
 // pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the reader as a file and checks what every read promises:
 // success means at least three finite points in ascending order with SWR ≥ 1; failure means a
 // message. A second read in 7-byte blocks must give the same result, line ends across block

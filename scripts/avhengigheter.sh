@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Kurvelo needs to build, run and test on Debian 12. Safe to run again.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ pakker=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core locales xvfb xauth xdotool x11-apps x11-utils imagemagick poppler-utils time
+  lintian help2man desktop-file-utils appstream man-db dpkg-dev
 )
 
 mangler=()

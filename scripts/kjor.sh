@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Kurvelo and starts it on the files given.
 set -euo pipefail
 rot="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

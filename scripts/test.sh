@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: the normal build, the same
 # suite under AddressSanitizer + UndefinedBehaviorSanitizer, and a minute of fuzzing the reader.
 # Ends with one line counting both test runs as ctest counts them; a failure anywhere still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results and the measured points as CSV: numbers with "." in their shortest exact form,
 // fields with separators, quotes or control characters quoted, their bytes kept; a field that a
 // spreadsheet would take for a formula (=, +, -, @, tab, carriage return first) gets a ' in front.

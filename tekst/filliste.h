@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules of the file list that need no widgets: path identity, colours, the A/B choice.
 #pragma once
 

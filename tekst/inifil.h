@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An INI file kept line by line. Values are read and set by section and key, both without regard
 // to ASCII case; every line the program does not set stays exactly as it was written: comments,
 // blank lines, unknown sections and keys, repeated keys, odd lines and their line ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed reading of settings values, and how a string value is written so it reads back as the
 // very same bytes. Our rules, not an INI library's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the settings file stores, as plain values, and the one table that says where each value
 // lives in the file. A member's initializer is its default: what a missing key reads as.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the results table: per file a dip row and a band row for each of the nine bands,
 // then two rows comparing B with A. With the bandwidth shown, each file gets a third row with
 // its widths at SWR 2 and 1.5 and the comparison a third row with the difference at SWR 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the user sees them: decimal comma, no grouping, the window's picture patterns.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table as text for a terminal: every column padded to its widest cell.
 #pragma once
 

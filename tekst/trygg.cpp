@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/trygg.h"
 
 #include "data/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside (file names above all) made safe to show where control characters would do
 // harm: on a terminal, or in a copied table where a tab or a line break would change its shape.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kurvelo-rapport: Kurvelo's results without a window, for scripts and for sharing.
 #include "data/skrivfil.h"
 #include "diagram/rapport.h"
@@ -51,6 +52,7 @@ Valg:
   --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
                    (R og X over frekvensen) eller smith (Smith-diagrammet)
   --help           vis denne hjelpen
+  --version        vis versjonen
 
 Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses (de andre
 blir likevel rapportert), 2 ved feil i valgene.
@@ -151,6 +153,9 @@ TValg TolkValg(int argc, char** argv)
             bareFiler = true;
         } else if (a == "--help" || a == "-h") {
             std::fputs(Hjelp, stdout);
+            std::exit(0);
+        } else if (a == "--version") {
+            std::fputs("kurvelo-rapport " KURVELO_VERSJON "\n", stdout);
             std::exit(0);
         } else if (a == "--csv") {
             v.CSV = true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sharing what the window shows: Ctrl+S saves the diagram as a PNG, the report as a PDF, or the
 // results or the points as CSV; Ctrl+P prints the report.
 #include "window/deling.h"

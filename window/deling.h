@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Ctrl+S writes, from the name the user typed and the type chosen in the dialog.
 #pragma once
 

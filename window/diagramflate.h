@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint box of the diagram: a plain widget whose paint and mouse events go to the handlers
 // its owner sets.
 #pragma once

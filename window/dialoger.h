@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal dialogs and message boxes go through here, so tests can answer them without a window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files in and out of the list: open, add, drop, remove, and the full refresh after each change.
 #include "window/mainform.h"
 #include "window/filnavn.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grey text that stays readable: the platform's grey-text colour where it is dark enough,
 // otherwise the same grey darkened until it is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: the state of the last run, read once at start and written once at close.
 #include "window/innstillinger.h"
 #include "window/filnavn.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files read off the GUI thread: loads the user waits for (with progress, Escape and closing
 // still answered), and files read again when the analyser software saves them anew.
 #include "window/mainform.h"

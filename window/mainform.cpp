@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the window: every control at its place, with its texts, tooltips and events.
 #include "window/mainform.h"
 

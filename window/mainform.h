@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: every control built in code at its place, the list of loaded files, the
 // view of the diagram, the results table and the A/B comparison.
 #pragma once

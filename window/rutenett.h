@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text grid with a frozen first row and first column that stay in place while the rest
 // scrolls; every cell is painted by the owner's callback, the grid adds its cell lines. Columns
 // can be resized by dragging their right edge in the header row; the view follows the scroll

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table: its texts, how each cell is drawn, and the small handlers that repaint.
 #include "window/mainform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows, apart from the widgets that show it: the loaded files, the view, A and
 // B, the switches and the last folder, with the operations the user's actions become. The
 // controls are drawn from it; it can be built and tested without any of them.

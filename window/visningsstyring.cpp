@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the diagram view: band and zoom buttons, the scale and the dips, the
 // choice of view, and the painting's inputs.
 #include "window/mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/s1pdata.h"
 #include "support/lineaer_analyse.h"
 #include "support/utskrift.h"

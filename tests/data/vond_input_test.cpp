@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile and absurd files: each gives a result in reasonable time, never a crash or a hang.
 #include "data/lesefil.h"
 #include "data/s1pdata.h"

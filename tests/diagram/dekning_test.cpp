@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels a rough curve covers: exact for lines we can count by hand, clipped to the
 // rectangle, and the same whatever order the segments come in (the walk skips tiles that are
 // full, so an error there would show as a difference between two orders).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The impedance view and the Smith chart: the ohm axis, the pixels of R, X and the chart, and
 // what the pointer reads out, on circuits whose impedance is known exactly.
 #include "diagram/diagramlag.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/diagramlag.h"
 #include "diagram/kurve.h"
 #include "diagram/lerret.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: start it on two measurement files, check that the first
 # file's curve lies where its data puts it, click the "40 m" band button and find that band's
 # column highlighted, drag out of the diagram, save a new sweep over the first file and see the

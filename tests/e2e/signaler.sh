@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every ordinary way to end the program from outside saves the settings: SIGTERM, SIGINT (Ctrl+C
 # in its terminal), SIGHUP (the terminal closed) and SIGQUIT, also when the signal comes while the
 # files of the command line are still loading (those not yet read are kept), and while an error

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files too big for the ordinary run, made here and read by kurvelo-rapport under a memory limit:
 # what the reader may allocate follows the data in a file, not its size or its line count.
 # Usage: store_filer.sh RAPPORTPROGRAM [sanert]. Exit 77 (skipped) under AddressSanitizer, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small measurement files for tests, written to a temporary folder.
 #pragma once
 

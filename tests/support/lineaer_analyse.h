@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band analysis as a plain walk over every point: the reference that the binary-searched
 // version must match exactly. Only the search for the points in a window differs; what is done
 // with them (judging and refining the minimum, the band statistics) is shared.

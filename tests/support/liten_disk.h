@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small tmpfs of its own for full-disk cases. Mounting needs root (CI runs as root); where it
 // cannot be mounted, Hvorfor says why and the test skips.
 #pragma once

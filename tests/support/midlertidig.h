@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary folder that is removed with everything in it when the test ends.
 #pragma once
 

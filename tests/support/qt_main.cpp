@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest main for tests that need a QApplication. Without a display the offscreen platform
 // is used, so the tests run the same on a desktop, in CI and over SSH.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A made-up but plausible multiband antenna, written as a Touchstone file the way VNAs write them.
 // Shared by tests and benchmarks so both measure the same kind of file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that depend on the user's own rights, run as the unprivileged user "nobody" when the test
 // runs as root (as CI does), where every permission check would pass.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readable assertion messages for the measurement types.
 #pragma once
 

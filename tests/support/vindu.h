@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window for tests: settings in a temporary folder, dialogs answered by the test.
 #pragma once
 

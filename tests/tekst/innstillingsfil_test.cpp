@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's lines and values, with no Qt in the way: typed values, the codec that lets
 // any path read back as its bytes, and the INI line keeper that leaves the user's lines alone.
 #include "tekst/inifil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results as text and CSV, pinned to literal texts: a small file with an open edge, a series
 // and a parallel resonance, and a name with a quote and a comma; with no Qt in the way.
 #include "tekst/csv.h"

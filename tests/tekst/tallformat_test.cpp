@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the user reads them, with no Qt in the way.
 #include "tekst/tallformat.h"
 

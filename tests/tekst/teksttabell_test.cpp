@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table as text: columns aligned by characters, not bytes.
 #include "tekst/teksttabell.h"
 

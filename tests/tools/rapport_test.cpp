@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/filer.h"
 #include "support/liten_disk.h"
 #include "tekst/csv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that the analyser software writes anew while Kurvelo shows them: the real file system,
 // the real event loop, and Qt's file-system watcher between them.
 #include "support/vindu.h"

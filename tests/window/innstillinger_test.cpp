@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/liten_disk.h"
 #include "support/uprivilegert.h"
 #include "support/vindu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/deling.h"
 #include "window/diagramflate.h"
 #include "tekst/tallformat.h"

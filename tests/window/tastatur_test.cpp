@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kurvelo without a mouse: shortcuts and the keyboard's cursor with real key events, the order
 // Tab visits the controls in, and what assistive technology finds.
 #include "support/vindu.h"

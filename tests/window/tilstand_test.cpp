@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's state on its own, without a widget: the file list's rules, A and B through every
 // change of the list, and the scale.
 #include "window/tilstand.h"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from a finished build and checks it as a user's system would take it:
+# lintian without errors or warnings, the desktop entry and the AppStream file valid, exactly the
+# files it should hold, stripped programs that answer --version from an unpacked root, and
+# manual pages that render.
+set -euo pipefail
+bygg="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+feil() { echo "pakke: $*" >&2; exit 1; }
+
+(cd "$bygg" && cpack -G DEB -B "$tmp/cpack" >/dev/null) || feil "cpack feilet"
+deb="$(ls "$tmp"/cpack/kurvelo_*_*.deb)"
+[ -f "$deb" ] || feil "ingen .deb"
+
+# lintian refuses to look when run as root unless asked; its notice about it is no finding.
+lintian --fail-on error,warning --allow-root "$deb" || feil "lintian fant feil eller advarsler"
+
+dpkg-deb -x "$deb" "$tmp/rot"
+forventet="$(cat <<'LISTE'
+usr/bin/kurvelo
+usr/bin/kurvelo-rapport
+usr/share/applications/kurvelo.desktop
+usr/share/doc/kurvelo/changelog.gz
+usr/share/doc/kurvelo/copyright
+usr/share/icons/hicolor/scalable/apps/kurvelo.svg
+usr/share/man/man1/kurvelo-rapport.1.gz
+usr/share/man/man1/kurvelo.1.gz
+usr/share/metainfo/invalid.kurvelo.Kurvelo.metainfo.xml
+usr/share/mime/packages/kurvelo.xml
+LISTE
+)"
+faktisk="$(cd "$tmp/rot" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
+[ "$faktisk" = "$forventet" ] || feil "filene i pakken: $(diff <(echo "$forventet") <(echo "$faktisk") || true)"
+
+desktop-file-validate "$tmp/rot/usr/share/applications/kurvelo.desktop" || feil "skrivebordsoppføringen"
+appstreamcli validate --no-net "$tmp/rot/usr/share/metainfo/invalid.kurvelo.Kurvelo.metainfo.xml" >/dev/null ||
+  feil "AppStream-filen"
+
+for program in kurvelo kurvelo-rapport; do
+  fil="$tmp/rot/usr/bin/$program"
+  readelf -S "$fil" | grep -q '\.symtab' && feil "$program er ikke strippet"
+  versjon="$(QT_QPA_PLATFORM=offscreen "$fil" --version)"
+  [[ "$versjon" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || feil "$program --version: $versjon"
+  side="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$tmp/rot/usr/share/man/man1/$program.1.gz" 2>&1)"
+  grep -q "^NAVN" <<<"$side" && grep -q -- "--help" <<<"$side" || feil "manualsiden til $program"
+done
+dpkg-deb -f "$deb" Maintainer | grep -q '<.*@.*>' || feil "vedlikeholderen"
+echo "pakke: $(basename "$deb") er i orden"
