@@ -273,28 +273,45 @@ void TMainForm::MerkEndring()
         stille_->start(); // not restarted: a file that keeps changing holds no other one back
 }
 
+void TMainForm::MerkFilEndring(const QString& sti)
+{
+    // A file rewritten in place says which it is; a whole look is for what only its folder tells.
+    const std::string bytes = Filbytes(sti);
+    bool borte = false;
+    for (const auto& f : Tilstand.Filer)
+        if (f->Filnavn == bytes)
+            SeEtter(*f, klokke_.elapsed(), borte);
+    if (borte)
+        FyllFilListe();
+    if (!stille_->isActive() && !ventende_.empty())
+        stille_->start();
+}
+
+void TMainForm::SeEtter(TS1P& fil, qint64 naa, bool& borte)
+{
+    const TFilstempel stempel = Filstempel(fil.Filnavn);
+    if (stempel == fil.Stempel)
+        return;
+    if (!stempel.Finnes) {
+        // Gone: the last points stay, and the row says so.
+        fil.Stempel = stempel;
+        ventende_.erase(&fil);
+        borte = true;
+        SettStatustekst("«" + fil.Visningsnavn() + "» finnes ikke lenger");
+        return;
+    }
+    const auto [v, ny] = ventende_.try_emplace(&fil, TVenter{stempel, naa, naa});
+    if (!ny && v->second.Stempel != stempel) {
+        v->second.Stempel = stempel;
+        v->second.Sist = naa;
+    }
+}
+
 void TMainForm::FinnEndringer(qint64 naa)
 {
     bool borte = false;
-    for (const auto& f : Tilstand.Filer) {
-        TS1P& fil = *f;
-        const TFilstempel stempel = Filstempel(fil.Filnavn);
-        if (stempel == fil.Stempel)
-            continue;
-        if (!stempel.Finnes) {
-            // Gone: the last points stay, and the row says so.
-            fil.Stempel = stempel;
-            ventende_.erase(&fil);
-            borte = true;
-            SettStatustekst("«" + fil.Visningsnavn() + "» finnes ikke lenger");
-            continue;
-        }
-        const auto [v, ny] = ventende_.try_emplace(&fil, TVenter{stempel, naa, naa});
-        if (!ny && v->second.Stempel != stempel) {
-            v->second.Stempel = stempel;
-            v->second.Sist = naa;
-        }
-    }
+    for (const auto& f : Tilstand.Filer)
+        SeEtter(*f, naa, borte);
     if (borte)
         FyllFilListe();
     // A file gone, or a folder made anew under the parent that stood in for it: watch what can
@@ -328,7 +345,7 @@ void TMainForm::LesEndredeFiler()
     std::vector<std::string> stier;
     gjenleses_.clear();
     for (auto v = ventende_.begin(); v != ventende_.end();) {
-        TS1P* fil = const_cast<TS1P*>(v->first);
+        TS1P* fil = v->first;
         TVenter& venter = v->second;
         const bool lengeNok = naa - venter.Forste >= 10 * static_cast<qint64>(stilletid_);
         if (naa - venter.Sist >= stilletid_ || lengeNok) {

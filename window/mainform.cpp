@@ -146,7 +146,7 @@ void TMainForm::FormCreate()
     stille_ = new QTimer(this);
     stille_->setSingleShot(true);
     SettStilletid(300);
-    connect(vakt_, &QFileSystemWatcher::fileChanged, this, &TMainForm::MerkEndring);
+    connect(vakt_, &QFileSystemWatcher::fileChanged, this, &TMainForm::MerkFilEndring);
     connect(vakt_, &QFileSystemWatcher::directoryChanged, this, &TMainForm::MerkEndring);
     connect(stille_, &QTimer::timeout, this, &TMainForm::LesEndredeFiler);
     klokke_.start();

@@ -227,6 +227,9 @@ private:
     void SjekkUvaktede();
     // Something on the disk may have changed: the files are looked at on the next tick.
     void MerkEndring();
+    // One watched file changed: only it is looked at.
+    void MerkFilEndring(const QString& sti);
+    void SeEtter(TS1P& fil, qint64 naa, bool& borte);
     void FinnEndringer(qint64 naa);
     void GlemBorte();
 
@@ -268,7 +271,7 @@ private:
         qint64 Sist = 0;
         qint64 Forste = 0;
     };
-    std::unordered_map<const TS1P*, TVenter> ventende_;
+    std::unordered_map<TS1P*, TVenter> ventende_;
     std::unordered_set<const TS1P*> foreldede_; // the last read again failed
     QString innstillingsfil_;
     TUtforming utforming_;
