@@ -18,6 +18,7 @@ class TDiagramlag {
 public:
     // Returns the layout the painting went by, which stays until the next painting.
     const TUtforming& Tegn(QPainter& maler, int W, int H, const TVisning& v, const TDiagramData& data);
+    const TUtforming& Utforming() const { return utforming_; }
 
 private:
     // Everything the underlay is painted from, as plain values: a change of any makes it old.

@@ -129,10 +129,11 @@ void TMainForm::FormCreate()
     ByggBunnPanel();
     SettBunnHoyde(220);
 
-    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Tilstand.Visning, utforming_, Peker,
-                                                    Tilstand.Filer);
-    Diagram->Peker = pekerstyring_.get();
+    // The pointer reads the layout the layers last painted by.
     diagramlag_ = std::make_unique<TDiagramlag>();
+    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Tilstand.Visning, diagramlag_->Utforming(),
+                                                    Peker, Tilstand.Filer);
+    Diagram->Peker = pekerstyring_.get();
     Diagram->Avlesning = [this] {
         return Peker.MusOver ? QString::fromStdString(pekerstyring_->MusInfo()) : QString();
     };

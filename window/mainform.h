@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -132,7 +133,7 @@ public:
     void ZoomUt();
     void DiagramPaint(QPainter& maler, int W, int H);
     // Where the last painting put the plot, which the pointer is over.
-    const TUtforming& Utforming() const { return utforming_; }
+    const TUtforming& Utforming() const;
     int BunnHoyde() const;
     void SettBunnHoyde(int hoyde);
 
@@ -274,7 +275,6 @@ private:
     std::unordered_map<TS1P*, TVenter> ventende_;
     std::unordered_set<const TS1P*> foreldede_; // the last read again failed
     QString innstillingsfil_;
-    TUtforming utforming_;
     QString vistAvlesning_; // the read-out beside the pointer, empty when there is none
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was

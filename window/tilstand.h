@@ -21,7 +21,6 @@ public:
     std::string SisteMappe;      // the folder of the last file added, as its bytes
 
     // --- the files ---
-    TS1P& Fil(int i) { return *Filer[static_cast<std::size_t>(i)]; }
     bool ErFil(int i) const { return i >= 0 && i < static_cast<int>(Filer.size()); }
     // The path (as AbsoluttSti gives it) is one of the loaded files.
     bool Kjenner(const std::string& sti) const;

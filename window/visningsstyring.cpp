@@ -69,9 +69,11 @@ void TMainForm::VelgDiagramtype(TDiagramtype type)
     Diagram->update();
 }
 
+const TUtforming& TMainForm::Utforming() const { return diagramlag_->Utforming(); }
+
 void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
-    utforming_ = diagramlag_->Tegn(maler, W, H, Tilstand.Visning, Tilstand.Diagramdata(Peker));
+    diagramlag_->Tegn(maler, W, H, Tilstand.Visning, Tilstand.Diagramdata(Peker));
     // A screen reader hears of a new view through the description (sent only when it changes).
     const TDiagramtype type = Tilstand.Visning.Type;
     const QString visning = type == TDiagramtype::SWR
