@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,6 +166,9 @@ public:
     std::vector<TPunkt> Punkter; // ascending in FrekvMHz; equal frequencies keep file order
     std::int32_t Fargeindeks = 0;
     bool Vis = true;
+    // The antenna's length in metres as the user gave it, for trim advice; without it, the one in
+    // the file's name counts (see Lengde).
+    std::optional<double> Lengde;
     TLeseinfo Leseinfo;
     std::vector<TSWRBlokk> SWRBlokker; // derived from Punkter by every successful read
     std::vector<TRXBlokk> RXBlokker;   // likewise
@@ -172,7 +176,7 @@ public:
     TFilstempel Stempel; // the file as it was opened by the last read
 
     // Takes over everything a new read of the file found, keeping what the user chose for it
-    // (its colour and check mark): whatever a read fills in comes along, field by field or not.
+    // (its colour, check mark and length): whatever a read fills in comes along, field by field or not.
     void TaMaalingFra(TS1P&& ny);
 
     // Reads the file; on failure the message names the reason and the object is of no further use.

@@ -647,9 +647,11 @@ void TS1P::TaMaalingFra(TS1P&& ny)
 {
     const std::int32_t farge = Fargeindeks;
     const bool vis = Vis;
+    const std::optional<double> lengde = Lengde;
     *this = std::move(ny);
     Fargeindeks = farge;
     Vis = vis;
+    Lengde = lengde;
 }
 
 bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring* styring)

@@ -21,7 +21,8 @@ std::vector<std::uint64_t> TDiagramlag::Nokkel(int W, int H, double dpr, int dpi
     std::vector<std::uint64_t> n = {
         std::uint64_t(W), std::uint64_t(H), Bits(dpr), std::uint64_t(dpi), Bits(v.FraMHz), Bits(v.TilMHz),
         std::uint64_t(v.ValgtBaand), Bits(v.SkalaTopp), std::uint64_t(v.Type), Bits(data.A), Bits(data.B),
-        data.VisDipper, data.VisBaandbredde, p.Drar,
+        data.VisDipper, data.VisBaandbredde, data.MaalMHz.has_value(), Bits(data.MaalMHz.value_or(0.0)),
+        p.Drar,
         // The drag band is part of the underlay while it is drawn.
         std::uint64_t(p.Drar ? p.DraFraX : 0), std::uint64_t(p.Drar ? p.MusX : 0)};
     n.reserve(n.size() + 5 * data.Filer.size());

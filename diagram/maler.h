@@ -29,6 +29,7 @@ const QColor Drabaand(218, 232, 252);
 const QColor Rutenett(222, 222, 222);
 const QColor Ramme(150, 150, 150);
 const QColor Pekerlinje(110, 110, 110);
+const QColor Maallinje(0, 120, 60);
 
 
 // Everything a step needs: the canvas, the view and its layout, the files, and the text height.
@@ -140,6 +141,8 @@ struct Maler {
     // With a band selected: each shown file's stretch at SWR ≤ 2 as a line at SWR 2, with short
     // end ticks where the edge was found (none at an open edge).
     void Baandbredder();
+    // The trim advice's target: a dashed line over the plot's height, under the curves.
+    void Klippmaal();
     void Peker();
     // Where the drawn curve is at column x: on the straight line (in pixels, on the log axis)
     // between the points around f, as it is drawn. Zoomed in far, two points lie many columns

@@ -14,6 +14,7 @@ TUnderlag TegnSWR(Maler& m)
         !m.Frekvensunderlag([&] { m.SWRRutenett(); }, QStringLiteral("SWR")))
         return u;
     m.KlippTilPlottet();
+    m.Klippmaal();
     const int nVist = m.Kurver();
     m.Dipper();
     m.ValgtBaand();
@@ -114,6 +115,20 @@ void Maler::Baandbredder()
         L.SettPensel(Filfarge(fil.Fargeindeks), 1);
         ++n;
     });
+}
+
+void Maler::Klippmaal()
+{
+    if (!D.MaalMHz || *D.MaalMHz < V.FraMHz || *D.MaalMHz > V.TilMHz)
+        return;
+    const int x = X(*D.MaalMHz);
+    L.SettPensel(Maallinje, 2, TPenselstil::Stiplet);
+    L.Linje(x, P().Top, x, P().Bottom);
+    L.SettPensel(Maallinje);
+    L.SettBorstestil(TBorstestil::Klar);
+    L.SettFontfarge(Maallinje);
+    L.Tekst(x + 4, P().Bottom - TH - 2, QStringLiteral("mål"));
+    L.SettFontfarge(Svart);
 }
 
 void Maler::Peker()

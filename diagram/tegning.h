@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class TLerret;
@@ -31,6 +32,7 @@ struct TDiagramData {
     bool VisDipper = true;
     TPeker Peker = {};
     bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2
+    std::optional<double> MaalMHz; // the trim advice's target, marked by a line
 };
 
 // The layout of the view for a canvas of W × H, measured with the diagram's font on the canvas.

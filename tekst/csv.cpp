@@ -16,6 +16,10 @@ bool KanBliFormel(const std::string& s)
     return !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos;
 }
 
+const char* Bool(bool b) { return b ? "1" : "0"; }
+
+} // namespace
+
 // A field with a separator, a quote or any control character is quoted; the bytes stay exact,
 // except that a field a spreadsheet would run as a formula gets a ' in front.
 std::string CSVFelt(const std::string& felt)
@@ -31,10 +35,6 @@ std::string CSVFelt(const std::string& felt)
         ut += c == '"' ? std::string("\"\"") : std::string(1, c);
     return ut + "\"";
 }
-
-const char* Bool(bool b) { return b ? "1" : "0"; }
-
-} // namespace
 
 std::string KortestTall(double v)
 {

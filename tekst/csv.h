@@ -19,5 +19,8 @@ inline constexpr const char* PunktHode = "fil,frekv_mhz,swr,returtap_db,r_ohm,x_
 void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, std::size_t fra,
                    std::size_t til);
 
+// A field with a separator, a quote or any control character quoted, a formula made harmless.
+std::string CSVFelt(const std::string& felt);
+
 // The shortest text that reads back as the same double.
 std::string KortestTall(double v);

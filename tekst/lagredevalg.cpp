@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/lagredevalg.h"
 
+#include "data/tall.h"
+#include "tekst/csv.h"
 #include "tekst/innstillingsverdier.h"
 
 #include <algorithm>
@@ -52,6 +54,13 @@ std::optional<std::string> Tekst(const std::optional<int>& v)
     return v ? std::optional(std::to_string(*v)) : std::nullopt;
 }
 
+// A length in metres: a positive finite number written with ".", as KortestTall writes it.
+std::optional<double> TolkLengde(const std::string& tekst)
+{
+    double v = 0.0;
+    return LesTall(tekst, v) && v > 0.0 ? std::optional(v) : std::nullopt;
+}
+
 std::string Nummerert(const char* ord, std::size_t n) { return ord + std::to_string(n); }
 
 } // namespace
@@ -76,8 +85,10 @@ TLagredeValg LesValg(const TIniFil& ini)
     for (std::size_t n = 1; n <= antall; ++n) {
         const std::string* fil = ini.Verdi(FilSeksjon, Nummerert("Fil", n));
         const std::string* vis = ini.Verdi(FilSeksjon, Nummerert("Vis", n));
+        const std::string* lengde = ini.Verdi(FilSeksjon, Nummerert("Lengde", n));
         if (fil && !DekodetVerdi(*fil).empty())
-            valg.Filer.emplace_back(DekodetVerdi(*fil), TolkBoolsk(vis ? vis->c_str() : nullptr, true));
+            valg.Filer.push_back({DekodetVerdi(*fil), TolkBoolsk(vis ? vis->c_str() : nullptr, true),
+                                  lengde ? TolkLengde(*lengde) : std::nullopt});
     }
     valg.A = heltall("A", valg.A);
     valg.B = heltall("B", valg.B);
@@ -96,11 +107,14 @@ void SkrivValg(TIniFil& ini, const TLagredeValg& valg)
     }, Nokler);
 
     std::vector<std::pair<std::string, std::string>> filer;
-    filer.reserve(2 * valg.Filer.size() + 3);
+    filer.reserve(3 * valg.Filer.size() + 3);
     filer.emplace_back("Antall", std::to_string(valg.Filer.size()));
     for (std::size_t n = 1; n <= valg.Filer.size(); ++n) {
-        filer.emplace_back(Nummerert("Fil", n), KodetVerdi(valg.Filer[n - 1].first));
-        filer.emplace_back(Nummerert("Vis", n), valg.Filer[n - 1].second ? "1" : "0");
+        const TLagretFil& f = valg.Filer[n - 1];
+        filer.emplace_back(Nummerert("Fil", n), KodetVerdi(f.Sti));
+        filer.emplace_back(Nummerert("Vis", n), f.Vis ? "1" : "0");
+        if (f.Lengde)
+            filer.emplace_back(Nummerert("Lengde", n), KortestTall(*f.Lengde));
     }
     filer.emplace_back("A", std::to_string(valg.A));
     filer.emplace_back("B", std::to_string(valg.B));

@@ -7,8 +7,15 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+// A file of the list: its path, its check mark and the antenna length the user gave.
+struct TLagretFil {
+    std::string Sti;
+    bool Vis = true;
+    std::optional<double> Lengde; // metres
+    friend bool operator==(const TLagretFil&, const TLagretFil&) = default;
+};
 
 struct TLagredeValg {
     // [Innstillinger]
@@ -24,8 +31,9 @@ struct TLagredeValg {
     std::optional<int> Venstre, Topp, Bredde, Hoyde;
     int Tabellhoyde = 220;
 
-    // [Filer], written anew at the file's end each time: the paths with their check marks.
-    std::vector<std::pair<std::string, bool>> Filer;
+    // [Filer], written anew at the file's end each time: the paths with their check marks, and
+    // a length under a key of its own that older versions pass over.
+    std::vector<TLagretFil> Filer;
     int A = -1;
     int B = -1;
 };

@@ -3,7 +3,9 @@
 #include "data/skrivfil.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
+#include "data/tall.h"
 #include "tekst/csv.h"
+#include "tekst/klipprad.h"
 #include "tekst/resultater.h"
 #include "tekst/teksttabell.h"
 #include "tekst/trygg.h"
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,15 @@ Valg:
   --uten-dipper    ikke merk dippene i bildet
   --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
                    (R og X over frekvensen) eller smith (Smith-diagrammet)
+  --klipprad       skriv klippråd for båndet i --baand i stedet for tabellen:
+                   hvor mye hver fil må klippes eller skjøtes for å få dippen
+                   til målet; med --csv som CSV:
+                   fil,baand,dipp_mhz,maal_mhz,endring_prosent,lengde_m,
+                   ny_lengde_m,endring_cm,forste_steg_cm,x_ved_maal_ohm,merknad
+                   Med --a og --b kommer tilpasningen gjennom to lengder til sist.
+  --maal MHZ       klipprådets mål (standard: midt i båndet)
+  --lengde N=METER lengden til fil nummer N, i stedet for den i filnavnet
+                   (for eksempel dipol_21.60m.s1p)
   --help           vis denne hjelpen
   --version        vis versjonen
 
@@ -73,6 +85,9 @@ struct TValg {
     bool Punkter = false;
     std::string Pdf;
     TDiagramtype Diagram = TDiagramtype::SWR;
+    bool Klipprad = false;
+    std::optional<double> Maal;
+    std::vector<std::pair<int, double>> Lengder; // file number from 1, metres
 };
 
 [[noreturn]] void Bruksfeil(const std::string& tekst)
@@ -136,6 +151,25 @@ TDiagramtype Diagramtype(const std::string& navn)
     Bruksfeil("--diagram må være swr, impedans eller smith, ikke «" + navn + "»");
 }
 
+// A positive decimal number, with "." or ",".
+double Desimaltall(const std::string& valg, std::string tekst)
+{
+    std::replace(tekst.begin(), tekst.end(), ',', '.');
+    double v = 0.0;
+    if (!LesTall(tekst, v) || !(v > 0.0))
+        Bruksfeil(valg + " venter et tall over null, ikke «" + tekst + "»");
+    return v;
+}
+
+std::pair<int, double> FilLengde(const std::string& tekst)
+{
+    const std::size_t lik = tekst.find('=');
+    if (lik == std::string::npos)
+        Bruksfeil("--lengde venter N=METER, for eksempel 1=21.6, ikke «" + tekst + "»");
+    return {Heltall("--lengde", tekst.substr(0, lik).c_str(), 1, 1 << 30),
+            Desimaltall("--lengde", tekst.substr(lik + 1))};
+}
+
 TValg TolkValg(int argc, char** argv)
 {
     TValg v;
@@ -183,6 +217,12 @@ TValg TolkValg(int argc, char** argv)
             v.Baandbredde = true;
         } else if (a == "--punkter") {
             v.Punkter = true;
+        } else if (a == "--klipprad") {
+            v.Klipprad = true;
+        } else if (a == "--maal") {
+            v.Maal = Desimaltall(a, verdi());
+        } else if (a == "--lengde") {
+            v.Lengder.push_back(FilLengde(verdi()));
         } else if (a == "--pdf") {
             v.Pdf = verdi();
             if (v.Pdf.empty())
@@ -196,6 +236,11 @@ TValg TolkValg(int argc, char** argv)
     const int n = static_cast<int>(v.Filer.size());
     if (v.A > n || v.B > n)
         Bruksfeil("--a og --b må peke på en av de " + std::to_string(n) + " filene");
+    for (const auto& [nr, lengde] : v.Lengder)
+        if (nr > n)
+            Bruksfeil("--lengde må peke på en av de " + std::to_string(n) + " filene");
+    if (v.Klipprad && v.Baand == HeleHF)
+        Bruksfeil("--klipprad trenger et bånd: --baand \"40 m\" eller et annet");
     return v;
 }
 
@@ -244,6 +289,29 @@ int SkrivPunkter(const TValg& valg)
     return status;
 }
 
+// --klipprad: the advice for every file read, A+B last when both are given.
+std::string Klippradtekst(const TValg& valg, const std::vector<const TS1P*>& etterPlass)
+{
+    TKlippgrunnlag g;
+    g.Baand = valg.Baand;
+    g.MaalMHz = valg.Maal.value_or(Baandmidte(valg.Baand));
+    std::vector<int> plass(etterPlass.size(), -1);
+    for (std::size_t i = 0; i < etterPlass.size(); ++i) {
+        const TS1P* fil = etterPlass[i];
+        if (!fil)
+            continue;
+        std::optional<double> lengde = Lengde(*fil);
+        for (const auto& [nr, l] : valg.Lengder)
+            if (nr == static_cast<int>(i) + 1)
+                lengde = l;
+        plass[i] = static_cast<int>(g.Filer.size());
+        g.Filer.push_back({fil, valg.CSV ? valg.Filer[i] : fil->Visningsnavn(), lengde});
+    }
+    g.A = valg.A > 0 ? plass[valg.A - 1] : -1;
+    g.B = valg.B > 0 ? plass[valg.B - 1] : -1;
+    return valg.CSV ? KlippradSomCSV(g) : KlippradSomTekst(g);
+}
+
 int main(int argc, char** argv)
 {
     const TValg valg = TolkValg(argc, argv);
@@ -274,7 +342,8 @@ int main(int argc, char** argv)
     const TS1P* a = valg.A > 0 ? etterPlass[valg.A - 1] : nullptr;
     const TS1P* b = valg.B > 0 ? etterPlass[valg.B - 1] : nullptr;
 
-    const std::string ut = valg.CSV ? TabellSomCSV(filer, navn)
+    const std::string ut = valg.Klipprad ? Klippradtekst(valg, etterPlass)
+                           : valg.CSV    ? TabellSomCSV(filer, navn)
                                     : TabellSomTekst(ByggTabelltekster(filer, a, b, valg.Baandbredde));
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
         Skrivefeilmelding("kan ikke skrive til standard ut: " +

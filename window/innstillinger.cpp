@@ -193,7 +193,7 @@ void TMainForm::LagreInnstillinger()
     // The loaded files, then those of the last settings that a load called off never reached.
     valg.Filer.reserve(Tilstand.Filer.size() + ulesteFiler_.size());
     for (const auto& f : Tilstand.Filer)
-        valg.Filer.emplace_back(f->Filnavn, f->Vis);
+        valg.Filer.push_back({f->Filnavn, f->Vis, f->Lengde});
     valg.Filer.insert(valg.Filer.end(), ulesteFiler_.begin(), ulesteFiler_.end());
     valg.A = Tilstand.A();
     valg.B = Tilstand.B();

@@ -147,17 +147,19 @@ void TMainForm::LastFilene()
 {
     // The settings' files first, each with its check mark; then A, B and the band they chose.
     std::vector<std::string> navn;
-    std::vector<bool> vis;
-    for (const auto& [fil, v] : lagredeFiler_)
-        if (ErVanligFil(fil)) {
-            navn.push_back(fil);
-            vis.push_back(v);
+    std::vector<TLagretFil> lagret;
+    for (TLagretFil& fil : lagredeFiler_)
+        if (ErVanligFil(fil.Sti)) {
+            navn.push_back(fil.Sti);
+            lagret.push_back(std::move(fil));
         }
     lagredeFiler_.clear();
-    const std::size_t gjort =
-        LesFiler(navn, false, [&](std::size_t i) { Tilstand.Filer.back()->Vis = vis[i]; });
+    const std::size_t gjort = LesFiler(navn, false, [&](std::size_t i) {
+        Tilstand.Filer.back()->Vis = lagret[i].Vis;
+        Tilstand.Filer.back()->Lengde = lagret[i].Lengde;
+    });
     for (std::size_t i = gjort; i < navn.size(); ++i)
-        ulesteFiler_.emplace_back(navn[i], vis[i]);
+        ulesteFiler_.push_back(std::move(lagret[i]));
     Tilstand.FileneEndret();
     if (Tilstand.ErFil(lagretA_))
         Tilstand.VelgA(lagretA_);
@@ -182,7 +184,7 @@ void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjo
     if (!avsluttEtterLasting_)
         return;
     for (std::size_t i = gjort; i < navn.size(); ++i)
-        ulesteFiler_.emplace_back(AbsoluttSti(navn[i]), true);
+        ulesteFiler_.push_back({AbsoluttSti(navn[i]), true, std::nullopt});
 }
 
 void TMainForm::Avslutt()

@@ -177,6 +177,8 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("+ / −"), QStringLiteral("Zoom om pekeren i diagrammet")},
         {QStringLiteral("Escape"), QStringLiteral("Avbryt et drag i diagrammet")},
         {QStringLiteral("Ctrl+D"), QStringLiteral("Neste diagram: SWR, Impedans, Smith")},
+        {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
+        {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
         {QStringLiteral("Ctrl+P"), QStringLiteral("Skriv ut rapporten")},
         {QStringLiteral("Ctrl+C"), QStringLiteral("Kopier resultattabellen (når den har fokus)")},
@@ -221,6 +223,8 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
         VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning.Type) + 1) % 3));
     });
+    tast(QKeySequence(Qt::CTRL | Qt::Key_K), &TMainForm::VisKlipprad);
+    tast(QKeySequence(Qt::CTRL | Qt::Key_M), &TMainForm::KlippmaalVedPekeren);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {
         dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), HurtigtasterSomTabell());

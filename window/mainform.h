@@ -8,6 +8,7 @@
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
 #include "data/lesejobb.h"
+#include "tekst/lagredevalg.h"
 #include "window/tilstand.h"
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -37,6 +39,7 @@ class QTreeWidgetItem;
 class TDialoger;
 class TDiagramFlate;
 class TDiagramlag;
+class TKlippradVindu;
 class TLerret;
 class TRutenett;
 
@@ -160,6 +163,19 @@ public:
     // The grey of grey text, readable on every background of the table and the A/B bar.
     QColor Graatekst() const;
 
+    // --- trim advice ---
+    // Ctrl+K: the advice for the band chosen last, beside the window; its target marked in the
+    // SWR diagram while it is shown.
+    void VisKlipprad();
+    void Klippradet(bool vist);
+    TKlippradVindu* Klippradvindu() const { return klipprad_; }
+    // A target in MHz, or the band's centre for none.
+    void SettKlippmaal(std::optional<double> mhz);
+    // Ctrl+M: the target at the pointer's frequency in the diagram.
+    void KlippmaalVedPekeren();
+    // The antenna length of a file, or none (the one in its name then counts).
+    void SettLengde(const TS1P* fil, std::optional<double> meter);
+
     // --- settings ---
     QString InnstillingsFil() const;
     void LesInnstillinger();
@@ -233,6 +249,7 @@ private:
     void SeEtter(TS1P& fil, qint64 naa, bool& borte);
     void FinnEndringer(qint64 naa);
     void GlemBorte();
+    void OppdaterKlipprad();
 
     std::vector<std::pair<QWidget*, QRect>> flyttbare_; // the tool panel's second row, and their places in the first
     std::shared_ptr<TDialoger> dialoger_;
@@ -242,10 +259,10 @@ private:
     // What the settings name to load and choose once their files are there; and files a load
     // never reached (the settings' own, or any when the window closed during the load), kept
     // for the next save so that nothing the user had or asked for is lost.
-    std::vector<std::pair<std::string, bool>> lagredeFiler_;
+    std::vector<TLagretFil> lagredeFiler_;
     int lagretA_ = -1, lagretB_ = -1, lagretBaand_ = HeleHF;
     std::vector<std::string> argumenter_;
-    std::vector<std::pair<std::string, bool>> ulesteFiler_;
+    std::vector<TLagretFil> ulesteFiler_;
     // Files read again off the GUI thread: the job, and per path the file it belongs to and its
     // stamp when the read began.
     std::unique_ptr<TLesejobb> gjenlesing_;
@@ -278,4 +295,5 @@ private:
     QString vistAvlesning_; // the read-out beside the pointer, empty when there is none
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
+    TKlippradVindu* klipprad_ = nullptr;      // made when first asked for
 };

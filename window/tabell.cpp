@@ -36,6 +36,7 @@ void TMainForm::FyllTabell()
             Tabell->SettKolonnebredde(0, behov);
     }
     Tabell->viewport()->update();
+    OppdaterKlipprad();
 }
 
 void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt)
@@ -109,6 +110,7 @@ void TMainForm::FilAvkrysset(QTreeWidgetItem* element)
         Tilstand.Filer[i]->Vis = element->checkState(0) == Qt::Checked;
     Tabell->viewport()->update();
     Diagram->update();
+    OppdaterKlipprad();
 }
 
 void TMainForm::ABEndret() { VelgAB(AValg->currentIndex(), BValg->currentIndex()); }

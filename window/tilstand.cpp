@@ -89,3 +89,35 @@ int TTilstand::Skala() const
     const auto p = std::find(Skalatopper.begin(), Skalatopper.end(), Visning.SkalaTopp);
     return p == Skalatopper.end() ? -1 : static_cast<int>(p - Skalatopper.begin());
 }
+
+void TTilstand::VelgKlippbaand(int baand)
+{
+    if (baand == KlippBaand)
+        return;
+    KlippBaand = baand;
+    KlippMaal.reset();
+}
+
+std::optional<double> TTilstand::Klippmaal() const
+{
+    if (KlippBaand < 0 || KlippBaand >= AntallBaand)
+        return std::nullopt;
+    return KlippMaal ? KlippMaal : Baandmidte(KlippBaand);
+}
+
+TKlippgrunnlag TTilstand::Klippgrunnlag() const
+{
+    TKlippgrunnlag g;
+    g.Baand = KlippBaand;
+    g.MaalMHz = Klippmaal().value_or(0.0);
+    for (const auto& fil : Filer) {
+        if (!fil->Vis)
+            continue;
+        if (fil.get() == FilA())
+            g.A = static_cast<int>(g.Filer.size());
+        if (fil.get() == FilB())
+            g.B = static_cast<int>(g.Filer.size());
+        g.Filer.push_back({fil.get(), fil->Visningsnavn(), Lengde(*fil)});
+    }
+    return g;
+}

@@ -7,6 +7,7 @@
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
+#include "tekst/klipprad.h"
 
 #include <memory>
 #include <string>
@@ -49,10 +50,23 @@ public:
     void VelgSkala(int indeks);
     int Skala() const;
 
+    // --- trim advice ---
+    // For the band chosen last (a zoom inside it keeps it); HeleHF with none.
+    bool VisKlipprad = false;
+    int KlippBaand = HeleHF;
+    std::optional<double> KlippMaal; // MHz, as the user set it; the band's centre otherwise
+    // A band chosen: a new band's target is its centre again.
+    void VelgKlippbaand(int baand);
+    // The target in force; nothing without a band.
+    std::optional<double> Klippmaal() const;
+    // The advice's files: every shown one, by its name and length, with A and B among them.
+    TKlippgrunnlag Klippgrunnlag() const;
+
     // What the diagram and the report are made from.
     TDiagramData Diagramdata(const TPeker& peker) const
     {
-        return {Filer, FilA(), FilB(), VisDipper, peker, VisBaandbredde};
+        return {Filer, FilA(), FilB(), VisDipper, peker, VisBaandbredde,
+                VisKlipprad ? Klippmaal() : std::nullopt};
     }
     TRapport Rapport() const { return {Filer, FilA(), FilB(), Visning, VisDipper, VisBaandbredde}; }
 

@@ -21,8 +21,11 @@ void TMainForm::TrykkBaandknapp(int tag)
 void TMainForm::VelgBaand(int indeks)
 {
     VisBaand(Tilstand.Visning, Tilstand.Filer, indeks);
-    if (indeks >= HeleHF)
+    if (indeks >= HeleHF) {
         TrykkBaandknapp(indeks);
+        Tilstand.VelgKlippbaand(indeks);
+        OppdaterKlipprad();
+    }
     Tabell->viewport()->update();
     Diagram->update();
 }

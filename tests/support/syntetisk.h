@@ -62,4 +62,22 @@ inline bool SkrivFil(const std::string& sti, long n, Format format, double fraMH
     return std::fclose(f) == 0;
 }
 
+// A dipole with its dip (SWR 1, R = 50 Ω, X rising through zero) exactly at f0, written in RI.
+inline bool SkrivDipol(const std::string& sti, double f0, double fraMHz = 6.5, double tilMHz = 7.7,
+                       long n = 1201)
+{
+    std::FILE* f = std::fopen(sti.c_str(), "wb");
+    if (!f)
+        return false;
+    std::fprintf(f, "# MHz S RI R 50\n");
+    for (long i = 0; i < n; ++i) {
+        const double mhz = fraMHz + (tilMHz - fraMHz) * static_cast<double>(i) / (n - 1);
+        const double x = 500.0 * (mhz / f0 - f0 / mhz);
+        // Γ = (Z − 50) / (Z + 50) with Z = 50 + jx: jx / (100 + jx).
+        const double n2 = 100.0 * 100.0 + x * x;
+        std::fprintf(f, "%.9f %.12f %.12f\n", mhz, x * x / n2, 100.0 * x / n2);
+    }
+    return std::fclose(f) == 0;
+}
+
 } // namespace syntetisk

@@ -54,6 +54,7 @@ constexpr const char* DagensFil = "[Innstillinger]\n"
                                   "Antall = 2\n"
                                   "Fil1 = /hjem/la1x/målinger/a.s1p\n"
                                   "Vis1 = 1\n"
+                                  "Lengde1 = 21.6\n"
                                   "Fil2 = \"/x/linje\\nskift.s1p\"\n"
                                   "Vis2 = 0\n"
                                   "A = 1\n"
@@ -74,8 +75,8 @@ TEST(LagredeValg, DagensFilLesesOgSkrivesUendret)
     EXPECT_EQ(v.Bredde, 1100);
     EXPECT_EQ(v.Hoyde, 700);
     EXPECT_EQ(v.Tabellhoyde, 250);
-    const std::vector<std::pair<std::string, bool>> filer = {
-        {"/hjem/la1x/målinger/a.s1p", true}, {"/x/linje\nskift.s1p", false}};
+    const std::vector<TLagretFil> filer = {
+        {"/hjem/la1x/målinger/a.s1p", true, 21.6}, {"/x/linje\nskift.s1p", false, std::nullopt}};
     EXPECT_EQ(v.Filer, filer);
     EXPECT_EQ(v.A, 1);
     EXPECT_EQ(v.B, 0);
@@ -103,13 +104,14 @@ TEST(LagredeValg, StandardForManglendeOgGaleVerdier)
     const TLagredeValg gale = LesValg(TIniFil("[innstillinger]\nskala = x\nVisDipper = ja\nBaand = 3.5\n"
                                               "[Vindu]\nBredde = 9999999999\n"
                                               "[Filer]\nAntall = 2147483647\nFil1 = a.s1p\nFil7 = b.s1p\n"
-                                              "Fil2 =\nA = B\n"));
+                                              "Fil2 =\nA = B\nLengde1 = 21,6\n"));
     EXPECT_EQ(gale.Skala, standard.Skala);
     EXPECT_FALSE(gale.VisDipper) << "a value that does not begin with 1 is false";
     EXPECT_FALSE(gale.Baand);
     EXPECT_FALSE(gale.Bredde);
-    // No more files than the section has keys, and a file without a name is none.
-    const std::vector<std::pair<std::string, bool>> filer = {{"a.s1p", true}};
+    // No more files than the section has keys, and a file without a name is none; a length is
+    // written with "." only, so "21,6" is none.
+    const std::vector<TLagretFil> filer = {{"a.s1p", true, std::nullopt}};
     EXPECT_EQ(gale.Filer, filer);
     EXPECT_EQ(gale.A, -1);
 

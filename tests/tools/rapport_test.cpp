@@ -2,6 +2,7 @@
 #include "support/filer.h"
 #include "support/liten_disk.h"
 #include "tekst/csv.h"
+#include "tekst/klipprad.h"
 #include "tekst/resultater.h"
 #include "tekst/trygg.h"
 
@@ -450,6 +451,83 @@ TEST(RapportPDF, HverTallcelleHelOgNavnSomDeLeses)
     const std::string smith = tekstlag(pdf);
     for (const char* del : {"1,14–2,20", "SWR ≤ 2: 313 kHz"})
         EXPECT_NE(smith.find(del), std::string::npos) << del << "\n" << smith;
+}
+
+} // namespace
+
+namespace {
+
+TEST(RapportKlipprad, CSVMedTilpasningOgTekst)
+{
+    MidlertidigMappe mappe;
+    // Named with a length, and two made from f = 150 / (L + 0.2) at 20.0 and 20.5 m.
+    const std::string dipol = mappe.Sti("dipol_21.60m.s1p").string();
+    const std::string a = mappe.Sti("a.s1p").string();
+    const std::string b = mappe.Sti("b.s1p").string();
+    syntetisk::SkrivDipol(dipol, 6.95);
+    syntetisk::SkrivDipol(a, 150.0 / 20.2);
+    syntetisk::SkrivDipol(b, 150.0 / 20.7);
+    const std::string tjue = mappe.Sti("20m.s1p").string();
+    syntetisk::SkrivDipol(tjue, 14.1, 13.0, 15.0);
+
+    const Kjoring k = Kjor("--klipprad --csv --baand '40 m' --maal 7,07 " + dipol + " " + a + " " + b +
+                           " " + tjue + " --lengde 2=20 --lengde 3=20.5 --a 2 --b 3");
+    ASSERT_EQ(k.Status, 0) << k.Feil;
+    const std::vector<std::string> linjer = Del(k.Ut, '\n');
+    ASSERT_EQ(linjer.size(), 7u) << k.Ut; // header, four files, A+B, and the last newline
+    EXPECT_EQ(linjer[0] + "\n", KlippHode);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(Del(linjer[i], ',').size(), 11u) << linjer[i];
+
+    const std::vector<std::string> d = Del(linjer[1], ',');
+    EXPECT_EQ(d[0], dipol);
+    EXPECT_EQ(d[1], "40 m");
+    EXPECT_NEAR(Tall(d[2]), 6.95, 1e-6);
+    EXPECT_EQ(d[3], "7.07");
+    EXPECT_NEAR(Tall(d[4]), (6.95 / 7.07 - 1) * 100, 1e-4);
+    EXPECT_EQ(d[5], "21.6");
+    EXPECT_NEAR(Tall(d[6]), 21.2334, 1e-4);
+    EXPECT_NEAR(Tall(d[7]), -36.66, 0.01);
+    EXPECT_NEAR(Tall(d[8]), -29.33, 0.01);
+    EXPECT_GT(Tall(d[9]), 0.0);
+    EXPECT_EQ(d[10], "");
+
+    // A 20 m file has no dip in 40 m: only the target and its reason.
+    const std::vector<std::string> ingen = Del(linjer[4], ',');
+    EXPECT_EQ(std::vector<std::string>(ingen.begin() + 1, ingen.end()),
+              (std::vector<std::string>{"40 m", "", "7.07", "", "", "", "", "", "", "ingen dipp i båndet"}));
+
+    const std::vector<std::string> ab = Del(linjer[5], ',');
+    EXPECT_EQ(ab[0], "A+B");
+    EXPECT_NEAR(Tall(ab[6]), 150.0 / 7.07 - 0.2, 1e-3);
+    const std::string n = "endeeffekt n = ";
+    ASSERT_EQ(ab[10].rfind(n, 0), 0u) << ab[10];
+    ASSERT_EQ(ab[10].substr(ab[10].size() - 2), " m");
+    EXPECT_NEAR(Tall(ab[10].substr(n.size(), ab[10].size() - n.size() - 2)), 0.2, 1e-3);
+
+    // As text: the heading, the rule's limits, and the fit.
+    const Kjoring tekst = Kjor("--klipprad --baand '40 m' " + dipol + " " + a + " " + b + " --a 2 --b 3");
+    ASSERT_EQ(tekst.Status, 0) << tekst.Feil;
+    EXPECT_EQ(tekst.Ut.rfind("Klippråd for 40 m, mål 7,1000 MHz\n", 0), 0u) << tekst.Ut;
+    EXPECT_NE(tekst.Ut.find("dipol_21.60m  21,600"), std::string::npos) << tekst.Ut;
+    EXPECT_NE(tekst.Ut.find("klipp 45,6 cm"), std::string::npos) << tekst.Ut;
+    EXPECT_NE(tekst.Ut.find("A+B: ingen tilpasning; A og B trenger hver sin lengde."), std::string::npos);
+    EXPECT_NE(tekst.Ut.find(Klippforbehold), std::string::npos);
+
+    // Far from the dip the rule is not trusted.
+    const Kjoring langt = Kjor("--klipprad --csv --baand '40 m' --maal 7.4 " + dipol);
+    EXPECT_NE(langt.Ut.find(LangtUnnaTekst), std::string::npos) << langt.Ut;
+
+    for (const std::string feil : {"--klipprad " + dipol, "--klipprad --baand 'Hele HF' " + dipol,
+                                   "--klipprad --baand '40 m' --maal 0 " + dipol,
+                                   "--klipprad --baand '40 m' --maal x " + dipol,
+                                   "--klipprad --baand '40 m' --lengde 2=20 " + dipol,
+                                   "--klipprad --baand '40 m' --lengde 1 " + dipol,
+                                   "--klipprad --baand '40 m' --lengde 1=-3 " + dipol}) {
+        const Kjoring f = Kjor(feil);
+        EXPECT_EQ(f.Status, 2) << feil;
+        EXPECT_NE(f.Feil.find("kurvelo-rapport: "), std::string::npos) << feil;
+    }
 }
 
 } // namespace

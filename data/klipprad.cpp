@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/klipprad.h"
+
+#include "data/tall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool ErSiffer(char c) { return c >= '0' && c <= '9'; }
+// Bytes of UTF-8 beyond ASCII count as letters: "21.6mø" is no length either.
+bool ErBokstav(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The length a run of digits and separators starting at i gives, when it has exactly one
+// separator and "m" follows; i is moved past the run.
+std::optional<double> LengdeVed(std::string_view s, std::size_t& i)
+{
+    const std::size_t start = i;
+    int skilletegn = 0;
+    while (i < s.size() && (ErSiffer(s[i]) || ((s[i] == '.' || s[i] == ',') && i + 1 < s.size() &&
+                                               ErSiffer(s[i + 1])))) {
+        skilletegn += !ErSiffer(s[i]);
+        ++i;
+    }
+    std::size_t m = i;
+    if (m < s.size() && s[m] == ' ')
+        ++m;
+    if (skilletegn != 1 || m >= s.size() || s[m] != 'm')
+        return std::nullopt;
+    if (m + 1 < s.size() && (ErBokstav(s[m + 1]) || ErSiffer(s[m + 1])))
+        return std::nullopt;
+    std::string tall(s.substr(start, i - start));
+    std::replace(tall.begin(), tall.end(), ',', '.');
+    double v = 0.0;
+    if (!LesTall(tall, v) || !(v > 0.0))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::optional<double> LengdeFraNavn(std::string_view navn)
+{
+    std::optional<double> funnet;
+    std::size_t i = 0;
+    while (i < navn.size()) {
+        // A number begins after anything but a digit or a separator between digits.
+        if (!ErSiffer(navn[i])) {
+            ++i;
+            continue;
+        }
+        if (const auto l = LengdeVed(navn, i)) {
+            if (funnet && *funnet != *l)
+                return std::nullopt;
+            funnet = l;
+        }
+    }
+    return funnet;
+}
+
+std::optional<double> Lengde(const TS1P& fil)
+{
+    return fil.Lengde ? fil.Lengde : LengdeFraNavn(fil.Visningsnavn());
+}
+
+TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<double> lengdeM)
+{
+    TKlipprad r;
+    r.MaalMHz = maalMHz;
+    if (!(maalMHz > 0.0) || !std::isfinite(maalMHz)) {
+        r.Hindring = TKlipphindring::UgyldigMaal;
+        return r;
+    }
+    const TDipp d = DippIBaand(fil, baand);
+    if (!d.Funnet || !(d.FrekvMHz > 0.0)) {
+        r.Hindring = TKlipphindring::IngenDipp;
+        return r;
+    }
+    r.DippMHz = d.FrekvMHz;
+    const double forhold = d.FrekvMHz / maalMHz;
+    r.Endring = forhold - 1.0;
+    r.ForLangtUnna = std::abs(maalMHz / d.FrekvMHz - 1.0) > Forholdsgrense;
+    if (lengdeM && *lengdeM > 0.0 && std::isfinite(*lengdeM)) {
+        r.LengdeM = lengdeM;
+        r.NyLengdeM = *lengdeM * forhold;
+        r.EndringCm = (r.NyLengdeM - *lengdeM) * 100.0;
+        r.ForsteStegCm = r.EndringCm < 0.0 ? ForsteStegAvKlipp * r.EndringCm : r.EndringCm;
+    }
+    double rMaal = 0.0, x = 0.0;
+    if (ImpedansVed(fil, maalMHz, rMaal, x) && std::isfinite(x)) {
+        r.XVedMaal = x;
+        const TResonans res = Resonans(fil, baand);
+        const bool parallell = res.Funnet && !res.Serie;
+        if (x == 0.0)
+            r.XSier = TXSier::Resonans;
+        else
+            r.XSier = (x > 0.0) != parallell ? TXSier::ForLang : TXSier::ForKort;
+    }
+    return r;
+}
+
+TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maalMHz)
+{
+    TToMaalinger t;
+    if (fA == fB) {
+        t.Hindring = TTilpasningshindring::LikeDipper;
+        return t;
+    }
+    if (lA == lB) {
+        t.Hindring = TTilpasningshindring::LikeLengder;
+        return t;
+    }
+    t.N = (fB * lB - fA * lA) / (fA - fB);
+    t.C = fA * (lA + t.N);
+    t.LengdeMaalM = t.C / maalMHz - t.N;
+    if (!std::isfinite(t.N) || !std::isfinite(t.LengdeMaalM) || std::abs(t.N) > std::min(lA, lB) ||
+        !(t.C > 0.0) || !(t.LengdeMaalM > 0.0))
+        t.Hindring = TTilpasningshindring::Urimelig;
+    return t;
+}
+
+TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
+                         std::optional<double> lB, int baand, double maalMHz)
+{
+    TToMaalinger t;
+    const TDipp dA = DippIBaand(a, baand);
+    const TDipp dB = DippIBaand(b, baand);
+    if (!dA.Funnet || !dB.Funnet)
+        t.Hindring = TTilpasningshindring::ManglerDipp;
+    else if (!lA || !lB)
+        t.Hindring = TTilpasningshindring::ManglerLengde;
+    else
+        t = ToMaalinger(dA.FrekvMHz, *lA, dB.FrekvMHz, *lB, maalMHz);
+    return t;
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How much to cut or add to put a dip where it is wanted. A wire's resonance goes inversely with
+// its length, so the ratio of the dip to the target is the ratio of the new length to the old:
+// good for a few percent. Two measurements at known lengths also give the end effect n of
+// f = c / (L + n), which carries further. Plain C++.
+#pragma once
+
+#include "data/s1pdata.h"
+
+#include <optional>
+#include <string_view>
+
+// The cut is done in two steps: this share of it first, then measured again, since a wire cut too
+// short is hard to mend. An addition is made whole.
+inline constexpr double ForsteStegAvKlipp = 0.8;
+// Beyond this relative distance between dip and target the ratio rule no longer holds well.
+inline constexpr double Forholdsgrense = 0.05;
+
+// The centre of band i, the default target.
+inline double Baandmidte(int i) { return (Baandplan[i].LavMHz + Baandplan[i].HoyMHz) / 2.0; }
+
+enum class TKlipphindring { Ingen, IngenDipp, UgyldigMaal };
+
+// What the reactance at the target says of the length: a series resonance has X > 0 above it, so
+// a positive X at the target means the dip lies below it and the wire is too long; a parallel
+// resonance (X falling through zero) turns that round.
+enum class TXSier { Ingenting, ForLang, ForKort, Resonans };
+
+struct TKlipprad {
+    TKlipphindring Hindring = TKlipphindring::Ingen;
+    double DippMHz = 0.0;
+    double MaalMHz = 0.0;
+    double Endring = 0.0; // relative change of length, f_dip / f_target − 1; negative: shorten
+    bool ForLangtUnna = false; // |f_target / f_dip − 1| beyond Forholdsgrense
+    // With a known length:
+    std::optional<double> LengdeM;
+    double NyLengdeM = 0.0;
+    double EndringCm = 0.0;    // negative for a cut
+    double ForsteStegCm = 0.0; // likewise
+    // Where the file measures the target:
+    std::optional<double> XVedMaal;
+    TXSier XSier = TXSier::Ingenting;
+
+    bool Finnes() const { return Hindring == TKlipphindring::Ingen; }
+    // The reactance's verdict goes against the dip's.
+    bool XMotsier() const
+    {
+        return Finnes() && ((XSier == TXSier::ForLang && Endring > 0.0) ||
+                            (XSier == TXSier::ForKort && Endring < 0.0));
+    }
+};
+
+// The advice for file's dip in band i (the table's dip) and a target in MHz.
+TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<double> lengdeM);
+
+enum class TTilpasningshindring { Ingen, ManglerDipp, ManglerLengde, LikeDipper, LikeLengder, Urimelig };
+
+// f = c / (L + n) through two dips at two lengths, and the length for the target.
+struct TToMaalinger {
+    TTilpasningshindring Hindring = TTilpasningshindring::Ingen;
+    double N = 0.0;     // end effect, metres
+    double C = 0.0;     // MHz · m
+    double LengdeMaalM = 0.0;
+    bool Finnes() const { return Hindring == TTilpasningshindring::Ingen; }
+};
+TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maalMHz);
+// The same from two files' dips in band i and their lengths.
+TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
+                         std::optional<double> lB, int baand, double maalMHz);
+
+// A length in metres that a file's name gives: a number with decimals ("21.60", "21,6"), then
+// "m", with or without a blank, not followed by a letter or a digit. A whole number ("20m") names
+// a band, not a length. Nothing when there is none, or two different ones.
+std::optional<double> LengdeFraNavn(std::string_view navn);
+// The file's length: the one the user gave, else the one in its name.
+std::optional<double> Lengde(const TS1P& fil);

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tekst/klipprad.h"
+
+#include "tekst/csv.h"
+#include "tekst/tallformat.h"
+#include "tekst/teksttabell.h"
+
+#include <cmath>
+
+namespace {
+
+std::string Meter(double m) { return FormaterTall(m, "0.000"); }
+
+// "klipp 36,7 cm" or "skjøt på 12,0 cm".
+std::string Lengdeendring(double cm)
+{
+    return (cm < 0.0 ? "klipp " : "skjøt på ") + FormaterTall(std::abs(cm), "0.0") + " cm";
+}
+
+std::string XTekst(const TKlipprad& r)
+{
+    if (!r.XVedMaal)
+        return "–";
+    std::string t = MedFortegn(FormaterTall(std::abs(*r.XVedMaal), "0"), *r.XVedMaal) + " Ω";
+    switch (r.XSier) {
+    case TXSier::ForLang:
+        t += ": for lang";
+        break;
+    case TXSier::ForKort:
+        t += ": for kort";
+        break;
+    case TXSier::Resonans:
+        t += ": i resonans";
+        break;
+    case TXSier::Ingenting:
+        break;
+    }
+    return t;
+}
+
+// The row's remarks, joined by "; ".
+std::string Merknad(const TKlipprad& r)
+{
+    switch (r.Hindring) {
+    case TKlipphindring::IngenDipp:
+        return "ingen dipp i båndet";
+    case TKlipphindring::UgyldigMaal:
+        return "målet er ingen frekvens";
+    case TKlipphindring::Ingen:
+        break;
+    }
+    std::string m;
+    const auto legg = [&](const std::string& t) { m += (m.empty() ? "" : "; ") + t; };
+    if (r.ForLangtUnna)
+        legg(LangtUnnaTekst);
+    if (r.XMotsier())
+        legg("X ved målet sier noe annet enn dippen");
+    if (!r.LengdeM)
+        legg("oppgi lengden for å få centimeter");
+    return m;
+}
+
+std::string Hindringstekst(TTilpasningshindring h)
+{
+    switch (h) {
+    case TTilpasningshindring::ManglerDipp:
+        return "A eller B har ingen dipp i båndet";
+    case TTilpasningshindring::ManglerLengde:
+        return "A og B trenger hver sin lengde";
+    case TTilpasningshindring::LikeDipper:
+        return "A og B har dippen på samme frekvens";
+    case TTilpasningshindring::LikeLengder:
+        return "A og B har samme lengde";
+    case TTilpasningshindring::Urimelig:
+        return "tilpasningen gir ingen rimelig antenne (endeeffekten er større enn lengdene)";
+    case TTilpasningshindring::Ingen:
+        break;
+    }
+    return {};
+}
+
+std::string Tall(double v) { return KortestTall(v); }
+std::string Valgfritt(const std::optional<double>& v) { return v ? KortestTall(*v) : std::string(); }
+
+} // namespace
+
+std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f)
+{
+    std::vector<std::string> t(AntallKlippkolonner, "–");
+    t[0] = f.Navn;
+    if (f.LengdeM)
+        t[1] = Meter(*f.LengdeM);
+    if (r.Finnes()) {
+        t[2] = FormaterMHz(r.DippMHz);
+        t[3] = MedFortegn(FormaterTall(std::abs(r.Endring) * 100.0, "0.00"), r.Endring) + " %";
+        if (r.LengdeM) {
+            t[4] = Meter(r.NyLengdeM);
+            t[5] = Lengdeendring(r.EndringCm);
+            t[6] = Lengdeendring(r.ForsteStegCm);
+        }
+        t[7] = XTekst(r);
+    }
+    t[8] = Merknad(r);
+    if (t[8].empty())
+        t[8] = "–";
+    return t;
+}
+
+std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz)
+{
+    if (!t.Finnes())
+        return "A+B: ingen tilpasning; " + Hindringstekst(t.Hindring) + ".";
+    return "A+B: endeeffekt n = " + Meter(t.N) + " m; " + Meter(t.LengdeMaalM) + " m gir " +
+           FormaterMHz(maalMHz) + " MHz.";
+}
+
+std::string Klippoverskrift(int baand, double maalMHz)
+{
+    return "Klippråd for " + std::string(Baandplan[baand].Betegnelse) + ", mål " +
+           FormaterMHz(maalMHz) + " MHz";
+}
+
+namespace {
+
+TToMaalinger Tilpasning(const TKlippgrunnlag& g)
+{
+    const TKlippfil& a = g.Filer[static_cast<std::size_t>(g.A)];
+    const TKlippfil& b = g.Filer[static_cast<std::size_t>(g.B)];
+    return ToMaalinger(*a.Fil, a.LengdeM, *b.Fil, b.LengdeM, g.Baand, g.MaalMHz);
+}
+
+} // namespace
+
+std::string KlippradSomTekst(const TKlippgrunnlag& g)
+{
+    TTabelltekster tabell;
+    tabell.emplace_back(std::begin(Klippkolonner), std::end(Klippkolonner));
+    for (const TKlippfil& f : g.Filer)
+        tabell.push_back(KlippradTekster(Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM), f));
+    std::string ut = Klippoverskrift(g.Baand, g.MaalMHz) + "\n\n" + TabellSomTekst(tabell);
+    if (g.MedTilpasning())
+        ut.append("\n").append(Tilpasningstekst(Tilpasning(g), g.MaalMHz)).append("\n");
+    return ut.append("\n").append(Klippforbehold).append("\n");
+}
+
+std::string KlippradSomCSV(const TKlippgrunnlag& g)
+{
+    std::string ut = KlippHode;
+    const std::string baand(Baandplan[g.Baand].Betegnelse);
+    for (const TKlippfil& f : g.Filer) {
+        const TKlipprad r = Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM);
+        const bool dipp = r.Finnes();
+        const bool cm = dipp && r.LengdeM.has_value();
+        ut += CSVFelt(f.Navn) + "," + baand + "," + (dipp ? Tall(r.DippMHz) : "") + "," +
+              Tall(g.MaalMHz) + "," + (dipp ? Tall(r.Endring * 100.0) : "") + "," +
+              Valgfritt(f.LengdeM) + "," + (cm ? Tall(r.NyLengdeM) : "") + "," +
+              (cm ? Tall(r.EndringCm) : "") + "," + (cm ? Tall(r.ForsteStegCm) : "") + "," +
+              (dipp ? Valgfritt(r.XVedMaal) : "") + "," + CSVFelt(Merknad(r)) + "\n";
+    }
+    if (g.MedTilpasning()) {
+        const TToMaalinger t = Tilpasning(g);
+        ut += "A+B," + baand + ",," + Tall(g.MaalMHz) + ",,,";
+        ut += t.Finnes() ? Tall(t.LengdeMaalM) : "";
+        ut += ",,,," + CSVFelt(t.Finnes() ? "endeeffekt n = " + Tall(t.N) + " m"
+                                           : Hindringstekst(t.Hindring)) + "\n";
+    }
+    return ut;
+}

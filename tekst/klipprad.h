@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trim advice as the user reads it: one row of texts per file, the two-measurement fit for A
+// and B, as a terminal table and as CSV. The window and the report program share it. Plain C++.
+#pragma once
+
+#include "data/klipprad.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One file the advice is asked for: the name it is shown by and its length, if known.
+struct TKlippfil {
+    const TS1P* Fil = nullptr;
+    std::string Navn;
+    std::optional<double> LengdeM;
+};
+
+struct TKlippgrunnlag {
+    std::vector<TKlippfil> Filer;
+    int Baand = 0;
+    double MaalMHz = 0.0;
+    // The fit through two lengths, for A and B (places in Filer) when both are there.
+    int A = -1;
+    int B = -1;
+    bool MedTilpasning() const
+    {
+        const auto n = static_cast<int>(Filer.size());
+        return A >= 0 && A < n && B >= 0 && B < n;
+    }
+};
+
+// What a file's row shows, column by column (see Klippkolonner).
+inline constexpr const char* Klippkolonner[] = {
+    "Fil", "Lengde (m)", "Dipp (MHz)", "Endring", "Ny lengde (m)", "Klipp / skjøt", "Første steg",
+    "X ved målet", "Merknad"};
+inline constexpr int AntallKlippkolonner = 9;
+std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f);
+
+// "A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz", or why there is no fit.
+std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz);
+// What no ratio rule knows about.
+inline constexpr const char* Klippforbehold =
+    "Antenner med spoler eller feller og flerbåndsantenner følger ikke forholdsregelen.";
+inline constexpr const char* LangtUnnaTekst =
+    "for langt unna til at forholdsregelen holder; klipp i flere steg";
+
+// The heading: "Klippråd for 40 m, mål 7,1000 MHz".
+std::string Klippoverskrift(int baand, double maalMHz);
+
+std::string KlippradSomTekst(const TKlippgrunnlag& g);
+inline constexpr const char* KlippHode = "fil,baand,dipp_mhz,maal_mhz,endring_prosent,lengde_m,"
+                                         "ny_lengde_m,endring_cm,forste_steg_cm,x_ved_maal_ohm,"
+                                         "merknad\n";
+std::string KlippradSomCSV(const TKlippgrunnlag& g);

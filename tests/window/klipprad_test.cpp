@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Trim advice in the window: Ctrl+K for the band chosen last, the target from the band, typed or
+// taken at the pointer, lengths edited per file and kept in the settings, and the target's line.
+#include "diagram/tegning.h"
+#include "support/vindu.h"
+#include "window/diagramflate.h"
+#include "window/klippradvindu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Dipol(const TTestvindu& t, const std::string& navn, double f0)
+{
+    const std::string sti = t.Mappe.Sti(navn).string();
+    syntetisk::SkrivDipol(sti, f0);
+    return QString::fromStdString(sti);
+}
+
+QString Celle(const TKlippradVindu& k, int rad, int kolonne)
+{
+    const QTableWidgetItem* c = k.Tabell->item(rad, kolonne);
+    return c ? c->text() : QString();
+}
+
+// Columns of the plot where the target's green dashes are.
+int Maalkolonne(const QImage& bilde, const TRekt& p)
+{
+    for (int x = p.Left; x <= p.Right; ++x) {
+        int gronne = 0;
+        for (int y = p.Top; y <= p.Bottom; ++y)
+            gronne += bilde.pixelColor(x, y) == QColor(0, 120, 60);
+        if (gronne > (p.Bottom - p.Top) / 3)
+            return x;
+    }
+    return -1;
+}
+
+TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({Dipol(t, "dipol_21.60m.s1p", 6.95), Dipol(t, "ny.s1p", 7.15)});
+    f.resize(1300, 820);
+    QApplication::setActiveWindow(&f);
+
+    // Without a band the advice asks for one, and the diagram has no target.
+    QTest::keyClick(&f, Qt::Key_K, Qt::ControlModifier);
+    TKlippradVindu* k = f.Klippradvindu();
+    ASSERT_TRUE(k && k->isVisible());
+    EXPECT_EQ(k->Overskrift->text(), QStringLiteral("Velg et bånd for å få klippråd."));
+    EXPECT_EQ(k->Tabell->rowCount(), 0);
+
+    // 40 m: the band's centre is the target, one row per shown file.
+    f.VelgBaand(2);
+    EXPECT_EQ(k->Overskrift->text(), QStringLiteral("Klippråd for 40 m, mål 7,1000 MHz"));
+    ASSERT_EQ(k->Tabell->rowCount(), 2);
+    EXPECT_EQ(Celle(*k, 0, 0), QStringLiteral("dipol_21.60m"));
+    EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("21,600"));
+    EXPECT_EQ(Celle(*k, 0, 2), QStringLiteral("6,9500"));
+    EXPECT_EQ(Celle(*k, 0, 4), QStringLiteral("21,144"));
+    EXPECT_EQ(Celle(*k, 0, 5), QStringLiteral("klipp 45,6 cm"));
+    EXPECT_EQ(Celle(*k, 0, 6), QStringLiteral("klipp 36,5 cm"));
+    EXPECT_TRUE(Celle(*k, 0, 7).endsWith(QStringLiteral("Ω: for lang"))) << Celle(*k, 0, 7).toStdString();
+    EXPECT_EQ(Celle(*k, 1, 1), QString()) << "no length in the name";
+    EXPECT_EQ(Celle(*k, 1, 4), QStringLiteral("–"));
+
+    // The target's line stands at 7.1 MHz in the window while the advice is shown, and only then.
+    const int x = Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott);
+    EXPECT_NEAR(x, FrekvensTilX(Akser(f.Tilstand.Visning, f.Utforming()), 7.1), 1);
+
+    // A typed target, with a decimal comma; nonsense leaves it.
+    k->MaalFelt->setText(QStringLiteral("7,05"));
+    emit k->MaalFelt->editingFinished();
+    EXPECT_EQ(f.Tilstand.Klippmaal(), 7.05);
+    k->MaalFelt->setText(QStringLiteral("sju"));
+    emit k->MaalFelt->editingFinished();
+    EXPECT_EQ(f.Tilstand.Klippmaal(), 7.05);
+    EXPECT_EQ(k->MaalFelt->text(), QStringLiteral("7,0500"));
+
+    // Ctrl+M takes the pointer's frequency.
+    const TRekt p = f.Utforming().Plott;
+    const int px = (p.Left + 3 * p.Right) / 4;
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseMove(f.Diagram, QPoint(px, (p.Top + p.Bottom) / 2));
+    QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(f.Tilstand.Klippmaal());
+    EXPECT_DOUBLE_EQ(*f.Tilstand.Klippmaal(), XTilFrekvens(Akser(f.Tilstand.Visning, f.Utforming()), px));
+
+    // Another band starts from its centre again; a zoom inside it keeps the band's advice.
+    f.VelgBaand(4);
+    EXPECT_EQ(f.Tilstand.Klippmaal(), 14.175);
+    f.VelgBaand(2);
+    f.ZoomInn();
+    EXPECT_EQ(f.Tilstand.Klippmaal(), 7.1);
+    EXPECT_TRUE(k->Overskrift->text().startsWith(QStringLiteral("Klippråd for 40 m")));
+
+    // Closed, the line goes, though nothing else of the picture changes.
+    EXPECT_NE(Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott), -1);
+    k->close();
+    EXPECT_FALSE(f.Tilstand.VisKlipprad);
+    EXPECT_EQ(Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott), -1);
+}
+
+TEST(Klipprad, LengderRedigeresOgHuskes)
+{
+    TTestvindu t;
+    const QString a = Dipol(t, "kort 20,00 m.s1p", 150.0 / 20.2);
+    const QString b = Dipol(t, "b.s1p", 150.0 / 20.7);
+    {
+        TMainForm& f = t.Start({a, b});
+        f.VelgAB(0, 1);
+        f.VelgBaand(2);
+        f.VisKlipprad();
+        TKlippradVindu* k = f.Klippradvindu();
+        EXPECT_EQ(k->Tilpasning->text(),
+                  QStringLiteral("A+B: ingen tilpasning; A og B trenger hver sin lengde."));
+
+        // A length typed into B's row, as the user would: edit, type, Enter.
+        QApplication::setActiveWindow(k);
+        k->Tabell->setCurrentCell(1, 1);
+        k->Tabell->setFocus();
+        QTest::keyClick(k->Tabell, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20,5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.Tilstand.Filer[1]->Lengde, 20.5);
+        EXPECT_EQ(Celle(*k, 1, 1), QStringLiteral("20,500"));
+        EXPECT_EQ(k->Tilpasning->text(),
+                  QStringLiteral("A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz."));
+
+        // Not a length: nothing changes, and the status bar says so.
+        k->Tabell->item(0, 1)->setText(QStringLiteral("lang"));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.Tilstand.Filer[0]->Lengde);
+        EXPECT_EQ(f.Statustekst(), QStringLiteral("«lang» er ingen lengde i meter."));
+        EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("20,000"));
+        t.Lukk();
+    }
+    // Kept with the file in the settings, and back on the next start.
+    QFile ini(t.Ini());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray tekst = ini.readAll();
+    EXPECT_TRUE(tekst.contains("Lengde2 = 20.5\n")) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains("Lengde1")) << "the name's length is not stored";
+    TMainForm& f = t.Start();
+    ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
+    EXPECT_FALSE(f.Tilstand.Filer[0]->Lengde);
+    EXPECT_EQ(f.Tilstand.Filer[1]->Lengde, 20.5);
+}
+
+} // namespace
