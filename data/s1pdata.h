@@ -174,6 +174,8 @@ public:
     std::vector<TRXBlokk> RXBlokker;   // likewise
     TDippminne Dipper;                 // likewise
     TFilstempel Stempel; // the file as it was opened by the last read
+    // A date in a "!" comment before the data, as local wall time (see maaletid.h).
+    std::optional<std::int64_t> Kommentartid;
 
     // Takes over everything a new read of the file found, keeping what the user chose for it
     // (its colour, check mark and length): whatever a read fills in comes along, field by field or not.

@@ -3,6 +3,7 @@
 // no string per line or word, the point array is sized once from a count of the lines.
 #include "data/ascii.h"
 #include "data/lesefil.h"
+#include "data/maaletid.h"
 #include "data/s1pdata.h"
 #include "data/sti.h"
 #include "data/tall.h"
@@ -92,6 +93,7 @@ public:
         fil_.SWRBlokker.clear();
         fil_.RXBlokker.clear();
         fil_.Leseinfo = TLeseinfo{};
+        fil_.Kommentartid.reset();
     }
 
     // False when the read must stop at this line.
@@ -101,8 +103,12 @@ public:
         // takes. A comment can only follow them, so it needs no search first.
         if (RaskDatalinje(linje))
             return true;
-        if (const auto utrop = linje.find('!'); utrop != std::string_view::npos)
+        if (const auto utrop = linje.find('!'); utrop != std::string_view::npos) {
+            // A date in a comment before the data says when the measurement was made.
+            if (fil_.Punkter.empty() && !fil_.Kommentartid)
+                fil_.Kommentartid = TidITekst(linje.substr(utrop + 1));
             linje = linje.substr(0, utrop);
+        }
         while (!linje.empty() && ErSkilletegn(linje.front()))
             linje.remove_prefix(1);
         while (!linje.empty() && ErSkilletegn(linje.back()))

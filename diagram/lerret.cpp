@@ -194,6 +194,14 @@ private:
 
 } // namespace
 
+void TLerret::Polygon(const QPolygon& punkter)
+{
+    BrukPensel();
+    maler_.setBrush(borstestil_ == TBorstestil::Hel ? QBrush(borstefarge_) : QBrush());
+    maler_.drawPolygon(punkter);
+    maler_.setBrush(Qt::NoBrush);
+}
+
 void TLerret::Polylinje(const QPolygon& punkter)
 {
     if (punkter.size() < 2)

@@ -45,6 +45,8 @@ public:
     virtual void Linje(int x1, int y1, int x2, int y2);
     // Drawn by our own rules, not Qt's stroker: see lerret.cpp.
     virtual void Polylinje(const QPolygon& punkter);
+    // A closed shape, filled with the brush and outlined with the pen.
+    virtual void Polygon(const QPolygon& punkter);
     // Smoothed shapes at fractional positions, for the Smith chart's circles and curves: a circle
     // by its centre and radius, a line through points, a filled dot.
     virtual void Sirkel(QPointF sentrum, double radius);

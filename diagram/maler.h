@@ -156,5 +156,7 @@ TUnderlag TegnImpedans(Maler& m);
 void ImpedansPeker(Maler& m);
 TUnderlag TegnSmith(Maler& m);
 void SmithPeker(Maler& m);
+TUnderlag TegnHistorikk(Maler& m);
+void HistorikkPeker(Maler& m);
 
 } // namespace maling

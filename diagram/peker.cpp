@@ -2,6 +2,7 @@
 #include "diagram/peker.h"
 
 #include "diagram/smith.h"
+#include "tekst/historikk.h"
 #include "tekst/tallformat.h"
 
 #include <cstdlib>
@@ -22,6 +23,8 @@ std::string TPekerstyring::MusInfo() const
 {
     if (v_.Type == TDiagramtype::Smith)
         return SmithInfo();
+    if (v_.Type == TDiagramtype::Historikk)
+        return HistorikkInfo();
     const double f = XTilFrekvens(A(), p_.MusX);
     std::string tekst = "f = " + FormaterTallKort(f, "0.0000") + " MHz";
     for (const auto& fil : filer_) {
@@ -36,6 +39,22 @@ std::string TPekerstyring::MusInfo() const
         }
     }
     return tekst;
+}
+
+std::string TPekerstyring::HistorikkInfo() const
+{
+    const int i = NaermestePunkt(u_, p_.MusX);
+    if (i < 0)
+        return {};
+    const THistoriepunkt& p = u_.Historikk.Punkter[static_cast<std::size_t>(i)];
+    std::string t = p.Fil->Visningsnavn() + ": " + Tidstekst(p.Tid);
+    if (!p.Dipp.Funnet)
+        return t + ", ingen dipp i båndet";
+    t += ", dipp " + FormaterMHz(p.Dipp.FrekvMHz) + " MHz, SWR " + FormaterSWR(p.Dipp.SWR);
+    if (p.Bredde2.Finnes)
+        t += ", bredde (SWR 2) " + std::string(p.Bredde2.Aapen() ? "≥ " : "") +
+             FormaterTall(p.Bredde2.KHz(), "0") + " kHz";
+    return t;
 }
 
 std::string TPekerstyring::SmithInfo() const
@@ -82,8 +101,9 @@ void TPekerstyring::MusNed(TMusknapp knapp, int x)
 {
     if (knapp == TMusknapp::Hoyre) {
         eier_.VelgBaand(HeleHF);
-    } else if (knapp == TMusknapp::Venstre && IPlottet(x) && v_.Type != TDiagramtype::Smith) {
-        // On the Smith chart a place is no frequency: there is nothing to drag a range over.
+    } else if (knapp == TMusknapp::Venstre && IPlottet(x) && OverFrekvens()) {
+        // On the Smith chart a place is no frequency, in the history it is a time: there is no
+        // range of frequencies to drag over.
         p_.Drar = true;
         p_.DraFraX = x;
         p_.MusX = x;
@@ -141,6 +161,8 @@ void TPekerstyring::Dobbeltklikk()
 
 void TPekerstyring::Hjul(int delta, int x)
 {
+    if (v_.Type == TDiagramtype::Historikk)
+        return; // its axes are the band's and the files' times, not the view's range
     const bool vedPekeren = IPlottet(x) && v_.Type != TDiagramtype::Smith;
     const double fc = vedPekeren ? XTilFrekvens(A(), x) : (v_.FraMHz + v_.TilMHz) * 0.5;
     const double k = delta > 0 ? 0.8 : 1.25;
@@ -171,6 +193,8 @@ void TPekerstyring::FlyttPekeren(int piksler)
 
 void TPekerstyring::Bla(int retning)
 {
+    if (v_.Type == TDiagramtype::Historikk)
+        return;
     const double halv = (v_.TilMHz - v_.FraMHz) * 0.5 * retning;
     const double fra = v_.FraMHz + halv;
     const double til = v_.TilMHz + halv;

@@ -71,6 +71,12 @@ public:
 private:
     void FlyttLangsFrekvensen(int steg);
     std::string SmithInfo() const;
+    // The file nearest the pointer in time: its name, time, dip and width.
+    std::string HistorikkInfo() const;
+    bool OverFrekvens() const
+    {
+        return v_.Type == TDiagramtype::SWR || v_.Type == TDiagramtype::Impedans;
+    }
     bool IPlottet(int x) const { return u_.Plott.Left <= x && x <= u_.Plott.Right; }
     int HoldIPlottet(int x) const { return std::min(u_.Plott.Right, std::max(u_.Plott.Left, x)); }
     // The view as it is now, on the plot of the last painting.

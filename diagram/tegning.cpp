@@ -47,6 +47,7 @@ TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, const TUtforming& u, const
     switch (v.Type) {
     case TDiagramtype::Impedans: return TegnImpedans(m);
     case TDiagramtype::Smith: return TegnSmith(m);
+    case TDiagramtype::Historikk: return TegnHistorikk(m);
     case TDiagramtype::SWR: break;
     }
     return TegnSWR(m);
@@ -68,6 +69,7 @@ void TegnPeker(TLerret& lerret, const TUtforming& u, const TVisning& v, const TD
     switch (v.Type) {
     case TDiagramtype::Impedans: ImpedansPeker(m); break;
     case TDiagramtype::Smith: SmithPeker(m); break;
+    case TDiagramtype::Historikk: HistorikkPeker(m); break;
     case TDiagramtype::SWR: m.Peker(); break;
     }
     lerret.SlaaAvKlipp();

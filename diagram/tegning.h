@@ -32,7 +32,7 @@ struct TDiagramData {
     bool VisDipper = true;
     TPeker Peker = {};
     bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2
-    std::optional<double> MaalMHz; // the trim advice's target, marked by a line
+    std::optional<double> MaalMHz = std::nullopt; // the trim advice's target, marked by a line
 };
 
 // The layout of the view for a canvas of W × H, measured with the diagram's font on the canvas.

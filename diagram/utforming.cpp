@@ -4,6 +4,7 @@
 #include "diagram/impedans.h"
 #include "diagram/qtekst.h"
 #include "diagram/tegning.h"
+#include "diagram/tidsakse.h"
 #include "tekst/tallformat.h"
 
 #include <algorithm>
@@ -72,22 +73,62 @@ void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W,
 // not k × step, gives each next line. A step below the resolution of the frequencies in view
 // would leave the sum standing: lines stop where the next one can no longer be told apart, and
 // never exceed what the span holds.
-std::vector<TMerke> Frekvensmerker(const TVisning& v, const TRekt& plott)
+std::vector<TMerke> Rundemerker(double fra, double til, int n)
 {
     std::vector<TMerke> merker;
-    const int n = std::max(2, (plott.Right - plott.Left) / 90);
-    const double steg = PentSteg((v.TilMHz - v.FraMHz) / n);
+    const double steg = PentSteg((til - fra) / n);
     if (!std::isfinite(steg) || steg <= 0)
         return merker;
     const int des = AntallDesimaler(steg);
-    const double k = std::ceil(v.FraMHz / steg - 1e-9);
+    const double k = std::ceil(fra / steg - 1e-9);
     int linjer = 0;
-    for (double f = k * steg; f <= v.TilMHz + steg * 1e-6 && linjer <= 2 * n + 4; f += steg, ++linjer) {
+    for (double f = k * steg; f <= til + steg * 1e-6 && linjer <= 2 * n + 4; f += steg, ++linjer) {
         if (f + steg == f)
             break;
         merker.push_back({f, QString::number(f, 'f', des).replace('.', ',')});
     }
     return merker;
+}
+
+std::vector<TMerke> Frekvensmerker(const TVisning& v, const TRekt& plott)
+{
+    return Rundemerker(v.FraMHz, v.TilMHz, std::max(2, (plott.Right - plott.Left) / 90));
+}
+
+// The shown files' points in the selected band, the time span they cover (a little wider, so no
+// point sits on the frame; an hour each side of a single time), and the axes.
+void Historikkflate(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
+                    const TTekstmaal& maal)
+{
+    u.Plott = Plott(W, H, maal.Hoyde);
+    u.Plott.Right = W - 12 - maal.Bredde(QStringLiteral("50")) - 8;
+    THistorikkflate& h = u.Historikk;
+    h.Baand = v.ValgtBaand >= 0 && v.ValgtBaand < AntallBaand;
+    if (!h.Baand)
+        return;
+    std::vector<const TS1P*> vist;
+    for (const auto& f : data.Filer)
+        if (f->Vis)
+            vist.push_back(f.get());
+    h.Punkter = Historikk(vist, v.ValgtBaand);
+    double fra = 0.0, til = 0.0;
+    bool noen = false;
+    for (const THistoriepunkt& p : h.Punkter) {
+        if (p.Tid.Kilde == TTidskilde::Ingen)
+            continue;
+        const auto t = static_cast<double>(p.Tid.Tid);
+        fra = noen ? std::min(fra, t) : t;
+        til = noen ? std::max(til, t) : t;
+        noen = true;
+    }
+    const double kant = til > fra ? (til - fra) * 0.05 : 3600.0;
+    h.FraTid = fra - kant;
+    h.TilTid = til + kant;
+    h.FraMHz = SokFra(v.ValgtBaand);
+    h.TilMHz = SokTil(v.ValgtBaand);
+    const int bredde = u.Plott.Right - u.Plott.Left;
+    h.Tidsmerker = Tidsmerker(h.FraTid, h.TilTid, std::max(1, bredde / 120));
+    h.MHzMerker = Rundemerker(h.FraMHz, h.TilMHz, std::max(2, (u.Plott.Bottom - u.Plott.Top) / 40));
 }
 
 // The SWR axis's lines below its top: fewer on a tall scale, where they would crowd.
@@ -121,16 +162,46 @@ TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
     else if (v.Type == TDiagramtype::Smith)
         // No frequency axis below and no value axis beside it: the chart takes that room too.
         u.Plott = {8, maal.Hoyde + 14, W - 8, H - 8};
+    else if (v.Type == TDiagramtype::Historikk)
+        Historikkflate(u, v, data, W, H, maal);
     else
         u.Plott = Plott(W, H, maal.Hoyde);
     u.Tegnbar = u.Plott.Right - u.Plott.Left >= 60 && u.Plott.Bottom - u.Plott.Top >= 60;
     if (v.Type == TDiagramtype::Smith)
         u.Smith = SmithFlate(u.Plott);
-    else
+    else if (v.Type != TDiagramtype::Historikk)
         u.Frekvensmerker = Frekvensmerker(v, u.Plott);
-    if (v.Type == TDiagramtype::SWR) {
+    if (v.Type == TDiagramtype::SWR || v.Type == TDiagramtype::Historikk) {
         u.SWRMerker = SWRMerker(v.SkalaTopp);
         u.SWRTopp = Q(FormaterTall(v.SkalaTopp, "0"));
     }
     return u;
+}
+
+int TidTilX(const TUtforming& u, double tid)
+{
+    const THistorikkflate& h = u.Historikk;
+    const double t = std::clamp((tid - h.FraTid) / (h.TilTid - h.FraTid), 0.0, 1.0);
+    return u.Plott.Left + static_cast<int>(std::lround(t * (u.Plott.Right - u.Plott.Left)));
+}
+
+int HistorikkMHzTilY(const TUtforming& u, double mhz)
+{
+    const THistorikkflate& h = u.Historikk;
+    const double t = std::clamp((mhz - h.FraMHz) / (h.TilMHz - h.FraMHz), 0.0, 1.0);
+    return u.Plott.Bottom - static_cast<int>(std::lround(t * (u.Plott.Bottom - u.Plott.Top)));
+}
+
+int NaermestePunkt(const TUtforming& u, int x)
+{
+    int beste = -1;
+    int avstand = 0;
+    for (std::size_t i = 0; i < u.Historikk.Punkter.size(); ++i) {
+        const int a = std::abs(TidTilX(u, static_cast<double>(u.Historikk.Punkter[i].Tid.Tid)) - x);
+        if (beste < 0 || a < avstand) {
+            beste = static_cast<int>(i);
+            avstand = a;
+        }
+    }
+    return beste;
 }

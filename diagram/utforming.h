@@ -4,6 +4,7 @@
 // it and the pointer reads it; the view itself only says what the user chose.
 #pragma once
 
+#include "data/historikk.h"
 #include "diagram/smith.h"
 #include "diagram/visning.h"
 
@@ -29,6 +30,16 @@ struct TMerke {
     QString Etikett;
 };
 
+// The history view: the shown files' points of the selected band in time order, a time axis
+// across and the band's dip-search window up the left side (SWR on the right, as the SWR view's).
+struct THistorikkflate {
+    bool Baand = false; // a band is selected; without one there is nothing to show
+    double FraTid = 0.0, TilTid = 1.0; // wall time
+    double FraMHz = 0.0, TilMHz = 1.0;
+    std::vector<TMerke> Tidsmerker, MHzMerker;
+    std::vector<THistoriepunkt> Punkter;
+};
+
 struct TUtforming {
     TRekt Plott;
     bool Tegnbar = false;  // the plot is large enough to paint in
@@ -39,6 +50,7 @@ struct TUtforming {
     std::vector<TMerke> Frekvensmerker; // the views over frequency: the lines of the frequency axis
     std::vector<TMerke> SWRMerker;      // the SWR view's lines, the first (SWR 1) the plot's bottom
     QString SWRTopp;                    // the label of the SWR axis's top
+    THistorikkflate Historikk;
 };
 
 TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
@@ -49,3 +61,9 @@ inline TAkser Akser(const TVisning& v, const TUtforming& u)
 {
     return {v.FraMHz, v.TilMHz, v.SkalaTopp, u.Plott, u.Ohm};
 }
+
+// The history view's maps: a time to a column, a frequency to a row.
+int TidTilX(const TUtforming& u, double tid);
+int HistorikkMHzTilY(const TUtforming& u, double mhz);
+// The point of the history nearest column x; −1 with none.
+int NaermestePunkt(const TUtforming& u, int x);

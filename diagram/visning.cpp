@@ -170,6 +170,7 @@ const TVisningsnavn& Visningsnavn(TDiagramtype type)
         {"SWR", "swr", ""},
         {"Impedans", "impedans", "Impedans (R og X)"},
         {"Smith", "smith", "Smith-diagram"},
+        {"Historikk", "historikk", "Historikk"},
     };
     return Navn[static_cast<int>(type)];
 }

@@ -21,9 +21,9 @@ inline constexpr int FrittOmraade = -2;
 inline constexpr std::array<double, 6> Skalatopper = {2, 3, 5, 10, 20, 50};
 
 // What the diagram shows of the files; the settings file stores the number.
-enum class TDiagramtype { SWR = 0, Impedans = 1, Smith = 2 };
+enum class TDiagramtype { SWR = 0, Impedans = 1, Smith = 2, Historikk = 3 };
 inline constexpr TDiagramtype Diagramtyper[] = {TDiagramtype::SWR, TDiagramtype::Impedans,
-                                                 TDiagramtype::Smith};
+                                                 TDiagramtype::Smith, TDiagramtype::Historikk};
 
 // A view's names, each spelled here once: in the window's selector, as the report program's
 // word for it, and in the report's heading and as the chart's title (empty for the SWR view,

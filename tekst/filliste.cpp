@@ -4,6 +4,7 @@
 #include "data/ascii.h"
 #include "tekst/tallformat.h"
 
+#include <algorithm>
 #include <filesystem>
 
 std::string AbsoluttSti(const std::string& navn)
@@ -42,6 +43,43 @@ bool ErVanligFil(const std::string& sti)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(sti, ec);
+}
+
+bool ErMappe(const std::string& sti)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(sti, ec);
+}
+
+std::vector<std::string> S1PFilerIMappe(const std::string& mappe)
+{
+    std::vector<std::string> filer;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(mappe, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string navn = it->path().filename().string();
+        if (navn.size() > 4 && LikUtenAsciiStore(std::string_view(navn).substr(navn.size() - 4), ".s1p") &&
+            ErVanligFil(it->path().string()))
+            filer.push_back(it->path().string());
+    }
+    std::sort(filer.begin(), filer.end());
+    return filer;
+}
+
+std::vector<std::string> MedMappenesFiler(const std::vector<std::string>& navn, bool& mapper)
+{
+    std::vector<std::string> ut;
+    mapper = false;
+    for (const std::string& n : navn) {
+        if (!ErMappe(n)) {
+            ut.push_back(n);
+            continue;
+        }
+        mapper = true;
+        const std::vector<std::string> filer = S1PFilerIMappe(n);
+        ut.insert(ut.end(), filer.begin(), filer.end());
+    }
+    return ut;
 }
 
 int LedigFarge(const TFilListe& filer)

@@ -19,6 +19,14 @@ std::string StinokkelFor(const std::string& sti);
 
 // The path names an existing regular file (through links).
 bool ErVanligFil(const std::string& sti);
+// The path names an existing folder (through links).
+bool ErMappe(const std::string& sti);
+// The regular files of a folder whose names end in ".s1p" in any case, in byte order of their
+// names, as paths; not its subfolders. Empty when it cannot be read.
+std::vector<std::string> S1PFilerIMappe(const std::string& mappe);
+// The names with each folder among them replaced by its S1P files; mapper tells whether there
+// was one.
+std::vector<std::string> MedMappenesFiler(const std::vector<std::string>& navn, bool& mapper);
 
 // First palette index no loaded file has; with all ten taken, the count modulo 10.
 int LedigFarge(const TFilListe& filer);

@@ -5,6 +5,7 @@
 #include "diagram/tegning.h"
 #include "data/tall.h"
 #include "tekst/csv.h"
+#include "tekst/historikk.h"
 #include "tekst/klipprad.h"
 #include "tekst/resultater.h"
 #include "tekst/teksttabell.h"
@@ -53,7 +54,8 @@ Valg:
   --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
   --uten-dipper    ikke merk dippene i bildet
   --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
-                   (R og X over frekvensen) eller smith (Smith-diagrammet)
+                   (R og X over frekvensen), smith (Smith-diagrammet) eller
+                   historikk (dippen og SWR i båndet over tid)
   --klipprad       skriv klippråd for båndet i --baand i stedet for tabellen:
                    hvor mye hver fil må klippes eller skjøtes for å få dippen
                    til målet; med --csv som CSV:
@@ -63,6 +65,12 @@ Valg:
   --maal MHZ       klipprådets mål (standard: midt i båndet)
   --lengde N=METER lengden til fil nummer N, i stedet for den i filnavnet
                    (for eksempel dipol_21.60m.s1p)
+  --historikk      skriv båndets historikk i --baand i stedet for tabellen: én
+                   linje per fil i tidsrekkefølge (tiden fra filnavnet, en dato
+                   i en kommentar før dataene, eller når filen ble endret); med
+                   --csv som CSV:
+                   tid,tidskilde,fil,baand,dipp_mhz,dipp_swr,swr_midt,
+                   bredde2_khz,resonans_mhz
   --help           vis denne hjelpen
   --version        vis versjonen
 
@@ -86,6 +94,7 @@ struct TValg {
     std::string Pdf;
     TDiagramtype Diagram = TDiagramtype::SWR;
     bool Klipprad = false;
+    bool Historikk = false;
     std::optional<double> Maal;
     std::vector<std::pair<int, double>> Lengder; // file number from 1, metres
 };
@@ -148,7 +157,7 @@ TDiagramtype Diagramtype(const std::string& navn)
     for (const TDiagramtype type : Diagramtyper)
         if (navn == Visningsnavn(type).Ord)
             return type;
-    Bruksfeil("--diagram må være swr, impedans eller smith, ikke «" + navn + "»");
+    Bruksfeil("--diagram må være swr, impedans, smith eller historikk, ikke «" + navn + "»");
 }
 
 // A positive decimal number, with "." or ",".
@@ -219,6 +228,8 @@ TValg TolkValg(int argc, char** argv)
             v.Punkter = true;
         } else if (a == "--klipprad") {
             v.Klipprad = true;
+        } else if (a == "--historikk") {
+            v.Historikk = true;
         } else if (a == "--maal") {
             v.Maal = Desimaltall(a, verdi());
         } else if (a == "--lengde") {
@@ -241,6 +252,8 @@ TValg TolkValg(int argc, char** argv)
             Bruksfeil("--lengde må peke på en av de " + std::to_string(n) + " filene");
     if (v.Klipprad && v.Baand == HeleHF)
         Bruksfeil("--klipprad trenger et bånd: --baand \"40 m\" eller et annet");
+    if (v.Historikk && v.Baand == HeleHF)
+        Bruksfeil("--historikk trenger et bånd: --baand \"40 m\" eller et annet");
     return v;
 }
 
@@ -312,6 +325,20 @@ std::string Klippradtekst(const TValg& valg, const std::vector<const TS1P*>& ett
     return valg.CSV ? KlippradSomCSV(g) : KlippradSomTekst(g);
 }
 
+// --historikk: every file read, in time order.
+std::string Historikktekst(const TValg& valg, const TFilListe& filer, const std::vector<std::string>& stier)
+{
+    std::vector<const TS1P*> liste;
+    for (const auto& f : filer)
+        liste.push_back(f.get());
+    const std::vector<THistoriepunkt> punkter = Historikk(liste, valg.Baand);
+    std::vector<std::string> navn;
+    for (const THistoriepunkt& p : punkter)
+        navn.push_back(valg.CSV ? stier[p.Plass] : p.Fil->Visningsnavn());
+    return valg.CSV ? HistorikkSomCSV(punkter, navn, valg.Baand)
+                    : HistorikkSomTekst(punkter, navn, valg.Baand);
+}
+
 int main(int argc, char** argv)
 {
     const TValg valg = TolkValg(argc, argv);
@@ -342,7 +369,8 @@ int main(int argc, char** argv)
     const TS1P* a = valg.A > 0 ? etterPlass[valg.A - 1] : nullptr;
     const TS1P* b = valg.B > 0 ? etterPlass[valg.B - 1] : nullptr;
 
-    const std::string ut = valg.Klipprad ? Klippradtekst(valg, etterPlass)
+    const std::string ut = valg.Klipprad    ? Klippradtekst(valg, etterPlass)
+                           : valg.Historikk ? Historikktekst(valg, filer, navn)
                            : valg.CSV    ? TabellSomCSV(filer, navn)
                                     : TabellSomTekst(ByggTabelltekster(filer, a, b, valg.Baandbredde));
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {

@@ -14,6 +14,11 @@ QStringList TDialoger::VelgFiler(QWidget* eier, const QString& tittel, const QSt
                                                         "Alle filer (*)"));
 }
 
+QString TDialoger::VelgMappe(QWidget* eier, const QString& tittel, const QString& mappe)
+{
+    return QFileDialog::getExistingDirectory(eier, tittel, mappe);
+}
+
 QString TDialoger::VelgLagring(QWidget* eier, const QString& tittel, const QString& mappe,
                                QString& filter)
 {

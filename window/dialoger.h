@@ -13,6 +13,8 @@ public:
     virtual ~TDialoger() = default;
     // Chosen files, empty when the user cancels.
     virtual QStringList VelgFiler(QWidget* eier, const QString& tittel, const QString& mappe);
+    // A folder, empty when the user cancels.
+    virtual QString VelgMappe(QWidget* eier, const QString& tittel, const QString& mappe);
     // A file name to save to, empty when the user cancels; `filter` holds the types offered,
     // separated by ";;", and on return the one chosen. The title is followed by the chosen type's
     // description ("Lagre som PDF-rapport").

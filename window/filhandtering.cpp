@@ -124,12 +124,35 @@ void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
     Oppfrisk();
 }
 
+void TMainForm::AapneMappeKlikk()
+{
+    if (laster_)
+        return;
+    const QString mappe = dialoger_->VelgMappe(this, QStringLiteral("Åpne mappe"), Filtekst(Tilstand.SisteMappe));
+    if (mappe.isEmpty() || laster_)
+        return;
+    TOpptatt opptatt;
+    TomFilListen();
+    LesMedMapper({Filbytes(mappe)});
+    Oppfrisk();
+}
+
+void TMainForm::LesMedMapper(const std::vector<std::string>& navn)
+{
+    bool mapper = false;
+    const std::vector<std::string> filer = MedMappenesFiler(navn, mapper);
+    const int fra = static_cast<int>(Tilstand.Filer.size());
+    HuskUleste(filer, LesFiler(filer, true));
+    if (mapper)
+        Tilstand.OrdneEtterTid(fra);
+}
+
 void TMainForm::FormDropFiles(const std::vector<std::string>& navn)
 {
     if (laster_)
         return;
     TOpptatt opptatt;
-    HuskUleste(navn, LesFiler(navn, true));
+    LesMedMapper(navn);
     Oppfrisk();
 }
 

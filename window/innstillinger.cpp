@@ -134,7 +134,7 @@ void TMainForm::LesInnstillinger()
     VelgSkala(std::clamp(valg.Skala, 0, static_cast<int>(Skalatopper.size()) - 1));
     VisDipper(valg.VisDipper);
     VisBaandbredde(valg.VisBaandbredde);
-    VelgDiagramtype(valg.Diagramtype >= 0 && valg.Diagramtype <= 2
+    VelgDiagramtype(valg.Diagramtype >= 0 && valg.Diagramtype < static_cast<int>(std::size(Diagramtyper))
                         ? static_cast<TDiagramtype>(valg.Diagramtype)
                         : TDiagramtype::SWR);
 

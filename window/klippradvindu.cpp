@@ -200,7 +200,8 @@ void TMainForm::KlippmaalVedPekeren()
         SettStatustekst("Velg et bånd for å få klippråd.");
         return;
     }
-    const bool overFrekvens = Tilstand.Visning.Type != TDiagramtype::Smith;
+    const bool overFrekvens = Tilstand.Visning.Type == TDiagramtype::SWR ||
+                             Tilstand.Visning.Type == TDiagramtype::Impedans;
     if (!overFrekvens || !Peker.MusOver || !Utforming().Tegnbar) {
         SettStatustekst("Pek på frekvensen i SWR- eller impedansdiagrammet, og trykk Ctrl+M.");
         return;

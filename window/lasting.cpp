@@ -169,13 +169,16 @@ void TMainForm::LastFilene()
     if (lagretBaand_ >= HeleHF && lagretBaand_ < AntallBaand)
         VelgBaand(lagretBaand_);
 
-    // Then the command line's, unless the window is closing.
+    // Then the command line's (a folder's S1P files in time order), unless the window is closing.
     std::vector<std::string> argumenter;
     for (const std::string& arg : argumenter_)
-        if (ErVanligFil(arg))
+        if (ErVanligFil(arg) || ErMappe(arg))
             argumenter.push_back(arg);
     argumenter_.clear();
-    HuskUleste(argumenter, avsluttEtterLasting_ ? 0 : LesFiler(argumenter, true));
+    if (avsluttEtterLasting_)
+        HuskUleste(argumenter, 0);
+    else
+        LesMedMapper(argumenter);
     Oppfrisk();
 }
 

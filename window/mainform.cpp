@@ -13,6 +13,7 @@
 #include "window/rutenett.h"
 #include "window/tilgang.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -166,6 +167,7 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
     static const std::vector<std::pair<QString, QString>> taster = {
         {QStringLiteral("Ctrl+O"), QStringLiteral("Åpne...")},
         {QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Legg til...")},
+        {QStringLiteral("Ctrl+Alt+O"), QStringLiteral("Åpne mappe... (alle S1P-filene, ordnet etter tid)")},
         {QStringLiteral("Delete"), QStringLiteral("Fjern (når fillisten har fokus)")},
         {QStringLiteral("Mellomrom"), QStringLiteral("Kryss av eller fjern krysset for filen i listen")},
         {QStringLiteral("Alt+Opp / Alt+Ned"), QStringLiteral("Flytt filen opp eller ned i listen")},
@@ -176,7 +178,7 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("Page Up / Page Down"), QStringLiteral("Flytt visningen en halv bredde")},
         {QStringLiteral("+ / −"), QStringLiteral("Zoom om pekeren i diagrammet")},
         {QStringLiteral("Escape"), QStringLiteral("Avbryt et drag i diagrammet")},
-        {QStringLiteral("Ctrl+D"), QStringLiteral("Neste diagram: SWR, Impedans, Smith")},
+        {QStringLiteral("Ctrl+D"), QStringLiteral("Neste diagram: SWR, Impedans, Smith, Historikk")},
         {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
@@ -211,6 +213,7 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence::Print, &TMainForm::SkrivUt);
     tast(QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::AapneKlikk);
     tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TMainForm::LeggTilKlikk);
+    tast(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O), &TMainForm::AapneMappeKlikk);
     tast(QKeySequence(Qt::Key_Delete), &TMainForm::FjernKlikk, Qt::WidgetShortcut, FilVisning);
     tast(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { FlyttFil(-1); }, Qt::WidgetShortcut, FilVisning);
     tast(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { FlyttFil(1); }, Qt::WidgetShortcut, FilVisning);
@@ -221,7 +224,7 @@ void TMainForm::LagHurtigtaster()
     for (int i = 0; i < AntallBaand; ++i)
         tast(QKeySequence(Qt::ALT | (Qt::Key_1 + i)), [this, i] { VelgBaand(i); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning.Type) + 1) % 3));
+        VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning.Type) + 1) % static_cast<int>(std::size(Diagramtyper))));
     });
     tast(QKeySequence(Qt::CTRL | Qt::Key_K), &TMainForm::VisKlipprad);
     tast(QKeySequence(Qt::CTRL | Qt::Key_M), &TMainForm::KlippmaalVedPekeren);
@@ -306,7 +309,8 @@ void TMainForm::ByggVerktoyPanel()
     for (const TDiagramtype type : Diagramtyper)
         DiagramValg->addItem(QString::fromUtf8(Visningsnavn(type).Valg));
     DiagramValg->setToolTip(QStringLiteral(
-        "Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, eller Smith-diagrammet"));
+        "Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, Smith-diagrammet, "
+        "eller båndets dipp over tid (historikk)"));
     connect(DiagramValg, &QComboBox::activated, this, &TMainForm::DiagramtypeEndret);
 
     // The check boxes and the view's selector go to a second row when the window is too narrow
@@ -395,6 +399,11 @@ void TMainForm::ByggBunnPanel()
     FilVisning->setSelectionBehavior(QAbstractItemView::SelectRows);
     FilVisning->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FilVisning->setIconSize(QSize(16, 16));
+    // A folder of measurements of one antenna, taken over days: opened whole, in time order.
+    FilVisning->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* mappe = new QAction(QStringLiteral("Åpne mappe..."), FilVisning);
+    connect(mappe, &QAction::triggered, this, &TMainForm::AapneMappeKlikk);
+    FilVisning->addAction(mappe);
     connect(FilVisning, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* e, int kolonne) {
                 if (kolonne == 0)

@@ -110,6 +110,8 @@ public:
     // and the window closes as if the user closed it.
     void Avslutt();
     void AapneKlikk();
+    // Ctrl+Alt+O: every S1P file of a folder in place of the list, in time order.
+    void AapneMappeKlikk();
     void LeggTilKlikk();
     void FjernKlikk();
     void FjernAlleKlikk();
@@ -240,6 +242,9 @@ private:
     bool LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding);
     // Names a load never reached because the window is closing: kept for the save.
     void HuskUleste(const std::vector<std::string>& navn, std::size_t gjort);
+    // Reads the names, each folder among them as its S1P files; a folder's files come in the
+    // order of their measurements' times.
+    void LesMedMapper(const std::vector<std::string>& navn);
     void TaImotGjenlesing();
     void SjekkUvaktede();
     // Something on the disk may have changed: the files are looked at on the next tick.

@@ -2,6 +2,7 @@
 #include "window/tilstand.h"
 
 #include "diagram/qtekst.h"
+#include "data/historikk.h"
 #include "tekst/filliste.h"
 
 #include <algorithm>
@@ -52,6 +53,23 @@ void TTilstand::Flytt(int fra, int til)
         std::rotate(f + fra, f + fra + 1, f + til + 1);
     else
         std::rotate(f + til, f + fra, f + fra + 1);
+}
+
+void TTilstand::OrdneEtterTid(int fra)
+{
+    if (fra < 0 || fra >= static_cast<int>(Filer.size()))
+        return;
+    std::vector<TMaaletid> tider;
+    for (std::size_t i = static_cast<std::size_t>(fra); i < Filer.size(); ++i)
+        tider.push_back(Maaletid(*Filer[i]));
+    const TS1P* a = FilA();
+    const TS1P* b = FilB();
+    TFilListe ordnet;
+    for (const std::size_t i : Tidsrekkefolge(tider))
+        ordnet.push_back(std::move(Filer[static_cast<std::size_t>(fra) + i]));
+    std::move(ordnet.begin(), ordnet.end(), Filer.begin() + fra);
+    a_.Indeks = Plass(a);
+    b_.Indeks = Plass(b);
 }
 
 int TTilstand::Plass(const TS1P* fil) const

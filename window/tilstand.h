@@ -31,6 +31,9 @@ public:
     void FjernAlle();
     // File fra moves to place til; A and B stay with their files.
     void Flytt(int fra, int til);
+    // Files fra … the end in the order of their measurements' times, equal times as they were;
+    // A and B stay with their files.
+    void OrdneEtterTid(int fra);
     // The file's place in the list, or −1 once it has left it.
     int Plass(const TS1P* fil) const;
 

@@ -59,7 +59,7 @@ void TMainForm::ZoomUt()
 
 void TMainForm::DiagramtypeEndret()
 {
-    VelgDiagramtype(static_cast<TDiagramtype>(std::clamp(DiagramValg->currentIndex(), 0, 2)));
+    VelgDiagramtype(static_cast<TDiagramtype>(std::clamp(DiagramValg->currentIndex(), 0, static_cast<int>(std::size(Diagramtyper)) - 1)));
 }
 
 void TMainForm::VelgDiagramtype(TDiagramtype type)

@@ -135,13 +135,13 @@ xdotool key ctrl+0
 vent_paa 10 umarkert || feil "Ctrl+0 gikk ikke tilbake til hele HF"
 
 # Ctrl+D steps through the views: twice to the Smith chart, which has no frame at the plot's left
-# edge, and once more back to SWR, which has.
+# edge, and twice more (through the history) back to SWR, which has.
 venstrekant="3x$((B - T))+$((L - 1))+$T"
 ramme() { skjerm; [ "$(antall "$venstrekant" "rgb(150,150,150)")" -gt 100 ]; }
 uten_ramme() { skjerm; [ "$(antall "$venstrekant" "rgb(150,150,150)")" = 0 ]; }
 xdotool key ctrl+d ctrl+d
 vent_paa 10 uten_ramme || feil "Ctrl+D to ganger viste ikke Smith-diagrammet"
-xdotool key ctrl+d
+xdotool key ctrl+d ctrl+d
 vent_paa 10 ramme || feil "Ctrl+D tilbake til SWR viste ikke rammen"
 
 # "40 m" is the fourth band button: x = 8 + 82 + 2·62, y = 40 + 3, 58 × 28.

@@ -27,6 +27,13 @@ public:
         Mapper << mappe;
         return Svar;
     }
+    QString Mappesvar; // the folder the folder dialog returns; empty means cancel
+    QString VelgMappe(QWidget*, const QString& tittel, const QString& mappe) override
+    {
+        Titler << tittel;
+        Mapper << mappe;
+        return Mappesvar;
+    }
     QString VelgLagring(QWidget*, const QString& tittel, const QString& mappe,
                         QString& filter) override
     {

@@ -2,6 +2,8 @@
 #include "support/filer.h"
 #include "support/liten_disk.h"
 #include "tekst/csv.h"
+#include "data/maaletid.h"
+#include "tekst/historikk.h"
 #include "tekst/klipprad.h"
 #include "tekst/resultater.h"
 #include "tekst/trygg.h"
@@ -528,6 +530,51 @@ TEST(RapportKlipprad, CSVMedTilpasningOgTekst)
         EXPECT_EQ(f.Status, 2) << feil;
         EXPECT_NE(f.Feil.find("kurvelo-rapport: "), std::string::npos) << feil;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RapportHistorikk, HundreFilerITidsrekkefolge)
+{
+    // A hundred measurements three days apart whose dip drifts on a known curve, named so that
+    // the names' order is not the times' order.
+    MidlertidigMappe mappe;
+    const auto dipp = [](int i) { return 7.1 + 0.05 * std::sin(i / 10.0); };
+    for (int i = 0; i < 100; ++i) {
+        const int dag = 1 + 3 * i; // day of 2024
+        const TKalendertid k = Kalendertid(Veggtid({2024, 1, 1}) + std::int64_t{86400} * (dag - 1));
+        char navn[64];
+        std::snprintf(navn, sizeof navn, "m%03d_VNA_%02d%02d%02d_120000.s1p", (i * 37) % 100,
+                      k.Aar % 100, k.Maaned, k.Dag);
+        ASSERT_TRUE(syntetisk::SkrivDipol(mappe.Sti(navn).string(), dipp(i), 6.5, 7.7, 241));
+    }
+    const std::string alle = (mappe.Rot() / "*.s1p").string();
+    const Kjoring k = Kjor("--historikk --csv --baand '40 m' " + alle);
+    ASSERT_EQ(k.Status, 0) << k.Feil;
+    const std::vector<std::string> linjer = Del(k.Ut, '\n');
+    ASSERT_EQ(linjer.size(), 102u);
+    EXPECT_EQ(linjer[0] + "\n", HistorikkHode);
+    for (int i = 0; i < 100; ++i) {
+        const std::vector<std::string> felt = Del(linjer[static_cast<std::size_t>(i) + 1], ',');
+        ASSERT_EQ(felt.size(), 9u) << linjer[static_cast<std::size_t>(i) + 1];
+        const TKalendertid dato = Kalendertid(Veggtid({2024, 1, 1}) + std::int64_t{86400} * 3 * i);
+        EXPECT_EQ(felt[0], IsoTid(Veggtid(dato) + 12 * 3600)) << i;
+        EXPECT_EQ(felt[1], "navn");
+        EXPECT_EQ(felt[3], "40 m");
+        EXPECT_NEAR(Tall(felt[4]), dipp(i), 2e-5) << i;
+        EXPECT_NEAR(Tall(felt[8]), dipp(i), 2e-5) << i; // X crosses zero at the dip
+    }
+
+    // As text, with the band; without a band, a usage error.
+    const Kjoring tekst = Kjor("--historikk --baand '40 m' " + alle);
+    EXPECT_EQ(tekst.Ut.rfind("Historikk for 40 m\n", 0), 0u);
+    EXPECT_EQ(Kjor("--historikk " + alle).Status, 2);
+    // The view as a picture.
+    const std::string png = mappe.Sti("h.png").string();
+    ASSERT_EQ(Kjor("--diagram historikk --baand '40 m' --png " + png + " " + alle).Status, 0);
+    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
 }
 
 } // namespace

@@ -186,10 +186,10 @@ TEST(Lasting, UlesbareFilerGirFeilboksOgResten)
                                                   "Fant ingen målepunkter i filen"));
     const std::string mappe = f.Tilstand.SisteMappe;
 
-    // A dropped folder reaches the reader and is reported; the last folder stays.
+    // A dropped folder brings its S1P files: the one already there stays once, nothing fails.
     Slipp(f, {QString::fromStdString(t.Mappe.Rot().string())});
-    ASSERT_EQ(t.Dialoger->Feil.size(), 3);
-    EXPECT_TRUE(t.Dialoger->Feil[2].startsWith(QStringLiteral("Kunne ikke lese ")));
+    EXPECT_EQ(t.Dialoger->Feil.size(), 2);
+    EXPECT_EQ(Navn(f), QStringList({"antenne1"}));
     EXPECT_EQ(f.Tilstand.SisteMappe, mappe);
 
     // "Åpne..." where every file fails leaves an empty list.

@@ -44,10 +44,11 @@ TEST(Diagramvisninger, VelgerenSitterEtterAvkryssingsboksene)
     EXPECT_EQ(f.DiagramEtikett->text(), QStringLiteral("Diagram:"));
     EXPECT_GE(f.DiagramEtikett->x(), f.VisBaandbreddeBoks->geometry().right());
     EXPECT_LT(f.DiagramEtikett->geometry().right(), f.DiagramValg->x());
-    EXPECT_EQ(f.DiagramValg->count(), 3);
+    EXPECT_EQ(f.DiagramValg->count(), 4);
     EXPECT_EQ(f.DiagramValg->itemText(0), QStringLiteral("SWR"));
     EXPECT_EQ(f.DiagramValg->itemText(1), QStringLiteral("Impedans"));
     EXPECT_EQ(f.DiagramValg->itemText(2), QStringLiteral("Smith"));
+    EXPECT_EQ(f.DiagramValg->itemText(3), QStringLiteral("Historikk"));
     EXPECT_EQ(f.DiagramValg->currentIndex(), 0);
     EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::SWR);
     // The whole selector lies inside the default window.
@@ -85,6 +86,8 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
     EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::Smith);
     EXPECT_EQ(f.DiagramValg->currentIndex(), 2);
     EXPECT_EQ(f.Tilstand.Visning.FraMHz, fra);
+    QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::Historikk);
     QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::SWR);
 }
@@ -224,7 +227,7 @@ TEST(Diagramvisninger, LagretBildeErVisningenSomErValgt)
 TEST(Diagramvisninger, ValgetHuskesOgRareVerdierGirSWR)
 {
     TTestvindu t;
-    for (const int type : {1, 2, 0}) {
+    for (const int type : {1, 2, 3, 0}) {
         TMainForm& f = t.Start();
         Velg(f, type);
         t.Lukk();
@@ -235,7 +238,7 @@ TEST(Diagramvisninger, ValgetHuskesOgRareVerdierGirSWR)
         EXPECT_EQ(g.DiagramValg->currentIndex(), type);
         t.Lukk();
     }
-    for (const char* verdi : {"3", "-1", "1x", "smith", "99999999999"}) {
+    for (const char* verdi : {"4", "-1", "1x", "smith", "99999999999"}) {
         Skriv(t.Ini(), std::string("[Innstillinger]\nDiagramtype=") + verdi + "\n");
         TMainForm& f = t.Start();
         EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::SWR) << verdi;

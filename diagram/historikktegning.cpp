@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history view: for the selected band, each shown file's dip over its time, joined in time
+// order, with the band's edges shaded; the SWR in the dip on the right axis; a file without a dip
+// marked at the bottom edge. A and B stand out as elsewhere.
+#include "diagram/maler.h"
+#include "tekst/tallformat.h"
+
+namespace maling {
+
+namespace {
+
+const THistorikkflate& H(const Maler& m) { return m.U.Historikk; }
+int Tx(const Maler& m, const THistoriepunkt& p) { return TidTilX(m.U, static_cast<double>(p.Tid.Tid)); }
+int Fy(const Maler& m, double mhz) { return HistorikkMHzTilY(m.U, mhz); }
+
+void Akser(Maler& m)
+{
+    auto& L = m.L;
+    const TRekt& P = m.P();
+    const TBaand& b = Baandplan[static_cast<std::size_t>(m.V.ValgtBaand)];
+    L.SettBorste(Baandflate);
+    L.FyllRekt(P.Left + 1, Fy(m, b.HoyMHz), P.Right, Fy(m, b.LavMHz) + 1);
+    L.SettBorstestil(TBorstestil::Klar);
+    L.SettPensel(Rutenett);
+    for (const TMerke& merke : H(m).Tidsmerker) {
+        const int x = TidTilX(m.U, merke.Verdi);
+        L.Linje(x, P.Top, x, P.Bottom);
+        L.Tekst(x - L.Tekstbredde(merke.Etikett) / 2, P.Bottom + 4, merke.Etikett);
+    }
+    for (const TMerke& merke : H(m).MHzMerker) {
+        const int y = Fy(m, merke.Verdi);
+        L.Linje(P.Left, y, P.Right, y);
+        L.Tekst(P.Left - 6 - L.Tekstbredde(merke.Etikett), y - m.TH / 2, merke.Etikett);
+    }
+    // The SWR axis on the right: its labels only, its lines would cross the frequency's.
+    for (const TMerke& merke : m.U.SWRMerker)
+        L.Tekst(P.Right + 6, m.Y(merke.Verdi) - m.TH / 2, merke.Etikett);
+    L.Tekst(P.Right + 6, P.Top - m.TH / 2, m.U.SWRTopp);
+    L.SettPensel(Ramme);
+    L.Rektangel(P.Left, P.Top, P.Right + 1, P.Bottom + 1);
+    const QString akse = QStringLiteral("Tid");
+    L.Tekst((P.Left + P.Right - L.Tekstbredde(akse)) / 2, P.Bottom + 6 + m.TH, akse);
+    L.SettFet(true);
+    L.Tekst(8, 4, QStringLiteral("Dipp (MHz)"));
+    const QString swr = QStringLiteral("SWR i dippen");
+    L.Tekst(P.Right - L.Tekstbredde(swr), P.Bottom + 6 + m.TH, swr);
+    L.SettFet(false);
+}
+
+// The lines joining the dips, and the SWRs, in time order.
+void Linjer(Maler& m)
+{
+    QPolygonF dipper, swr;
+    for (const THistoriepunkt& p : H(m).Punkter)
+        if (p.Dipp.Funnet) {
+            dipper << QPointF(Tx(m, p), Fy(m, p.Dipp.FrekvMHz));
+            swr << QPointF(Tx(m, p), m.Y(p.Dipp.SWR));
+        }
+    if (dipper.size() < 2)
+        return;
+    m.L.SettPensel(Pekerlinje, 1, TPenselstil::Stiplet);
+    m.L.GlattPolylinje(swr);
+    m.L.SettPensel(Pekerlinje, 2);
+    m.L.GlattPolylinje(dipper);
+}
+
+void Punkter(Maler& m)
+{
+    for (const THistoriepunkt& p : H(m).Punkter) {
+        const int x = Tx(m, p);
+        const bool ab = m.ErAEllerB(*p.Fil);
+        const int r = ab ? 6 : 4;
+        m.L.SettPensel(Svart, ab ? 2 : 1);
+        m.L.SettBorste(Filfarge(p.Fil->Fargeindeks));
+        if (!p.Dipp.Funnet) {
+            // No dip in the band: a triangle on the bottom edge, so the file is not lost.
+            m.L.Polygon(QPolygon({QPoint(x - r, m.P().Bottom), QPoint(x + r, m.P().Bottom),
+                                  QPoint(x, m.P().Bottom - 2 * r)}));
+            continue;
+        }
+        const int y = Fy(m, p.Dipp.FrekvMHz);
+        m.L.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+        const int ys = m.Y(p.Dipp.SWR);
+        m.L.Rektangel(x - 3, ys - 3, x + 4, ys + 4);
+        if (ab) {
+            m.L.SettBorstestil(TBorstestil::Klar);
+            m.L.SettFet(true);
+            m.L.Tekst(x + r + 3, y - m.TH, p.Fil == m.D.A ? QStringLiteral("A") : QStringLiteral("B"));
+            m.L.SettFet(false);
+        }
+    }
+    m.L.SettBorstestil(TBorstestil::Klar);
+    m.L.SettPensel(Svart);
+}
+
+void Forklaring(Maler& m, std::vector<QRect>& bokser)
+{
+    auto& L = m.L;
+    const QString tekst = QStringLiteral("●  dippens frekvens (venstre akse)    ■  SWR i dippen (høyre akse)    ▲  ingen dipp i båndet");
+    const int x = m.P().Left + 8, y = m.P().Top + 6;
+    const QRect boks(x - 4, y - 2, L.Tekstbredde(tekst) + 8, m.TH + 4);
+    L.SettBorste(Hvit);
+    L.SettPensel(Ramme);
+    L.Rektangel(boks.left(), boks.top(), boks.right() + 1, boks.bottom() + 1);
+    L.SettBorstestil(TBorstestil::Klar);
+    L.Tekst(x, y, tekst);
+    bokser.push_back(boks);
+}
+
+} // namespace
+
+TUnderlag TegnHistorikk(Maler& m)
+{
+    TUnderlag u;
+    if (!m.U.Tegnbar)
+        return u;
+    if (!H(m).Baand) {
+        m.L.SettPensel(Ramme);
+        m.L.Rektangel(m.P().Left, m.P().Top, m.P().Right + 1, m.P().Bottom + 1);
+        const QString hint = QStringLiteral("Velg et bånd for å se historikken");
+        m.L.Tekst((m.P().Left + m.P().Right - m.L.Tekstbredde(hint)) / 2, (m.P().Top + m.P().Bottom) / 2 - m.TH, hint);
+        return u;
+    }
+    Akser(m);
+    if (m.D.Filer.empty()) {
+        m.IngenFiler();
+        return u;
+    }
+    m.KlippTilPlottet();
+    Linjer(m);
+    Punkter(m);
+    m.L.SlaaAvKlipp();
+    u.MedPeker = true;
+    if (!H(m).Punkter.empty())
+        Forklaring(m, u.Bokser);
+    m.Overskrift();
+    return u;
+}
+
+void HistorikkPeker(Maler& m)
+{
+    if (!m.PekerIPlottet())
+        return;
+    const int i = NaermestePunkt(m.U, m.D.Peker.MusX);
+    if (i < 0)
+        return;
+    const THistoriepunkt& p = H(m).Punkter[static_cast<std::size_t>(i)];
+    const int x = Tx(m, p);
+    m.L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
+    m.L.Linje(x, m.P().Top, x, m.P().Bottom);
+    if (p.Dipp.Funnet) {
+        const int y = Fy(m, p.Dipp.FrekvMHz);
+        m.L.SettPensel(Filfarge(p.Fil->Fargeindeks), 2);
+        m.L.SettBorstestil(TBorstestil::Klar);
+        m.L.Ellipse(x - 9, y - 9, x + 10, y + 10);
+    }
+}
+
+} // namespace maling

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tekst/historikk.h"
+
+#include "tekst/csv.h"
+#include "tekst/resultater.h"
+#include "tekst/tallformat.h"
+#include "tekst/teksttabell.h"
+
+std::string Tidstekst(const TMaaletid& t)
+{
+    if (t.Kilde == TTidskilde::Ingen)
+        return "ukjent tid";
+    return IsoTid(t.Tid) + " (" + Tidskildenavn(t.Kilde) + ")";
+}
+
+std::string HistorikkSomTekst(const std::vector<THistoriepunkt>& punkter,
+                              const std::vector<std::string>& navn, int baand)
+{
+    TTabelltekster tabell = {{"Tid", "Kilde", "Fil", "Dipp (MHz)", "SWR i dippen", "SWR midt",
+                              "Bredde SWR 2 (kHz)", "Resonans (MHz)"}};
+    for (std::size_t i = 0; i < punkter.size(); ++i) {
+        const THistoriepunkt& p = punkter[i];
+        const bool tid = p.Tid.Kilde != TTidskilde::Ingen;
+        tabell.push_back({tid ? IsoTid(p.Tid.Tid) : "–", tid ? Tidskildenavn(p.Tid.Kilde) : "–", navn[i],
+                          p.Dipp.Funnet ? FormaterMHz(p.Dipp.FrekvMHz) : "–",
+                          p.Dipp.Funnet ? FormaterSWR(p.Dipp.SWR) : "–",
+                          p.SWR.Gyldig ? FormaterSWR(p.SWR.SWRMidt) : "–",
+                          p.Bredde2.Finnes ? (p.Bredde2.Aapen() ? "≥ " : "") + FormaterTall(p.Bredde2.KHz(), "0") : "–",
+                          p.Resonans.Funnet ? FormaterMHz(p.Resonans.FrekvMHz) : "–"});
+    }
+    return "Historikk for " + std::string(Baandplan[baand].Betegnelse) + "\n\n" + TabellSomTekst(tabell);
+}
+
+std::string HistorikkSomCSV(const std::vector<THistoriepunkt>& punkter,
+                            const std::vector<std::string>& navn, int baand)
+{
+    std::string ut = HistorikkHode;
+    const auto tall = [](bool finnes, double v) { return finnes ? KortestTall(v) : std::string(); };
+    for (std::size_t i = 0; i < punkter.size(); ++i) {
+        const THistoriepunkt& p = punkter[i];
+        const bool tid = p.Tid.Kilde != TTidskilde::Ingen;
+        ut += (tid ? IsoTid(p.Tid.Tid) : "") + "," + Tidskildenavn(p.Tid.Kilde) + "," + CSVFelt(navn[i]) +
+              "," + std::string(Baandplan[baand].Betegnelse) + "," + tall(p.Dipp.Funnet, p.Dipp.FrekvMHz) +
+              "," + tall(p.Dipp.Funnet, p.Dipp.SWR) + "," + tall(p.SWR.Gyldig, p.SWR.SWRMidt) + "," +
+              tall(p.Bredde2.Finnes, p.Bredde2.KHz()) + "," + tall(p.Resonans.Funnet, p.Resonans.FrekvMHz) +
+              "\n";
+    }
+    return ut;
+}

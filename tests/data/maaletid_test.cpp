@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/historikk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+TVeggtid T(int y, int m, int d, int t = 0, int mi = 0, int s = 0) { return Veggtid({y, m, d, t, mi, s}); }
+
+TEST(Maaletid, TiderINavn)
+{
+    struct Tilfelle {
+        const char* navn;
+        std::optional<TVeggtid> tid;
+    };
+    for (const Tilfelle& t : {
+             Tilfelle{"VNA_240501_123000.s1p", T(2024, 5, 1, 12, 30)},
+             Tilfelle{"vna_240501_235959.s1p", T(2024, 5, 1, 23, 59, 59)},
+             Tilfelle{"VNA_241301_120000.s1p", std::nullopt},
+             Tilfelle{"ant 2024-05-01T12:30:00.s1p", T(2024, 5, 1, 12, 30)},
+             Tilfelle{"ant 2024-05-01 12.30.s1p", T(2024, 5, 1, 12, 30)},
+             Tilfelle{"ant_2024-05-01_1230.s1p", T(2024, 5, 1, 12, 30)},
+             Tilfelle{"2024-05-01.s1p", T(2024, 5, 1)},
+             Tilfelle{"dipol_20240501_123000.s1p", T(2024, 5, 1, 12, 30)},
+             Tilfelle{"dipol_20240501.s1p", T(2024, 5, 1)},
+             Tilfelle{"2024-02-29 vaat.s1p", T(2024, 2, 29)},
+             Tilfelle{"2024-05-01_99.s1p", T(2024, 5, 1)}, // no time of day, the date stands
+             // Not dates:
+             Tilfelle{"14074000.s1p", std::nullopt},
+             Tilfelle{"20m_2024-13-45.s1p", std::nullopt},
+             Tilfelle{"2023-02-29.s1p", std::nullopt},
+             Tilfelle{"120240501.s1p", std::nullopt},
+             Tilfelle{"dipol_21.60m.s1p", std::nullopt},
+             Tilfelle{"VNA_240501_1230.s1p", std::nullopt},
+             Tilfelle{"", std::nullopt},
+         }) {
+        const auto tid = TidITekst(t.navn);
+        EXPECT_EQ(tid, t.tid) << t.navn << ": " << (tid ? IsoTid(*tid) : "ingen");
+    }
+    EXPECT_EQ(IsoTid(T(2024, 5, 1, 12, 30, 7)), "2024-05-01T12:30:07");
+    for (const TVeggtid t : {T(1970, 1, 1), T(2000, 2, 29, 23, 59, 59), T(2099, 12, 31, 1, 2, 3), TVeggtid{-1}})
+        EXPECT_EQ(Veggtid(Kalendertid(t)), t);
+}
+
+TEST(Maaletid, NavnForanKommentarForanEndret)
+{
+    const std::vector<std::string> linjer = {"! Målt 2024-04-30 18:00 etter regn", "# MHz S RI R 50",
+                                             "7.0 0.5 0", "7.1 0.1 0", "7.2 0.5 0",
+                                             "! 2025-01-01 senere kommentar"};
+    TS1P fil;
+    std::string melding;
+    ASSERT_TRUE(fil.LesLinjer(linjer, melding));
+    EXPECT_EQ(fil.Kommentartid, T(2024, 4, 30, 18, 0)) << "only a comment before the data counts";
+
+    fil.Filnavn = "/m/antenne.s1p";
+    fil.Stempel.Finnes = true;
+    fil.Stempel.EndretNs = std::int64_t{1714567890} * 1'000'000'000;
+    EXPECT_EQ(Maaletid(fil).Kilde, TTidskilde::Kommentar);
+    fil.Filnavn = "/2023-01-01/VNA_240501_123000.s1p";
+    EXPECT_EQ(Maaletid(fil).Tid, T(2024, 5, 1, 12, 30)) << "the name, not its folder";
+    EXPECT_EQ(Maaletid(fil).Kilde, TTidskilde::Navn);
+    fil.Filnavn = "/m/antenne.s1p";
+    fil.Kommentartid.reset();
+    const TMaaletid endret = Maaletid(fil);
+    EXPECT_EQ(endret.Kilde, TTidskilde::Endret);
+    // Local wall time, as this system's clock shows it.
+    const std::time_t sek = 1714567890;
+    std::tm tm{};
+    localtime_r(&sek, &tm);
+    EXPECT_EQ(endret.Tid, T(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec));
+    EXPECT_STREQ(Tidskildenavn(endret.Kilde), "endret");
+}
+
+TEST(Maaletid, TidsrekkefolgeHolderLikeTiderIRekkefolge)
+{
+    const std::vector<TMaaletid> tider = {{T(2024, 5, 2), TTidskilde::Navn}, {T(2024, 5, 1), TTidskilde::Navn},
+                                          {T(2024, 5, 2), TTidskilde::Endret}, {T(2024, 4, 1), TTidskilde::Kommentar},
+                                          {T(2024, 5, 2), TTidskilde::Navn}};
+    EXPECT_EQ(Tidsrekkefolge(tider), (std::vector<std::size_t>{3, 1, 0, 2, 4}));
+}
+
+} // namespace

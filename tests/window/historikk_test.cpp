@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measurements over time in the window: a folder opened whole in time order, and the history view.
+#include "support/vindu.h"
+#include "window/diagramflate.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Navn(const TMainForm& f)
+{
+    QStringList navn;
+    for (int i = 0; i < f.FilVisning->topLevelItemCount(); ++i)
+        navn << f.FilVisning->topLevelItem(i)->text(0);
+    return navn;
+}
+
+TEST(Historikk, MappeIHistorikkvisningen)
+{
+    TTestvindu t;
+    const std::filesystem::path mappe = t.Mappe.Sti("maalinger");
+    std::filesystem::create_directory(mappe);
+    syntetisk::SkrivDipol((mappe / "b_VNA_240503_080000.s1p").string(), 7.05);
+    syntetisk::SkrivDipol((mappe / "c_VNA_240501_080000.S1P").string(), 7.15);
+    syntetisk::SkrivDipol((mappe / "a_VNA_240502_080000.s1p").string(), 7.10);
+    syntetisk::SkrivDipol((mappe / "ikke en maaling.txt").string(), 7.10);
+    TMainForm& f = t.Start({t.Antenne("gammel.s1p")});
+    QApplication::setActiveWindow(&f);
+
+    // Ctrl+Alt+O: the folder's S1P files in place of the list, in time order.
+    t.Dialoger->Mappesvar = QString::fromStdString(mappe.string());
+    QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(t.Dialoger->Titler.value(0), QStringLiteral("Åpne mappe"));
+    EXPECT_EQ(Navn(f), QStringList({"c_VNA_240501_080000", "a_VNA_240502_080000", "b_VNA_240503_080000"}));
+
+    // The history of 40 m, read at the pointer.
+    f.VelgDiagramtype(TDiagramtype::Historikk);
+    f.VelgBaand(2);
+    f.Diagram->repaint();
+    const TUtforming& u = f.Utforming();
+    ASSERT_EQ(u.Historikk.Punkter.size(), 3u);
+    const int x = TidTilX(u, static_cast<double>(u.Historikk.Punkter[2].Tid.Tid));
+    QTest::mouseMove(f.Diagram, QPoint(x - 2, (u.Plott.Top + u.Plott.Bottom) / 2));
+    EXPECT_TRUE(f.Statustekst().startsWith(
+        QStringLiteral("b_VNA_240503_080000: 2024-05-03T08:00:00 (navn), dipp 7,0500 MHz, SWR 1,00")))
+        << f.Statustekst().toStdString();
+
+    // Kept as the chosen view.
+    t.Lukk();
+    TMainForm& g = t.Start();
+    EXPECT_EQ(g.Tilstand.Visning.Type, TDiagramtype::Historikk);
+    EXPECT_EQ(g.DiagramValg->currentIndex(), 3);
+}
+
+} // namespace
