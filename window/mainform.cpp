@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building the window: every control at its place, with its texts, tooltips and events.
 #include "window/mainform.h"
+#include "window/klippradvindu.h"
 
 #include "window/diagramflate.h"
 #include "diagram/diagramlag.h"
@@ -76,6 +77,9 @@ TMainForm::~TMainForm()
 {
     // A read still under way reports to this window; it stops and is waited for first.
     gjenlesing_.reset();
+    // The advice beside the window draws from it and tells it when it is hidden.
+    delete klipprad_;
+    klipprad_ = nullptr;
     // The controls call back into this window (painting, pointer, list and table events); they
     // go first, while the files and the pointer handling they use still exist.
     delete takeCentralWidget();
@@ -497,5 +501,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
     } catch (const std::bad_alloc&) {
         // Out of memory while saving: the old file is untouched, and the window still closes.
     }
+    if (klipprad_)
+        klipprad_->close(); // it belongs to the window, and goes with it
     QMainWindow::closeEvent(e);
 }

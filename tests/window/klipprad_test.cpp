@@ -139,7 +139,11 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
         EXPECT_FALSE(f.Tilstand.Filer[0]->Lengde);
         EXPECT_EQ(f.Statustekst(), QStringLiteral("«lang» er ingen lengde i meter."));
         EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("20,000"));
-        t.Lukk();
+        // The advice goes with the window, shown or not when the window is deleted.
+        f.close();
+        EXPECT_FALSE(k->isVisible());
+        k->show();
+        t.Form.reset();
     }
     // Kept with the file in the settings, and back on the next start.
     QFile ini(t.Ini());
