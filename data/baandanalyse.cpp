@@ -196,37 +196,52 @@ TDipp FinnDippIBaand(const TS1P& fil, int i)
     return d;
 }
 
-bool DipperGjelder(const TS1P& fil)
+} // namespace
+
+bool BaandminnetGjelder(const TS1P& fil)
 {
-    const TDippminne& m = fil.Dipper;
-    return m.Dipper.size() == AntallBaand && m.Data == fil.Punkter.data() &&
+    const TBaandminne& m = fil.Baandene;
+    return m.Baand.size() == AntallBaand && m.Data == fil.Punkter.data() &&
            m.Antall == fil.Punkter.size() && !fil.Punkter.empty() &&
            m.Forste == fil.Punkter.front() && m.Siste == fil.Punkter.back();
 }
 
-} // namespace
+bool BaandminnetFullt(const TS1P& fil) { return fil.Baandene.Fullt && BaandminnetGjelder(fil); }
 
-void ByggDipper(TS1P& fil)
+void ByggBaandminne(TS1P& fil)
 {
-    TDippminne m;
+    TBaandminne m;
+    m.Baand.resize(AntallBaand);
     for (int i = 0; i < AntallBaand; ++i)
-        m.Dipper.push_back(FinnDippIBaand(fil, i));
+        m.Baand[static_cast<std::size_t>(i)].Dipp = FinnDippIBaand(fil, i);
     m.Data = fil.Punkter.data();
     m.Antall = fil.Punkter.size();
     if (!fil.Punkter.empty()) {
         m.Forste = fil.Punkter.front();
         m.Siste = fil.Punkter.back();
     }
-    fil.Dipper = std::move(m);
+    fil.Baandene = std::move(m);
+    // The rest from the dips now kept.
+    for (int i = 0; i < AntallBaand; ++i) {
+        TBaandsvar& b = fil.Baandene.Baand[static_cast<std::size_t>(i)];
+        b.SWR = BaandSWR(fil, i);
+        b.Bredde2 = Baandbredde(fil, i, 2.0);
+        b.Bredde15 = Baandbredde(fil, i, 1.5);
+        b.Resonans = Resonans(fil, i);
+    }
+    fil.Baandene.Fullt = true;
 }
 
 TDipp DippIBaand(const TS1P& fil, int i)
 {
-    return DipperGjelder(fil) ? fil.Dipper.Dipper[static_cast<std::size_t>(i)] : FinnDippIBaand(fil, i);
+    return BaandminnetGjelder(fil) ? fil.Baandene.Baand[static_cast<std::size_t>(i)].Dipp
+                                   : FinnDippIBaand(fil, i);
 }
 
 TBaandSWR BaandSWR(const TS1P& fil, int i)
 {
+    if (BaandminnetFullt(fil))
+        return fil.Baandene.Baand[static_cast<std::size_t>(i)].SWR;
     const TBaand& b = Baandplan[i];
     const Punkter p = fil.Punkter;
     return BaandSWRMellom(fil, i, ForsteEtter(p, b.LavMHz), ForsteFraOgMed(p, b.HoyMHz));

@@ -48,6 +48,10 @@ double Krysning(const TPunkt& a, const TPunkt& b, double grense)
 
 TBaandbredde Baandbredde(const TS1P& fil, int i, double grense)
 {
+    if (BaandminnetFullt(fil) && (grense == 2.0 || grense == 1.5)) {
+        const TBaandsvar& svar = fil.Baandene.Baand[static_cast<std::size_t>(i)];
+        return grense == 2.0 ? svar.Bredde2 : svar.Bredde15;
+    }
     TBaandbredde b;
     const std::size_t m = SampletMinimum(fil, SokFra(i), SokTil(i));
     const auto& p = fil.Punkter;
@@ -75,6 +79,8 @@ TBaandbredde Baandbredde(const TS1P& fil, int i, double grense)
 
 TResonans Resonans(const TS1P& fil, int i)
 {
+    if (BaandminnetFullt(fil))
+        return fil.Baandene.Baand[static_cast<std::size_t>(i)].Resonans;
     TResonans r;
     const auto& p = fil.Punkter;
     const double fra = SokFra(i);

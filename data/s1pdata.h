@@ -120,6 +120,14 @@ struct TRXBlokk {
     double MinGRe, MaksGRe, MinGIm, MaksGIm; // of Refleksjon(R, X, Referanse)
 };
 
+// The box of a quarter block's reflections against the file's reference: a smooth sweep of a
+// million points moves a pixel on the Smith chart every few hundred points, and a finer box lets
+// the chart pass over most of the points of a block it has to enter.
+struct TGammaboks {
+    double MinRe, MaksRe, MinIm, MaksIm;
+};
+inline constexpr std::size_t Gammaboksstorrelse = SWRBlokkstorrelse / 4;
+
 // A file as it lay on disk: enough to tell that it has been written or replaced since.
 struct TFilstempel {
     bool Finnes = false;
@@ -149,18 +157,59 @@ struct TDipp {
     bool IBaandet = false;
 };
 
-// The dips of all bands as found in one array of points: the table and every painting ask for
-// them again and again, and each one costs a refinement. They answer only for the very points
-// they were found in.
-struct TDippminne {
-    std::vector<TDipp> Dipper;
+struct TBaandSWR {
+    bool Gyldig = false;
+    double MidtMHz = 0.0;
+    double SWRMidt = 0.0;
+    double SWRMin = 1e30;
+    double SWRMaks = 0.0;
+};
+
+// How wide the dip of band i is usable: the stretch around its sampled minimum where the SWR
+// stays at or below the limit, each edge interpolated between the last point at or below and
+// the first above it. An edge the measurement ends before is open, at the first or last point.
+struct TBaandbredde {
+    bool Finnes = false; // the band has a dip, and its sampled minimum is at or below the limit
+    double FraMHz = 0.0;
+    double TilMHz = 0.0;
+    bool AapenNede = false;
+    bool AapenOppe = false;
+    double KHz() const { return (TilMHz - FraMHz) * 1000.0; }
+    bool Aapen() const { return AapenNede || AapenOppe; }
+};
+
+// Where the reactance crosses zero in the band's dip-search window, the crossing nearest the
+// refined dip (the band centre without a dip), the lower one of two as near; with R there and
+// whether X rises through zero (series resonance) or falls (parallel).
+struct TResonans {
+    bool Funnet = false;
+    double FrekvMHz = 0.0;
+    double R = 0.0;
+    bool Serie = false;
+};
+
+// What the analysis of one band gives.
+struct TBaandsvar {
+    TDipp Dipp;
+    TBaandSWR SWR;
+    TBaandbredde Bredde2, Bredde15; // at SWR 2 and 1.5
+    TResonans Resonans;
+};
+
+// Every band's analysis as found in one array of points: the table, every painting and every band
+// click ask for it again and again, and a dip costs a refinement. It answers only for the very
+// points it was found in (a copy of the file, whose points are the same, answers for its own).
+struct TBaandminne {
+    std::vector<TBaandsvar> Baand;
+    bool Fullt = false; // more than the dips: they come first, the rest is found from them
     const TPunkt* Data = nullptr;
     std::size_t Antall = 0;
     TPunkt Forste, Siste;
 };
 
-class TS1P {
-public:
+// The measured values of a file and what is derived from them; TS1P adds the operations, and a
+// copy that keeps its band analysis.
+struct TMaalefil {
     std::string Filnavn;
     double Referanse = 50.0;
     std::vector<TPunkt> Punkter; // ascending in FrekvMHz; equal frequencies keep file order
@@ -172,10 +221,20 @@ public:
     TLeseinfo Leseinfo;
     std::vector<TSWRBlokk> SWRBlokker; // derived from Punkter by every successful read
     std::vector<TRXBlokk> RXBlokker;   // likewise
-    TDippminne Dipper;                 // likewise
+    std::vector<TGammaboks> Gammabokser; // likewise, for every Gammaboksstorrelse points
+    TBaandminne Baandene;              // likewise
     TFilstempel Stempel; // the file as it was opened by the last read
     // A date in a "!" comment before the data, as local wall time (see maaletid.h).
     std::optional<std::int64_t> Kommentartid;
+};
+
+class TS1P : public TMaalefil {
+public:
+    TS1P() = default;
+    TS1P(const TS1P& a);
+    TS1P& operator=(const TS1P& a);
+    TS1P(TS1P&&) noexcept = default;
+    TS1P& operator=(TS1P&&) noexcept = default;
 
     // Takes over everything a new read of the file found, keeping what the user chose for it
     // (its colour, check mark and length): whatever a read fills in comes along, field by field or not.
@@ -211,13 +270,6 @@ double SokTil(int i);
 // --- band analysis -----------------------------------------------------------------------------
 
 
-struct TBaandSWR {
-    bool Gyldig = false;
-    double MidtMHz = 0.0;
-    double SWRMidt = 0.0;
-    double SWRMin = 1e30;
-    double SWRMaks = 0.0;
-};
 
 // Linear interpolation of SWR at f; false (and swr 0) outside the measured range.
 bool SWRVed(const TS1P& fil, double f, double& swr);
@@ -236,10 +288,14 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
                       std::size_t& hoy);
 // Builds SWRBlokker for the current points.
 void ByggSWRBlokker(TS1P& fil);
-// Builds RXBlokker for the current points.
+// Builds RXBlokker and Gammabokser for the current points.
 void ByggRXBlokker(TS1P& fil);
-// Finds the dips of every band in the current points, for DippIBaand to answer from.
-void ByggDipper(TS1P& fil);
+// Analyses every band of the current points, for DippIBaand, BaandSWR, Baandbredde (at 2 and 1.5)
+// and Resonans to answer from.
+void ByggBaandminne(TS1P& fil);
+// Whether the analysis kept with the file answers for its points: its dips, and (Fullt) the rest.
+bool BaandminnetGjelder(const TS1P& fil);
+bool BaandminnetFullt(const TS1P& fil);
 // First points with the lowest and the highest resistance (reaktans false) or reactance among
 // points fra … til − 1 (non-empty).
 void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,
@@ -265,29 +321,9 @@ struct TForskjell {
 };
 TForskjell Forskjell(const TS1P& a, const TS1P& b, int i);
 
-// How wide the dip of band i is usable: the stretch around its sampled minimum where the SWR
-// stays at or below the limit, each edge interpolated between the last point at or below and
-// the first above it. An edge the measurement ends before is open, at the first or last point.
-struct TBaandbredde {
-    bool Finnes = false; // the band has a dip, and its sampled minimum is at or below the limit
-    double FraMHz = 0.0;
-    double TilMHz = 0.0;
-    bool AapenNede = false;
-    bool AapenOppe = false;
-    double KHz() const { return (TilMHz - FraMHz) * 1000.0; }
-    bool Aapen() const { return AapenNede || AapenOppe; }
-};
+// Band i's width at the limit (see TBaandbredde).
 TBaandbredde Baandbredde(const TS1P& fil, int i, double grense);
-
-// Where the reactance crosses zero in the band's dip-search window, the crossing nearest the
-// refined dip (the band centre without a dip), the lower one of two as near; with R there and
-// whether X rises through zero (series resonance) or falls (parallel).
-struct TResonans {
-    bool Funnet = false;
-    double FrekvMHz = 0.0;
-    double R = 0.0;
-    bool Serie = false;
-};
+// Band i's resonance (see TResonans).
 TResonans Resonans(const TS1P& fil, int i);
 
 // BaandSWR once the points strictly inside the band are known to be fra … til − 1.

@@ -56,20 +56,31 @@ void ByggSWRBlokker(TS1P& fil)
 void ByggRXBlokker(TS1P& fil)
 {
     const auto& p = fil.Punkter;
+    constexpr std::size_t F = Gammaboksstorrelse;
     fil.RXBlokker.clear();
     fil.RXBlokker.reserve((p.size() + K - 1) / K);
+    fil.Gammabokser.clear();
+    fil.Gammabokser.reserve((p.size() + F - 1) / F);
     ForHverBlokk(p.size(), [&](std::size_t start, std::size_t slutt) {
-        const TKompleks g0 = Refleksjon(p[start].R, p[start].X, fil.Referanse);
-        TYtterst r(p[start].R, start), x(p[start].X, start), re(g0.Re, start), im(g0.Im, start);
-        for (std::size_t k = start + 1; k < slutt; ++k) {
-            r.Ta(p[k].R, k);
-            x.Ta(p[k].X, k);
-            const TKompleks g = Refleksjon(p[k].R, p[k].X, fil.Referanse);
-            re.Ta(g.Re, k);
-            im.Ta(g.Im, k);
+        TYtterst r(p[start].R, start), x(p[start].X, start);
+        TGammaboks blokk{};
+        for (std::size_t fra = start; fra < slutt; fra += F) {
+            const TKompleks g0 = Refleksjon(p[fra].R, p[fra].X, fil.Referanse);
+            TGammaboks b{g0.Re, g0.Re, g0.Im, g0.Im};
+            for (std::size_t k = fra; k < std::min(slutt, fra + F); ++k) {
+                r.Ta(p[k].R, k);
+                x.Ta(p[k].X, k);
+                const TKompleks g = Refleksjon(p[k].R, p[k].X, fil.Referanse);
+                b = {std::min(b.MinRe, g.Re), std::max(b.MaksRe, g.Re), std::min(b.MinIm, g.Im),
+                     std::max(b.MaksIm, g.Im)};
+            }
+            fil.Gammabokser.push_back(b);
+            blokk = fra == start ? b
+                                 : TGammaboks{std::min(blokk.MinRe, b.MinRe), std::max(blokk.MaksRe, b.MaksRe),
+                                              std::min(blokk.MinIm, b.MinIm), std::max(blokk.MaksIm, b.MaksIm)};
         }
-        fil.RXBlokker.push_back({r.Min, r.Maks, x.Min, x.Maks, r.MinIndeks, r.MaksIndeks,
-                                 x.MinIndeks, x.MaksIndeks, re.Min, re.Maks, im.Min, im.Maks});
+        fil.RXBlokker.push_back({r.Min, r.Maks, x.Min, x.Maks, r.MinIndeks, r.MaksIndeks, x.MinIndeks,
+                                 x.MaksIndeks, blokk.MinRe, blokk.MaksRe, blokk.MinIm, blokk.MaksIm});
     });
 }
 

@@ -92,6 +92,7 @@ public:
         fil_.Punkter.clear();
         fil_.SWRBlokker.clear();
         fil_.RXBlokker.clear();
+        fil_.Gammabokser.clear();
         fil_.Leseinfo = TLeseinfo{};
         fil_.Kommentartid.reset();
     }
@@ -296,7 +297,7 @@ private:
             p.shrink_to_fit();
         ByggSWRBlokker(fil_);
         ByggRXBlokker(fil_);
-        ByggDipper(fil_);
+        ByggBaandminne(fil_);
     }
 
     enum class Format { RI, MA, DB };
@@ -643,10 +644,28 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
         s1p.Punkter = {};
         s1p.SWRBlokker = {};
         s1p.RXBlokker = {};
-        s1p.Dipper = {};
+        s1p.Gammabokser = {};
+        s1p.Baandene = {};
         melding = "Filen er for stor til å leses";
         return false;
     }
+}
+
+// A copy has the same points in an array of its own: the analysis found in the original's answers
+// for them, when it answered for the original's.
+TS1P::TS1P(const TS1P& a) : TMaalefil(a)
+{
+    if (!BaandminnetGjelder(a))
+        Baandene = {};
+    else
+        Baandene.Data = Punkter.data();
+}
+
+TS1P& TS1P::operator=(const TS1P& a)
+{
+    if (this != &a)
+        *this = TS1P(a);
+    return *this;
 }
 
 void TS1P::TaMaalingFra(TS1P&& ny)

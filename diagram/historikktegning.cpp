@@ -141,7 +141,7 @@ void HistorikkPeker(Maler& m)
 {
     if (!m.PekerIPlottet())
         return;
-    const int i = NaermestePunkt(m.U, m.D.Peker.MusX);
+    const int i = NaermesteHistoriepunkt(m.U, m.D.Peker.MusX);
     if (i < 0)
         return;
     const THistoriepunkt& p = H(m).Punkter[static_cast<std::size_t>(i)];

@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <functional>
+#include <typeinfo>
 
 TLerret::TLerret(QPainter& maler) : maler_(maler)
 {
@@ -271,7 +272,7 @@ void TLerret::Prikk(QPointF sentrum, double radius)
 void TLerret::Tekst(int x, int y, const QString& tekst)
 {
     maler_.setFont(font_);
-    const QFontMetrics fm(font_, maler_.device());
+    const QFontMetrics& fm = Maal();
     if (borstestil_ == TBorstestil::Hel)
         maler_.fillRect(QRect(x, y, fm.horizontalAdvance(tekst), fm.height()), borstefarge_);
     maler_.setPen(fontfarge_);
@@ -282,27 +283,69 @@ void TLerret::Bilde(int x, int y, const QImage& bilde) { maler_.drawImage(QPoint
 
 double TLerret::Pikselforhold() const { return maler_.device()->devicePixelRatioF(); }
 
+bool TLerret::Gjenbruk(const std::vector<double>& nokkel, const std::function<void(TLerret&)>& tegn)
+{
+    // Only onto an image, untransformed, unclipped, by this very canvas (one that records what
+    // it is asked to paint must be asked).
+    if (typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
+        !maler_.transform().isIdentity() || maler_.hasClipping())
+        return false;
+    const auto& maal = *static_cast<const QImage*>(maler_.device());
+    std::vector<double> hele = nokkel;
+    hele.insert(hele.end(), {double(maal.width()), double(maal.height()), double(maal.format()),
+                             maal.devicePixelRatio(), double(maal.dotsPerMeterX()),
+                             double(maal.dotsPerMeterY())});
+    // One image per thread: a window repaints the same chart again and again.
+    thread_local std::vector<double> sistNokkel;
+    thread_local QImage sist;
+    if (sist.isNull() || sistNokkel != hele) {
+        QImage bilde(maal.size(), maal.format());
+        bilde.setDevicePixelRatio(maal.devicePixelRatio());
+        bilde.setDotsPerMeterX(maal.dotsPerMeterX());
+        bilde.setDotsPerMeterY(maal.dotsPerMeterY());
+        QPainter maler(&bilde);
+        TLerret lerret(maler);
+        tegn(lerret);
+        maler.end();
+        sist = std::move(bilde);
+        sistNokkel = std::move(hele);
+    }
+    maler_.drawImage(QPoint(0, 0), sist);
+    return true;
+}
+
 QString TLerret::ForkortetIMidten(const QString& tekst, int bredde) const
 {
-    return QFontMetrics(font_, maler_.device()).elidedText(tekst, Qt::ElideMiddle, std::max(0, bredde));
+    return Maal().elidedText(tekst, Qt::ElideMiddle, std::max(0, bredde));
+}
+
+const QFontMetrics& TLerret::Maal() const
+{
+    // Finding a font's metrics is a search of the font database: done once per font, not once per
+    // text, which a chart with its many labels would otherwise pay for again and again.
+    if (!maal_ || maalFont_ != font_) {
+        maal_.emplace(font_, maler_.device());
+        maalFont_ = font_;
+    }
+    return *maal_;
 }
 
 int TLerret::Tekstbredde(const QString& tekst) const
 {
-    return QFontMetrics(font_, maler_.device()).horizontalAdvance(tekst);
+    return Maal().horizontalAdvance(tekst);
 }
 
 QString TLerret::Forkortet(const QString& tekst, int bredde) const
 {
     if (Tekstbredde(tekst) <= bredde)
         return tekst;
-    return QFontMetrics(font_, maler_.device()).elidedText(tekst, Qt::ElideRight, std::max(0, bredde));
+    return Maal().elidedText(tekst, Qt::ElideRight, std::max(0, bredde));
 }
 
 int TLerret::Teksthoyde(const QString& /*tekst*/) const
 {
     // The line height of the font, as a text-extent call reports it for any one-line text.
-    return QFontMetrics(font_, maler_.device()).height();
+    return Maal().height();
 }
 
 void TLerret::Klipp(int x1, int y1, int x2, int y2)

@@ -11,6 +11,12 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPolygonF>
+
+#include <QFontMetrics>
+
+#include <functional>
+#include <optional>
+#include <vector>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -59,6 +65,11 @@ public:
     // An image with its top-left corner at (x, y), in logical pixels.
     virtual void Bilde(int x, int y, const QImage& bilde);
     double Pikselforhold() const; // device pixels per logical pixel
+    // What tegn paints on a fresh canvas of this one's kind, laid over the whole of it as a copy
+    // of the image it made the last time the key and the canvas were the same: for a painting that
+    // depends on nothing but them. False, with nothing painted, where a copy would not give the
+    // same pixels (paper, a transform, a canvas of another kind); tegn is then the caller's to do.
+    bool Gjenbruk(const std::vector<double>& nokkel, const std::function<void(TLerret&)>& tegn);
     virtual int Tekstbredde(const QString& tekst) const;
     virtual int Teksthoyde(const QString& tekst) const;
     // The text as it is, or cut to fit the width with "…" at its end.
@@ -91,5 +102,8 @@ private:
     QFont font_;
     bool utenLigaturer_ = false;
     QColor fontfarge_ = Qt::black;
+    const QFontMetrics& Maal() const;
+    mutable std::optional<QFontMetrics> maal_; // of maalFont_ on this canvas
+    mutable QFont maalFont_;
     std::optional<QRect> klipp_;
 };

@@ -43,7 +43,7 @@ std::string TPekerstyring::MusInfo() const
 
 std::string TPekerstyring::HistorikkInfo() const
 {
-    const int i = NaermestePunkt(u_, p_.MusX);
+    const int i = NaermesteHistoriepunkt(u_, p_.MusX);
     if (i < 0)
         return {};
     const THistoriepunkt& p = u_.Historikk.Punkter[static_cast<std::size_t>(i)];

@@ -141,15 +141,35 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
         if (kurve.isEmpty() || !naer(p))
             kurve.append(p);
     };
-    // A whole block near the last kept point keeps none of its points: passed over when all four
-    // corners of its box are near (and inside |Γ| = 10, where a point is drawn where it lies).
-    GjennomgaaRefleksjoner(fil, z0, spenn.Fra, spenn.Til - 1, ta, [&](const TRXBlokk& b) {
+    // A box of reflections whose four corners are all near the last kept point (and inside
+    // |Γ| = 10, where a point is drawn where it lies) keeps none of its points: the box is convex,
+    // so every point in it is near too. A block that cannot be passed over whole is looked at in
+    // its quarters, and only a quarter that cannot be passed over is walked point by point.
+    const auto naerBoks = [&](double minRe, double maksRe, double minIm, double maksIm) {
         if (kurve.isEmpty())
             return false;
-        for (const double re : {b.MinGRe, b.MaksGRe})
-            for (const double im : {b.MinGIm, b.MaksGIm})
+        for (const double re : {minRe, maksRe})
+            for (const double im : {minIm, maksIm})
                 if (!(Absverdi({re, im}) <= 10.0) || !naer(Punkt(s, {re, im})))
                     return false;
+        return true;
+    };
+    const bool fine = fil.Gammabokser.size() == (fil.Punkter.size() + Gammaboksstorrelse - 1) / Gammaboksstorrelse;
+    GjennomgaaRefleksjoner(fil, z0, spenn.Fra, spenn.Til - 1, ta, [&](const TRXBlokk& b) {
+        if (naerBoks(b.MinGRe, b.MaksGRe, b.MinGIm, b.MaksGIm))
+            return true;
+        if (!fine)
+            return false;
+        // The block's own first point: its place in the file, from the box's place in the array.
+        const auto blokk = static_cast<std::size_t>(&b - fil.RXBlokker.data());
+        for (std::size_t q = 0; q < SWRBlokkstorrelse / Gammaboksstorrelse; ++q) {
+            const std::size_t forste = blokk * SWRBlokkstorrelse + q * Gammaboksstorrelse;
+            const TGammaboks& g = fil.Gammabokser[forste / Gammaboksstorrelse];
+            if (naerBoks(g.MinRe, g.MaksRe, g.MinIm, g.MaksIm))
+                continue;
+            for (std::size_t k = forste; k < forste + Gammaboksstorrelse; ++k)
+                ta(k);
+        }
         return true;
     });
     kurve.append(Punkt(s, InnenforTegneflaten(Refleksjon(fil.Punkter[spenn.Til - 1].R,
@@ -281,6 +301,37 @@ void Frekvensmerker(Maler& m, const TSmithflate& s, double z0)
     m.L.SettPensel(Svart);
 }
 
+// The ground, the circles, their labels, the SWR circle and the title: the same for every chart
+// of the same size and scale, and most of the work of one with few points, so a copy of the last
+// one painted serves where it gives the same pixels.
+void SmithGrunn(Maler& m, const TSmithflate& s)
+{
+    const auto tegn = [&s](Maler& g) {
+        SmithRutenett(g, s);
+        SmithEtiketter(g, s);
+        SWRSirkel(g, s);
+        g.L.SettFet(true);
+        g.L.Tekst(8, 4, QString::fromUtf8(Visningsnavn(TDiagramtype::Smith).Tittel));
+        g.L.SettFet(false);
+    };
+    const bool kopi = m.L.Gjenbruk({s.Cx, s.Cy, s.Radius, m.V.SkalaTopp}, [&](TLerret& l) {
+        Maler g{l, m.V, m.U, m.D};
+        g.Bakgrunn(100000, 100000);
+        l.SettFont(DiagramFont, 9, false, Svart);
+        tegn(g);
+    });
+    if (!kopi) {
+        tegn(m);
+        return;
+    }
+    // The canvas as the painting left it.
+    m.L.SettBorste(Hvit, TBorstestil::Klar);
+    m.L.SettPensel(Pekerlinje);
+    m.L.SettFontstorrelse(9);
+    m.L.SettFontfarge(Svart);
+    m.L.SettFet(false);
+}
+
 // Which reference the chart is normalised to, and, with files shown, why.
 QString Normering(double z0, bool felles, bool noenVist)
 {
@@ -302,12 +353,7 @@ TUnderlag TegnSmith(Maler& m)
     const TSmithflate& s = m.U.Smith;
     bool felles = true;
     const double z0 = SmithReferanse(m.D.Filer, &felles);
-    SmithRutenett(m, s);
-    SmithEtiketter(m, s);
-    SWRSirkel(m, s);
-    m.L.SettFet(true);
-    m.L.Tekst(8, 4, QString::fromUtf8(Visningsnavn(TDiagramtype::Smith).Tittel));
-    m.L.SettFet(false);
+    SmithGrunn(m, s);
     if (m.D.Filer.empty()) {
         SmithAkseetiketter(m, s);
         m.IngenFiler();

@@ -192,7 +192,7 @@ int HistorikkMHzTilY(const TUtforming& u, double mhz)
     return u.Plott.Bottom - static_cast<int>(std::lround(t * (u.Plott.Bottom - u.Plott.Top)));
 }
 
-int NaermestePunkt(const TUtforming& u, int x)
+int NaermesteHistoriepunkt(const TUtforming& u, int x)
 {
     int beste = -1;
     int avstand = 0;

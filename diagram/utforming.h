@@ -66,4 +66,4 @@ inline TAkser Akser(const TVisning& v, const TUtforming& u)
 int TidTilX(const TUtforming& u, double tid);
 int HistorikkMHzTilY(const TUtforming& u, double mhz);
 // The point of the history nearest column x; −1 with none.
-int NaermestePunkt(const TUtforming& u, int x);
+int NaermesteHistoriepunkt(const TUtforming& u, int x);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/rutenett.h"
 
+#include <algorithm>
+
 #include "tekst/trygg.h"
 
 #include <QAccessible>
@@ -135,10 +137,14 @@ void TRutenett::paintEvent(QPaintEvent*)
     };
     const QRect alt = viewport()->rect();
     const QRect rullende(faste, radhoyde_, alt.width() - faste, alt.height() - radhoyde_);
-    for (int r = 1; r < rader_; ++r)
+    // Only the rows in sight, however long the table: row r begins at r · height − scroll.
+    const int rulle = verticalScrollBar()->value();
+    const int forste = std::max(1, radhoyde_ > 0 ? rulle / radhoyde_ : 1);
+    const int siste = std::min(rader_, radhoyde_ > 0 ? (rulle + alt.height()) / radhoyde_ + 2 : rader_);
+    for (int r = forste; r < siste; ++r)
         for (int k = 1; k < Kolonner(); ++k)
             tegn(k, r, rullende);
-    for (int r = 1; r < rader_; ++r)
+    for (int r = forste; r < siste; ++r)
         tegn(0, r, QRect(0, radhoyde_, faste, alt.height() - radhoyde_));
     for (int k = 1; k < Kolonner(); ++k)
         tegn(k, 0, QRect(faste, 0, alt.width() - faste, radhoyde_));

@@ -25,7 +25,7 @@ TS1P Antenne(double f0, bool parallell = false, double fra = 6.5, double til = 7
     fil.Punkter = std::move(punkter);
     ByggSWRBlokker(fil);
     ByggRXBlokker(fil);
-    ByggDipper(fil);
+    ByggBaandminne(fil);
     return fil;
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -456,23 +457,27 @@ TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)
 
 TEST(Smithdiagram, BlokkeneGirSammeSvarSomHverPunkt)
 {
-    // The block summaries pass points over only where a walk of every point would not have used
-    // them: the same pixels, the same nearest points.
+    // The block summaries (whole blocks, and their quarters) pass points over only where a walk
+    // of every point would not have used them: the same pixels, the same nearest points.
     MidlertidigMappe mappe;
     TFilListe filer;
     filer.push_back(SyntetiskFil(mappe, "stor.s1p", 200000));
     ASSERT_TRUE(filer[0]);
-    TFilListe utenBlokker;
+    TFilListe utenBlokker, utenKvarter;
     utenBlokker.push_back(std::make_unique<TS1P>(*filer[0]));
     utenBlokker[0]->RXBlokker.clear();
+    utenBlokker[0]->Gammabokser.clear();
+    utenKvarter.push_back(std::make_unique<TS1P>(*filer[0]));
+    utenKvarter[0]->Gammabokser.clear();
     std::mt19937 tilfeldig(3);
     for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{6.9, 7.4}, std::pair{14.0, 14.01}}) {
         TVisning v;
         v.Type = TDiagramtype::Smith;
         SettOmraade(v, filer, fra, til);
         TVisning u = v;
-        EXPECT_TRUE(Tegn(v, TDiagramData{filer}) == Tegn(u, TDiagramData{utenBlokker}))
-            << fra << "–" << til;
+        const QImage alle = Tegn(u, TDiagramData{utenBlokker});
+        EXPECT_TRUE(Tegn(v, TDiagramData{filer}) == alle) << fra << "–" << til;
+        EXPECT_TRUE(Tegn(v, TDiagramData{utenKvarter}) == alle) << fra << "–" << til;
         const TSmithflate s = SmithFlate(Sist.Plott);
         for (int i = 0; i < 300; ++i) {
             const double x = Sist.Plott.Left + tilfeldig() % 1300;
@@ -481,6 +486,35 @@ TEST(Smithdiagram, BlokkeneGirSammeSvarSomHverPunkt)
                       NaermestePunkt(*utenBlokker[0], v, s, 50, x, y))
                 << fra << "–" << til << " ved " << x << ", " << y;
         }
+    }
+}
+
+TEST(Smithdiagram, KopiertGrunnGirSammeBilde)
+{
+    // The chart's ground comes from a copy of the last one painted the same way: the pixels are
+    // those of painting it, whether the copy is made now, used again, or made for another size.
+    class TUtenKopi : public TLerret {
+    public:
+        using TLerret::TLerret; // another kind of canvas: never given a copy
+    };
+    TFilListe filer;
+    filer.push_back(SerieRLC());
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    VisBaand(v, filer, 1);
+    const TDiagramData data{filer};
+    for (const auto& [w, h, topp] : {std::tuple{700, 420, 10.0}, std::tuple{700, 420, 10.0},
+                                     std::tuple{700, 420, 3.0}, std::tuple{500, 380, 3.0}}) {
+        v.SkalaTopp = topp;
+        QImage malt(w, h, QImage::Format_RGB32);
+        malt.setDotsPerMeterX(3780);
+        malt.setDotsPerMeterY(3780);
+        {
+            QPainter maler(&malt);
+            TUtenKopi lerret(maler);
+            TegnDiagram(lerret, w, h, v, data);
+        }
+        EXPECT_TRUE(TegnDiagramBilde(w, h, v, data) == malt) << w << "×" << h << ", SWR " << topp;
     }
 }
 

@@ -520,7 +520,7 @@ TEST(RapportKlipprad, CSVMedTilpasningOgTekst)
     const Kjoring langt = Kjor("--klipprad --csv --baand '40 m' --maal 7.4 " + dipol);
     EXPECT_NE(langt.Ut.find(LangtUnnaTekst), std::string::npos) << langt.Ut;
 
-    for (const std::string feil : {"--klipprad " + dipol, "--klipprad --baand 'Hele HF' " + dipol,
+    for (const std::string& feil : {"--klipprad " + dipol, "--klipprad --baand 'Hele HF' " + dipol,
                                    "--klipprad --baand '40 m' --maal 0 " + dipol,
                                    "--klipprad --baand '40 m' --maal x " + dipol,
                                    "--klipprad --baand '40 m' --lengde 2=20 " + dipol,

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -305,6 +308,33 @@ TEST(Tabellfarger, BreddenTilEnDippUtenforBaandetErGraa)
     f.TabellTegnCelle(m, 3, 3, QRect(0, 0, 117, 21));
     m.end();
     EXPECT_TRUE(HarFarge(b, f.Graatekst()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Rutenett, TegnerBareRadeneSomSees)
+{
+    // A table of thousands of files paints the rows in sight, wherever it is scrolled to.
+    TRutenett rutenett(nullptr);
+    rutenett.SettAntall(10, 3000);
+    rutenett.resize(600, 300);
+    std::set<int> rader;
+    rutenett.VedTegnCelle = [&](QPainter&, int, int r, const QRect&) { rader.insert(r); };
+    const int synlige = 300 / rutenett.Radhoyde() + 2;
+    for (const int rulle : {0, 1000 * rutenett.Radhoyde() + 7, rutenett.verticalScrollBar()->maximum()}) {
+        rutenett.verticalScrollBar()->setValue(rulle);
+        rader.clear();
+        (void)rutenett.grab();
+        ASSERT_FALSE(rader.empty());
+        EXPECT_LE(static_cast<int>(rader.size()), synlige + 2) << rulle;
+        // Every row that shows is painted: the first below the header and the last in sight.
+        const int forste = std::max(1, (rulle + rutenett.Radhoyde()) / rutenett.Radhoyde());
+        EXPECT_LE(*std::next(rader.begin()), forste) << rulle; // row 0 is the header
+        EXPECT_GE(*rader.rbegin(), std::min(2999, (rulle + rutenett.viewport()->height()) / rutenett.Radhoyde() - 1))
+            << rulle;
+    }
 }
 
 } // namespace
