@@ -15,5 +15,6 @@ inline constexpr std::size_t StandardBlokk = std::size_t{1} << 20;
 // memory follows the data, not the longest line.
 inline constexpr std::size_t LengsteLinje = std::size_t{1} << 20;
 
+// kanDele: a big file may be read in two halves at once (the same result as in one go).
 bool LesS1PIBlokker(TS1P& fil, const std::string& filnavn, std::size_t blokk,
-                    std::string& melding, TLesestyring* styring = nullptr);
+                    std::string& melding, TLesestyring* styring = nullptr, bool kanDele = true);

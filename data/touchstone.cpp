@@ -14,6 +14,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+#include <functional>
+#include <exception>
+#include <thread>
 #include <memory>
 #include <numbers>
 #include <system_error>
@@ -86,7 +90,9 @@ bool OrdErTall(const Ord& ord, double& verdi)
 // The state of one read: option line settings in force and the points so far.
 class Touchstoneleser {
 public:
-    explicit Touchstoneleser(TS1P& fil) : fil_(fil)
+    // skriv: where the points go, one after the other, into an array sized for them already;
+    // without it they are appended to the file's.
+    explicit Touchstoneleser(TS1P& fil, TPunkt* skriv = nullptr) : fil_(fil), skriv_(skriv)
     {
         fil_.Referanse = 50.0;
         fil_.Punkter.clear();
@@ -106,7 +112,7 @@ public:
             return true;
         if (const auto utrop = linje.find('!'); utrop != std::string_view::npos) {
             // A date in a comment before the data says when the measurement was made.
-            if (fil_.Punkter.empty() && !fil_.Kommentartid)
+            if (antall_ == 0 && !fil_.Kommentartid)
                 fil_.Kommentartid = TidITekst(linje.substr(utrop + 1));
             linje = linje.substr(0, utrop);
         }
@@ -255,7 +261,11 @@ private:
         TPunkt p;
         if (!LagPunkt(v[0], v[1], v[2], p))
             return false;
-        fil_.Punkter.push_back(p);
+        if (skriv_)
+            skriv_[antall_] = p;
+        else
+            fil_.Punkter.push_back(p);
+        ++antall_;
         return true;
     }
 
@@ -303,6 +313,14 @@ private:
     enum class Format { RI, MA, DB };
 
     TS1P& fil_;
+    TPunkt* skriv_;
+    std::size_t antall_ = 0; // points made so far
+
+public:
+    std::size_t Antall() const { return antall_; }
+    void SkrivTil(TPunkt* skriv) { skriv_ = skriv; }
+
+private:
     double faktor_ = 1000.0; // Touchstone's default unit is GHz
     Format format_ = Format::MA;
 };
@@ -444,11 +462,17 @@ public:
         return krympet_ || (::fstat(fd_, &st) == 0 && static_cast<std::size_t>(st.st_size) < storrelse_);
     }
 
-    bool TilStart()
+    bool TilStart() { return Fra(0, storrelse_); }
+
+    // Reads from byte fra on, and no further than byte til.
+    bool Fra(std::size_t fra, std::size_t til)
     {
-        lest_ = 0;
-        return ::lseek(fd_, 0, SEEK_SET) == 0;
+        lest_ = fra;
+        storrelse_ = til;
+        return ::lseek(fd_, static_cast<off_t>(fra), SEEK_SET) == static_cast<off_t>(fra);
     }
+    std::size_t Plass() const { return lest_; }
+    std::size_t Storrelse() const { return storrelse_; }
 
 private:
     TLesestyring* styring_;
@@ -485,17 +509,24 @@ bool ErLinjeslutt(char c) { return c == '\n' || c == '\r'; }
 // Walks the lines of the file from its start and hands each to `linje` (false from it stops the
 // walk). A line longer than LengsteLinje is never kept whole: `lang` hears of it once, and the
 // rest of it is passed over up to its line end.
+// grunn, when given, follows where in the file buf[0] is, so a line's place in the file is
+// *grunn + (line − buf.Data()). fraStart false: the walk goes on from where the file stands, in the
+// middle of a file, where a byte-order mark is no mark.
 template <class Linje, class Lang>
 bool GaaGjennomLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, Linje&& linje,
-                      Lang&& lang, std::string& melding)
+                      Lang&& lang, std::string& melding, std::uint64_t* grunn = nullptr,
+                      bool fraStart = true)
 {
-    if (!fil.TilStart()) {
+    if (fraStart && !fil.TilStart()) {
         melding = Systemfeil("Kan ikke lese", filnavn, errno);
         return false;
     }
+    std::uint64_t ubrukt = 0;
+    std::uint64_t& g = grunn ? *grunn : ubrukt;
+    g = fil.Plass();
     std::size_t fylt = 0;
     std::size_t start = 0;
-    bool forsteBlokk = true;
+    bool forsteBlokk = fraStart;
     bool hopperOver = false; // inside a line too long to keep
     bool stoppet = false;
     const auto hel = [&](std::string_view l) {
@@ -508,12 +539,14 @@ bool GaaGjennomLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, Li
         if (start > 0) {
             std::memmove(buf.Data(), buf.Data() + start, fylt - start);
             fylt -= start;
+            g += start;
             start = 0;
         }
         if (fylt == buf.Kapasitet()) {
             if (fylt > LengsteLinje) {
                 lang();
                 hopperOver = true;
+                g += fylt;
                 fylt = 0;
             } else {
                 buf.Doble(fylt);
@@ -533,6 +566,7 @@ bool GaaGjennomLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, Li
             start = static_cast<std::size_t>(ende - b);
             hopperOver = ende == b + fylt;
             if (hopperOver) {
+                g += fylt;
                 fylt = start = 0;
                 if (slutt)
                     break;
@@ -581,46 +615,181 @@ void BrukStoreSider(const void* start, std::size_t bytes)
 // Lines long enough to be a data line ("1 2 3" at the least): the point array never needs more.
 bool KanVaereDatalinje(std::string_view linje) { return linje.size() >= 5; }
 
+// Where a big file can be read in two halves at once: the start of a line near its middle, the
+// lines before it that can be data lines, and every option line before it (the second half's
+// reader takes them first, to stand where the first's will stand there). Only where no option
+// line comes after it, so the halves' readers are the same reader in all but their points.
+struct TDeling {
+    std::uint64_t Plass = 0; // 0: no split
+    std::size_t KandidaterFoer = 0;
+    std::vector<std::string> Opsjoner;
+    std::size_t OpsjonsBytes = 0;
+    bool OpsjonEtter = false;
+};
+
+// Small files, and the fuzzer's, are read in one go: a thread costs more than it saves there.
+constexpr std::uint64_t MinsteDelteFil = std::uint64_t{8} << 20;
+
+bool ErOpsjonslinje(std::string_view l)
+{
+    const auto i = std::find_if(l.begin(), l.end(), [](char c) { return !ErSkilletegn(c); });
+    return i != l.end() && *i == '#';
+}
+
+// The second half's points, read on a thread of its own into their place in the array.
+struct TAndreHalvdel {
+    TS1P Fil;
+    std::size_t Antall = 0;
+    bool Ok = false;
+    std::string Melding;
+    bool Krympet = false;
+    std::exception_ptr Feil;
+};
+
+void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t blokk,
+                     TLesestyring* styring, const TDeling& d, std::size_t storrelse, TPunkt* skriv,
+                     const TFilstempel& stempel)
+{
+    try {
+        Fil fil(styring);
+        if (!fil.Aapne(filnavn, h.Melding))
+            return;
+        if (!(fil.Stempel() == stempel) || !fil.Fra(d.Plass, storrelse)) {
+            h.Krympet = true; // not the file the first half reads
+            return;
+        }
+        Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
+        Touchstoneleser leser(h.Fil, skriv);
+        for (const std::string& o : d.Opsjoner)
+            leser.Linje(o);
+        const auto linje = [&](std::string_view l) { return leser.Linje(l); };
+        const auto lang = [&] { leser.LangLinje(); };
+        h.Ok = GaaGjennomLinjer(fil, buf, filnavn, linje, lang, h.Melding, nullptr, false);
+        h.Krympet = fil.Krympet();
+        h.Antall = leser.Antall();
+    } catch (...) {
+        h.Feil = std::current_exception();
+    }
+}
+
 bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
-            TLesestyring* styring)
+            TLesestyring* styring, bool kanDele)
 {
     Fil fil(styring);
     if (!fil.Aapne(filnavn, melding))
         return false;
     s1p.Stempel = fil.Stempel();
+    const std::size_t storrelse = fil.Storrelse();
     Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
 
     std::size_t kandidater = 0;
     bool forste = true;
     bool utf16 = false;
+    TDeling deling;
+    const bool dele = kanDele && storrelse >= MinsteDelteFil && std::thread::hardware_concurrency() >= 2;
+    std::uint64_t grunn = 0;
     const auto tell = [&](std::string_view l) {
         if (forste) {
             forste = false;
             utf16 = ErUTF16(l);
         }
+        if (dele) {
+            const std::uint64_t plass = grunn + static_cast<std::uint64_t>(l.data() - buf.Data());
+            const bool opsjon = ErOpsjonslinje(l);
+            if (deling.Plass == 0) {
+                // The first line from the middle on that follows a line feed in sight: a line end
+                // there cannot be the second half of a CR LF.
+                if (plass >= storrelse / 2 && l.data() > buf.Data() && l.data()[-1] == '\n') {
+                    deling.Plass = plass;
+                    deling.KandidaterFoer = kandidater;
+                } else if (opsjon) {
+                    deling.OpsjonsBytes += l.size();
+                    if (deling.Opsjoner.size() < 64 && deling.OpsjonsBytes <= 65536)
+                        deling.Opsjoner.emplace_back(l);
+                    else
+                        deling.OpsjonEtter = true; // too many to replay: no split
+                }
+            }
+            if (deling.Plass != 0 && opsjon)
+                deling.OpsjonEtter = true;
+        }
         kandidater += KanVaereDatalinje(l);
         return !utf16;
     };
-    if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, melding))
+    if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, melding, &grunn))
         return false;
     if (utf16) {
         melding = "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)";
         return false;
     }
 
-    Touchstoneleser leser(s1p);
-    s1p.Punkter.reserve(kandidater);
+    const bool delt = dele && deling.Plass != 0 && !deling.OpsjonEtter;
+    if (!delt) {
+        Touchstoneleser leser(s1p);
+        s1p.Punkter.reserve(kandidater);
+        BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
+        const auto linje = [&](std::string_view l) { return leser.Linje(l); };
+        const auto lang = [&] { leser.LangLinje(); };
+        if (!GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding))
+            return false;
+        if (fil.Krympet()) {
+            melding = "Filen ble endret mens den ble lest";
+            return false;
+        }
+        melding = leser.Melding;
+        return leser.Avslutt(melding);
+    }
+
+    // Two halves at once, each reader writing its points where they belong: the first from the
+    // array's start, the second from the place its first candidate line would have; then the
+    // second's are moved up to follow the first's. The very points, counts and messages of a
+    // read in one go, and no array but the one.
+    Touchstoneleser forsteLeser(s1p, nullptr);
+    s1p.Punkter.reserve(kandidater); // huge pages before the array is first touched
     BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
-    const auto linje = [&](std::string_view l) { return leser.Linje(l); };
-    const auto lang = [&] { leser.LangLinje(); };
-    if (!GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding))
+    s1p.Punkter.resize(kandidater);
+    TPunkt* punkter = s1p.Punkter.data();
+    forsteLeser.SkrivTil(punkter);
+    TAndreHalvdel andre;
+    std::thread hjelper(LesAndreHalvdel, std::ref(andre), std::cref(filnavn), blokk, styring,
+                        std::cref(deling), storrelse, punkter + deling.KandidaterFoer,
+                        std::cref(s1p.Stempel));
+    bool ok = false;
+    try {
+        ok = fil.Fra(0, deling.Plass) && [&] {
+            const auto linje = [&](std::string_view l) { return forsteLeser.Linje(l); };
+            const auto lang = [&] { forsteLeser.LangLinje(); };
+            return GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding);
+        }();
+    } catch (...) {
+        hjelper.join();
+        throw;
+    }
+    hjelper.join();
+    if (andre.Feil)
+        std::rethrow_exception(andre.Feil);
+    if (!ok)
         return false;
-    if (fil.Krympet()) {
+    if (!forsteLeser.Melding.empty()) {
+        // The read stopped in the first half (an option line it cannot take): so it does in one go.
+        s1p.Punkter.resize(forsteLeser.Antall());
+        melding = forsteLeser.Melding;
+        return forsteLeser.Avslutt(melding);
+    }
+    if (!andre.Ok) {
+        melding = andre.Melding;
+        return false;
+    }
+    if (fil.Krympet() || andre.Krympet) {
         melding = "Filen ble endret mens den ble lest";
         return false;
     }
-    melding = leser.Melding;
-    return leser.Avslutt(melding);
+    const std::size_t n1 = forsteLeser.Antall();
+    std::memmove(punkter + n1, punkter + deling.KandidaterFoer, andre.Antall * sizeof(TPunkt));
+    s1p.Punkter.resize(n1 + andre.Antall);
+    s1p.Leseinfo.Forkastet += andre.Fil.Leseinfo.Forkastet;
+    melding.clear();
+    return forsteLeser.Avslutt(melding);
 }
 
 } // namespace
@@ -634,12 +803,12 @@ TFilstempel Filstempel(const std::string& sti)
 }
 
 bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
-                    TLesestyring* styring)
+                    TLesestyring* styring, bool kanDele)
 {
     melding.clear();
     s1p.Filnavn = filnavn;
     try {
-        return LesFil(s1p, filnavn, blokk, melding, styring);
+        return LesFil(s1p, filnavn, blokk, melding, styring, kanDele);
     } catch (const std::bad_alloc&) {
         s1p.Punkter = {};
         s1p.SWRBlokker = {};

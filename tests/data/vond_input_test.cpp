@@ -255,3 +255,63 @@ TEST(HelFil, BeholderRettigheterOgLenker)
 }
 
 } // namespace
+
+namespace {
+
+// A big file read in two halves at once gives what a read in one go gives: the same points,
+// counts, messages and comment time, whatever its lines are like around the middle.
+TEST(DeltLesing, SammeSomIEttStrekk)
+{
+    MidlertidigMappe mappe;
+    struct Tilfelle {
+        const char* navn;
+        std::string midt; // what stands in the middle of the file
+        std::string slutt;
+    };
+    const std::string lang(LengsteLinje + 10, 'x');
+    for (const Tilfelle& t : {
+             Tilfelle{"vanlig", "", ""},
+             Tilfelle{"crlf", "\r\n\r\n7 0.1 0\r\n", ""},
+             Tilfelle{"bare cr", "\r7 0.1 0\r\r", ""},
+             Tilfelle{"tull og kommentarer", "tull\n! 2025-01-01 kommentar\n\"7\" \"0.2\" \"0\"\n1 2\n", ""},
+             Tilfelle{"lang linje", lang + "\n", ""},
+             Tilfelle{"opsjon i andre halvdel", "# kHz S RI R 75\n", ""},
+             Tilfelle{"feil opsjon i andre halvdel", "# MHz Z RI R 50\n", ""},
+             Tilfelle{"sortert om", "", "1.5 0.3 0.1\n"},
+             Tilfelle{"for kort på slutten", "", "7.5 0.3"},
+         }) {
+        std::string tekst = "! 2024-05-01 12:00\n# MHz S RI R 50\n";
+        const auto linjer = [&](int fra, int til) {
+            char linje[64];
+            for (int i = fra; i < til; ++i) {
+                std::snprintf(linje, sizeof linje, "%.6f %.9f %.9f\n", 1.0 + i * 1e-5, 0.5 * std::sin(i * 1e-3),
+                              0.4 * std::cos(i * 7e-4));
+                tekst += linje;
+            }
+        };
+        linjer(0, 180000);
+        tekst += t.midt;
+        linjer(180000, 360000);
+        tekst += t.slutt;
+        ASSERT_GE(tekst.size(), std::size_t{8} << 20) << t.navn;
+        const std::string sti = mappe.Skriv("delt.s1p", tekst);
+        TS1P delt, hel;
+        std::string mDelt, mHel;
+        const bool okDelt = LesS1PIBlokker(delt, sti, StandardBlokk, mDelt);
+        const bool okHel = LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false);
+        EXPECT_EQ(okDelt, okHel) << t.navn;
+        EXPECT_EQ(mDelt, mHel) << t.navn;
+        EXPECT_TRUE(delt.Punkter == hel.Punkter) << t.navn << ": " << delt.Punkter.size() << " / "
+                                                 << hel.Punkter.size();
+        EXPECT_EQ(delt.Leseinfo.Forkastet, hel.Leseinfo.Forkastet) << t.navn;
+        EXPECT_EQ(delt.Leseinfo.Enhet, hel.Leseinfo.Enhet) << t.navn;
+        EXPECT_EQ(delt.Leseinfo.Referanse, hel.Leseinfo.Referanse) << t.navn;
+        EXPECT_EQ(delt.Kommentartid, hel.Kommentartid) << t.navn;
+        EXPECT_EQ(delt.Punkter.capacity() == delt.Punkter.size(), hel.Punkter.capacity() == hel.Punkter.size())
+            << t.navn;
+        if (okHel)
+            EXPECT_EQ(DippIBaand(delt, 2).FrekvMHz, DippIBaand(hel, 2).FrekvMHz) << t.navn;
+    }
+}
+
+} // namespace
