@@ -17,6 +17,7 @@
 #include <vector>
 #include <functional>
 #include <exception>
+#include <future>
 #include <thread>
 #include <memory>
 #include <numbers>
@@ -615,18 +616,6 @@ void BrukStoreSider(const void* start, std::size_t bytes)
 // Lines long enough to be a data line ("1 2 3" at the least): the point array never needs more.
 bool KanVaereDatalinje(std::string_view linje) { return linje.size() >= 5; }
 
-// Where a big file can be read in two halves at once: the start of a line near its middle, the
-// lines before it that can be data lines, and every option line before it (the second half's
-// reader takes them first, to stand where the first's will stand there). Only where no option
-// line comes after it, so the halves' readers are the same reader in all but their points.
-struct TDeling {
-    std::uint64_t Plass = 0; // 0: no split
-    std::size_t KandidaterFoer = 0;
-    std::vector<std::string> Opsjoner;
-    std::size_t OpsjonsBytes = 0;
-    bool OpsjonEtter = false;
-};
-
 // Small files, and the fuzzer's, are read in one go: a thread costs more than it saves there.
 constexpr std::uint64_t MinsteDelteFil = std::uint64_t{8} << 20;
 
@@ -636,40 +625,99 @@ bool ErOpsjonslinje(std::string_view l)
     return i != l.end() && *i == '#';
 }
 
-// The second half's points, read on a thread of its own into their place in the array.
+// Where a big file can be split: just after the first line feed from its middle on (a line
+// begins there whatever came before: a long line ends at it too, and it cannot be the first half
+// of a CR LF). 0 when there is none within a block.
+std::uint64_t Delingspunkt(Fil& fil, std::size_t storrelse, Blokkbuffer& buf)
+{
+    const std::size_t midt = storrelse / 2;
+    if (!fil.Fra(midt, storrelse))
+        return 0;
+    const long n = fil.Les(buf.Data(), std::min<std::size_t>(buf.Kapasitet(), 1 << 16));
+    if (n <= 0)
+        return 0;
+    const char* lf = static_cast<const char*>(std::memchr(buf.Data(), '\n', static_cast<std::size_t>(n)));
+    if (!lf || midt + static_cast<std::size_t>(lf - buf.Data()) + 1 >= storrelse)
+        return 0;
+    return midt + static_cast<std::size_t>(lf - buf.Data()) + 1;
+}
+
+// The second half, on a thread of its own: it counts its lines while the first half is counted,
+// and, told where in the array its points go, reads them there; or it is told not to, and the
+// file is read in one go after all.
 struct TAndreHalvdel {
+    // What the count found, for the first half to decide on.
+    std::size_t Kandidater = 0;
+    bool Opsjon = false; // an option line in this half: no split
+    bool Ok = false;
+    std::promise<void> Talt;
+    std::promise<std::optional<TPunkt*>> Skriv; // nothing: no read (an empty array's place may be null)
+    // What the read found.
     TS1P Fil;
     std::size_t Antall = 0;
-    bool Ok = false;
     std::string Melding;
     bool Krympet = false;
     std::exception_ptr Feil;
 };
 
 void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t blokk,
-                     TLesestyring* styring, const TDeling& d, std::size_t storrelse, TPunkt* skriv,
-                     const TFilstempel& stempel)
+                     TLesestyring* styring, std::uint64_t deling, std::size_t storrelse,
+                     const TFilstempel& stempel, std::shared_future<std::vector<std::string>> opsjoner)
 {
+    bool talt = false;
     try {
         Fil fil(styring);
-        if (!fil.Aapne(filnavn, h.Melding))
-            return;
-        if (!(fil.Stempel() == stempel) || !fil.Fra(d.Plass, storrelse)) {
-            h.Krympet = true; // not the file the first half reads
-            return;
-        }
         Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
-        Touchstoneleser leser(h.Fil, skriv);
-        for (const std::string& o : d.Opsjoner)
+        // Not the file the first half reads, or not readable: the read goes on in one go, which
+        // says what is wrong.
+        h.Ok = fil.Aapne(filnavn, h.Melding) && fil.Stempel() == stempel && fil.Fra(deling, storrelse);
+        if (h.Ok) {
+            const auto tell = [&](std::string_view l) {
+                h.Kandidater += KanVaereDatalinje(l);
+                h.Opsjon = h.Opsjon || ErOpsjonslinje(l);
+                return true;
+            };
+            h.Ok = GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, h.Melding, nullptr, false);
+        }
+        talt = true;
+        h.Talt.set_value();
+        const std::optional<TPunkt*> skriv = h.Skriv.get_future().get();
+        if (!skriv)
+            return;
+        Touchstoneleser leser(h.Fil, *skriv);
+        for (const std::string& o : opsjoner.get())
             leser.Linje(o);
         const auto linje = [&](std::string_view l) { return leser.Linje(l); };
         const auto lang = [&] { leser.LangLinje(); };
-        h.Ok = GaaGjennomLinjer(fil, buf, filnavn, linje, lang, h.Melding, nullptr, false);
+        h.Ok = fil.Fra(deling, storrelse) &&
+               GaaGjennomLinjer(fil, buf, filnavn, linje, lang, h.Melding, nullptr, false);
         h.Krympet = fil.Krympet();
         h.Antall = leser.Antall();
     } catch (...) {
         h.Feil = std::current_exception();
+        h.Ok = false;
+        if (!talt)
+            h.Talt.set_value();
     }
+}
+
+// The read in one go of lines already counted.
+bool LesIEttStrekk(TS1P& s1p, Fil& fil, Blokkbuffer& buf, const std::string& filnavn,
+                   std::size_t kandidater, std::string& melding)
+{
+    Touchstoneleser leser(s1p);
+    s1p.Punkter.reserve(kandidater);
+    BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
+    const auto linje = [&](std::string_view l) { return leser.Linje(l); };
+    const auto lang = [&] { leser.LangLinje(); };
+    if (!GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding))
+        return false;
+    if (fil.Krympet()) {
+        melding = "Filen ble endret mens den ble lest";
+        return false;
+    }
+    melding = leser.Melding;
+    return leser.Avslutt(melding);
 }
 
 bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
@@ -682,90 +730,100 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     const std::size_t storrelse = fil.Storrelse();
     Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
 
+    // A big file is counted and read in two halves at once, each reader writing its points where
+    // they belong in the one array: the first from its start, the second from the place its first
+    // candidate line would have; then the second's are moved up to follow the first's. The second
+    // half's reader takes the first half's option lines first, to stand where the first's reader
+    // stands at the split; with an option line in the second half the file is read in one go.
+    // Either way: the very points, counts and messages of a read in one go.
+    const std::uint64_t deling = kanDele && storrelse >= MinsteDelteFil && std::thread::hardware_concurrency() >= 2
+                                     ? Delingspunkt(fil, storrelse, buf)
+                                     : 0;
+    TAndreHalvdel andre;
+    std::promise<std::vector<std::string>> opsjonerLovet;
+    std::thread hjelper;
+    if (deling != 0)
+        hjelper = std::thread(LesAndreHalvdel, std::ref(andre), std::cref(filnavn), blokk, styring, deling,
+                              storrelse, std::cref(s1p.Stempel), opsjonerLovet.get_future().share());
+    // However this ends, the second half hears of it and is waited for.
+    bool skrivSendt = false;
+    std::vector<std::string> opsjoner;
+    std::size_t opsjonsBytes = 0;
+    bool forMangeOpsjoner = false;
+    const auto stoppAndre = [&] {
+        if (!hjelper.joinable())
+            return;
+        if (!skrivSendt)
+            andre.Skriv.set_value(std::nullopt);
+        skrivSendt = true;
+        hjelper.join();
+    };
+    struct TVakt {
+        std::function<void()> F;
+        ~TVakt() { F(); }
+    } vakt{[&] {
+        try {
+            opsjonerLovet.set_value({});
+        } catch (const std::future_error&) {
+        }
+        stoppAndre();
+    }};
+
     std::size_t kandidater = 0;
     bool forste = true;
     bool utf16 = false;
-    TDeling deling;
-    const bool dele = kanDele && storrelse >= MinsteDelteFil && std::thread::hardware_concurrency() >= 2;
-    std::uint64_t grunn = 0;
     const auto tell = [&](std::string_view l) {
         if (forste) {
             forste = false;
             utf16 = ErUTF16(l);
         }
-        if (dele) {
-            const std::uint64_t plass = grunn + static_cast<std::uint64_t>(l.data() - buf.Data());
-            const bool opsjon = ErOpsjonslinje(l);
-            if (deling.Plass == 0) {
-                // The first line from the middle on that follows a line feed in sight: a line end
-                // there cannot be the second half of a CR LF.
-                if (plass >= storrelse / 2 && l.data() > buf.Data() && l.data()[-1] == '\n') {
-                    deling.Plass = plass;
-                    deling.KandidaterFoer = kandidater;
-                } else if (opsjon) {
-                    deling.OpsjonsBytes += l.size();
-                    if (deling.Opsjoner.size() < 64 && deling.OpsjonsBytes <= 65536)
-                        deling.Opsjoner.emplace_back(l);
-                    else
-                        deling.OpsjonEtter = true; // too many to replay: no split
-                }
-            }
-            if (deling.Plass != 0 && opsjon)
-                deling.OpsjonEtter = true;
+        if (deling != 0 && ErOpsjonslinje(l)) {
+            opsjonsBytes += l.size();
+            if (opsjoner.size() < 64 && opsjonsBytes <= 65536)
+                opsjoner.emplace_back(l);
+            else
+                forMangeOpsjoner = true; // too many to replay
         }
         kandidater += KanVaereDatalinje(l);
         return !utf16;
     };
-    if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, melding, &grunn))
+    if (deling != 0 && !fil.Fra(0, deling)) {
+        melding = Systemfeil("Kan ikke lese", filnavn, errno);
+        return false;
+    }
+    if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, melding))
         return false;
     if (utf16) {
         melding = "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)";
         return false;
     }
+    if (deling == 0)
+        return LesIEttStrekk(s1p, fil, buf, filnavn, kandidater, melding);
 
-    const bool delt = dele && deling.Plass != 0 && !deling.OpsjonEtter;
-    if (!delt) {
-        Touchstoneleser leser(s1p);
-        s1p.Punkter.reserve(kandidater);
-        BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
-        const auto linje = [&](std::string_view l) { return leser.Linje(l); };
-        const auto lang = [&] { leser.LangLinje(); };
-        if (!GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding))
-            return false;
-        if (fil.Krympet()) {
-            melding = "Filen ble endret mens den ble lest";
-            return false;
-        }
-        melding = leser.Melding;
-        return leser.Avslutt(melding);
+    andre.Talt.get_future().wait();
+    if (andre.Feil)
+        std::rethrow_exception(andre.Feil); // the guard stops the thread first
+    opsjonerLovet.set_value(opsjoner);
+    const std::size_t kandidaterFoer = kandidater;
+    if (!andre.Ok || andre.Opsjon || forMangeOpsjoner) {
+        stoppAndre();
+        fil.Fra(0, storrelse);
+        return LesIEttStrekk(s1p, fil, buf, filnavn, kandidater + andre.Kandidater, melding);
     }
+    kandidater += andre.Kandidater;
 
-    // Two halves at once, each reader writing its points where they belong: the first from the
-    // array's start, the second from the place its first candidate line would have; then the
-    // second's are moved up to follow the first's. The very points, counts and messages of a
-    // read in one go, and no array but the one.
-    Touchstoneleser forsteLeser(s1p, nullptr);
+    Touchstoneleser forsteLeser(s1p);
     s1p.Punkter.reserve(kandidater); // huge pages before the array is first touched
     BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
     s1p.Punkter.resize(kandidater);
     TPunkt* punkter = s1p.Punkter.data();
     forsteLeser.SkrivTil(punkter);
-    TAndreHalvdel andre;
-    std::thread hjelper(LesAndreHalvdel, std::ref(andre), std::cref(filnavn), blokk, styring,
-                        std::cref(deling), storrelse, punkter + deling.KandidaterFoer,
-                        std::cref(s1p.Stempel));
-    bool ok = false;
-    try {
-        ok = fil.Fra(0, deling.Plass) && [&] {
-            const auto linje = [&](std::string_view l) { return forsteLeser.Linje(l); };
-            const auto lang = [&] { forsteLeser.LangLinje(); };
-            return GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding);
-        }();
-    } catch (...) {
-        hjelper.join();
-        throw;
-    }
-    hjelper.join();
+    andre.Skriv.set_value(punkter + kandidaterFoer);
+    skrivSendt = true;
+    const auto linje = [&](std::string_view l) { return forsteLeser.Linje(l); };
+    const auto lang = [&] { forsteLeser.LangLinje(); };
+    const bool ok = fil.Fra(0, deling) && GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding);
+    stoppAndre();
     if (andre.Feil)
         std::rethrow_exception(andre.Feil);
     if (!ok)
@@ -785,7 +843,7 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
         return false;
     }
     const std::size_t n1 = forsteLeser.Antall();
-    std::memmove(punkter + n1, punkter + deling.KandidaterFoer, andre.Antall * sizeof(TPunkt));
+    std::memmove(punkter + n1, punkter + kandidaterFoer, andre.Antall * sizeof(TPunkt));
     s1p.Punkter.resize(n1 + andre.Antall);
     s1p.Leseinfo.Forkastet += andre.Fil.Leseinfo.Forkastet;
     melding.clear();
