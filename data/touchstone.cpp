@@ -843,7 +843,8 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
         return false;
     }
     const std::size_t n1 = forsteLeser.Antall();
-    std::memmove(punkter + n1, punkter + kandidaterFoer, andre.Antall * sizeof(TPunkt));
+    if (andre.Antall > 0) // an empty array may have no place at all
+        std::memmove(punkter + n1, punkter + kandidaterFoer, andre.Antall * sizeof(TPunkt));
     s1p.Punkter.resize(n1 + andre.Antall);
     s1p.Leseinfo.Forkastet += andre.Fil.Leseinfo.Forkastet;
     melding.clear();
