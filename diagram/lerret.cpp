@@ -226,13 +226,49 @@ void TLerret::Polylinje(const QPolygon& punkter)
     innenfor.adjust(-b, -b, b, b); // squares of pixels just outside reach in
     const QColor farge = penselfarge_;
     const bool stiplet = penselstil_ == TPenselstil::Stiplet;
+    // Thousands of curves make millions of these squares: onto a plain image they are written
+    // straight into its pixels, which is what filling them with an opaque colour comes to.
+    QImage* bilde = RettIBildet();
+    const QRect grense = bilde ? (klipp_ ? klipp_->intersected(bilde->rect()) : bilde->rect()) : QRect();
+    const QRgb piksel = farge.rgba() | 0xFF000000u;
+    uchar* start = bilde ? bilde->bits() : nullptr; // detached once, not once per row
+    const qsizetype linje = bilde ? bilde->bytesPerLine() : 0;
+    const auto fyll = [&](int x, int y, int bredde, int hoyde) {
+        if (!bilde) {
+            maler_.fillRect(QRect(x, y, bredde, hoyde), farge);
+            return;
+        }
+        const int x1 = std::max(x, grense.left()), x2 = std::min(x + bredde - 1, grense.right());
+        const int y1 = std::max(y, grense.top()), y2 = std::min(y + hoyde - 1, grense.bottom());
+        for (int r = y1; x1 <= x2 && r <= y2; ++r) {
+            auto* rad = reinterpret_cast<QRgb*>(start + r * linje);
+            std::fill(rad + x1, rad + x2 + 1, piksel);
+        }
+    };
     TKolonnelop lop(innenfor, [&](int x, int y1, int y2) {
         if (stiplet && ((x % 10) + 10) % 10 >= 6)
             return;
-        maler_.fillRect(QRect(x - forskyv, y1 - forskyv, b, y2 - y1 + b), farge);
+        fyll(x - forskyv, y1 - forskyv, b, y2 - y1 + b);
     });
     for (qsizetype i = 1; i < punkter.size(); ++i)
         lop.Segment(punkter[i - 1], punkter[i]);
+}
+
+QImage* TLerret::RettIBildet() const
+{
+    // An opaque colour onto an image of 32-bit pixels, one pixel per logical pixel, untransformed,
+    // clipped to nothing but the canvas's own rectangle, by this very canvas (one that records what
+    // it is asked to paint must be asked).
+    if (typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
+        penselfarge_.alpha() != 255 || !maler_.transform().isIdentity() || maler_.opacity() != 1.0 ||
+        maler_.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        (maler_.hasClipping() && !klippErRekt_))
+        return nullptr;
+    auto* bilde = static_cast<QImage*>(maler_.device());
+    const bool format = bilde->format() == QImage::Format_RGB32 ||
+                        bilde->format() == QImage::Format_ARGB32_Premultiplied ||
+                        bilde->format() == QImage::Format_ARGB32;
+    return format && bilde->devicePixelRatio() == 1.0 && bilde->isDetached() ? bilde : nullptr;
 }
 
 void TLerret::Sirkel(QPointF sentrum, double radius)
@@ -326,6 +362,7 @@ const QFontMetrics& TLerret::Maal() const
     if (!maal_ || maalFont_ != font_) {
         maal_.emplace(font_, maler_.device());
         maalFont_ = font_;
+        hoyde_ = maal_->height();
     }
     return *maal_;
 }
@@ -345,18 +382,21 @@ QString TLerret::Forkortet(const QString& tekst, int bredde) const
 int TLerret::Teksthoyde(const QString& /*tekst*/) const
 {
     // The line height of the font, as a text-extent call reports it for any one-line text.
-    return Maal().height();
+    Maal();
+    return hoyde_;
 }
 
 void TLerret::Klipp(int x1, int y1, int x2, int y2)
 {
     klipp_ = QRect(x1, y1, x2 - x1, y2 - y1);
+    klippErRekt_ = true;
     maler_.setClipRect(*klipp_); // which turns clipping on
 }
 
 void TLerret::KlippRegion(const QRegion& region)
 {
     klipp_ = region.boundingRect();
+    klippErRekt_ = false;
     // A region set straight after a rectangle clip was switched off is not honoured by Qt's raster
     // engine (6.4); replacing the clip by a rectangle first and narrowing it to the region is.
     maler_.setClipRect(region.boundingRect());
@@ -366,5 +406,6 @@ void TLerret::KlippRegion(const QRegion& region)
 void TLerret::SlaaAvKlipp()
 {
     klipp_.reset();
+    klippErRekt_ = false;
     maler_.setClipping(false);
 }

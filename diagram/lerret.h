@@ -105,5 +105,9 @@ private:
     const QFontMetrics& Maal() const;
     mutable std::optional<QFontMetrics> maal_; // of maalFont_ on this canvas
     mutable QFont maalFont_;
+    mutable int hoyde_ = 0; // its line height
     std::optional<QRect> klipp_;
+    bool klippErRekt_ = false; // the painter's clip is klipp_ itself, set by Klipp
+    // The image a line may be written straight into, or none (see Polylinje).
+    QImage* RettIBildet() const;
 };

@@ -470,3 +470,48 @@ TEST(Kurve, EkteFilerGirSammePikslerRedusert)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Tegning, KurverRettIBildetGirSammePiksler)
+{
+    // Curves are written straight into an image's pixels: the very pixels that filling their
+    // squares through the painter gives, in every view over frequency, clipped or not, dashed or
+    // not, on both kinds of 32-bit image.
+    class TGjennomMaleren : public TLerret {
+    public:
+        using TLerret::TLerret; // another kind of canvas: always through the painter
+    };
+    MidlertidigMappe mappe;
+    TFilListe filer;
+    for (int i = 0; i < 3; ++i) {
+        filer.push_back(SyntetiskFil(mappe, "f" + std::to_string(i) + ".s1p", 2000 + 500 * i, 1.0 + i, 30.0 - i));
+        ASSERT_TRUE(filer.back());
+        filer.back()->Fargeindeks = i;
+    }
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans})
+            for (const int baand : {HeleHF, 2}) {
+                TVisning v;
+                v.Type = type;
+                VisBaand(v, filer, baand);
+                const TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}, true};
+                const auto mal = [&](bool rett) {
+                    QImage b(900, 500, format);
+                    b.fill(Qt::white);
+                    QPainter maler(&b);
+                    if (rett) {
+                        TLerret lerret(maler);
+                        TegnDiagram(lerret, 900, 500, v, data);
+                    } else {
+                        TGjennomMaleren lerret(maler);
+                        TegnDiagram(lerret, 900, 500, v, data);
+                    }
+                    return b;
+                };
+                EXPECT_TRUE(mal(true) == mal(false))
+                    << static_cast<int>(type) << " " << baand << " " << format;
+            }
+}
+
+} // namespace
