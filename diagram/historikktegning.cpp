@@ -13,7 +13,7 @@ const THistorikkflate& H(const Maler& m) { return m.U.Historikk; }
 int Tx(const Maler& m, const THistoriepunkt& p) { return TidTilX(m.U, static_cast<double>(p.Tid.Tid)); }
 int Fy(const Maler& m, double mhz) { return HistorikkMHzTilY(m.U, mhz); }
 
-void Akser(Maler& m)
+void Aksene(Maler& m)
 {
     auto& L = m.L;
     const TRekt& P = m.P();
@@ -121,7 +121,7 @@ TUnderlag TegnHistorikk(Maler& m)
         m.L.Tekst((m.P().Left + m.P().Right - m.L.Tekstbredde(hint)) / 2, (m.P().Top + m.P().Bottom) / 2 - m.TH, hint);
         return u;
     }
-    Akser(m);
+    Aksene(m);
     if (m.D.Filer.empty()) {
         m.IngenFiler();
         return u;
