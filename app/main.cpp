@@ -56,7 +56,7 @@ constexpr const char* Hjelp = R"(Bruk: kurvelo [VALG] [FIL...]
 Viser SWR-kurvene til S1P-filer (Touchstone, én port) fra en vektoriell
 nettverksanalysator, finner resonansen (dippen) på hvert av de ni HF-båndene og
 sammenligner to målinger, A og B. Filene som nevnes, legges til dem fra forrige
-gang.
+gang; en mappe gir alle S1P-filene i den, ordnet etter når de ble målt.
 
 Valg:
   --help      vis denne hjelpen
