@@ -34,12 +34,7 @@ std::optional<double> LengdeVed(std::string_view s, std::size_t& i)
         return std::nullopt;
     if (m + 1 < s.size() && (ErBokstav(s[m + 1]) || ErSiffer(s[m + 1])))
         return std::nullopt;
-    std::string tall(s.substr(start, i - start));
-    std::replace(tall.begin(), tall.end(), ',', '.');
-    double v = 0.0;
-    if (!LesTall(tall, v) || !(v > 0.0))
-        return std::nullopt;
-    return v;
+    return LesPositivtTall(s.substr(start, i - start));
 }
 
 } // namespace

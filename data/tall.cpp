@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/tall.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -126,4 +128,12 @@ const char* LesTallStart(const char* start, const char* slutt, double& verdi)
         return nullptr;
     verdi = v;
     return stopp;
+}
+
+std::optional<double> LesPositivtTall(std::string_view tekst)
+{
+    std::string tall(tekst);
+    std::replace(tall.begin(), tall.end(), ',', '.');
+    double v = 0.0;
+    return LesTall(tall, v) && v > 0.0 ? std::optional(v) : std::nullopt;
 }

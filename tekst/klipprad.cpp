@@ -120,8 +120,6 @@ std::string Klippoverskrift(int baand, double maalMHz)
            FormaterMHz(maalMHz) + " MHz";
 }
 
-namespace {
-
 TToMaalinger Tilpasning(const TKlippgrunnlag& g)
 {
     const TKlippfil& a = g.Filer[static_cast<std::size_t>(g.A)];
@@ -129,7 +127,6 @@ TToMaalinger Tilpasning(const TKlippgrunnlag& g)
     return ToMaalinger(*a.Fil, a.LengdeM, *b.Fil, b.LengdeM, g.Baand, g.MaalMHz);
 }
 
-} // namespace
 
 std::string KlippradSomTekst(const TKlippgrunnlag& g)
 {

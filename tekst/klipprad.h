@@ -39,6 +39,8 @@ std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f)
 
 // "A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz", or why there is no fit.
 std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz);
+// The fit through A's and B's lengths (MedTilpasning must hold).
+TToMaalinger Tilpasning(const TKlippgrunnlag& g);
 // What no ratio rule knows about.
 inline constexpr const char* Klippforbehold =
     "Antenner med spoler eller feller og flerbåndsantenner følger ikke forholdsregelen.";

@@ -160,14 +160,12 @@ TDiagramtype Diagramtype(const std::string& navn)
     Bruksfeil("--diagram må være swr, impedans, smith eller historikk, ikke «" + navn + "»");
 }
 
-// A positive decimal number, with "." or ",".
-double Desimaltall(const std::string& valg, std::string tekst)
+double Desimaltall(const std::string& valg, const std::string& tekst)
 {
-    std::replace(tekst.begin(), tekst.end(), ',', '.');
-    double v = 0.0;
-    if (!LesTall(tekst, v) || !(v > 0.0))
+    const std::optional<double> v = LesPositivtTall(tekst);
+    if (!v)
         Bruksfeil(valg + " venter et tall over null, ikke «" + tekst + "»");
-    return v;
+    return *v;
 }
 
 std::pair<int, double> FilLengde(const std::string& tekst)

@@ -21,13 +21,9 @@
 
 namespace {
 
-// A positive number typed with "," or "."; nothing for anything else.
 std::optional<double> TolkPositivt(const QString& tekst)
 {
-    std::string t = tekst.trimmed().toStdString();
-    std::replace(t.begin(), t.end(), ',', '.');
-    double v = 0.0;
-    return LesTall(t, v) && v > 0.0 ? std::optional(v) : std::nullopt;
+    return LesPositivtTall(tekst.trimmed().toStdString());
 }
 
 constexpr int Lengdekolonne = 1;
@@ -121,13 +117,8 @@ void TKlippradVindu::Fyll()
     }
     Tabell->resizeColumnsToContents();
     Tilpasning->setVisible(baand && g.MedTilpasning());
-    if (baand && g.MedTilpasning()) {
-        const TKlippfil& a = g.Filer[static_cast<std::size_t>(g.A)];
-        const TKlippfil& b = g.Filer[static_cast<std::size_t>(g.B)];
-        Tilpasning->setText(
-            Q(Tilpasningstekst(ToMaalinger(*a.Fil, a.LengdeM, *b.Fil, b.LengdeM, g.Baand, g.MaalMHz),
-                               g.MaalMHz)));
-    }
+    if (baand && g.MedTilpasning())
+        Tilpasning->setText(Q(Tilpasningstekst(::Tilpasning(g), g.MaalMHz)));
 }
 
 void TKlippradVindu::MaalEndret()
