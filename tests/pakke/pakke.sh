@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a finished build and checks it as a user's system would take it:
 # lintian without errors or warnings, the desktop entry and the AppStream file valid, exactly the
-# files it should hold, stripped programs that answer --version from an unpacked root, and
-# manual pages that render.
+# files it should hold, stripped programs that answer --version from an unpacked root, a picture
+# painted from there, and manual pages that render.
 set -euo pipefail
 bygg="$1"
 tmp="$(mktemp -d)"
@@ -21,6 +21,7 @@ dpkg-deb -x "$deb" "$tmp/rot"
 forventet="$(cat <<'LISTE'
 usr/bin/kurvelo
 usr/bin/kurvelo-rapport
+usr/libexec/kurvelo/kurvelo-rapport-bilder
 usr/share/applications/kurvelo.desktop
 usr/share/doc/kurvelo/changelog.gz
 usr/share/doc/kurvelo/copyright
@@ -46,5 +47,12 @@ for program in kurvelo kurvelo-rapport; do
   side="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$tmp/rot/usr/share/man/man1/$program.1.gz" 2>&1)"
   grep -q "^NAVN" <<<"$side" && grep -q -- "--help" <<<"$side" || feil "manualsiden til $program"
 done
+# The report program finds its painting program where the package put it, relative to itself.
+readelf -S "$tmp/rot/usr/libexec/kurvelo/kurvelo-rapport-bilder" | grep -q '\.symtab' &&
+  feil "kurvelo-rapport-bilder er ikke strippet"
+printf '# MHz S RI R 50\n7.0 0.5 0\n7.1 0.1 0\n7.2 0.5 0\n' > "$tmp/a.s1p"
+"$tmp/rot/usr/bin/kurvelo-rapport" --png "$tmp/a.png" "$tmp/a.s1p" > /dev/null ||
+  feil "kurvelo-rapport --png fra pakken"
+[ "$(head -c 4 "$tmp/a.png" | tail -c 3)" = PNG ] || feil "kurvelo-rapport --png laget ikke et PNG-bilde"
 dpkg-deb -f "$deb" Maintainer | grep -q '<.*@.*>' || feil "vedlikeholderen"
 echo "pakke: $(basename "$deb") er i orden"

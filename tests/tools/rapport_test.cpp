@@ -50,11 +50,11 @@ struct Kjoring {
     std::string Feil;
 };
 
-Kjoring Kjor(const std::string& argumenter)
+Kjoring Kjor(const std::string& argumenter, const std::string& program = KURVELO_RAPPORT)
 {
     MidlertidigMappe mappe;
     const std::string feilfil = mappe.Sti("feil.txt").string();
-    const std::string kommando = std::string(KURVELO_RAPPORT) + " " + argumenter + " 2>" + feilfil;
+    const std::string kommando = program + " " + argumenter + " 2>" + feilfil;
     Kjoring k;
     FILE* p = ::popen(kommando.c_str(), "r");
     char buf[4096];
@@ -210,6 +210,35 @@ TEST(RapportProgram, Bilde)
         for (int y = 190; y <= 230; ++y)
             kant = kant || b.pixelColor(x, y).red() < 200;
     EXPECT_TRUE(kant);
+}
+
+// Text runs load no painting library; pictures come from the painting program beside it, and
+// without that program a picture run says so and writes nothing, not even the table.
+TEST(RapportProgram, TekstUtenQtOgBilderFraTegneprogrammet)
+{
+    const Kjoring bibliotek = Kjor(KURVELO_RAPPORT, "readelf -d");
+    ASSERT_EQ(bibliotek.Status, 0) << bibliotek.Feil;
+    EXPECT_EQ(bibliotek.Ut.find("Qt"), std::string::npos) << bibliotek.Ut;
+    EXPECT_NE(bibliotek.Ut.find("libc.so"), std::string::npos) << bibliotek.Ut;
+
+    MidlertidigMappe mappe;
+    const auto fil = mappe.Sti("a.s1p").string();
+    syntetisk::SkrivFil(fil, 300, syntetisk::Format::MA);
+    const auto alene = mappe.Sti("kurvelo-rapport");
+    std::filesystem::copy_file(KURVELO_RAPPORT, alene);
+    const Kjoring tekst = Kjor("--csv " + fil, alene.string());
+    EXPECT_EQ(tekst.Status, 0) << tekst.Feil;
+    EXPECT_EQ(Del(tekst.Ut, '\n').size(), 1u + AntallBaand + 1u);
+    for (const char* valg : {"--png", "--pdf"}) {
+        const auto ut = mappe.Sti("ut");
+        const Kjoring k = Kjor(fil + " " + valg + " " + ut.string(), alene.string());
+        EXPECT_EQ(k.Status, 1) << valg;
+        EXPECT_EQ(k.Ut, "") << valg;
+        EXPECT_NE(k.Feil.find("kurvelo-rapport: finner ikke kurvelo-rapport-bilder, som tegner bilder og PDF"),
+                  std::string::npos)
+            << k.Feil;
+        EXPECT_FALSE(std::filesystem::exists(ut)) << valg;
+    }
 }
 
 TEST(RapportProgram, MislykkedeSkrivingerSierFra)

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kurvelo-rapport-bilder: kurvelo-rapport's run when it is asked for a picture or a PDF, with the
+// same arguments: the text first, then the painting.
+#include "data/skrivfil.h"
+#include "diagram/rapport.h"
+#include "diagram/tegning.h"
+#include "tools/rapport.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool SkrivUt(const std::string& sti, const QByteArray& innhold)
+{
+    std::string melding;
+    if (SkrivHeleFilen(sti, std::string_view(innhold.constData(), innhold.size()), melding))
+        return true;
+    Skrivefeilmelding(melding);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TValg valg = TolkValg(argc, argv);
+    if (valg.Punkter)
+        return SkrivPunkter(valg);
+    const TLesteFiler lest = LesFilene(valg);
+    if (!SkrivTekstene(valg, lest))
+        return 1;
+    if (!valg.Bilder())
+        return lest.Status;
+
+    // Painting needs fonts, not a display; and no run-time folder, which Qt warns of when
+    // XDG_RUNTIME_DIR is unset (as under cron or sudo): that warning says nothing here.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QtMessageHandler forrige = nullptr;
+    forrige = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& c, const QString& m) {
+        if (forrige && !m.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+            forrige(type, c, m);
+    });
+    QGuiApplication app(argc, argv);
+    TVisning v;
+    v.SkalaTopp = valg.Skala;
+    v.Type = valg.Diagram;
+    VisBaand(v, lest.Filer, valg.Baand);
+    if (!valg.Pdf.empty() &&
+        !SkrivUt(valg.Pdf, RapportSomPDF({lest.Filer, lest.A, lest.B, v, valg.Dipper, valg.Baandbredde})))
+        return 1;
+    if (!valg.Png.empty()) {
+        const TDiagramData data{lest.Filer, lest.A, lest.B, valg.Dipper, {}, valg.Baandbredde};
+        const QByteArray png = DiagramSomPNG(valg.Bredde, valg.Hoyde, v, data);
+        if (png.isEmpty()) {
+            Skrivefeilmelding("kunne ikke lage bildet " + valg.Png);
+            return 1;
+        }
+        if (!SkrivUt(valg.Png, png))
+            return 1;
+    }
+    return lest.Status;
+}

@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/rapport.h"
+
+#include "data/tall.h"
+#include "tekst/csv.h"
+#include "tekst/filliste.h"
+#include "tekst/historikk.h"
+#include "tekst/klipprad.h"
+#include "tekst/resultater.h"
+#include "tekst/teksttabell.h"
+#include "tekst/trygg.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const char* Hjelp = R"(Bruk: kurvelo-rapport [VALG] FIL...
+
+Leser S1P-filer (Touchstone, én port) og skriver resultattabellen slik Kurvelo
+viser den: dippen og SWR i båndet for hvert av de ni HF-båndene.
+
+Valg:
+  --csv            skriv én linje per fil og bånd som CSV i stedet for tabellen:
+                   fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,
+                   baand_gyldig,midt_mhz,swr_midt,swr_min,swr_maks,
+                   bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,
+                   bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,
+                   resonans_mhz,resonans_r_ohm,resonans_type
+  --baandbredde    vis båndbredden ved SWR 2 og 1,5 i tabellen og i bildet
+  --punkter        skriv hvert målepunkt som CSV i stedet for tabellen:
+                   fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm
+  --pdf FIL        skriv en rapport som PDF (A4 liggende): filene, diagrammet og
+                   hele resultattabellen
+  --a N, --b M     velg fil nummer N som A og nummer M som B (regnet fra 1, i
+                   den rekkefølgen filene står); da kommer linjene «B − A»
+  --png FIL        tegn diagrammet til et PNG-bilde
+  --bredde B       bildets bredde i piksler (standard 1300)
+  --hoyde H        bildets høyde i piksler (standard 560)
+  --baand NAVN     vis et bånd i bildet, for eksempel "40 m" (standard: Hele HF)
+  --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
+  --uten-dipper    ikke merk dippene i bildet
+  --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
+                   (R og X over frekvensen), smith (Smith-diagrammet) eller
+                   historikk (dippen og SWR i båndet over tid)
+  --klipprad       skriv klippråd for båndet i --baand i stedet for tabellen:
+                   hvor mye hver fil må klippes eller skjøtes for å få dippen
+                   til målet; med --csv som CSV:
+                   fil,baand,dipp_mhz,maal_mhz,endring_prosent,lengde_m,
+                   ny_lengde_m,endring_cm,forste_steg_cm,x_ved_maal_ohm,merknad
+                   Med --a og --b kommer tilpasningen gjennom to lengder til sist.
+  --maal MHZ       klipprådets mål (standard: midt i båndet)
+  --lengde N=METER lengden til fil nummer N, i stedet for den i filnavnet
+                   (for eksempel dipol_21.60m.s1p)
+  --historikk      skriv båndets historikk i --baand i stedet for tabellen: én
+                   linje per fil i tidsrekkefølge (tiden fra filnavnet, en dato
+                   i en kommentar før dataene, eller når filen ble endret); med
+                   --csv som CSV:
+                   tid,tidskilde,fil,baand,dipp_mhz,dipp_swr,swr_midt,
+                   bredde2_khz,resonans_mhz
+  --help           vis denne hjelpen
+  --version        vis versjonen
+
+Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses (de andre
+blir likevel rapportert), 2 ved feil i valgene.
+)";
+
+[[noreturn]] void Bruksfeil(const std::string& tekst)
+{
+    std::fprintf(stderr, "kurvelo-rapport: %s\nSe «kurvelo-rapport --help».\n",
+                 TerminalTrygg(tekst).c_str());
+    std::exit(2);
+}
+
+// Standard output written to its end: a failed write or flush (a full disk, a closed pipe) is a
+// failure of the whole run, not a silent short file.
+bool SkrivStandardUt(const std::string& tekst)
+{
+    return std::fwrite(tekst.data(), 1, tekst.size(), stdout) == tekst.size();
+}
+
+bool LukkStandardUt()
+{
+    const bool ok = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    return std::fclose(stdout) == 0 && ok;
+}
+
+int Heltall(const std::string& valg, const char* verdi, int minst, int mest)
+{
+    char* slutt = nullptr;
+    const long v = std::strtol(verdi, &slutt, 10);
+    if (*verdi == '\0' || *slutt != '\0' || v < minst || v > mest)
+        Bruksfeil(valg + " venter et helt tall fra " + std::to_string(minst) + " til " +
+                  std::to_string(mest) + ", ikke «" + verdi + "»");
+    return static_cast<int>(v);
+}
+
+int Baand(const std::string& navn)
+{
+    if (navn == "Hele HF")
+        return HeleHF;
+    for (int i = 0; i < AntallBaand; ++i)
+        if (Baandplan[i].Betegnelse == navn)
+            return i;
+    Bruksfeil("ukjent bånd «" + navn + "» (bruk for eksempel \"40 m\" eller \"Hele HF\")");
+}
+
+double Skala(const std::string& tekst)
+{
+    for (const double t : Skalatopper)
+        if (tekst == std::to_string(static_cast<int>(t)))
+            return t;
+    Bruksfeil("--skala må være 2, 3, 5, 10, 20 eller 50, ikke «" + tekst + "»");
+}
+
+TDiagramtype Diagramtype(const std::string& navn)
+{
+    for (const TDiagramtype type : Diagramtyper)
+        if (navn == Visningsnavn(type).Ord)
+            return type;
+    Bruksfeil("--diagram må være swr, impedans, smith eller historikk, ikke «" + navn + "»");
+}
+
+double Desimaltall(const std::string& valg, const std::string& tekst)
+{
+    const std::optional<double> v = LesPositivtTall(tekst);
+    if (!v)
+        Bruksfeil(valg + " venter et tall over null, ikke «" + tekst + "»");
+    return *v;
+}
+
+std::pair<int, double> FilLengde(const std::string& tekst)
+{
+    const std::size_t lik = tekst.find('=');
+    if (lik == std::string::npos)
+        Bruksfeil("--lengde venter N=METER, for eksempel 1=21.6, ikke «" + tekst + "»");
+    return {Heltall("--lengde", tekst.substr(0, lik).c_str(), 1, 1 << 30),
+            Desimaltall("--lengde", tekst.substr(lik + 1))};
+}
+
+} // namespace
+
+TValg TolkValg(int argc, char** argv)
+{
+    TValg v;
+    bool bareFiler = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto verdi = [&]() -> const char* {
+            if (i + 1 >= argc)
+                Bruksfeil(a + " mangler en verdi");
+            return argv[++i];
+        };
+        if (bareFiler || a.empty() || a[0] != '-' || a == "-") {
+            v.Filer.push_back(a);
+        } else if (a == "--") {
+            bareFiler = true;
+        } else if (a == "--help" || a == "-h") {
+            std::fputs(Hjelp, stdout);
+            std::exit(0);
+        } else if (a == "--version") {
+            std::fputs("kurvelo-rapport " KURVELO_VERSJON "\n", stdout);
+            std::exit(0);
+        } else if (a == "--csv") {
+            v.CSV = true;
+        } else if (a == "--a") {
+            v.A = Heltall(a, verdi(), 1, 1 << 30);
+        } else if (a == "--b") {
+            v.B = Heltall(a, verdi(), 1, 1 << 30);
+        } else if (a == "--png") {
+            v.Png = verdi();
+            if (v.Png.empty())
+                Bruksfeil("--png venter et filnavn");
+        } else if (a == "--bredde") {
+            v.Bredde = Heltall(a, verdi(), 1, 20000);
+        } else if (a == "--hoyde") {
+            v.Hoyde = Heltall(a, verdi(), 1, 20000);
+        } else if (a == "--baand") {
+            v.Baand = Baand(verdi());
+        } else if (a == "--skala") {
+            v.Skala = Skala(verdi());
+        } else if (a == "--diagram") {
+            v.Diagram = Diagramtype(verdi());
+        } else if (a == "--uten-dipper") {
+            v.Dipper = false;
+        } else if (a == "--baandbredde") {
+            v.Baandbredde = true;
+        } else if (a == "--punkter") {
+            v.Punkter = true;
+        } else if (a == "--klipprad") {
+            v.Klipprad = true;
+        } else if (a == "--historikk") {
+            v.Historikk = true;
+        } else if (a == "--maal") {
+            v.Maal = Desimaltall(a, verdi());
+        } else if (a == "--lengde") {
+            v.Lengder.push_back(FilLengde(verdi()));
+        } else if (a == "--pdf") {
+            v.Pdf = verdi();
+            if (v.Pdf.empty())
+                Bruksfeil("--pdf venter et filnavn");
+        } else {
+            Bruksfeil("ukjent valg «" + a + "»");
+        }
+    }
+    if (v.Filer.empty())
+        Bruksfeil("ingen filer oppgitt");
+    const int n = static_cast<int>(v.Filer.size());
+    if (v.A > n || v.B > n)
+        Bruksfeil("--a og --b må peke på en av de " + std::to_string(n) + " filene");
+    for (const auto& [nr, lengde] : v.Lengder)
+        if (nr > n)
+            Bruksfeil("--lengde må peke på en av de " + std::to_string(n) + " filene");
+    if (v.Klipprad && v.Baand == HeleHF)
+        Bruksfeil("--klipprad trenger et bånd: --baand \"40 m\" eller et annet");
+    if (v.Historikk && v.Baand == HeleHF)
+        Bruksfeil("--historikk trenger et bånd: --baand \"40 m\" eller et annet");
+    return v;
+}
+
+// --punkter: file by file, the rows written on as they are made, so no more than one file's
+// points and a small buffer are held at a time.
+int SkrivPunkter(const TValg& valg)
+{
+    std::string ut = PunktHode;
+    int status = 0;
+    constexpr std::size_t Skyll = 1 << 16;
+    for (const std::string& sti : valg.Filer) {
+        TS1P fil;
+        std::string grunn;
+        if (!fil.LesS1P(sti, grunn)) {
+            std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
+                         TerminalTrygg(grunn).c_str());
+            status = 1;
+            continue;
+        }
+        // Making the numbers is most of the work: two stretches at a time, the second on a
+        // thread of its own, then both written in order. Two small buffers, whatever the file.
+        constexpr std::size_t Strekk = 8192;
+        const std::size_t n = fil.Punkter.size();
+        std::string andre;
+        for (std::size_t k = 0; k < n; k += 2 * Strekk) {
+            const std::size_t midt = std::min(n, k + Strekk);
+            const std::size_t slutt = std::min(n, k + 2 * Strekk);
+            andre.clear();
+            std::thread hjelper([&] { PunkterSomCSV(fil, sti, andre, midt, slutt); });
+            PunkterSomCSV(fil, sti, ut, k, midt);
+            hjelper.join();
+            ut += andre;
+            if (ut.size() >= Skyll) {
+                if (!SkrivStandardUt(ut))
+                    break;
+                ut.clear();
+            }
+        }
+    }
+    if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
+        Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
+        return 1;
+    }
+    return status;
+}
+
+namespace {
+
+// --klipprad: the advice for every file read, A+B last when both are given.
+std::string Klippradtekst(const TValg& valg, const std::vector<const TS1P*>& etterPlass)
+{
+    TKlippgrunnlag g;
+    g.Baand = valg.Baand;
+    g.MaalMHz = valg.Maal.value_or(Baandmidte(valg.Baand));
+    std::vector<int> plass(etterPlass.size(), -1);
+    for (std::size_t i = 0; i < etterPlass.size(); ++i) {
+        const TS1P* fil = etterPlass[i];
+        if (!fil)
+            continue;
+        std::optional<double> lengde = Lengde(*fil);
+        for (const auto& [nr, l] : valg.Lengder)
+            if (nr == static_cast<int>(i) + 1)
+                lengde = l;
+        plass[i] = static_cast<int>(g.Filer.size());
+        g.Filer.push_back({fil, valg.CSV ? valg.Filer[i] : fil->Visningsnavn(), lengde});
+    }
+    g.A = valg.A > 0 ? plass[valg.A - 1] : -1;
+    g.B = valg.B > 0 ? plass[valg.B - 1] : -1;
+    return valg.CSV ? KlippradSomCSV(g) : KlippradSomTekst(g);
+}
+
+// --historikk: every file read, in time order.
+std::string Historikktekst(const TValg& valg, const TFilListe& filer, const std::vector<std::string>& stier)
+{
+    std::vector<const TS1P*> liste;
+    for (const auto& f : filer)
+        liste.push_back(f.get());
+    const std::vector<THistoriepunkt> punkter = Historikk(liste, valg.Baand);
+    std::vector<std::string> navn;
+    for (const THistoriepunkt& p : punkter)
+        navn.push_back(valg.CSV ? stier[p.Plass] : p.Fil->Visningsnavn());
+    return valg.CSV ? HistorikkSomCSV(punkter, navn, valg.Baand)
+                    : HistorikkSomTekst(punkter, navn, valg.Baand);
+}
+
+} // namespace
+
+void Skrivefeilmelding(const std::string& melding)
+{
+    std::fprintf(stderr, "kurvelo-rapport: %s\n", TerminalTrygg(melding).c_str());
+}
+
+TLesteFiler LesFilene(const TValg& valg)
+{
+    TLesteFiler lest;
+    for (const std::string& sti : valg.Filer) {
+        auto fil = std::make_unique<TS1P>();
+        std::string grunn;
+        if (!fil->LesS1P(sti, grunn)) {
+            std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
+                         TerminalTrygg(grunn).c_str());
+            lest.Status = 1;
+            lest.EtterPlass.push_back(nullptr);
+            continue;
+        }
+        fil->Fargeindeks = static_cast<int>(lest.Filer.size() % 10);
+        lest.EtterPlass.push_back(fil.get());
+        lest.Stier.push_back(sti);
+        lest.Filer.push_back(std::move(fil));
+    }
+    lest.A = valg.A > 0 ? lest.EtterPlass[valg.A - 1] : nullptr;
+    lest.B = valg.B > 0 ? lest.EtterPlass[valg.B - 1] : nullptr;
+    return lest;
+}
+
+bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
+{
+    const std::string ut =
+        valg.Klipprad    ? Klippradtekst(valg, lest.EtterPlass)
+        : valg.Historikk ? Historikktekst(valg, lest.Filer, lest.Stier)
+        : valg.CSV       ? TabellSomCSV(lest.Filer, lest.Stier)
+                         : TabellSomTekst(ByggTabelltekster(lest.Filer, lest.A, lest.B, valg.Baandbredde));
+    if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
+        Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
+        return false;
+    }
+    return true;
+}
+
+void OverlatTilTegneprogrammet(char** argv)
+{
+    // The program's own place, not PATH or the working folder: nothing from outside chooses what
+    // runs.
+    std::error_code feil;
+    const std::filesystem::path mappe = std::filesystem::read_symlink("/proc/self/exe", feil).parent_path();
+    if (!feil)
+        for (const char* sti : {"kurvelo-rapport-bilder", KURVELO_TEGNEPROGRAM})
+            execv((mappe / sti).lexically_normal().c_str(), argv);
+    Skrivefeilmelding("finner ikke kurvelo-rapport-bilder, som tegner bilder og PDF (det skal ligge i " +
+                      (mappe / KURVELO_TEGNEPROGRAM).lexically_normal().parent_path().string() +
+                      "); installer Kurvelo på nytt");
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What kurvelo-rapport is asked for and everything it writes as text. Plain C++: a run that writes
+// only text never loads the painting libraries, which cost a text run more than its reading.
+#pragma once
+
+#include "data/s1pdata.h"
+#include "diagram/visning.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TValg {
+    std::vector<std::string> Filer;
+    bool CSV = false;
+    int A = 0;
+    int B = 0;
+    std::string Png;
+    int Bredde = 1300;
+    int Hoyde = 560;
+    int Baand = HeleHF;
+    double Skala = 10.0;
+    bool Dipper = true;
+    bool Baandbredde = false;
+    bool Punkter = false;
+    std::string Pdf;
+    TDiagramtype Diagram = TDiagramtype::SWR;
+    bool Klipprad = false;
+    bool Historikk = false;
+    std::optional<double> Maal;
+    std::vector<std::pair<int, double>> Lengder; // file number from 1, metres
+
+    bool Bilder() const { return !Png.empty() || !Pdf.empty(); }
+};
+
+// The command line; a usage fault ends the program with status 2, --help and --version with 0.
+TValg TolkValg(int argc, char** argv);
+
+// Every file given, read; a failure is reported and the rest go on. Positions of A and B count
+// every file given, read or not.
+struct TLesteFiler {
+    TFilListe Filer;
+    std::vector<std::string> Stier;          // of the files read, as given
+    std::vector<const TS1P*> EtterPlass;     // one per file given; null where reading failed
+    const TS1P* A = nullptr;
+    const TS1P* B = nullptr;
+    int Status = 0;                          // 1 when a file could not be read
+};
+TLesteFiler LesFilene(const TValg& valg);
+
+// The table, its CSV, the trim advice or the history to standard output, closed after; false (with
+// the reason on standard error) when it could not all be written.
+bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest);
+
+// --punkter: every point of every file as CSV. The exit status.
+int SkrivPunkter(const TValg& valg);
+
+void Skrivefeilmelding(const std::string& melding);
+
+// Pictures and PDF are painted by kurvelo-rapport-bilder, found beside this program (a build) or
+// where it is installed relative to it; that program takes the same arguments and does the whole
+// run. Returns only when it cannot be started, having said so.
+void OverlatTilTegneprogrammet(char** argv);
