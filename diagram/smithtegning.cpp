@@ -116,6 +116,8 @@ void SWRSirkel(Maler& m, const TSmithflate& s)
 // coordinates sane; the plot shows up to |Γ| ≈ 1.1.
 TKompleks InnenforTegneflaten(TKompleks g)
 {
+    if (g.Re * g.Re + g.Im * g.Im <= 100.0) // inside without a square root: the usual case
+        return g;
     const double a = Absverdi(g);
     if (!(a > 10.0))
         return g;
@@ -143,16 +145,20 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
     };
     // A box of reflections whose four corners are all near the last kept point (and inside
     // |Γ| = 10, where a point is drawn where it lies) keeps none of its points: the box is convex,
-    // so every point in it is near too. A block that cannot be passed over whole is looked at in
-    // its quarters, and only a quarter that cannot be passed over is walked point by point.
+    // so every point in it is near too. The corner farthest away is the farther edge on each axis.
+    // A block that cannot be passed over whole is looked at in its quarters, and only a quarter
+    // that cannot be passed over is walked point by point.
     const auto naerBoks = [&](double minRe, double maksRe, double minIm, double maksIm) {
-        if (kurve.isEmpty())
+        // Every corner inside |Γ| = 10 when the four coordinates' squares together are; a box
+        // reaching farther (or holding no number) is walked.
+        if (kurve.isEmpty() || !(minRe * minRe + maksRe * maksRe + minIm * minIm + maksIm * maksIm <= 100.0))
             return false;
-        for (const double re : {minRe, maksRe})
-            for (const double im : {minIm, maksIm})
-                if (!(Absverdi({re, im}) <= 10.0) || !naer(Punkt(s, {re, im})))
-                    return false;
-        return true;
+        const QPointF& p = kurve.back();
+        const double dx = std::max(std::abs(GammaTilX(s, {minRe, 0.0}) - p.x()),
+                                   std::abs(GammaTilX(s, {maksRe, 0.0}) - p.x()));
+        const double dy = std::max(std::abs(GammaTilY(s, {0.0, minIm}) - p.y()),
+                                   std::abs(GammaTilY(s, {0.0, maksIm}) - p.y()));
+        return dx * dx + dy * dy < 1.0;
     };
     const bool fine = fil.Gammabokser.size() == (fil.Punkter.size() + Gammaboksstorrelse - 1) / Gammaboksstorrelse;
     GjennomgaaRefleksjoner(fil, z0, spenn.Fra, spenn.Til - 1, ta, [&](const TRXBlokk& b) {

@@ -458,17 +458,25 @@ TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)
 TEST(Smithdiagram, BlokkeneGirSammeSvarSomHverPunkt)
 {
     // The block summaries (whole blocks, and their quarters) pass points over only where a walk
-    // of every point would not have used them: the same pixels, the same nearest points.
+    // of every point would not have used them: the same pixels, the same nearest points. The
+    // second file is active, its reflection far beyond the chart round Z = −50 Ω, where points are
+    // drawn on their own ray.
     MidlertidigMappe mappe;
     TFilListe filer;
     filer.push_back(SyntetiskFil(mappe, "stor.s1p", 200000));
     ASSERT_TRUE(filer[0]);
+    filer.push_back(Krets("aktiv", 1.0, 30.0, 200000, [](double f) {
+        return TKompleks{-50.0 + 3.0 * (f - 15.5), 5.0 * std::sin(f)};
+    }, 1));
+    ByggRXBlokker(*filer[1]);
     TFilListe utenBlokker, utenKvarter;
-    utenBlokker.push_back(std::make_unique<TS1P>(*filer[0]));
-    utenBlokker[0]->RXBlokker.clear();
-    utenBlokker[0]->Gammabokser.clear();
-    utenKvarter.push_back(std::make_unique<TS1P>(*filer[0]));
-    utenKvarter[0]->Gammabokser.clear();
+    for (const auto& fil : filer) {
+        utenBlokker.push_back(std::make_unique<TS1P>(*fil));
+        utenBlokker.back()->RXBlokker.clear();
+        utenBlokker.back()->Gammabokser.clear();
+        utenKvarter.push_back(std::make_unique<TS1P>(*fil));
+        utenKvarter.back()->Gammabokser.clear();
+    }
     std::mt19937 tilfeldig(3);
     for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{6.9, 7.4}, std::pair{14.0, 14.01}}) {
         TVisning v;
