@@ -290,6 +290,8 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
 void ByggSWRBlokker(TS1P& fil);
 // Builds RXBlokker and Gammabokser for the current points.
 void ByggRXBlokker(TS1P& fil);
+// Both of the above, a big file's in two halves at once.
+void ByggBlokkene(TS1P& fil);
 // Analyses every band of the current points, for DippIBaand, BaandSWR, Baandbredde (at 2 and 1.5)
 // and Resonans to answer from.
 void ByggBaandminne(TS1P& fil);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -30,58 +32,89 @@ struct TYtterst {
     void Ta(double v, std::size_t k) { Ta(v, k, v, k); }
 };
 
-// f(start, slutt) for each block of points start … slutt − 1, in order.
-template <class F>
-void ForHverBlokk(std::size_t antall, F&& f)
+std::size_t AntallBlokker(std::size_t punkter, std::size_t storrelse) { return (punkter + storrelse - 1) / storrelse; }
+
+// Blocks b0 … b1 − 1 of SWRBlokker, already sized.
+void FyllSWRBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
 {
-    for (std::size_t start = 0; start < antall; start += K)
-        f(start, std::min(antall, start + K));
+    const auto& p = fil.Punkter;
+    for (std::size_t b = b0; b < b1; ++b) {
+        const std::size_t start = b * K, slutt = std::min(p.size(), start + K);
+        TYtterst swr(p[start].SWR, start);
+        for (std::size_t k = start + 1; k < slutt; ++k)
+            swr.Ta(p[k].SWR, k);
+        fil.SWRBlokker[b] = {swr.Min, swr.Maks, swr.MinIndeks, swr.MaksIndeks};
+    }
 }
+
+// Blocks b0 … b1 − 1 of RXBlokker, and their quarters' Gammabokser, already sized.
+void FyllRXBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
+{
+    const auto& p = fil.Punkter;
+    constexpr std::size_t F = Gammaboksstorrelse;
+    for (std::size_t b = b0; b < b1; ++b) {
+        const std::size_t start = b * K, slutt = std::min(p.size(), start + K);
+        TYtterst r(p[start].R, start), x(p[start].X, start);
+        TGammaboks blokk{};
+        for (std::size_t fra = start; fra < slutt; fra += F) {
+            const TKompleks g0 = Refleksjon(p[fra].R, p[fra].X, fil.Referanse);
+            TGammaboks q{g0.Re, g0.Re, g0.Im, g0.Im};
+            for (std::size_t k = fra; k < std::min(slutt, fra + F); ++k) {
+                r.Ta(p[k].R, k);
+                x.Ta(p[k].X, k);
+                const TKompleks g = Refleksjon(p[k].R, p[k].X, fil.Referanse);
+                q = {std::min(q.MinRe, g.Re), std::max(q.MaksRe, g.Re), std::min(q.MinIm, g.Im),
+                     std::max(q.MaksIm, g.Im)};
+            }
+            fil.Gammabokser[fra / F] = q;
+            blokk = fra == start ? q
+                                 : TGammaboks{std::min(blokk.MinRe, q.MinRe), std::max(blokk.MaksRe, q.MaksRe),
+                                              std::min(blokk.MinIm, q.MinIm), std::max(blokk.MaksIm, q.MaksIm)};
+        }
+        fil.RXBlokker[b] = {r.Min, r.Maks, x.Min, x.Maks, r.MinIndeks, r.MaksIndeks, x.MinIndeks,
+                            x.MaksIndeks, blokk.MinRe, blokk.MaksRe, blokk.MinIm, blokk.MaksIm};
+    }
+}
+
+// Below this the second thread costs about what it saves.
+constexpr std::size_t MinsteDelteBlokker = std::size_t{1} << 16;
 
 } // namespace
 
 void ByggSWRBlokker(TS1P& fil)
 {
-    const auto& p = fil.Punkter;
-    fil.SWRBlokker.clear();
-    fil.SWRBlokker.reserve((p.size() + K - 1) / K);
-    ForHverBlokk(p.size(), [&](std::size_t start, std::size_t slutt) {
-        TYtterst swr(p[start].SWR, start);
-        for (std::size_t k = start + 1; k < slutt; ++k)
-            swr.Ta(p[k].SWR, k);
-        fil.SWRBlokker.push_back({swr.Min, swr.Maks, swr.MinIndeks, swr.MaksIndeks});
-    });
+    fil.SWRBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
+    FyllSWRBlokker(fil, 0, fil.SWRBlokker.size());
 }
 
 void ByggRXBlokker(TS1P& fil)
 {
-    const auto& p = fil.Punkter;
-    constexpr std::size_t F = Gammaboksstorrelse;
-    fil.RXBlokker.clear();
-    fil.RXBlokker.reserve((p.size() + K - 1) / K);
-    fil.Gammabokser.clear();
-    fil.Gammabokser.reserve((p.size() + F - 1) / F);
-    ForHverBlokk(p.size(), [&](std::size_t start, std::size_t slutt) {
-        TYtterst r(p[start].R, start), x(p[start].X, start);
-        TGammaboks blokk{};
-        for (std::size_t fra = start; fra < slutt; fra += F) {
-            const TKompleks g0 = Refleksjon(p[fra].R, p[fra].X, fil.Referanse);
-            TGammaboks b{g0.Re, g0.Re, g0.Im, g0.Im};
-            for (std::size_t k = fra; k < std::min(slutt, fra + F); ++k) {
-                r.Ta(p[k].R, k);
-                x.Ta(p[k].X, k);
-                const TKompleks g = Refleksjon(p[k].R, p[k].X, fil.Referanse);
-                b = {std::min(b.MinRe, g.Re), std::max(b.MaksRe, g.Re), std::min(b.MinIm, g.Im),
-                     std::max(b.MaksIm, g.Im)};
-            }
-            fil.Gammabokser.push_back(b);
-            blokk = fra == start ? b
-                                 : TGammaboks{std::min(blokk.MinRe, b.MinRe), std::max(blokk.MaksRe, b.MaksRe),
-                                              std::min(blokk.MinIm, b.MinIm), std::max(blokk.MaksIm, b.MaksIm)};
+    fil.RXBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
+    fil.Gammabokser.assign(AntallBlokker(fil.Punkter.size(), Gammaboksstorrelse), {});
+    FyllRXBlokker(fil, 0, fil.RXBlokker.size());
+}
+
+void ByggBlokkene(TS1P& fil)
+{
+    const std::size_t n = AntallBlokker(fil.Punkter.size(), K);
+    fil.SWRBlokker.assign(n, {});
+    fil.RXBlokker.assign(n, {});
+    fil.Gammabokser.assign(AntallBlokker(fil.Punkter.size(), Gammaboksstorrelse), {});
+    const auto fyll = [&fil](std::size_t b0, std::size_t b1) {
+        FyllSWRBlokker(fil, b0, b1);
+        FyllRXBlokker(fil, b0, b1);
+    };
+    // Each block stands alone: a big file's are made in two halves at once.
+    std::thread andre;
+    if (n >= MinsteDelteBlokker / K && std::thread::hardware_concurrency() >= 2) {
+        try {
+            andre = std::thread(fyll, n / 2, n);
+        } catch (const std::system_error&) {
         }
-        fil.RXBlokker.push_back({r.Min, r.Maks, x.Min, x.Maks, r.MinIndeks, r.MaksIndeks, x.MinIndeks,
-                                 x.MaksIndeks, blokk.MinRe, blokk.MaksRe, blokk.MinIm, blokk.MaksIm});
-    });
+    }
+    fyll(0, andre.joinable() ? n / 2 : n);
+    if (andre.joinable())
+        andre.join();
 }
 
 std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)

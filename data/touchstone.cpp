@@ -306,8 +306,7 @@ private:
         // The array was sized to the line count; copying it only pays when much of it is unused.
         if (p.capacity() - p.size() > p.size() / 8 + 64)
             p.shrink_to_fit();
-        ByggSWRBlokker(fil_);
-        ByggRXBlokker(fil_);
+        ByggBlokkene(fil_);
         ByggBaandminne(fil_);
     }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 #include <random>
 
@@ -272,6 +273,34 @@ TS1P VanskeligFil()
     ByggSWRBlokker(fil); // as every read does, so the block path is the one compared
     ByggRXBlokker(fil);
     return fil;
+}
+
+// A big file's blocks are made in two halves at once: byte for byte those made in one go, at a
+// count of points that is no whole number of blocks, and at one that is.
+TEST(Blokker, ToHalvdelerSomEtStrekk)
+{
+    std::mt19937 tilfeldig(17);
+    std::uniform_real_distribution<double> verdi(-500.0, 500.0);
+    for (const std::size_t n : {std::size_t{70001}, std::size_t{1} << 17}) {
+        std::vector<TPunkt> punkter;
+        for (std::size_t k = 0; k < n; ++k) {
+            punkter.push_back(P(1.0 + 29.0 * static_cast<double>(k) / n, 1.0 + std::abs(verdi(tilfeldig)) / 50));
+            punkter.back().R = std::abs(verdi(tilfeldig));
+            punkter.back().X = verdi(tilfeldig);
+        }
+        TS1P en = Fil(punkter);
+        ByggSWRBlokker(en);
+        ByggRXBlokker(en);
+        TS1P to = Fil(punkter);
+        ByggBlokkene(to);
+        const auto likt = [](const auto& a, const auto& b) {
+            return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+        };
+        EXPECT_TRUE(likt(en.SWRBlokker, to.SWRBlokker)) << n;
+        EXPECT_TRUE(likt(en.RXBlokker, to.RXBlokker)) << n;
+        EXPECT_TRUE(likt(en.Gammabokser, to.Gammabokser)) << n;
+        EXPECT_EQ(to.Gammabokser.size(), (n + Gammaboksstorrelse - 1) / Gammaboksstorrelse);
+    }
 }
 
 TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
