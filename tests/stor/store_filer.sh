@@ -14,7 +14,7 @@ fi
 arbeid="$(mktemp -d)"
 trap 'rm -rf "$arbeid"' EXIT
 feil() { echo "FEIL: $*" >&2; exit 1; }
-grense_kb=400000 # about 400 MB: Qt's libraries and the program, not a point array per line
+grense_kb=400000 # about 400 MB: the program and its libraries, not a point array per line
 
 # Reads a file under the limit and checks status and message.
 les() { # fil, forventet status, forventet melding
