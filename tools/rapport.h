@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What kurvelo-rapport is asked for and everything it writes as text. Plain C++: a run that writes
-// only text never loads the painting libraries, which cost a text run more than its reading.
+// only text never loads the painting libraries, which take longer to load than a small file takes
+// to read.
 #pragma once
 
 #include "data/s1pdata.h"
