@@ -79,27 +79,31 @@ void FyllRXBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
 // Below this the second thread costs about what it saves.
 constexpr std::size_t MinsteDelteBlokker = std::size_t{1} << 16;
 
-} // namespace
-
-void ByggSWRBlokker(TS1P& fil)
+// Sizes SWRBlokker for the current points; the number of blocks.
+std::size_t GiPlassTilSWR(TS1P& fil)
 {
     fil.SWRBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
-    FyllSWRBlokker(fil, 0, fil.SWRBlokker.size());
+    return fil.SWRBlokker.size();
 }
 
-void ByggRXBlokker(TS1P& fil)
+// Sizes RXBlokker and Gammabokser for the current points; the number of blocks.
+std::size_t GiPlassTilRX(TS1P& fil)
 {
-    fil.RXBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
     fil.Gammabokser.assign(AntallBlokker(fil.Punkter.size(), Gammaboksstorrelse), {});
-    FyllRXBlokker(fil, 0, fil.RXBlokker.size());
+    fil.RXBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
+    return fil.RXBlokker.size();
 }
+
+} // namespace
+
+void ByggSWRBlokker(TS1P& fil) { FyllSWRBlokker(fil, 0, GiPlassTilSWR(fil)); }
+
+void ByggRXBlokker(TS1P& fil) { FyllRXBlokker(fil, 0, GiPlassTilRX(fil)); }
 
 void ByggBlokkene(TS1P& fil)
 {
-    const std::size_t n = AntallBlokker(fil.Punkter.size(), K);
-    fil.SWRBlokker.assign(n, {});
-    fil.RXBlokker.assign(n, {});
-    fil.Gammabokser.assign(AntallBlokker(fil.Punkter.size(), Gammaboksstorrelse), {});
+    GiPlassTilSWR(fil);
+    const std::size_t n = GiPlassTilRX(fil);
     const auto fyll = [&fil](std::size_t b0, std::size_t b1) {
         FyllSWRBlokker(fil, b0, b1);
         FyllRXBlokker(fil, b0, b1);

@@ -45,15 +45,17 @@ int main(int argc, char** argv)
             forrige(type, c, m);
     });
     QGuiApplication app(argc, argv);
+    const TS1P* a = lest.Nummer(valg.A);
+    const TS1P* b = lest.Nummer(valg.B);
     TVisning v;
     v.SkalaTopp = valg.Skala;
     v.Type = valg.Diagram;
     VisBaand(v, lest.Filer, valg.Baand);
     if (!valg.Pdf.empty() &&
-        !SkrivUt(valg.Pdf, RapportSomPDF({lest.Filer, lest.A, lest.B, v, valg.Dipper, valg.Baandbredde})))
+        !SkrivUt(valg.Pdf, RapportSomPDF({lest.Filer, a, b, v, valg.Dipper, valg.Baandbredde})))
         return 1;
     if (!valg.Png.empty()) {
-        const TDiagramData data{lest.Filer, lest.A, lest.B, valg.Dipper, {}, valg.Baandbredde};
+        const TDiagramData data{lest.Filer, a, b, valg.Dipper, {}, valg.Baandbredde};
         const QByteArray png = DiagramSomPNG(valg.Bredde, valg.Hoyde, v, data);
         if (png.isEmpty()) {
             Skrivefeilmelding("kunne ikke lage bildet " + valg.Png);

@@ -334,8 +334,6 @@ TLesteFiler LesFilene(const TValg& valg)
         lest.Stier.push_back(sti);
         lest.Filer.push_back(std::move(fil));
     }
-    lest.A = valg.A > 0 ? lest.EtterPlass[valg.A - 1] : nullptr;
-    lest.B = valg.B > 0 ? lest.EtterPlass[valg.B - 1] : nullptr;
     return lest;
 }
 
@@ -345,7 +343,7 @@ bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
         valg.Klipprad    ? Klippradtekst(valg, lest.EtterPlass)
         : valg.Historikk ? Historikktekst(valg, lest.Filer, lest.Stier)
         : valg.CSV       ? TabellSomCSV(lest.Filer, lest.Stier)
-                         : TabellSomTekst(ByggTabelltekster(lest.Filer, lest.A, lest.B, valg.Baandbredde));
+                         : TabellSomTekst(ByggTabelltekster(lest.Filer, lest.Nummer(valg.A), lest.Nummer(valg.B), valg.Baandbredde));
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
         Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
         return false;
