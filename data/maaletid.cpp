@@ -215,6 +215,6 @@ TMaaletid Maaletid(const TS1P& fil)
     if (fil.Kommentartid)
         return {*fil.Kommentartid, TTidskilde::Kommentar};
     if (fil.Stempel.Finnes)
-        return {LokalVeggtid(fil.Stempel.EndretNs / 1'000'000'000), TTidskilde::Endret};
+        return {LokalVeggtid(fil.Stempel.EndretS), TTidskilde::Endret};
     return {};
 }

@@ -131,9 +131,13 @@ inline constexpr std::size_t Gammaboksstorrelse = SWRBlokkstorrelse / 4;
 // A file as it lay on disk: enough to tell that it has been written or replaced since.
 struct TFilstempel {
     bool Finnes = false;
-    std::int64_t EndretNs = 0; // modification time, nanoseconds
+    // Modification time, seconds since the epoch and nanoseconds within the second: apart, since
+    // a file system may hold times that nanoseconds since the epoch cannot (past 2262 in 64 bits).
+    std::int64_t EndretS = 0;
+    std::int64_t EndretNs = 0;
     // Status change time: a copy that keeps the modification time (cp -p) or a file made
     // readable again changes only this.
+    std::int64_t StatusS = 0;
     std::int64_t StatusNs = 0;
     std::int64_t Storrelse = 0;
     std::uint64_t Enhet = 0;

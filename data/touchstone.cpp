@@ -423,9 +423,14 @@ public:
 
     static TFilstempel Stempel(const struct stat& st)
     {
-        return {true, std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
-                std::int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
-                std::int64_t(st.st_size), std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+        return {true,
+                std::int64_t(st.st_mtim.tv_sec),
+                std::int64_t(st.st_mtim.tv_nsec),
+                std::int64_t(st.st_ctim.tv_sec),
+                std::int64_t(st.st_ctim.tv_nsec),
+                std::int64_t(st.st_size),
+                std::uint64_t(st.st_dev),
+                std::uint64_t(st.st_ino)};
     }
     const TFilstempel& Stempel() const { return stempel_; }
 

@@ -81,5 +81,5 @@ int OhmTilY(const TAkser& a, double ohm)
     const double y = OhmTilPiksel(a, ohm);
     if (std::isnan(y))
         return a.PlottRekt.Bottom;
-    return static_cast<int>(std::nearbyint(std::clamp(y, -FjernestePiksel, FjernestePiksel)));
+    return Piksel(y);
 }

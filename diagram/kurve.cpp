@@ -118,12 +118,11 @@ QPoint PikselMotNabo(const TS1P& fil, const TAkser& v, std::size_t ute, std::siz
     const double xi = FrekvensTilPiksel(v, fil.Punkter[inne].FrekvMHz);
     const double yu = K::Piksel(v, K::Verdi(fil.Punkter[ute]));
     const double yi = K::Piksel(v, K::Verdi(fil.Punkter[inne]));
-    const double x = std::clamp(xu, -FjernestePiksel, FjernestePiksel);
+    const double x = InnenforPiksler(xu);
     double t = (x - xi) / (xu - xi);
     if (!std::isfinite(t)) // both ends beyond any double's reach: the inner point's height
         t = 0.0;
-    const double y = std::clamp(yi + t * (yu - yi), -FjernestePiksel, FjernestePiksel);
-    return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
+    return {::Piksel(x), ::Piksel(yi + t * (yu - yi))};
 }
 
 // The curve's first and last point may lie far beyond the view.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/lerret.h"
+#include "diagram/piksel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -154,8 +155,8 @@ public:
         const int fra = std::max(a.x(), innenfor_.left());
         const int til = std::min(b.x(), innenfor_.right() + 1);
         for (int x = fra; x < til; ++x) {
-            const int y1 = static_cast<int>(std::nearbyint(a.y() + (x - a.x()) * helning));
-            const int y2 = static_cast<int>(std::nearbyint(a.y() + (x + 1 - a.x()) * helning));
+            const int y1 = Piksel(a.y() + (x - a.x()) * helning);
+            const int y2 = Piksel(a.y() + (x + 1 - a.x()) * helning);
             Lop(x, y1, y1 == y2 ? y1 : y2 + (y2 > y1 ? -1 : 1));
         }
     }
@@ -259,7 +260,7 @@ QImage* TLerret::RettIBildet() const
     // An opaque colour onto an image of 32-bit pixels, one pixel per logical pixel, untransformed,
     // clipped to nothing but the canvas's own rectangle, by this very canvas (one that records what
     // it is asked to paint must be asked).
-    if (typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
+    if (engangs_ || typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
         penselfarge_.alpha() != 255 || !maler_.transform().isIdentity() || maler_.opacity() != 1.0 ||
         maler_.compositionMode() != QPainter::CompositionMode_SourceOver ||
         (maler_.hasClipping() && !klippErRekt_))

@@ -242,8 +242,8 @@ void TPekerstyring::FlyttLangsFrekvensen(int steg)
     p_.SporMHz = f;
     const TSmithflate s = SmithFlate(u_.Plott);
     const TKompleks g = Refleksjon(r, x, SmithReferanse(filer_));
-    p_.MusX = static_cast<int>(std::lround(std::clamp(GammaTilX(s, g), -FjernestePiksel, FjernestePiksel)));
-    p_.MusY = static_cast<int>(std::lround(std::clamp(GammaTilY(s, g), -FjernestePiksel, FjernestePiksel)));
+    p_.MusX = static_cast<int>(std::lround(InnenforPiksler(GammaTilX(s, g))));
+    p_.MusY = static_cast<int>(std::lround(InnenforPiksler(GammaTilY(s, g))));
     p_.MusOver = true;
     VisMusInfo();
     eier_.OppdaterDiagram();

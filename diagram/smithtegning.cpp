@@ -43,9 +43,8 @@ void SmithRutenett(Maler& m, const TSmithflate& s)
     for (const double x : Smithverdier)
         for (const double fortegn : {1.0, -1.0})
             Reaktansbue(m, s, fortegn * x);
-    const int y = static_cast<int>(std::nearbyint(s.Cy));
-    m.L.Linje(static_cast<int>(std::nearbyint(s.Cx - s.Radius)), y,
-              static_cast<int>(std::nearbyint(s.Cx + s.Radius)), y);
+    const int y = Piksel(s.Cy);
+    m.L.Linje(Piksel(s.Cx - s.Radius), y, Piksel(s.Cx + s.Radius), y);
     m.L.SettPensel(Ramme);
     m.L.Sirkel({s.Cx, s.Cy}, s.Radius);
 }
@@ -226,8 +225,7 @@ void Smithkurver(Maler& m, const TSmithflate& s, double z0)
 
 QPoint Heltallspunkt(QPointF p)
 {
-    return {static_cast<int>(std::nearbyint(std::clamp(p.x(), -FjernestePiksel, FjernestePiksel))),
-            static_cast<int>(std::nearbyint(std::clamp(p.y(), -FjernestePiksel, FjernestePiksel)))};
+    return {Piksel(p.x()), Piksel(p.y())};
 }
 
 // Every dip in view, drawn as in the SWR view, where the file's impedance at the dip lies; in the

@@ -164,7 +164,7 @@ int Maler::KurvensY(const TS1P& fil, double f, int x) const
     const double ya = SWRTilPiksel(A, a.SWR), yb = SWRTilPiksel(A, b.SWR);
     const double t = xb > xa ? std::clamp((x - xa) / (xb - xa), 0.0, 1.0) : 0.0;
     const double y = ya + t * (yb - ya);
-    return static_cast<int>(std::nearbyint(std::clamp(y, -FjernestePiksel, FjernestePiksel)));
+    return Piksel(y);
 }
 
 } // namespace maling

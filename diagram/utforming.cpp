@@ -182,14 +182,14 @@ int TidTilX(const TUtforming& u, double tid)
 {
     const THistorikkflate& h = u.Historikk;
     const double t = std::clamp((tid - h.FraTid) / (h.TilTid - h.FraTid), 0.0, 1.0);
-    return u.Plott.Left + static_cast<int>(std::lround(t * (u.Plott.Right - u.Plott.Left)));
+    return u.Plott.Left + static_cast<int>(std::lround(InnenforPiksler(t * (u.Plott.Right - u.Plott.Left))));
 }
 
 int HistorikkMHzTilY(const TUtforming& u, double mhz)
 {
     const THistorikkflate& h = u.Historikk;
     const double t = std::clamp((mhz - h.FraMHz) / (h.TilMHz - h.FraMHz), 0.0, 1.0);
-    return u.Plott.Bottom - static_cast<int>(std::lround(t * (u.Plott.Bottom - u.Plott.Top)));
+    return u.Plott.Bottom - static_cast<int>(std::lround(InnenforPiksler(t * (u.Plott.Bottom - u.Plott.Top))));
 }
 
 int NaermesteHistoriepunkt(const TUtforming& u, int x)

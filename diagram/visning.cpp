@@ -7,10 +7,7 @@
 namespace {
 
 // Nearest integer, ties to even (the default rounding mode).
-int RundTilPar(double x)
-{
-    return static_cast<int>(std::nearbyint(std::clamp(x, -FjernestePiksel, FjernestePiksel)));
-}
+int RundTilPar(double x) { return Piksel(x); }
 
 } // namespace
 

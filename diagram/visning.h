@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/s1pdata.h"
+#include "diagram/piksel.h"
 
 struct TRekt {
     int Left = 0;
@@ -97,8 +98,6 @@ void VisBaand(TVisning& v, const TFilListe& filer, int indeks);
 void ZoomInn(TVisning& v, const TFilListe& filer);
 void ZoomUt(TVisning& v, const TFilListe& filer);
 
-// Far beyond any screen, yet safely inside int: pixels are kept within ±FjernestePiksel.
-inline constexpr double FjernestePiksel = 1e9;
 
 // Rounded to the nearest pixel, ties to even; not clamped to the plot, only kept within
 // ±FjernestePiksel so a far neighbour of a narrow view never overflows an int.

@@ -57,7 +57,7 @@ TEST(Maaletid, NavnForanKommentarForanEndret)
 
     fil.Filnavn = "/m/antenne.s1p";
     fil.Stempel.Finnes = true;
-    fil.Stempel.EndretNs = std::int64_t{1714567890} * 1'000'000'000;
+    fil.Stempel.EndretS = 1714567890;
     EXPECT_EQ(Maaletid(fil).Kilde, TTidskilde::Kommentar);
     fil.Filnavn = "/2023-01-01/VNA_240501_123000.s1p";
     EXPECT_EQ(Maaletid(fil).Tid, T(2024, 5, 1, 12, 30)) << "the name, not its folder";
