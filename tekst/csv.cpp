@@ -10,10 +10,13 @@
 
 namespace {
 
-// A spreadsheet takes a cell that begins with one of these for a formula.
+// A spreadsheet takes a cell that begins with one of these for a formula, also after blanks it
+// trims away first.
 bool KanBliFormel(const std::string& s)
 {
-    return !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos;
+    const std::size_t forste = s.find_first_not_of(" \n\v\f");
+    return forste != std::string::npos &&
+           std::string_view("=+-@\t\r").find(s[forste]) != std::string_view::npos;
 }
 
 const char* Bool(bool b) { return b ? "1" : "0"; }

@@ -111,8 +111,9 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
 
 TEST(RapportCSV, NavnSomKunneBliFormlerFaarApostrof)
 {
-    // A spreadsheet runs a cell that begins with =, +, -, @, a tab or a carriage return; such a
-    // name gets a ' in front, in the results and in the points alike. Other names stay as they are.
+    // A spreadsheet runs a cell that begins with =, +, -, @, a tab or a carriage return, also after
+    // blanks it trims; such a name gets a ' in front, in the results and in the points alike.
+    // Other names stay as they are.
     TFilListe filer;
     filer.push_back(LesFra("/x/a.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.3 0.5 0"}));
     struct Tilfelle {
@@ -122,7 +123,9 @@ TEST(RapportCSV, NavnSomKunneBliFormlerFaarApostrof)
                               Tilfelle{"+a", "'+a"}, Tilfelle{"-a", "'-a"},
                               Tilfelle{"\tx", "\"'\tx\""}, Tilfelle{"\rx", "\"'\rx\""},
                               Tilfelle{"=a,b", "\"'=a,b\""}, Tilfelle{"a=b", "a=b"},
-                              Tilfelle{"/x/=a.s1p", "/x/=a.s1p"}}) {
+                              Tilfelle{"/x/=a.s1p", "/x/=a.s1p"}, Tilfelle{" =1+2.s1p", "' =1+2.s1p"},
+                              Tilfelle{"  @a", "'  @a"}, Tilfelle{" a =b", " a =b"},
+                              Tilfelle{"\n-a", "\"'\n-a\""}, Tilfelle{" ", " "}}) {
         SCOPED_TRACE(c.navn);
         const std::string csv = TabellSomCSV(filer, {c.navn});
         EXPECT_EQ(csv.substr(csv.find('\n') + 1, c.felt.size() + 6), c.felt + ",80 m,");
@@ -152,8 +155,15 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
         << enFeil.Feil;
     EXPECT_EQ(Del(enFeil.Ut, '\n').size(), 1u + AntallBaand + 1u); // the good file is reported
 
+    // Targets and lengths no antenna has; outputs that cannot come together; a picture too big to
+    // hold: each refused before anything is read or written.
     for (const char* feil : {"--bogus", "--a", "--a 3", "--skala 7", "--baand 41m", "--bredde x",
-                             "--diagram", "--diagram SWR", "--diagram polar", ""}) {
+                             "--diagram", "--diagram SWR", "--diagram polar", "",
+                             "--maal 1e-320", "--maal 1e308", "--maal 0.0009", "--lengde 1=1e308",
+                             "--lengde 1=0.001", "--punkter --png x.png", "--punkter --pdf x.pdf",
+                             "--punkter --historikk --baand \"40 m\"",
+                             "--klipprad --historikk --baand \"40 m\"",
+                             "--bredde 20000 --hoyde 20000 --png x.png"}) {
         const Kjoring k = Kjor(std::string(feil) + (std::string(feil).empty() ? "" : " " + god));
         EXPECT_EQ(k.Status, 2) << feil;
         EXPECT_NE(k.Feil.find("kurvelo-rapport: "), std::string::npos) << feil << ": " << k.Feil;
