@@ -34,7 +34,8 @@ std::optional<double> LengdeVed(std::string_view s, std::size_t& i)
         return std::nullopt;
     if (m + 1 < s.size() && (ErBokstav(s[m + 1]) || ErSiffer(s[m + 1])))
         return std::nullopt;
-    return LesPositivtTall(s.substr(start, i - start));
+    const std::optional<double> l = LesPositivtTall(s.substr(start, i - start));
+    return l && RimeligLengde(*l) ? l : std::nullopt;
 }
 
 } // namespace
@@ -67,7 +68,7 @@ TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<dou
 {
     TKlipprad r;
     r.MaalMHz = maalMHz;
-    if (!(maalMHz > 0.0) || !std::isfinite(maalMHz)) {
+    if (!RimeligMaal(maalMHz)) {
         r.Hindring = TKlipphindring::UgyldigMaal;
         return r;
     }
@@ -80,7 +81,7 @@ TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<dou
     const double forhold = d.FrekvMHz / maalMHz;
     r.Endring = forhold - 1.0;
     r.ForLangtUnna = std::abs(maalMHz / d.FrekvMHz - 1.0) > Forholdsgrense;
-    if (lengdeM && *lengdeM > 0.0 && std::isfinite(*lengdeM)) {
+    if (lengdeM && RimeligLengde(*lengdeM)) {
         r.LengdeM = lengdeM;
         r.NyLengdeM = *lengdeM * forhold;
         r.EndringCm = (r.NyLengdeM - *lengdeM) * 100.0;

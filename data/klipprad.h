@@ -16,6 +16,17 @@ inline constexpr double ForsteStegAvKlipp = 0.8;
 // Beyond this relative distance between dip and target the ratio rule no longer holds well.
 inline constexpr double Forholdsgrense = 0.05;
 
+// A wire antenna is between a centimetre and ten kilometres long; a length beyond that, typed or
+// in a name, is a slip (a unit, a typo), and the advice would only print nonsense from it.
+inline constexpr double KortesteLengdeM = 0.01;
+inline constexpr double LengsteLengdeM = 10'000.0;
+inline bool RimeligLengde(double m) { return m >= KortesteLengdeM && m <= LengsteLengdeM; }
+// Targets from 1 kHz to 1 THz: every frequency an antenna analyser measures, and no ratio
+// to a dip that a double cannot hold.
+inline constexpr double LavesteMaalMHz = 0.001;
+inline constexpr double HoyesteMaalMHz = 1e6;
+inline bool RimeligMaal(double mhz) { return mhz >= LavesteMaalMHz && mhz <= HoyesteMaalMHz; }
+
 // The centre of band i, the default target.
 inline double Baandmidte(int i) { return (Baandplan[i].LavMHz + Baandplan[i].HoyMHz) / 2.0; }
 
@@ -69,8 +80,8 @@ TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
                          std::optional<double> lB, int baand, double maalMHz);
 
 // A length in metres that a file's name gives: a number with decimals ("21.60", "21,6"), then
-// "m", with or without a blank, not followed by a letter or a digit. A whole number ("20m") names
-// a band, not a length. Nothing when there is none, or two different ones.
+// "m", with or without a blank, not followed by a letter or a digit, and a rimelig length. A whole
+// number ("20m") names a band, not a length. Nothing when there is none, or two different ones.
 std::optional<double> LengdeFraNavn(std::string_view navn);
 // The file's length: the one the user gave, else the one in its name.
 std::optional<double> Lengde(const TS1P& fil);

@@ -70,6 +70,9 @@ public:
     // depends on nothing but them. False, with nothing painted, where a copy would not give the
     // same pixels (paper, a transform, a canvas of another kind); tegn is then the caller's to do.
     bool Gjenbruk(const std::vector<double>& nokkel, const std::function<void(TLerret&)>& tegn);
+    // A painting made once (a picture file): nothing is kept for another, which would only take
+    // as much memory again as the picture itself.
+    void SettEngangs() { engangs_ = true; }
     virtual int Tekstbredde(const QString& tekst) const;
     virtual int Teksthoyde(const QString& tekst) const;
     // The text as it is, or cut to fit the width with "…" at its end.
@@ -94,6 +97,7 @@ private:
         tegn();
         maler_.setRenderHint(QPainter::Antialiasing, false);
     }
+    bool engangs_ = false;
     QColor penselfarge_ = Qt::black;
     int penselbredde_ = 1;
     TPenselstil penselstil_ = TPenselstil::Hel;

@@ -82,27 +82,42 @@ TUtforming TegnDiagram(TLerret& lerret, int W, int H, const TVisning& v, const T
     return u;
 }
 
-QImage TegnDiagramBilde(int W, int H, const TVisning& v, const TDiagramData& data,
-                        TUtforming* utforming)
+namespace {
+
+QImage Bilde(int W, int H, const TVisning& v, const TDiagramData& data, TUtforming* utforming,
+             bool engangs)
 {
     QImage bilde(std::max(1, W), std::max(1, H), QImage::Format_RGB32);
+    if (bilde.isNull())
+        return bilde; // no memory for it
     constexpr int PunkterPerMeterVed96 = 3780;
     bilde.setDotsPerMeterX(PunkterPerMeterVed96);
     bilde.setDotsPerMeterY(PunkterPerMeterVed96);
     QPainter maler(&bilde);
     TLerret lerret(maler);
+    if (engangs)
+        lerret.SettEngangs();
     const TUtforming u = TegnDiagram(lerret, W, H, v, data);
     if (utforming)
         *utforming = u;
     return bilde;
 }
 
+} // namespace
+
+QImage TegnDiagramBilde(int W, int H, const TVisning& v, const TDiagramData& data,
+                        TUtforming* utforming)
+{
+    return Bilde(W, H, v, data, utforming, false);
+}
+
 QByteArray DiagramSomPNG(int W, int H, const TVisning& v, const TDiagramData& data)
 {
+    const QImage bilde = Bilde(W, H, v, data, nullptr, true);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!TegnDiagramBilde(W, H, v, data).save(&buffer, "PNG"))
+    if (bilde.isNull() || !bilde.save(&buffer, "PNG"))
         return {};
     return png;
 }

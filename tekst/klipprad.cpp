@@ -9,7 +9,12 @@
 
 namespace {
 
-std::string Meter(double m) { return FormaterTall(m, "0.000"); }
+// With the minus sign every other negative number is shown with.
+std::string Meter(double m)
+{
+    const std::string t = FormaterTall(m, "0.000");
+    return t.starts_with('-') ? "−" + t.substr(1) : t;
+}
 
 // "klipp 36,7 cm" or "skjøt på 12,0 cm".
 std::string Lengdeendring(double cm)
@@ -112,6 +117,18 @@ std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz)
         return "A+B: ingen tilpasning; " + Hindringstekst(t.Hindring) + ".";
     return "A+B: endeeffekt n = " + Meter(t.N) + " m; " + Meter(t.LengdeMaalM) + " m gir " +
            FormaterMHz(maalMHz) + " MHz.";
+}
+
+std::string Lengdegrenser()
+{
+    return "lengden må være fra " + FormaterTall(KortesteLengdeM, "0.###") + " til " +
+           FormaterTall(LengsteLengdeM, "0") + " m";
+}
+
+std::string Maalgrenser()
+{
+    return "målet må være fra " + FormaterTall(LavesteMaalMHz, "0.###") + " til " +
+           FormaterTall(HoyesteMaalMHz, "0") + " MHz";
 }
 
 std::string Klippoverskrift(int baand, double maalMHz)

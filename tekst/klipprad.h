@@ -47,6 +47,10 @@ inline constexpr const char* Klippforbehold =
 inline constexpr const char* LangtUnnaTekst =
     "for langt unna til at forholdsregelen holder; klipp i flere steg";
 
+// Why a typed length or target cannot be used: "lengden må være fra 0,01 til 10000 m".
+std::string Lengdegrenser();
+std::string Maalgrenser();
+
 // The heading: "Klippråd for 40 m, mål 7,1000 MHz".
 std::string Klippoverskrift(int baand, double maalMHz);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/lagredevalg.h"
 
+#include "data/klipprad.h"
 #include "data/tall.h"
 #include "tekst/csv.h"
 #include "tekst/innstillingsverdier.h"
@@ -54,11 +55,11 @@ std::optional<std::string> Tekst(const std::optional<int>& v)
     return v ? std::optional(std::to_string(*v)) : std::nullopt;
 }
 
-// A length in metres: a positive finite number written with ".", as KortestTall writes it.
+// A length in metres written with ".", as KortestTall writes it, within what an antenna can be.
 std::optional<double> TolkLengde(const std::string& tekst)
 {
     double v = 0.0;
-    return LesTall(tekst, v) && v > 0.0 ? std::optional(v) : std::nullopt;
+    return LesTall(tekst, v) && RimeligLengde(v) ? std::optional(v) : std::nullopt;
 }
 
 std::string Nummerert(const char* ord, std::size_t n) { return ord + std::to_string(n); }

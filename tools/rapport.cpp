@@ -45,7 +45,8 @@ Valg:
                    den rekkefølgen filene står); da kommer linjene «B − A»
   --png FIL        tegn diagrammet til et PNG-bilde
   --bredde B       bildets bredde i piksler (standard 1300)
-  --hoyde H        bildets høyde i piksler (standard 560)
+  --hoyde H        bildets høyde i piksler (standard 560); høyst 20000 hver
+                   og 100 millioner piksler i alt
   --baand NAVN     vis et bånd i bildet, for eksempel "40 m" (standard: Hele HF)
   --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
   --uten-dipper    ikke merk dippene i bildet
@@ -143,8 +144,19 @@ std::pair<int, double> FilLengde(const std::string& tekst)
     const std::size_t lik = tekst.find('=');
     if (lik == std::string::npos)
         Bruksfeil("--lengde venter N=METER, for eksempel 1=21.6, ikke «" + tekst + "»");
-    return {Heltall("--lengde", tekst.substr(0, lik).c_str(), 1, 1 << 30),
-            Desimaltall("--lengde", tekst.substr(lik + 1))};
+    const int nr = Heltall("--lengde", tekst.substr(0, lik).c_str(), 1, 1 << 30);
+    const double meter = Desimaltall("--lengde", tekst.substr(lik + 1));
+    if (!RimeligLengde(meter))
+        Bruksfeil("--lengde: " + Lengdegrenser() + ", ikke «" + tekst.substr(lik + 1) + "»");
+    return {nr, meter};
+}
+
+double Maal(const std::string& tekst)
+{
+    const double mhz = Desimaltall("--maal", tekst);
+    if (!RimeligMaal(mhz))
+        Bruksfeil("--maal: " + Maalgrenser() + ", ikke «" + tekst + "»");
+    return mhz;
 }
 
 } // namespace
@@ -201,7 +213,7 @@ TValg TolkValg(int argc, char** argv)
         } else if (a == "--historikk") {
             v.Historikk = true;
         } else if (a == "--maal") {
-            v.Maal = Desimaltall(a, verdi());
+            v.Maal = Maal(verdi());
         } else if (a == "--lengde") {
             v.Lengder.push_back(FilLengde(verdi()));
         } else if (a == "--pdf") {
@@ -214,12 +226,24 @@ TValg TolkValg(int argc, char** argv)
     }
     if (v.Filer.empty())
         Bruksfeil("ingen filer oppgitt");
+    // A picture is held whole in memory, four bytes a pixel, before it is written: 100 million
+    // pixels (10 000 × 10 000, beyond any printer's page) take 400 MB.
+    constexpr long long MestPiksler = 100'000'000;
+    if (!v.Png.empty() && static_cast<long long>(v.Bredde) * v.Hoyde > MestPiksler)
+        Bruksfeil("bildet kan ha høyst 100 millioner piksler (for eksempel 10000 × 10000), ikke " +
+                  std::to_string(v.Bredde) + " × " + std::to_string(v.Hoyde));
     const int n = static_cast<int>(v.Filer.size());
     if (v.A > n || v.B > n)
         Bruksfeil("--a og --b må peke på en av de " + std::to_string(n) + " filene");
     for (const auto& [nr, lengde] : v.Lengder)
         if (nr > n)
             Bruksfeil("--lengde må peke på en av de " + std::to_string(n) + " filene");
+    // Each of these writes its own text in place of the table; a picture beside the points would
+    // need every file held at once, which --punkter is made to avoid.
+    if (int(v.Punkter) + int(v.Klipprad) + int(v.Historikk) > 1)
+        Bruksfeil("--punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem");
+    if (v.Punkter && v.Bilder())
+        Bruksfeil("--punkter skriver bare målepunktene; lag bildet eller PDF-en i en egen kjøring");
     if (v.Klipprad && v.Baand == HeleHF)
         Bruksfeil("--klipprad trenger et bånd: --baand \"40 m\" eller et annet");
     if (v.Historikk && v.Baand == HeleHF)

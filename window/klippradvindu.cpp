@@ -125,10 +125,15 @@ void TKlippradVindu::MaalEndret()
 {
     if (!vindu_.Tilstand.Klippmaal())
         return;
-    if (const auto mhz = TolkPositivt(MaalFelt->text()))
+    const QString tekst = MaalFelt->text().trimmed();
+    const std::optional<double> mhz = TolkPositivt(tekst);
+    if (mhz && RimeligMaal(*mhz)) {
         vindu_.SettKlippmaal(mhz);
-    else
-        Fyll(); // back to the target in force
+        return;
+    }
+    vindu_.SettStatustekst("«" + tekst.toStdString() + "» kan ikke være målet: " +
+                           (mhz ? Maalgrenser() : "det er ingen frekvens i MHz") + ".");
+    Fyll(); // back to the target in force
 }
 
 void TKlippradVindu::LengdeEndret(QTableWidgetItem* celle)
@@ -140,6 +145,9 @@ void TKlippradVindu::LengdeEndret(QTableWidgetItem* celle)
     const std::optional<double> lengde = TolkPositivt(tekst);
     if (!tekst.isEmpty() && !lengde)
         vindu_.SettStatustekst("«" + tekst.toStdString() + "» er ingen lengde i meter.");
+    else if (lengde && !RimeligLengde(*lengde))
+        vindu_.SettStatustekst("«" + tekst.toStdString() + "» kan ikke være lengden: " +
+                               Lengdegrenser() + ".");
     else
         vindu_.SettLengde(fil, lengde);
     // Drawn again after the edit has ended; the cell is the table's until then.
@@ -198,6 +206,10 @@ void TMainForm::KlippmaalVedPekeren()
         return;
     }
     const double mhz = XTilFrekvens(Akser(Tilstand.Visning, Utforming()), Peker.MusX);
+    if (!RimeligMaal(mhz)) {
+        SettStatustekst("Pekeren står ikke på et mulig mål: " + Maalgrenser() + ".");
+        return;
+    }
     VisKlipprad();
     SettKlippmaal(mhz);
 }

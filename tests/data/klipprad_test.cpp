@@ -151,6 +151,11 @@ TEST(Klipprad, LengdeFraFilnavnet)
              Tilfelle{"21.6m mot 22.1m", std::nullopt}, // two lengths: which one?
              Tilfelle{"0.0m", std::nullopt},
              Tilfelle{"21.6mø", std::nullopt},
+             Tilfelle{"dipol_100000000000000000000.0m", std::nullopt}, // 1e20 m: no antenna
+             Tilfelle{"dipol_10000.0m", 10000.0},
+             Tilfelle{"dipol_10000.5m", std::nullopt},
+             Tilfelle{"dipol_0.01m", 0.01},
+             Tilfelle{"dipol_0.005m", std::nullopt},
              Tilfelle{"", std::nullopt},
          })
         EXPECT_EQ(LengdeFraNavn(t.navn), t.lengde) << t.navn;

@@ -105,6 +105,12 @@ TEST(LagredeValg, StandardForManglendeOgGaleVerdier)
                                               "[Vindu]\nBredde = 9999999999\n"
                                               "[Filer]\nAntall = 2147483647\nFil1 = a.s1p\nFil7 = b.s1p\n"
                                               "Fil2 =\nA = B\nLengde1 = 21,6\n"));
+    // Lengths no antenna has are none either, at either end.
+    for (const char* lengde : {"1e308", "10000.5", "0.001", "-21.6", "inf", "nan"}) {
+        const TLagredeValg v = LesValg(TIniFil(std::string("[Filer]\nAntall = 1\nFil1 = a.s1p\nLengde1 = ") + lengde + "\n"));
+        ASSERT_EQ(v.Filer.size(), 1u);
+        EXPECT_EQ(v.Filer[0].Lengde, std::nullopt) << lengde;
+    }
     EXPECT_EQ(gale.Skala, standard.Skala);
     EXPECT_FALSE(gale.VisDipper) << "a value that does not begin with 1 is false";
     EXPECT_FALSE(gale.Baand);

@@ -80,6 +80,14 @@ TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
     emit k->MaalFelt->editingFinished();
     EXPECT_EQ(f.Tilstand.Klippmaal(), 7.05);
     EXPECT_EQ(k->MaalFelt->text(), QStringLiteral("7,0500"));
+    // So does a frequency no antenna is cut for, with the reason.
+    for (const char* maal : {"1e-320", "1e308", "2000000"}) {
+        k->MaalFelt->setText(QString::fromUtf8(maal));
+        emit k->MaalFelt->editingFinished();
+        EXPECT_EQ(f.Tilstand.Klippmaal(), 7.05) << maal;
+        EXPECT_EQ(f.Statustekst(), QStringLiteral("«") + maal +
+                                       QStringLiteral("» kan ikke være målet: målet må være fra 0,001 til 1000000 MHz."));
+    }
 
     // Ctrl+M takes the pointer's frequency.
     const TRekt p = f.Utforming().Plott;
@@ -139,6 +147,11 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
         EXPECT_FALSE(f.Tilstand.Filer[0]->Lengde);
         EXPECT_EQ(f.Statustekst(), QStringLiteral("«lang» er ingen lengde i meter."));
         EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("20,000"));
+        k->Tabell->item(0, 1)->setText(QStringLiteral("1e308"));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.Tilstand.Filer[0]->Lengde);
+        EXPECT_EQ(f.Statustekst(),
+                  QStringLiteral("«1e308» kan ikke være lengden: lengden må være fra 0,01 til 10000 m."));
         // The advice goes with the window, shown or not when the window is deleted.
         f.close();
         EXPECT_FALSE(k->isVisible());
