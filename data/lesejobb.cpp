@@ -2,6 +2,8 @@
 #include "data/lesejobb.h"
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -9,13 +11,20 @@ TLesejobb::TLesejobb(std::vector<std::string> stier, std::vector<bool> hopp,
                      std::function<void()> klar)
     : stier_(std::move(stier)), hopp_(std::move(hopp)), klar_(std::move(klar))
 {
-    traad_ = std::thread([this] { Les(); });
+    try {
+        traad_ = std::thread([this] { Les(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the files are read here and now, which only keeps the caller
+        // waiting; the results come the same way.
+        Les();
+    }
 }
 
 TLesejobb::~TLesejobb()
 {
     Avbryt();
-    traad_.join();
+    if (traad_.joinable())
+        traad_.join();
 }
 
 void TLesejobb::Avbryt() { styring_.Avbryt = true; }
@@ -36,9 +45,15 @@ void TLesejobb::Les()
                 naaStorrelse_ = storrelse;
                 styring_.Lest = 0;
             }
-            auto fil = std::make_unique<TS1P>();
-            if (fil->LesS1P(stier_[i], lesing.Grunn, &styring_))
-                lesing.Fil = std::move(fil);
+            // Nothing a read throws may leave the thread: it would end the program.
+            try {
+                auto fil = std::make_unique<TS1P>();
+                if (fil->LesS1P(stier_[i], lesing.Grunn, &styring_))
+                    lesing.Fil = std::move(fil);
+            } catch (const std::exception& e) {
+                lesing.Fil.reset();
+                lesing.Grunn = std::string("Systemet kunne ikke lese filen nå (") + e.what() + ")";
+            }
             if (styring_.Avbryt)
                 break; // a read cut short says nothing about the file
         }

@@ -740,15 +740,26 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     // half's reader takes the first half's option lines first, to stand where the first's reader
     // stands at the split; with an option line in the second half the file is read in one go.
     // Either way: the very points, counts and messages of a read in one go.
-    const std::uint64_t deling = kanDele && storrelse >= MinsteDelteFil && std::thread::hardware_concurrency() >= 2
-                                     ? Delingspunkt(fil, storrelse, buf)
-                                     : 0;
+    std::uint64_t deling = kanDele && storrelse >= MinsteDelteFil && std::thread::hardware_concurrency() >= 2
+                               ? Delingspunkt(fil, storrelse, buf)
+                               : 0;
     TAndreHalvdel andre;
     std::promise<std::vector<std::string>> opsjonerLovet;
     std::thread hjelper;
-    if (deling != 0)
-        hjelper = std::thread(LesAndreHalvdel, std::ref(andre), std::cref(filnavn), blokk, styring, deling,
-                              storrelse, std::cref(s1p.Stempel), opsjonerLovet.get_future().share());
+    if (deling != 0) {
+        try {
+            hjelper = std::thread(LesAndreHalvdel, std::ref(andre), std::cref(filnavn), blokk, styring,
+                                  deling, storrelse, std::cref(s1p.Stempel),
+                                  opsjonerLovet.get_future().share());
+        } catch (const std::system_error&) {
+            deling = 0; // the system has no thread to spare: one go, as on one core
+        }
+    }
+    // The look for a split moved through the file: a read in one go starts at its beginning.
+    if (deling == 0 && !fil.TilStart()) {
+        melding = Systemfeil("Kan ikke lese", filnavn, errno);
+        return false;
+    }
     // However this ends, the second half hears of it and is waited for.
     bool skrivSendt = false;
     std::vector<std::string> opsjoner;
@@ -870,17 +881,24 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
 {
     melding.clear();
     s1p.Filnavn = filnavn;
-    try {
-        return LesFil(s1p, filnavn, blokk, melding, styring, kanDele);
-    } catch (const std::bad_alloc&) {
+    const auto glem = [&s1p] {
         s1p.Punkter = {};
         s1p.SWRBlokker = {};
         s1p.RXBlokker = {};
         s1p.Gammabokser = {};
         s1p.Baandene = {};
+    };
+    try {
+        return LesFil(s1p, filnavn, blokk, melding, styring, kanDele);
+    } catch (const std::bad_alloc&) {
+        glem();
         melding = "Filen er for stor til å leses";
-        return false;
+    } catch (const std::exception& e) {
+        // The system refused what the read needed (a lock, a thread): the file is not at fault.
+        glem();
+        melding = std::string("Systemet kunne ikke lese filen nå (") + e.what() + ")";
     }
+    return false;
 }
 
 // A copy has the same points in an array of its own: the analysis found in the original's answers

@@ -276,9 +276,15 @@ int SkrivPunkter(const TValg& valg)
             const std::size_t midt = std::min(n, k + Strekk);
             const std::size_t slutt = std::min(n, k + 2 * Strekk);
             andre.clear();
-            std::thread hjelper([&] { PunkterSomCSV(fil, sti, andre, midt, slutt); });
+            std::thread hjelper;
+            try {
+                hjelper = std::thread([&] { PunkterSomCSV(fil, sti, andre, midt, slutt); });
+            } catch (const std::system_error&) {
+                PunkterSomCSV(fil, sti, andre, midt, slutt); // no thread to spare: in turn
+            }
             PunkterSomCSV(fil, sti, ut, k, midt);
-            hjelper.join();
+            if (hjelper.joinable())
+                hjelper.join();
             ut += andre;
             if (ut.size() >= Skyll) {
                 if (!SkrivStandardUt(ut))

@@ -174,6 +174,28 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
     EXPECT_NE(hjelp.Ut.find("--uten-dipper"), std::string::npos);
 }
 
+TEST(RapportProgram, UtenNyeTraaderSammeSvar)
+{
+    // A system that refuses every new thread (a process at its limit): a file big enough to be
+    // read in two halves is read in one go, and the points are made in turn, to the same bytes.
+    MidlertidigMappe mappe;
+    const auto stor = mappe.Sti("stor.s1p").string();
+    ASSERT_TRUE(syntetisk::SkrivFil(stor, 250'000, syntetisk::Format::MA));
+    ASSERT_GE(std::filesystem::file_size(stor), std::uintmax_t{8} << 20);
+    const std::string utenTraader = std::string("LD_PRELOAD=") + KURVELO_INGEN_TRAADER +
+                                    " ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 " +
+                                    KURVELO_RAPPORT;
+    for (const std::string valg : {"--csv --baandbredde ", "--punkter ", "--a 1 "}) {
+        SCOPED_TRACE(valg);
+        const Kjoring vanlig = Kjor(valg + stor);
+        const Kjoring uten = Kjor(valg + stor, utenTraader);
+        ASSERT_EQ(vanlig.Status, 0) << vanlig.Feil;
+        EXPECT_EQ(uten.Status, 0) << uten.Feil;
+        EXPECT_EQ(uten.Feil, "");
+        EXPECT_EQ(uten.Ut, vanlig.Ut);
+    }
+}
+
 TEST(RapportProgram, BildeUtenKjoremappeSierIngenting)
 {
     // Under cron or sudo XDG_RUNTIME_DIR is often unset; painting a picture has no use for it,
