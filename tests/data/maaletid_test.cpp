@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/historikk.h"
+#include "support/midlertidig.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +76,26 @@ TEST(Maaletid, NavnForanKommentarForanEndret)
     localtime_r(&sek, &tm);
     EXPECT_EQ(endret.Tid, T(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec));
     EXPECT_STREQ(Tidskildenavn(endret.Kilde), "endret");
+}
+
+TEST(Maaletid, EndretLangtFremITid)
+{
+    // ext4 keeps modification times to the year 2446; nanoseconds since 1970 reach only 2262.
+    MidlertidigMappe mappe;
+    const std::string sti = mappe.Skriv("antenne.s1p", "# MHz S RI\n7.0 0.5 0\n7.1 0.1 0\n7.2 0.5 0\n");
+    const std::int64_t sek = Veggtid({2400, 3, 1, 12, 0, 0}); // as UTC
+    const timespec tider[2] = {{static_cast<time_t>(sek), 999'999'999}, {static_cast<time_t>(sek), 999'999'999}};
+    if (::utimensat(AT_FDCWD, sti.c_str(), tider, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no such time";
+    TS1P fil;
+    std::string melding;
+    ASSERT_TRUE(fil.LesS1P(sti, melding)) << melding;
+    EXPECT_EQ(fil.Stempel.EndretS, sek);
+    EXPECT_EQ(fil.Stempel.EndretNs, 999'999'999);
+    EXPECT_EQ(Filstempel(sti), fil.Stempel);
+    const TMaaletid t = Maaletid(fil);
+    EXPECT_EQ(t.Kilde, TTidskilde::Endret);
+    EXPECT_EQ(Kalendertid(t.Tid).Aar, 2400) << IsoTid(t.Tid);
 }
 
 TEST(Maaletid, TidsrekkefolgeHolderLikeTiderIRekkefolge)
