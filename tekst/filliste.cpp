@@ -3,6 +3,7 @@
 
 #include "data/ascii.h"
 #include "tekst/tallformat.h"
+#include "tekst/trygg.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -117,6 +118,50 @@ std::string Filbeskrivelse(const TS1P& fil)
     if (!fil.Stempel.Finnes)
         t += "\nFilen finnes ikke lenger; punktene er fra den siste lesingen";
     return t;
+}
+
+namespace {
+
+// Each failure on one line: a name with a line break in it would split the list.
+std::string Feillinje(const TLesefeil& f) { return TerminalTrygg(f.Navn) + ": " + TerminalTrygg(f.Grunn); }
+
+// So many are named in the box itself; the rest are in its details.
+constexpr std::size_t FeilIBoksen = 5;
+
+} // namespace
+
+std::string Lesefeiltekst(const std::vector<TLesefeil>& feil, std::size_t lest)
+{
+    if (feil.empty())
+        return {};
+    if (feil.size() == 1)
+        return "Kunne ikke lese " + feil[0].Navn + ":\n" + feil[0].Grunn;
+    std::string t = "Kunne ikke lese " + FormaterTall(static_cast<double>(feil.size()), "0") + " av " +
+                    FormaterTall(static_cast<double>(lest), "0") + " filer:\n";
+    for (std::size_t i = 0; i < std::min(feil.size(), FeilIBoksen); ++i)
+        t += "\n" + Feillinje(feil[i]);
+    if (feil.size() > FeilIBoksen)
+        t += "\n… og " + FormaterTall(static_cast<double>(feil.size() - FeilIBoksen), "0") +
+             " til (se detaljene)";
+    return t;
+}
+
+std::string Lesefeildetaljer(const std::vector<TLesefeil>& feil)
+{
+    if (feil.size() < 2)
+        return {};
+    std::string t;
+    for (const TLesefeil& f : feil)
+        t += Feillinje(f) + "\n";
+    return t;
+}
+
+std::string BorteMappeTekst(const std::string& mappe, std::size_t gjort, std::size_t antall)
+{
+    const std::string navn = mappe.size() > 1 && mappe.back() == '/' ? mappe.substr(0, mappe.size() - 1) : mappe;
+    return "Mappen «" + TerminalTrygg(navn) + "» finnes ikke lenger. Innlesingen stoppet etter " +
+           FormaterTall(static_cast<double>(gjort), "0") + " av " +
+           FormaterTall(static_cast<double>(antall), "0") + " filer.";
 }
 
 TABValg VelgAB(const TABForrige& forrige, const std::vector<std::string>& navn)

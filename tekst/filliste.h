@@ -36,6 +36,18 @@ int LedigFarge(const TFilListe& filer);
 std::string Filbeskrivelse(const TS1P& fil);
 
 
+// A file a load could not add, and why.
+struct TLesefeil {
+    std::string Navn; // the file's name without its folder
+    std::string Grunn;
+};
+// One report of a load's failures: one file as "Kunne ikke lese NAVN:\nGRUNN"; more as their
+// number of all read and the first few, with every one of them in the details (empty for one).
+std::string Lesefeiltekst(const std::vector<TLesefeil>& feil, std::size_t lest);
+std::string Lesefeildetaljer(const std::vector<TLesefeil>& feil);
+// "Mappen «…» finnes ikke lenger. Innlesingen stoppet etter 12 av 10 000 filer."
+std::string BorteMappeTekst(const std::string& mappe, std::size_t gjort, std::size_t antall);
+
 // What the A and B selectors showed before a refill, and what they select after it.
 struct TABForrige {
     std::string AText;

@@ -45,10 +45,11 @@ bool TDialoger::VelgSkriver(QWidget* eier, QPrinter& skriver)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void TDialoger::VisFeil(QWidget* eier, const QString& tekst)
+void TDialoger::VisFeil(QWidget* eier, const QString& tekst, const QString& detaljer)
 {
     QMessageBox boks(QMessageBox::Critical, QStringLiteral("Kurvelo"), tekst, QMessageBox::Ok,
                      eier);
+    boks.setDetailedText(detaljer);
     boks.exec();
 }
 

@@ -22,6 +22,7 @@ public:
                                 QString& filter);
     // The system's print dialog; true when the user chose to print on `skriver`.
     virtual bool VelgSkriver(QWidget* eier, QPrinter& skriver);
-    virtual void VisFeil(QWidget* eier, const QString& tekst);
+    // With details, a button shows them (the whole list where the text names only a few).
+    virtual void VisFeil(QWidget* eier, const QString& tekst, const QString& detaljer = {});
     virtual void VisInfo(QWidget* eier, const QString& tittel, const QString& tekst);
 };

@@ -74,24 +74,28 @@ bool TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
     return Tilstand.Filer.size() > foer;
 }
 
-// One file of a load, read: added, or refused as a duplicate or for its reason.
-bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding)
+// One file of a load, read: added, or refused as a duplicate or for its reason (kept in feil
+// for the load's report when the user is to hear of it).
+bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding,
+                            std::vector<TLesefeil>& feil)
 {
-    const QString kortNavn = Q(Filnavndel(navn));
     if (lest.Hoppet || (lest.Fil && Tilstand.Kjenner(lest.Fil->Filnavn))) {
         if (visMelding)
-            SettStatustekst(Filbytes(kortNavn + QStringLiteral(" er allerede åpnet.")));
+            SettStatustekst(Filnavndel(navn) + " er allerede åpnet.");
         return false;
     }
     if (!lest.Fil) {
-        if (visMelding) {
-            TIkkeOpptatt pause;
-            dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lese ") + kortNavn +
-                                         QStringLiteral(":\n") + Q(lest.Grunn));
-        }
+        if (visMelding)
+            feil.push_back({Filnavndel(navn), lest.Grunn});
         return false;
     }
     return Tilstand.LeggTil(std::move(lest.Fil));
+}
+
+void TMainForm::VisLesefeil(const std::string& tekst, const std::string& detaljer)
+{
+    TIkkeOpptatt pause;
+    dialoger_->VisFeil(this, Q(tekst), Q(detaljer));
 }
 
 void TMainForm::TomFilListen()

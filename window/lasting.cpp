@@ -67,7 +67,8 @@ std::string Fremdrift(TLesejobb& jobb)
 } // namespace
 
 std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMelding,
-                                const std::function<void(std::size_t)>& lagtTil)
+                                const std::function<void(std::size_t)>& lagtTil,
+                                const std::function<void(std::size_t, const std::string&)>& feilet)
 {
     if (laster_ || navn.empty())
         return 0;
@@ -88,9 +89,12 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
     });
     const QScopedValueRollback lastejobb(lastejobb_, &jobb);
 
-    // Each wake-up adds what is ready, in order. An error box runs the event loop; the files
-    // after it wait for the box to close.
+    // Each wake-up adds what is ready, in order. What fails is told in one report at the end,
+    // so nothing stands between the user and Escape or closing meanwhile. A folder gone from
+    // under the load ends it: every file after would fail the same way.
     std::size_t gjort = 0;
+    std::vector<TLesefeil> feil;
+    std::string borteMappe;
     bool behandler = false;
     const auto stopp = [&] { return jobb.Avbrutt() || avsluttEtterLasting_; };
     vekk = [&] {
@@ -101,8 +105,18 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
             for (TLesing& lest : klare) {
                 if (stopp())
                     break;
-                if (LeggTilLest(navn[lest.Nr], lest, visMelding) && lagtTil)
-                    lagtTil(lest.Nr);
+                const std::string& sti = jobb.Stier()[lest.Nr];
+                if (!lest.Fil && !lest.Hoppet && !ErMappe(Mappedel(sti))) {
+                    borteMappe = Mappedel(sti);
+                    jobb.Avbryt();
+                    break;
+                }
+                if (LeggTilLest(navn[lest.Nr], lest, visMelding, feil)) {
+                    if (lagtTil)
+                        lagtTil(lest.Nr);
+                } else if (!lest.Fil && !lest.Hoppet && feilet) {
+                    feilet(lest.Nr, lest.Grunn);
+                }
                 gjort = lest.Nr + 1;
             }
         }
@@ -135,11 +149,21 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
 
     if (!vist.isEmpty() && Statustekst() == vist)
         SettStatustekst(forStatus.toStdString());
-    if (gjort < navn.size() && !avsluttEtterLasting_)
+    if (avsluttEtterLasting_) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return gjort;
+    }
+    if (!borteMappe.empty()) {
+        const std::string t = BorteMappeTekst(borteMappe, gjort, navn.size());
+        SettStatustekst(t);
+        if (visMelding)
+            VisLesefeil(t, {});
+    } else if (gjort < navn.size()) {
         SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
                         " av " + FormaterTall(static_cast<double>(navn.size()), "0") + " filer.");
-    if (avsluttEtterLasting_)
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    if (!feil.empty())
+        VisLesefeil(Lesefeiltekst(feil, gjort), Lesefeildetaljer(feil));
     return gjort;
 }
 

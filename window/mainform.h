@@ -8,6 +8,7 @@
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
 #include "data/lesejobb.h"
+#include "tekst/filliste.h"
 #include "tekst/lagredevalg.h"
 #include "window/tilstand.h"
 
@@ -101,8 +102,11 @@ public:
     // window stays live (progress in the status bar after a second; Escape or closing the window
     // calls the rest off). lagtTil(i) hears of each name i that was added. Returns how many of
     // the names were dealt with: all of them, unless the load was called off.
+    // feilet(i, grunn) hears of each name i that could not be read. With visMelding, what
+    // failed is told in one box when the load is over.
     std::size_t LesFiler(const std::vector<std::string>& navn, bool visMelding,
-                         const std::function<void(std::size_t)>& lagtTil = {});
+                         const std::function<void(std::size_t)>& lagtTil = {},
+                         const std::function<void(std::size_t, const std::string&)>& feilet = {});
     bool Laster() const { return laster_; }
     // The files of the settings and of the command line, then the full refresh; once.
     void LastFilene();
@@ -239,7 +243,9 @@ private:
     void TrykkBaandknapp(int tag);
     void LesFraDialog(const QString& tittel, bool erstatt);
     void OppdaterTabell();
-    bool LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding);
+    bool LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding,
+                     std::vector<TLesefeil>& feil);
+    void VisLesefeil(const std::string& tekst, const std::string& detaljer);
     // Names a load never reached because the window is closing: kept for the save.
     void HuskUleste(const std::vector<std::string>& navn, std::size_t gjort);
     // Reads the names, each folder among them as its S1P files; a folder's files come in the

@@ -54,7 +54,12 @@ public:
         skriver.setOutputFileName(Utskriftsfil);
         return true;
     }
-    void VisFeil(QWidget*, const QString& tekst) override { Feil << tekst; }
+    QStringList Detaljer; // the details of every error box, empty where it had none
+    void VisFeil(QWidget*, const QString& tekst, const QString& detaljer) override
+    {
+        Feil << tekst;
+        Detaljer << detaljer;
+    }
     QStringList Info; // title and text of every information box, one after the other
     void VisInfo(QWidget*, const QString& tittel, const QString& tekst) override
     {

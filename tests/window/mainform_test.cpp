@@ -169,7 +169,7 @@ TEST(Lasting, DuplikatUnderAnnenSkrivemaate)
     EXPECT_FALSE(LikeStier("/a/b.s1p", "/a/b.s1p "));
 }
 
-TEST(Lasting, UlesbareFilerGirFeilboksOgResten)
+TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
 {
     TTestvindu t;
     const QString a1 = t.Antenne("antenne1.s1p");
@@ -178,12 +178,18 @@ TEST(Lasting, UlesbareFilerGirFeilboksOgResten)
                         t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
     f.AapneKnapp->click();
     EXPECT_EQ(Navn(f), QStringList({"antenne1"}));
+    // One box for the load, once it is over, naming each file with its reason.
+    ASSERT_EQ(t.Dialoger->Feil.size(), 1);
+    EXPECT_EQ(t.Dialoger->Feil[0], QStringLiteral("Kunne ikke lese 2 av 3 filer:\n\n"
+                                                  "scikit-rf__scikit-rf__ts_ex_9.s1p: Bare S-parametre støttes (filen har Z)\n"
+                                                  "scikit-rf__scikit-rf__ts_ex_8.s1p: Fant ingen målepunkter i filen"));
+    // A single file's box is as it always was.
+    t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
+    f.LeggTilKnapp->click();
     ASSERT_EQ(t.Dialoger->Feil.size(), 2);
-    EXPECT_EQ(t.Dialoger->Feil[0],
-              QStringLiteral("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_9.s1p:\n"
-                             "Bare S-parametre støttes (filen har Z)"));
     EXPECT_EQ(t.Dialoger->Feil[1], QStringLiteral("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_8.s1p:\n"
                                                   "Fant ingen målepunkter i filen"));
+    EXPECT_EQ(t.Dialoger->Detaljer[1], QString());
     const std::string mappe = f.Tilstand.SisteMappe;
 
     // A dropped folder brings its S1P files: the one already there stays once, nothing fails.
@@ -198,6 +204,31 @@ TEST(Lasting, UlesbareFilerGirFeilboksOgResten)
     EXPECT_TRUE(f.Tilstand.Filer.empty());
     EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
     EXPECT_EQ(f.Tabell->Rader(), 3);
+}
+
+TEST(Lasting, MappeMedHundrevisAvUlesbareFilerGirEnBoks)
+{
+    // 300 files that are no measurements: one box with their number, the first few by name, and
+    // every one of them in its details; the good file among them is loaded.
+    TTestvindu t;
+    const std::filesystem::path mappe = t.Mappe.Sti("ikke-maalinger");
+    std::filesystem::create_directory(mappe);
+    for (int i = 0; i < 300; ++i)
+        std::ofstream(mappe / ("notat" + std::to_string(1000 + i) + ".s1p")) << "bare tekst\n";
+    syntetisk::SkrivFil((mappe / "zz_god.s1p").string(), 300, syntetisk::Format::MA);
+    TMainForm& f = t.Start();
+    Slipp(f, {QString::fromStdString(mappe.string())});
+    EXPECT_EQ(Navn(f), QStringList({"zz_god"}));
+    ASSERT_EQ(t.Dialoger->Feil.size(), 1);
+    const QStringList linjer = t.Dialoger->Feil[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(linjer.size(), 8) << t.Dialoger->Feil[0].toStdString();
+    EXPECT_EQ(linjer[0], QStringLiteral("Kunne ikke lese 300 av 301 filer:"));
+    EXPECT_EQ(linjer[2], QStringLiteral("notat1000.s1p: Fant ingen målepunkter i filen"));
+    EXPECT_EQ(linjer[6], QStringLiteral("notat1004.s1p: Fant ingen målepunkter i filen"));
+    EXPECT_EQ(linjer[7], QStringLiteral("… og 295 til (se detaljene)"));
+    const QStringList alle = t.Dialoger->Detaljer[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(alle.size(), 300);
+    EXPECT_EQ(alle.last(), QStringLiteral("notat1299.s1p: Fant ingen målepunkter i filen"));
 }
 
 // A file big enough that reading it takes a good while (long under the sanitizers).
@@ -230,6 +261,29 @@ TEST(Lasting, VinduetSvarerOgEscapeAvbryter)
     // Nothing is left half done: the next load takes both.
     f.FormDropFiles({liten, stor});
     EXPECT_EQ(f.Tilstand.Filer.size(), 2u);
+}
+
+TEST(Lasting, MappeSomForsvinnerStopperMedEnMelding)
+{
+    // The folder is moved away while its files are read: the load stops at the first file it can
+    // no longer find, with one message, and what was read stays.
+    TTestvindu t;
+    const std::filesystem::path mappe = t.Mappe.Sti("maalinger");
+    std::filesystem::create_directory(mappe);
+    syntetisk::SkrivFil((mappe / "a_stor.s1p").string(), 500000, syntetisk::Format::RI);
+    for (int i = 0; i < 200; ++i)
+        syntetisk::SkrivFil((mappe / ("b" + std::to_string(i) + ".s1p")).string(), 50, syntetisk::Format::MA);
+    TMainForm& f = t.Start();
+    // Most likely while the big file is read; if sooner, the load stops at its very first file.
+    QTimer::singleShot(20, &f, [&] { std::filesystem::rename(mappe, t.Mappe.Sti("flyttet")); });
+    f.FormDropFiles({mappe.string()});
+    const auto lest = Navn(f).size();
+    ASSERT_LE(lest, 1);
+    ASSERT_EQ(t.Dialoger->Feil.size(), 1) << t.Dialoger->Feil.join("|").toStdString();
+    EXPECT_EQ(t.Dialoger->Feil[0].toStdString(),
+              "Mappen «" + mappe.string() + "» finnes ikke lenger. Innlesingen stoppet etter " +
+                  std::to_string(lest) + " av 201 filer.");
+    EXPECT_EQ(f.Statustekst(), t.Dialoger->Feil[0]);
 }
 
 TEST(Lasting, LukkingUnderLastingenMisterIngenting)
