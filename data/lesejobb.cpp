@@ -48,11 +48,15 @@ void TLesejobb::Les()
             // Nothing a read throws may leave the thread: it would end the program.
             try {
                 auto fil = std::make_unique<TS1P>();
-                if (fil->LesS1P(stier_[i], lesing.Grunn, &styring_))
+                const bool lest = fil->LesS1P(stier_[i], lesing.Grunn, &styring_);
+                // A file that could not even be opened: as it lies now, so a change is seen.
+                lesing.Stempel = fil->Stempel.Finnes ? fil->Stempel : Filstempel(stier_[i]);
+                if (lest)
                     lesing.Fil = std::move(fil);
             } catch (const std::exception& e) {
                 lesing.Fil.reset();
                 lesing.Grunn = std::string("Systemet kunne ikke lese filen nå (") + e.what() + ")";
+                lesing.Stempel = Filstempel(stier_[i]);
             }
             if (styring_.Avbryt)
                 break; // a read cut short says nothing about the file

@@ -18,6 +18,7 @@ struct TLesing {
     std::size_t Nr = 0; // its place in the job's list
     std::unique_ptr<TS1P> Fil; // null when the read failed or the file was passed over
     std::string Grunn;
+    TFilstempel Stempel; // the file as the read found it, also when it failed
     bool Hoppet = false; // passed over without reading
 };
 

@@ -16,6 +16,15 @@ std::size_t NavnetsStart(std::string_view sti)
 
 std::string Filnavndel(const std::string& sti) { return sti.substr(NavnetsStart(sti)); }
 
+std::string Visningsnavn(const std::string& sti)
+{
+    const std::string navn = Filnavndel(sti);
+    const auto punktum = navn.rfind('.');
+    if (punktum == std::string::npos || punktum == 0)
+        return navn;
+    return navn.substr(0, punktum);
+}
+
 std::string Mappedel(const std::string& sti)
 {
     const auto skille = sti.find_last_of('/');

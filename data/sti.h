@@ -14,5 +14,8 @@ std::size_t NavnetsStart(std::string_view sti);
 
 // The name part of a path: its last component, extension and all.
 std::string Filnavndel(const std::string& sti);
+// The name the user knows a file by: its name part without the extension (from the last "."
+// on, unless that is its first character).
+std::string Visningsnavn(const std::string& sti);
 // The folder part of a path, trailing "/" included; empty for a name without one.
 std::string Mappedel(const std::string& sti);

@@ -946,11 +946,4 @@ bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& meldin
     return leser.Avslutt(melding);
 }
 
-std::string TS1P::Visningsnavn() const
-{
-    const std::string navn = Filnavndel(Filnavn);
-    const auto punktum = navn.rfind('.');
-    if (punktum == std::string::npos || punktum == 0)
-        return navn;
-    return navn.substr(0, punktum);
-}
+std::string TS1P::Visningsnavn() const { return ::Visningsnavn(Filnavn); }

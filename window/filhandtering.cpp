@@ -89,7 +89,12 @@ bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMeld
             feil.push_back({Filnavndel(navn), lest.Grunn});
         return false;
     }
-    return Tilstand.LeggTil(std::move(lest.Fil));
+    const std::string sti = lest.Fil->Filnavn;
+    if (!Tilstand.LeggTil(std::move(lest.Fil)))
+        return false;
+    if (!ulesteFiler_.empty())
+        GlemUlest(sti);
+    return true;
 }
 
 void TMainForm::VisLesefeil(const std::string& tekst, const std::string& detaljer)
@@ -102,6 +107,9 @@ void TMainForm::TomFilListen()
 {
     Tilstand.FjernAlle();
     ulesteFiler_.clear();
+    ventendeUleste_.clear();
+    ventendeA_.clear();
+    ventendeB_.clear();
     uvaktede_.clear();
     ventende_.clear();
     foreldede_.clear();
@@ -187,7 +195,12 @@ void TMainForm::FjernKlikk()
         SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
         return;
     }
-    Tilstand.Fjern(FilVisning->indexOfTopLevelItem(valgt.front()));
+    const int rad = FilVisning->indexOfTopLevelItem(valgt.front());
+    const int ulest = rad - static_cast<int>(Tilstand.Filer.size());
+    if (ulest >= 0 && ulest < static_cast<int>(ulesteFiler_.size()))
+        GlemUlest(ulesteFiler_[static_cast<std::size_t>(ulest)].Fil.Sti);
+    else
+        Tilstand.Fjern(rad);
     Oppfrisk();
 }
 
@@ -259,6 +272,25 @@ void TMainForm::FyllFilListe()
         }
         rad->setToolTip(0, info);
         rad->setToolTip(1, info);
+        rader << rad;
+    }
+    // The unread files of the settings below them, greyed, each saying why it has no points.
+    QFont kursiv = FilVisning->font();
+    kursiv.setItalic(true);
+    for (const TUlestFil& u : ulesteFiler_) {
+        auto* rad = new QTreeWidgetItem();
+        rad->setText(0, Q(Visningsnavn(u.Fil.Sti)));
+        rad->setText(1, QStringLiteral("–"));
+        rad->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        const QString hvorfor = u.Grunn.empty()
+                                    ? QStringLiteral("Ikke lest: innlesingen ble avbrutt før denne filen")
+                                    : QStringLiteral("Kunne ikke leses: ") + Q(u.Grunn) +
+                                          QStringLiteral("\nLeses på nytt når filen endres");
+        for (int k = 0; k < 2; ++k) {
+            rad->setFont(k, kursiv);
+            rad->setForeground(k, Graatekst());
+            rad->setToolTip(k, Q(u.Fil.Sti) + QLatin1Char('\n') + hvorfor);
+        }
         rader << rad;
     }
     FilVisning->addTopLevelItems(rader);

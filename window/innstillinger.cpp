@@ -194,9 +194,10 @@ void TMainForm::LagreInnstillinger()
     valg.Filer.reserve(Tilstand.Filer.size() + ulesteFiler_.size());
     for (const auto& f : Tilstand.Filer)
         valg.Filer.push_back({f->Filnavn, f->Vis, f->Lengde});
-    valg.Filer.insert(valg.Filer.end(), ulesteFiler_.begin(), ulesteFiler_.end());
-    valg.A = Tilstand.A();
-    valg.B = Tilstand.B();
+    for (const TUlestFil& u : ulesteFiler_)
+        valg.Filer.push_back(u.Fil);
+    valg.A = LagretPlass(ventendeA_, Tilstand.A());
+    valg.B = LagretPlass(ventendeB_, Tilstand.B());
 
     TIniFil ini(tekst);
     SkrivValg(ini, valg);

@@ -68,7 +68,7 @@ std::string Fremdrift(TLesejobb& jobb)
 
 std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMelding,
                                 const std::function<void(std::size_t)>& lagtTil,
-                                const std::function<void(std::size_t, const std::string&)>& feilet)
+                                const std::function<void(std::size_t, const TLesing&)>& feilet)
 {
     if (laster_ || navn.empty())
         return 0;
@@ -115,7 +115,7 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
                     if (lagtTil)
                         lagtTil(lest.Nr);
                 } else if (!lest.Fil && !lest.Hoppet && feilet) {
-                    feilet(lest.Nr, lest.Grunn);
+                    feilet(lest.Nr, lest);
                 }
                 gjort = lest.Nr + 1;
             }
@@ -149,46 +149,86 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
 
     if (!vist.isEmpty() && Statustekst() == vist)
         SettStatustekst(forStatus.toStdString());
+    // The report is still part of the load: an ending from outside while it is up closes it and
+    // then the window, as during the reading.
+    if (!avsluttEtterLasting_) {
+        if (!borteMappe.empty()) {
+            const std::string t = BorteMappeTekst(borteMappe, gjort, navn.size());
+            SettStatustekst(t);
+            if (visMelding)
+                VisLesefeil(t, {});
+        } else if (gjort < navn.size()) {
+            SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
+                            " av " + FormaterTall(static_cast<double>(navn.size()), "0") + " filer.");
+        }
+        if (!feil.empty())
+            VisLesefeil(Lesefeiltekst(feil, gjort), Lesefeildetaljer(feil));
+    }
     if (avsluttEtterLasting_) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return gjort;
     }
-    if (!borteMappe.empty()) {
-        const std::string t = BorteMappeTekst(borteMappe, gjort, navn.size());
-        SettStatustekst(t);
-        if (visMelding)
-            VisLesefeil(t, {});
-    } else if (gjort < navn.size()) {
-        SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
-                        " av " + FormaterTall(static_cast<double>(navn.size()), "0") + " filer.");
-    }
-    if (!feil.empty())
-        VisLesefeil(Lesefeiltekst(feil, gjort), Lesefeildetaljer(feil));
+    // A file saved anew while the load went on was read as it was before, and nothing watched
+    // it yet: every file's stamp is looked at once more.
+    if (gjort > 0)
+        MerkEndring();
     return gjort;
 }
 
 void TMainForm::LastFilene()
 {
     // The settings' files first, each with its check mark; then A, B and the band they chose.
+    // A folder among them (stored when a load of it was stopped) gives its S1P files again. A
+    // file that cannot be read stays in the list with its reason, and one the load never
+    // reaches stays unread; both stay in the settings, and so does A or B on either of them.
+    const auto lagretSti = [&](int i) {
+        return i >= 0 && i < static_cast<int>(lagredeFiler_.size()) ? lagredeFiler_[static_cast<std::size_t>(i)].Sti
+                                                                     : std::string();
+    };
+    const std::string aSti = lagretSti(lagretA_);
+    const std::string bSti = lagretSti(lagretB_);
     std::vector<std::string> navn;
     std::vector<TLagretFil> lagret;
-    for (TLagretFil& fil : lagredeFiler_)
-        if (ErVanligFil(fil.Sti)) {
+    for (TLagretFil& fil : lagredeFiler_) {
+        if (ErMappe(fil.Sti)) {
+            for (std::string& sti : S1PFilerIMappe(fil.Sti)) {
+                navn.push_back(sti);
+                lagret.push_back({std::move(sti), fil.Vis, std::nullopt});
+            }
+        } else if (ErVanligFil(fil.Sti)) {
             navn.push_back(fil.Sti);
             lagret.push_back(std::move(fil));
         }
+    }
     lagredeFiler_.clear();
-    const std::size_t gjort = LesFiler(navn, false, [&](std::size_t i) {
-        Tilstand.Filer.back()->Vis = lagret[i].Vis;
-        Tilstand.Filer.back()->Lengde = lagret[i].Lengde;
-    });
+    const std::size_t gjort = LesFiler(
+        navn, false,
+        [&](std::size_t i) {
+            Tilstand.Filer.back()->Vis = lagret[i].Vis;
+            Tilstand.Filer.back()->Lengde = lagret[i].Lengde;
+        },
+        [&](std::size_t i, const TLesing& lest) { ulesteFiler_.push_back({lagret[i], lest.Grunn, lest.Stempel}); });
     for (std::size_t i = gjort; i < navn.size(); ++i)
-        ulesteFiler_.push_back(std::move(lagret[i]));
+        ulesteFiler_.push_back({std::move(lagret[i]), {}, {}});
     Tilstand.FileneEndret();
-    if (Tilstand.ErFil(lagretA_))
-        Tilstand.VelgA(lagretA_);
-    if (Tilstand.ErFil(lagretB_))
-        Tilstand.VelgB(lagretB_);
+    // The file chosen, where it is now; a choice of a file that is gone is taken as the place
+    // in the list, as it always was.
+    const auto velg = [&](const std::string& sti, int lagret, std::string& venter, auto velgFil) {
+        for (std::size_t i = 0; i < Tilstand.Filer.size() && !sti.empty(); ++i)
+            if (Tilstand.Filer[i]->Filnavn == sti) {
+                (Tilstand.*velgFil)(static_cast<int>(i));
+                return;
+            }
+        for (const TUlestFil& u : ulesteFiler_)
+            if (!sti.empty() && u.Fil.Sti == sti) {
+                venter = sti;
+                return;
+            }
+        if (Tilstand.ErFil(lagret))
+            (Tilstand.*velgFil)(lagret);
+    };
+    velg(aSti, lagretA_, ventendeA_, &TTilstand::VelgA);
+    velg(bSti, lagretB_, ventendeB_, &TTilstand::VelgB);
     FyllABValg();
     if (lagretBaand_ >= HeleHF && lagretBaand_ < AntallBaand)
         VelgBaand(lagretBaand_);
@@ -211,7 +251,23 @@ void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjo
     if (!avsluttEtterLasting_)
         return;
     for (std::size_t i = gjort; i < navn.size(); ++i)
-        ulesteFiler_.push_back({AbsoluttSti(navn[i]), true, std::nullopt});
+        ulesteFiler_.push_back({{AbsoluttSti(navn[i]), true, std::nullopt}, {}, {}});
+}
+
+void TMainForm::GlemUlest(const std::string& sti)
+{
+    const std::string nokkel = StinokkelFor(sti);
+    std::erase_if(ulesteFiler_, [&](const TUlestFil& u) { return StinokkelFor(u.Fil.Sti) == nokkel; });
+    ventendeUleste_.erase(sti);
+}
+
+int TMainForm::LagretPlass(const std::string& venter, int valgt) const
+{
+    if (!venter.empty())
+        for (std::size_t i = 0; i < ulesteFiler_.size(); ++i)
+            if (ulesteFiler_[i].Fil.Sti == venter)
+                return static_cast<int>(Tilstand.Filer.size() + i);
+    return valgt;
 }
 
 void TMainForm::Avslutt()
@@ -266,7 +322,10 @@ void TMainForm::FolgFilene()
             uvaktede.push_back(f); // refused by the system, at its limit of watches
     uvaktede_ = std::move(uvaktede);
     nesteUvaktede_ = 0;
-    if (uvaktede_.empty())
+    // The files that could not be read are looked at every second too.
+    const bool feilede = std::any_of(ulesteFiler_.begin(), ulesteFiler_.end(),
+                                     [](const TUlestFil& u) { return !u.Grunn.empty(); });
+    if (uvaktede_.empty() && !feilede)
         tilsyn_->stop();
     else if (!tilsyn_->isActive())
         tilsyn_->start();
@@ -282,6 +341,13 @@ void TMainForm::SjekkUvaktede()
     for (std::size_t n = 0; n < std::min(Andel, uvaktede_.size()); ++n) {
         const TS1P* fil = uvaktede_[nesteUvaktede_++ % uvaktede_.size()];
         if (Filstempel(fil->Filnavn) != fil->Stempel) {
+            MerkEndring();
+            return;
+        }
+    }
+    for (std::size_t n = 0; n < std::min(Andel, ulesteFiler_.size()); ++n) {
+        const TUlestFil& u = ulesteFiler_[nesteUleste_++ % ulesteFiler_.size()];
+        if (!u.Grunn.empty() && Filstempel(u.Fil.Sti) != u.Stempel) {
             MerkEndring();
             return;
         }
@@ -341,6 +407,19 @@ void TMainForm::FinnEndringer(qint64 naa)
     bool borte = false;
     for (const auto& f : Tilstand.Filer)
         SeEtter(*f, naa, borte);
+    // A file that could not be read is read again once it has changed and is there.
+    for (const TUlestFil& u : ulesteFiler_) {
+        if (u.Grunn.empty())
+            continue;
+        const TFilstempel stempel = Filstempel(u.Fil.Sti);
+        if (stempel == u.Stempel || !stempel.Finnes)
+            continue;
+        const auto [v, ny] = ventendeUleste_.try_emplace(u.Fil.Sti, TVenter{stempel, naa, naa});
+        if (!ny && v->second.Stempel != stempel) {
+            v->second.Stempel = stempel;
+            v->second.Sist = naa;
+        }
+    }
     if (borte)
         FyllFilListe();
     // A file gone, or a folder made anew under the parent that stood in for it: watch what can
@@ -373,30 +452,63 @@ void TMainForm::LesEndredeFiler()
     // changing; a last look at its stamp first, so a file still being written waits on.
     std::vector<std::string> stier;
     gjenleses_.clear();
-    for (auto v = ventende_.begin(); v != ventende_.end();) {
-        TS1P* fil = v->first;
-        TVenter& venter = v->second;
+    const auto klar = [&](const std::string& sti, TVenter& venter, TS1P* fil) {
         const bool lengeNok = naa - venter.Forste >= 10 * static_cast<qint64>(stilletid_);
-        if (naa - venter.Sist >= stilletid_ || lengeNok) {
-            const TFilstempel stempel = Filstempel(fil->Filnavn);
-            if (stempel == venter.Stempel || lengeNok) {
-                stier.push_back(fil->Filnavn);
-                gjenleses_.push_back({fil, stempel});
-                v = ventende_.erase(v);
-                continue;
-            }
-            venter.Stempel = stempel;
-            venter.Sist = naa;
+        if (naa - venter.Sist < stilletid_ && !lengeNok)
+            return false;
+        const TFilstempel stempel = Filstempel(sti);
+        if (stempel == venter.Stempel || lengeNok) {
+            stier.push_back(sti);
+            gjenleses_.push_back({fil, stempel});
+            return true;
         }
-        ++v;
-    }
-    if (!ventende_.empty() || skann_)
+        venter.Stempel = stempel;
+        venter.Sist = naa;
+        return false;
+    };
+    for (auto v = ventende_.begin(); v != ventende_.end();)
+        v = klar(v->first->Filnavn, v->second, v->first) ? ventende_.erase(v) : std::next(v);
+    for (auto v = ventendeUleste_.begin(); v != ventendeUleste_.end();)
+        v = klar(v->first, v->second, nullptr) ? ventendeUleste_.erase(v) : std::next(v);
+    if (!ventende_.empty() || !ventendeUleste_.empty() || skann_)
         stille_->start();
     if (stier.empty())
         return;
     gjenlesing_ = std::make_unique<TLesejobb>(std::move(stier), std::vector<bool>{}, [this] {
         QMetaObject::invokeMethod(this, &TMainForm::TaImotGjenlesing, Qt::QueuedConnection);
     });
+}
+
+bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
+{
+    // It may have been removed from the list meanwhile.
+    const auto u = std::find_if(ulesteFiler_.begin(), ulesteFiler_.end(),
+                                [&](const TUlestFil& f) { return f.Fil.Sti == sti; });
+    if (u == ulesteFiler_.end() || u->Grunn.empty())
+        return false;
+    if (!lest.Fil) {
+        u->Grunn = lest.Grunn;
+        u->Stempel = lest.Stempel;
+        SettStatustekst("Kunne ikke lese «" + Visningsnavn(sti) + "»: " + lest.Grunn);
+        return false;
+    }
+    const TLagretFil lagret = u->Fil;
+    lest.Fil->Vis = lagret.Vis;
+    lest.Fil->Lengde = lagret.Lengde;
+    if (!Tilstand.LeggTil(std::move(lest.Fil)))
+        return false; // the user added it meanwhile
+    GlemUlest(sti);
+    const int i = static_cast<int>(Tilstand.Filer.size()) - 1;
+    if (ventendeA_ == sti) {
+        Tilstand.VelgA(i);
+        ventendeA_.clear();
+    }
+    if (ventendeB_ == sti) {
+        Tilstand.VelgB(i);
+        ventendeB_.clear();
+    }
+    SettStatustekst("«" + Visningsnavn(sti) + "» er lest");
+    return true;
 }
 
 void TMainForm::TaImotGjenlesing()
@@ -410,6 +522,10 @@ void TMainForm::TaImotGjenlesing()
     };
     for (TLesing& l : gjenlesing_->Hent()) {
         TGjenlesing& g = gjenleses_[l.Nr];
+        if (!g.Fil) {
+            g.Lest = TaImotUlest(gjenlesing_->Stier()[l.Nr], l);
+            continue;
+        }
         if (plass(g, l.Nr) < 0)
             continue;
         TS1P* fil = g.Fil;
@@ -430,15 +546,23 @@ void TMainForm::TaImotGjenlesing()
     if (!gjenlesing_->Ferdig())
         return;
     std::vector<int> lest;
-    for (std::size_t nr = 0; nr < gjenleses_.size(); ++nr)
-        if (const int i = plass(gjenleses_[nr], nr); i >= 0 && gjenleses_[nr].Lest)
+    bool nyeFiler = false;
+    for (std::size_t nr = 0; nr < gjenleses_.size(); ++nr) {
+        if (!gjenleses_[nr].Fil)
+            nyeFiler = nyeFiler || gjenleses_[nr].Lest;
+        else if (const int i = plass(gjenleses_[nr], nr); i >= 0 && gjenleses_[nr].Lest)
             lest.push_back(i);
+    }
     gjenlesing_.reset();
     gjenleses_.clear();
-    FyllFilListe();
-    FyllTabell();
-    Diagram->update();
-    FolgFilene();
+    if (nyeFiler) {
+        Oppfrisk();
+    } else {
+        FyllFilListe();
+        FyllTabell();
+        Diagram->update();
+        FolgFilene();
+    }
     for (const int i : lest)
         emit LestPaaNytt(i);
 }

@@ -102,11 +102,11 @@ public:
     // window stays live (progress in the status bar after a second; Escape or closing the window
     // calls the rest off). lagtTil(i) hears of each name i that was added. Returns how many of
     // the names were dealt with: all of them, unless the load was called off.
-    // feilet(i, grunn) hears of each name i that could not be read. With visMelding, what
+    // feilet(i, lesing) hears of each name i that could not be read. With visMelding, what
     // failed is told in one box when the load is over.
     std::size_t LesFiler(const std::vector<std::string>& navn, bool visMelding,
                          const std::function<void(std::size_t)>& lagtTil = {},
-                         const std::function<void(std::size_t, const std::string&)>& feilet = {});
+                         const std::function<void(std::size_t, const TLesing&)>& feilet = {});
     bool Laster() const { return laster_; }
     // The files of the settings and of the command line, then the full refresh; once.
     void LastFilene();
@@ -209,6 +209,14 @@ public:
     void SettStilletid(int ms);
     // Whether the last try to read the file again failed: its points are from an older version.
     bool ErForeldet(const TS1P* fil) const { return foreldede_.count(fil) > 0; }
+    // Files of the settings the list holds without points, below the loaded ones: a load never
+    // reached them, or they could not be read (then a change to the file reads them again).
+    struct TUlestFil {
+        TLagretFil Fil;
+        std::string Grunn; // empty: not reached
+        TFilstempel Stempel; // as the failed read found the file
+    };
+    const std::vector<TUlestFil>& UlesteFiler() const { return ulesteFiler_; }
 
 signals:
     void LestPaaNytt(int indeks); // file i got new points from its file
@@ -248,10 +256,17 @@ private:
     void VisLesefeil(const std::string& tekst, const std::string& detaljer);
     // Names a load never reached because the window is closing: kept for the save.
     void HuskUleste(const std::vector<std::string>& navn, std::size_t gjort);
+    // A file is in the list now: it is no longer one of the unread.
+    void GlemUlest(const std::string& sti);
+    // Where A or B of the settings goes when they are saved: its file, if the load never reached
+    // it, among the unread ones; otherwise the choice in force.
+    int LagretPlass(const std::string& venter, int valgt) const;
     // Reads the names, each folder among them as its S1P files; a folder's files come in the
     // order of their measurements' times.
     void LesMedMapper(const std::vector<std::string>& navn);
     void TaImotGjenlesing();
+    // One of the unread files read again: true when it joined the list.
+    bool TaImotUlest(const std::string& sti, TLesing& lest);
     void SjekkUvaktede();
     // Something on the disk may have changed: the files are looked at on the next tick.
     void MerkEndring();
@@ -273,12 +288,15 @@ private:
     std::vector<TLagretFil> lagredeFiler_;
     int lagretA_ = -1, lagretB_ = -1, lagretBaand_ = HeleHF;
     std::vector<std::string> argumenter_;
-    std::vector<TLagretFil> ulesteFiler_;
+    std::vector<TUlestFil> ulesteFiler_;
+    // A and B of the settings, by path, while their files are among the unread; the user's own
+    // choice of A or B ends it.
+    std::string ventendeA_, ventendeB_;
     // Files read again off the GUI thread: the job, and per path the file it belongs to and its
     // stamp when the read began.
     std::unique_ptr<TLesejobb> gjenlesing_;
     struct TGjenlesing {
-        TS1P* Fil;
+        TS1P* Fil; // null for one of the unread files, known by its path
         TFilstempel Stempel;
         bool Lest = false; // got its new points
     };
@@ -287,6 +305,7 @@ private:
     // their stamps are looked at every second instead, a share of them each time.
     std::vector<const TS1P*> uvaktede_; // rebuilt by FolgFilene after every change of the list
     std::size_t nesteUvaktede_ = 0;
+    std::size_t nesteUleste_ = 0;
     QTimer* tilsyn_ = nullptr;
     QFileSystemWatcher* vakt_ = nullptr;
     QTimer* stille_ = nullptr; // ticks while files wait to be quiet
@@ -301,6 +320,7 @@ private:
         qint64 Forste = 0;
     };
     std::unordered_map<TS1P*, TVenter> ventende_;
+    std::unordered_map<std::string, TVenter> ventendeUleste_; // unread files that changed, by path
     std::unordered_set<const TS1P*> foreldede_; // the last read again failed
     QString innstillingsfil_;
     QString vistAvlesning_; // the read-out beside the pointer, empty when there is none

@@ -117,6 +117,10 @@ void TMainForm::ABEndret() { VelgAB(AValg->currentIndex(), BValg->currentIndex()
 
 void TMainForm::VelgAB(int a, int b)
 {
+    if (a != Tilstand.A())
+        ventendeA_.clear();
+    if (b != Tilstand.B())
+        ventendeB_.clear();
     Tilstand.VelgA(a);
     Tilstand.VelgB(b);
     AValg->setCurrentIndex(Tilstand.A());

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <QTimer>
@@ -238,6 +240,79 @@ TEST(Folging, OgsaaDetVaktenIkkeSer)
         ::chmod(lukket.c_str(), 0644);
         EXPECT_TRUE(venter(3, 4.0)) << "readable again";
     }
+}
+
+TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
+{
+    // A file of the settings that cannot be read at start (here: no measurement in it, as a
+    // file caught half written would be) stays in the list below the others, with its reason,
+    // and in the settings with its check mark and length; once it changes and can be read, it
+    // joins the list.
+    TTestvindu t;
+    const std::string a = t.Mappe.Sti("a.s1p").string();
+    const std::string b = t.Mappe.Sti("b.s1p").string();
+    Skriv(a, Sveip(1.0));
+    Skriv(b, "! halvskrevet\n# MHz S RI R 50\n");
+    {
+        std::ofstream(t.Ini().toStdString()) << "[Filer]\nAntall=2\nFil1=" << b << "\nVis1=0\nLengde1=21.6\n"
+                                             << "Fil2=" << a << "\nA=0\nB=1\n";
+    }
+    {
+        TMainForm& f = t.Start();
+        ASSERT_EQ(f.Tilstand.Filer.size(), 1u);
+        ASSERT_EQ(f.FilVisning->topLevelItemCount(), 2);
+        const QTreeWidgetItem* rad = f.FilVisning->topLevelItem(1);
+        EXPECT_EQ(rad->text(0), QStringLiteral("b"));
+        EXPECT_EQ(rad->text(1), QStringLiteral("–"));
+        EXPECT_TRUE(rad->toolTip(0).contains(QStringLiteral("Kunne ikke leses: Fant ingen målepunkter i filen")))
+            << rad->toolTip(0).toStdString();
+        EXPECT_TRUE(rad->font(0).italic());
+        EXPECT_TRUE(t.Dialoger->Feil.isEmpty()) << "the settings' files are read without boxes";
+        t.Lukk();
+    }
+    std::ifstream inn(t.Ini().toStdString());
+    const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+    // a is loaded first now; b keeps its check mark, its length, and A on it.
+    EXPECT_NE(ini.find("Antall = 2\nFil1 = " + a + "\nVis1 = 1\nFil2 = " + b + "\nVis2 = 0\nLengde2 = 21.6\nA = 1\nB = 0\n"),
+              std::string::npos) << ini;
+
+    TMainForm& f = t.Start();
+    ASSERT_EQ(f.Tilstand.Filer.size(), 1u);
+    f.SettStilletid(50);
+    Skriv(b, Sveip(2.0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer.size() == 2; }, 10000));
+    EXPECT_EQ(f.Tilstand.Filer[1]->Filnavn, b);
+    EXPECT_FALSE(f.Tilstand.Filer[1]->Vis);
+    EXPECT_EQ(f.Tilstand.Filer[1]->Lengde, 21.6);
+    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[1].get()) << "A was b all along";
+    EXPECT_EQ(f.FilVisning->topLevelItemCount(), 2);
+    EXPECT_EQ(f.AValg->count(), 2);
+}
+
+TEST(Folging, FilLagretPaaNyttMensInnlesingenGaarLesesEtterpaa)
+{
+    // A file saved anew (written beside and renamed over) while the load goes on was read as it
+    // was; once the load is over its stamp tells, and it is read again.
+    TTestvindu t;
+    const std::string a = t.Mappe.Sti("a.s1p").string();
+    const std::string stor = t.Mappe.Sti("stor.s1p").string();
+    Skriv(a, Sveip(1.0));
+    syntetisk::SkrivFil(stor, 500000, syntetisk::Format::RI);
+    {
+        std::ofstream(t.Ini().toStdString()) << "[Filer]\nAntall=2\nFil1=" << a << "\nFil2=" << stor << "\n";
+    }
+    t.Form = std::make_unique<TMainForm>(std::vector<std::string>{}, t.Dialoger, t.Ini(), TLasting::Senere);
+    TMainForm& f = *t.Form;
+    f.show();
+    f.SettStilletid(50);
+    QTimer::singleShot(20, &f, [&] {
+        Skriv(a + ".ny", Sveip(2.0));
+        std::filesystem::rename(a + ".ny", a);
+    });
+    f.LastFilene();
+    ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer[0]->ForsteMHz() == 2.0; }, 10000))
+        << f.Tilstand.Filer[0]->ForsteMHz();
 }
 
 TEST(Folging, KopiSomBeholderTidenLesesOgsaa)

@@ -294,9 +294,11 @@ TEST(Lasting, LukkingUnderLastingenMisterIngenting)
     const std::string stor = StorFil(t);
     const QString a = t.Antenne("a.s1p");
     const QString b = t.Antenne("b.s1p");
+    const QString c = t.Antenne("c.s1p");
     {
-        std::ofstream(t.Ini().toStdString()) << "[Filer]\nAntall=2\nFil1=" << a.toStdString()
-                                             << "\nFil2=" << stor << "\nVis2=0\nA=1\n";
+        std::ofstream(t.Ini().toStdString()) << "[Filer]\nAntall=3\nFil1=" << a.toStdString()
+                                             << "\nFil2=" << stor << "\nVis2=0\nFil3="
+                                             << c.toStdString() << "\nA=2\nB=1\n";
     }
     t.Form = std::make_unique<TMainForm>(std::vector<std::string>{b.toStdString()}, t.Dialoger,
                                          t.Ini(), TLasting::Senere);
@@ -310,7 +312,31 @@ TEST(Lasting, LukkingUnderLastingenMisterIngenting)
     const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
     EXPECT_NE(ini.find("Fil1 = " + a.toStdString() + "\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Fil2 = " + stor + "\nVis2 = 0\n"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("Fil3 = " + b.toStdString() + "\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Fil3 = " + c.toStdString() + "\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Fil4 = " + b.toStdString() + "\n"), std::string::npos) << ini;
+    // A and B on files the load never reached: as they were chosen.
+    EXPECT_NE(ini.find("\nA = 2\nB = 1\n"), std::string::npos) << ini;
+}
+
+TEST(Lasting, MappeIInnstillingeneLesesIgjen)
+{
+    // A folder stored in the settings (given on the command line, and the program stopped before
+    // the load got to it) gives its S1P files again, each with the folder's check mark.
+    TTestvindu t;
+    const std::filesystem::path mappe = t.Mappe.Sti("maalinger");
+    std::filesystem::create_directory(mappe);
+    for (const char* navn : {"x.s1p", "y.s1p"})
+        syntetisk::SkrivFil((mappe / navn).string(), 100, syntetisk::Format::MA);
+    const QString a = t.Antenne("a.s1p");
+    {
+        std::ofstream(t.Ini().toStdString()) << "[Filer]\nAntall=2\nFil1=" << a.toStdString()
+                                             << "\nFil2=" << mappe.string() << "\nVis2=0\n";
+    }
+    TMainForm& f = t.Start();
+    EXPECT_EQ(Navn(f), QStringList({"a", "x", "y"}));
+    EXPECT_TRUE(f.Tilstand.Filer[0]->Vis);
+    EXPECT_FALSE(f.Tilstand.Filer[1]->Vis);
+    EXPECT_FALSE(f.Tilstand.Filer[2]->Vis);
 }
 
 TEST(Lasting, FargerEtterFjerningOgForbiTi)
