@@ -30,7 +30,10 @@ public:
     // Removes the section's headers and everything in it up to its last key line; comments and
     // blank lines after that belong to what follows and stay.
     void FjernSeksjon(std::string_view seksjon);
-    // Adds a whole section at the end of the file, its keys in the order given.
+    // The line end of the lines the program adds: the file's own kind.
+    const std::string& Linjeslutt() const { return linjeslutt_; }
+    // Adds a whole section at the end of the file, its keys in the order given, each as
+    // "key = value" on a line of its own.
     void LeggTilSeksjon(std::string_view seksjon,
                         const std::vector<std::pair<std::string, std::string>>& nokler);
 

@@ -93,8 +93,55 @@ TLagredeValg LesValg(const TIniFil& ini)
     }
     valg.A = heltall("A", valg.A);
     valg.B = heltall("B", valg.B);
+    valg.Utelatt = std::max(0, heltall("Utelatt", 0));
     return valg;
 }
+
+namespace {
+
+// The keys of [Filer] in their order.
+std::vector<std::pair<std::string, std::string>> Filnokler(const TLagredeValg& valg)
+{
+    std::vector<std::pair<std::string, std::string>> filer;
+    filer.reserve(3 * valg.Filer.size() + 4);
+    filer.emplace_back("Antall", std::to_string(valg.Filer.size()));
+    for (std::size_t n = 1; n <= valg.Filer.size(); ++n) {
+        const TLagretFil& f = valg.Filer[n - 1];
+        filer.emplace_back(Nummerert("Fil", n), KodetVerdi(f.Sti));
+        filer.emplace_back(Nummerert("Vis", n), f.Vis ? "1" : "0");
+        if (f.Lengde)
+            filer.emplace_back(Nummerert("Lengde", n), KortestTall(*f.Lengde));
+    }
+    filer.emplace_back("A", std::to_string(valg.A));
+    filer.emplace_back("B", std::to_string(valg.B));
+    if (valg.Utelatt > 0)
+        filer.emplace_back("Utelatt", std::to_string(valg.Utelatt));
+    return filer;
+}
+
+// The bytes the keys take as lines of [Filer].
+std::size_t Linjebytes(const std::vector<std::pair<std::string, std::string>>& nokler, std::size_t slutt)
+{
+    std::size_t n = 0;
+    for (const auto& [nokkel, verdi] : nokler)
+        n += nokkel.size() + 3 + verdi.size() + slutt;
+    return n;
+}
+
+// The first `antall` of the files, the rest counted as left out.
+TLagredeValg Utvalg(const TLagredeValg& valg, std::size_t antall)
+{
+    TLagredeValg v = valg;
+    v.Filer.resize(antall);
+    v.Utelatt = static_cast<int>(valg.Filer.size() - antall);
+    if (v.A >= static_cast<int>(antall))
+        v.A = -1;
+    if (v.B >= static_cast<int>(antall))
+        v.B = -1;
+    return v;
+}
+
+} // namespace
 
 void SkrivValg(TIniFil& ini, const TLagredeValg& valg)
 {
@@ -106,18 +153,42 @@ void SkrivValg(TIniFil& ini, const TLagredeValg& valg)
         };
         (skriv(nokkel), ...);
     }, Nokler);
+    ini.LeggTilSeksjon(FilSeksjon, Filnokler(valg));
+}
 
-    std::vector<std::pair<std::string, std::string>> filer;
-    filer.reserve(3 * valg.Filer.size() + 3);
-    filer.emplace_back("Antall", std::to_string(valg.Filer.size()));
-    for (std::size_t n = 1; n <= valg.Filer.size(); ++n) {
-        const TLagretFil& f = valg.Filer[n - 1];
-        filer.emplace_back(Nummerert("Fil", n), KodetVerdi(f.Sti));
-        filer.emplace_back(Nummerert("Vis", n), f.Vis ? "1" : "0");
-        if (f.Lengde)
-            filer.emplace_back(Nummerert("Lengde", n), KortestTall(*f.Lengde));
+bool SkrivValgInnenfor(TIniFil& ini, TLagredeValg valg, std::size_t grense)
+{
+    valg.Utelatt = 0;
+    TIniFil alle = ini;
+    SkrivValg(alle, valg);
+    if (alle.Tekst().size() <= grense) {
+        ini = std::move(alle);
+        return true;
     }
-    filer.emplace_back("A", std::to_string(valg.A));
-    filer.emplace_back("B", std::to_string(valg.B));
-    ini.LeggTilSeksjon(FilSeksjon, filer);
+    const TLagredeValg ingen = Utvalg(valg, 0);
+    TIniFil uten = ini;
+    SkrivValg(uten, ingen);
+    const std::size_t grunn = uten.Tekst().size();
+    if (grunn > grense)
+        return false;
+    // Only [Filer] differs with the number of files kept, line by line: the most that fit are
+    // found by halving over its size, then written once.
+    const std::size_t slutt = ini.Linjeslutt().size();
+    const std::size_t tomSeksjon = Linjebytes(Filnokler(ingen), slutt);
+    const auto storrelse = [&](std::size_t antall) {
+        return grunn - tomSeksjon + Linjebytes(Filnokler(Utvalg(valg, antall)), slutt);
+    };
+    std::size_t lav = 0, hoy = valg.Filer.size(); // lav fits, hoy does not
+    while (hoy - lav > 1) {
+        const std::size_t midt = lav + (hoy - lav) / 2;
+        (storrelse(midt) <= grense ? lav : hoy) = midt;
+    }
+    for (;; --lav) {
+        TIniFil ut = ini;
+        SkrivValg(ut, Utvalg(valg, lav));
+        if (ut.Tekst().size() <= grense || lav == 0) {
+            ini = std::move(ut);
+            return true;
+        }
+    }
 }

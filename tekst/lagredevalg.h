@@ -36,6 +36,8 @@ struct TLagredeValg {
     std::vector<TLagretFil> Filer;
     int A = -1;
     int B = -1;
+    // Files the last save had no room for (see SkrivValgInnenfor); written only when there were.
+    int Utelatt = 0;
 };
 
 // The values of the file's keys; a key that is missing, or whose value is not of its type,
@@ -43,3 +45,8 @@ struct TLagredeValg {
 TLagredeValg LesValg(const TIniFil& ini);
 // Every value set in the file; all other lines stay as they were written.
 void SkrivValg(TIniFil& ini, const TLagredeValg& valg);
+// The same, but never a file of more than `grense` bytes: what the program writes it must be
+// able to read back. Files are left out from the end of the list until it fits, their number in
+// Utelatt, and A or B on one of them is dropped. False, with ini as it was, when not even a
+// file without any of them fits (the lines the user wrote fill it).
+bool SkrivValgInnenfor(TIniFil& ini, TLagredeValg valg, std::size_t grense);

@@ -9,6 +9,8 @@
 #include "tekst/filliste.h"
 #include "tekst/inifil.h"
 #include "tekst/lagredevalg.h"
+#include "tekst/tallformat.h"
+#include "tekst/trygg.h"
 #include "window/mainform.h"
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QStandardPaths>
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 
@@ -163,6 +166,11 @@ void TMainForm::LesInnstillinger()
     lagretA_ = valg.A;
     lagretB_ = valg.B;
     lagretBaand_ = valg.Baand.value_or(HeleHF);
+    if (valg.Utelatt > 0)
+        SettStatustekst(FormaterTall(valg.Utelatt, "0") +
+                        (valg.Utelatt == 1 ? " fil" : " filer") +
+                        " fra forrige gang fikk ikke plass i innstillingsfilen (den kan være høyst "
+                        "16 MiB) og er ikke åpnet igjen.");
 }
 
 void TMainForm::LagreInnstillinger()
@@ -200,7 +208,12 @@ void TMainForm::LagreInnstillinger()
     valg.B = LagretPlass(ventendeB_, Tilstand.B());
 
     TIniFil ini(tekst);
-    SkrivValg(ini, valg);
+    if (!SkrivValgInnenfor(ini, std::move(valg), StorsteInnstillingsfil)) {
+        // Written, it could not be read back: the file stays as it is, readable.
+        std::fprintf(stderr, "Kurvelo: innstillingene er ikke lagret; %s ville blitt større enn 16 MiB\n",
+                     TerminalTrygg(Filbytes(sti)).c_str());
+        return;
+    }
 
     // The whole file is written beside the old one and renamed over it, so a failed write
     // never leaves a half-written settings file.

@@ -131,6 +131,52 @@ TEST(LagredeValg, StandardForManglendeOgGaleVerdier)
     EXPECT_EQ(*ini.Verdi("Vindu", "Maksimert"), "1");
 }
 
+TEST(LagredeValg, LagrerAldriMerEnnDetLeserTilbake)
+{
+    constexpr std::size_t Grense = std::size_t{16} << 20;
+    // 5 000 files at 3 500-byte paths would take 17.8 MB: as many as fit are kept, in order, and
+    // the rest are counted; what is written reads back whole.
+    TLagredeValg valg;
+    const std::string mappe = "/" + std::string(3480, 'm') + "/";
+    for (int i = 0; i < 5000; ++i)
+        valg.Filer.push_back({mappe + "fil" + std::to_string(10000 + i) + ".s1p", i % 2 == 0, 21.6});
+    valg.A = 3;
+    valg.B = 4900; // among those left out
+    TIniFil ini("[Mitt]\negen = linje\n");
+    ASSERT_TRUE(SkrivValgInnenfor(ini, valg, Grense));
+    const std::string tekst = ini.Tekst();
+    EXPECT_LE(tekst.size(), Grense);
+    const TLagredeValg lest = LesValg(TIniFil(tekst));
+    const std::size_t n = lest.Filer.size();
+    ASSERT_GT(n, 4000u);
+    ASSERT_LT(n, 5000u);
+    EXPECT_EQ(lest.Utelatt, static_cast<int>(5000 - n));
+    EXPECT_EQ(lest.Filer, std::vector<TLagretFil>(valg.Filer.begin(), valg.Filer.begin() + static_cast<long>(n)));
+    EXPECT_EQ(lest.A, 3);
+    EXPECT_EQ(lest.B, -1);
+    EXPECT_EQ(*TIniFil(tekst).Verdi("Mitt", "egen"), "linje");
+    // As many as fit: one more would not have.
+    TLagredeValg enTil = valg;
+    enTil.Filer.resize(n + 1);
+    TIniFil forMye("[Mitt]\negen = linje\n");
+    SkrivValg(forMye, enTil);
+    EXPECT_GT(forMye.Tekst().size(), Grense);
+
+    // The user's own lines filling the file: nothing the program adds fits, and the file is
+    // left as it was, readable.
+    const std::string brukerens = "[Mitt]\nfyll = " + std::string(Grense - 100, 'x') + "\n";
+    TIniFil full(brukerens);
+    TLagredeValg tom;
+    EXPECT_FALSE(SkrivValgInnenfor(full, tom, Grense));
+    EXPECT_EQ(full.Tekst(), brukerens);
+
+    // Everything fits: no count of files left out.
+    TIniFil liten;
+    ASSERT_TRUE(SkrivValgInnenfor(liten, valg, std::size_t{64} << 20));
+    EXPECT_EQ(liten.Verdi("Filer", "Utelatt"), nullptr);
+    EXPECT_EQ(LesValg(liten).Filer.size(), 5000u);
+}
+
 TEST(Innstillinger, IniFilenLeserOgSetterUtenAaRoreResten)
 {
     TIniFil ini("[A]\nx = 1\n[b]\nX=2\n; k\n[B]\nx=3\ny\n");

@@ -309,6 +309,57 @@ TEST(Innstillinger, FilSomIkkeErInnstillingerBlirLiggende)
     }
 }
 
+TEST(Innstillinger, LagrerBareDetSomKanLesesTilbake)
+{
+    // The user's own lines fill the settings file to just below 16 MiB, and the window holds files
+    // at paths of 3 500 bytes: the save keeps the user's lines and as many files as fit, the next
+    // start reads it, opens those files and says how many were left out.
+    constexpr std::size_t Grense = std::size_t{16} << 20;
+    TTestvindu t;
+    std::filesystem::path mappe = t.Mappe.Rot();
+    while (mappe.string().size() < 3400)
+        mappe /= std::string(200, 'd');
+    std::filesystem::create_directories(mappe);
+    QStringList filer;
+    for (int i = 0; i < 20; ++i) {
+        const std::string sti = (mappe / ("fil" + std::to_string(10 + i) + ".s1p")).string();
+        syntetisk::SkrivFil(sti, 50, syntetisk::Format::MA);
+        filer << QString::fromStdString(sti);
+    }
+    const std::string brukerens = "[Mitt]\nfyll = " + std::string(Grense - 40'000, 'x') + "\n";
+    Skriv(t.Ini(), brukerens);
+    TMainForm& f = t.Start(filer);
+    ASSERT_EQ(f.Tilstand.Filer.size(), 20u);
+    f.VelgAB(19, 2);
+    t.Lukk();
+    const auto storrelse = std::filesystem::file_size(t.Ini().toStdString());
+    EXPECT_LE(storrelse, Grense);
+    EXPECT_EQ(Begynnelse(t.Ini()), brukerens.substr(0, Begynnelse(t.Ini()).size()));
+
+    TMainForm& g = t.Start();
+    const std::size_t n = g.Tilstand.Filer.size();
+    ASSERT_GT(n, 0u);
+    ASSERT_LT(n, 20u);
+    for (std::size_t i = 0; i < n; ++i)
+        EXPECT_EQ(QString::fromStdString(g.Tilstand.Filer[i]->Filnavn), filer[static_cast<int>(i)]);
+    EXPECT_EQ(g.Statustekst(), QString::number(20 - n) +
+                                   QStringLiteral(" filer fra forrige gang fikk ikke plass i innstillingsfilen "
+                                                  "(den kan være høyst 16 MiB) og er ikke åpnet igjen."));
+    EXPECT_EQ(g.Tilstand.B(), 2);
+    t.Lukk();
+
+    // Full to the brim with the user's lines: nothing the program adds fits, and the file stays
+    // as it was, readable at the next start.
+    const std::string full = "[Mitt]\nfyll = " + std::string(Grense - 100, 'x') + "\n";
+    Skriv(t.Ini(), full);
+    TMainForm& h = t.Start();
+    h.VelgSkala(0);
+    t.Lukk();
+    EXPECT_EQ(std::filesystem::file_size(t.Ini().toStdString()), full.size());
+    TMainForm& i = t.Start();
+    EXPECT_EQ(i.Statustekst(), QStringLiteral("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet."));
+}
+
 // The names in a folder, so a failed save can be seen to leave nothing behind.
 std::vector<std::string> Innhold(const std::string& mappe)
 {
