@@ -286,27 +286,26 @@ TEST(Tegning, EkstremeFrekvenserEnderAlltid)
     EXPECT_GE(v.TilMHz - v.FraMHz, 0.002 * (1 - 1e-9));
 }
 
-// Over a view of ±1e308 MHz neighbouring pixels lie ∞ apart, and ∞ − ∞ is NaN: the pointer's
-// markers in every view end as pixels all the same (the sanitizer build stops at a NaN made int).
-TEST(Tegning, PekerOverFrekvenserVedDoublesGrense)
+// A file whose neighbouring points lie at −1e308 and 1e308 MHz: around the view their pixels are
+// −∞ and ∞, and ∞ − ∞ is NaN. The pointer's markers in every view end as pixels all the same (the
+// sanitizer build stops at a NaN made int).
+TEST(Tegning, PekerMellomPunkterVedDoublesGrenser)
 {
     TFilListe filer;
-    filer.push_back(LesFra("/x/stor.s1p", {"# MHz S RI", "-1e308 0.5 0", "-1e307 0.3 0.1", "1 0.2 0",
-                                           "1e307 0.3 -0.1", "1e308 0.5 0"}));
+    filer.push_back(LesFra("/x/stor.s1p", {"# MHz S RI", "-1e308 0.5 0", "1e308 0.3 0.1", "1.5e308 0.5 0"}));
     ASSERT_TRUE(filer[0]);
     TVisning v;
-    for (int i = 0; i < 2000; ++i)
-        ZoomUt(v, filer);
-    ASSERT_EQ(v.FraMHz, -1e308);
-    for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans, TDiagramtype::Smith}) {
-        v.Type = type;
-        for (int x = 0; x < 1300; x += 13) {
-            TDiagramData data{filer, filer[0].get(), nullptr, true, {}};
-            data.Peker.MusOver = true;
-            data.Peker.MusX = x;
-            data.Peker.MusY = 280;
-            const QImage bilde = TegnDiagramBilde(1300, 560, v, data);
-            ASSERT_FALSE(bilde.isNull()) << x;
+    for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{7.0, 7.002}}) {
+        SettOmraade(v, filer, fra, til);
+        for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans, TDiagramtype::Smith}) {
+            v.Type = type;
+            for (int x = 0; x < 1300; x += 13) {
+                TDiagramData data{filer, filer[0].get(), nullptr, true, {}};
+                data.Peker.MusOver = true;
+                data.Peker.MusX = x;
+                data.Peker.MusY = 280;
+                ASSERT_FALSE(TegnDiagramBilde(1300, 560, v, data).isNull()) << x;
+            }
         }
     }
 }
