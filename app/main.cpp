@@ -4,6 +4,7 @@
 // of the desktop session) closes the window normally, so the settings are saved: also while the
 // files of the last run are still being read, and while a box waits for OK.
 #include "window/mainform.h"
+#include "window/qtekster.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kurvelo"));
     // No display name: Qt would append it to every window title.
     QApplication app(argc, argv);
+    BrukNorskeQtTekster(app);
 
     TMainForm vindu(argumenter, {}, {}, TLasting::Senere);
     LukkVedSignal(vindu);

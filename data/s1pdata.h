@@ -3,6 +3,7 @@
 // Plain C++; nothing here knows about the window.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -72,16 +73,26 @@ inline double SWRFraImpedans(double r, double x, double r0)
 }
 
 // Γ = (Z − Z0) / (Z + Z0) for Z = r + jx; (1, 0), an open circuit, where Z + Z0 is zero or
-// beyond any number.
+// beyond any number. Γ does not change when Z and Z0 are scaled alike: impedances whose squares
+// leave the doubles (a file referred to 1e300 Ω) are scaled to ones near 1 first.
 inline TKompleks Refleksjon(double r, double x, double z0)
 {
     // (r − z0 + jx) / (r + z0 + jx)
-    const double a = r - z0;
-    const double c = r + z0;
-    const double n = c * c + x * x;
-    if (!(n > 0.0) || n == std::numeric_limits<double>::infinity())
-        return {1.0, 0.0};
-    return {(a * c + x * x) / n, (x * c - a * x) / n};
+    const auto brok = [](double r, double x, double z0, bool& ok) -> TKompleks {
+        const double a = r - z0;
+        const double c = r + z0;
+        const double n = c * c + x * x;
+        ok = n > 0.0 && n != std::numeric_limits<double>::infinity();
+        return ok ? TKompleks{(a * c + x * x) / n, (x * c - a * x) / n} : TKompleks{1.0, 0.0};
+    };
+    bool ok = false;
+    const TKompleks g = brok(r, x, z0, ok);
+    if (ok)
+        return g;
+    const double s = std::max({std::abs(r), std::abs(x), std::abs(z0)});
+    if (!(s > 0.0) || s == std::numeric_limits<double>::infinity())
+        return g;
+    return brok(r / s, x / s, z0 / s, ok);
 }
 
 // --- one measurement file ----------------------------------------------------------------------

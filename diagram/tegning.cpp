@@ -17,7 +17,8 @@ QString Overskriftstekst(const TVisning& v)
     }
     if (v.ValgtBaand == HeleHF)
         return QStringLiteral("Hele HF");
-    return Q(FormaterTall(v.FraMHz, "0.000")) + "–" + Q(FormaterTall(v.TilMHz, "0.000")) + " MHz";
+    // A range at the ends of the doubles in powers of ten, not in 300 digits.
+    return Q(FormaterTallKort(v.FraMHz, "0.000")) + "–" + Q(FormaterTallKort(v.TilMHz, "0.000")) + " MHz";
 }
 
 QColor Filfarge(int fargeindeks)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -20,6 +21,14 @@ bool KanBliFormel(const std::string& s)
 }
 
 const char* Bool(bool b) { return b ? "1" : "0"; }
+
+// |Z|: the square root of the sum of squares as always, and where those squares leave the doubles
+// (an impedance near 1e300 Ω) the same without them.
+double Absverdi(double r, double x)
+{
+    const double q = r * r + x * x;
+    return std::isfinite(q) && q >= std::numeric_limits<double>::min() ? std::sqrt(q) : std::hypot(r, x);
+}
 
 } // namespace
 
@@ -108,7 +117,7 @@ void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, st
             *p++ = ',';
         tall(q.R, ',');
         tall(q.X, ',');
-        tall(std::sqrt(q.R * q.R + q.X * q.X), '\n');
+        tall(Absverdi(q.R, q.X), '\n');
     }
     ut.resize(static_cast<std::size_t>(p - ut.data()));
 }

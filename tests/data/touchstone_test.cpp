@@ -369,6 +369,21 @@ TEST(Kompleks, InversAbsverdiOgInterpolasjon)
     }
 }
 
+TEST(Kompleks, RefleksjonVedAlleStorrelser)
+{
+    // Γ of Z against Z0 is the same however both are scaled, also where their squares leave the
+    // doubles; an open circuit where Z + Z0 is nothing or beyond any number.
+    const TKompleks g = Refleksjon(1.5, 0.5, 1.0);
+    for (const double skala : {1.0, 1e150, 1e300, 1e-150, 1e-300}) {
+        const TKompleks s = Refleksjon(1.5 * skala, 0.5 * skala, skala);
+        EXPECT_NEAR(s.Re, g.Re, 1e-15) << skala;
+        EXPECT_NEAR(s.Im, g.Im, 1e-15) << skala;
+    }
+    EXPECT_EQ(Refleksjon(-50, 0, 50), Kompleks(1, 0));
+    EXPECT_EQ(Refleksjon(std::numeric_limits<double>::infinity(), 0, 50), Kompleks(1, 0));
+    EXPECT_EQ(Refleksjon(50, 0, 50), Kompleks(0, 0));
+}
+
 TEST(Kompleks, SWRAvGammaOgImpedans)
 {
     EXPECT_EQ(SWRFraGamma(0.0), 1.0);

@@ -405,6 +405,28 @@ TEST(Smithdiagram, AktivKretsUtenforDiagrammet)
     EXPECT_GT(ulike, 0);
 }
 
+TEST(Smithdiagram, SporetSlutterDerKartetsMargSlutter)
+{
+    // Reflections of 300 dB (|Γ| = 1e15) between ones of −300 dB: each segment runs from the
+    // centre out of the chart, and ends where the margin round the chart does, in every
+    // direction, not in the corners of its square.
+    TFilListe filer;
+    filer.push_back(LesFra("/x/db.s1p", {"# MHz S DB", "1 -300 0", "5 300 45", "7 -300 0", "10 300 135",
+                                         "12 -300 0", "20 300 -45", "25 -300 0", "30 300 -135"}));
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    const QImage b = Tegn(v, TDiagramData{filer});
+    const TSmithflate s = SmithFlate(Sist.Plott);
+    const double ytre = s.Radius + SmithMarg;
+    for (const double grader : {45.0, 135.0, -45.0, -135.0}) {
+        SCOPED_TRACE(grader);
+        const double ux = std::cos(grader * std::numbers::pi / 180), uy = -std::sin(grader * std::numbers::pi / 180);
+        EXPECT_TRUE(FargeNaer(b, s.Cx + ux * (ytre - 4), s.Cy + uy * (ytre - 4), Filfarge(0), 2));
+        for (const double ut : {4.0, 12.0, 20.0})
+            EXPECT_FALSE(FargeNaer(b, s.Cx + ux * (ytre + ut), s.Cy + uy * (ytre + ut), Filfarge(0), 1)) << ut;
+    }
+}
+
 TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)
 {
     // A sweep whose every point is a chord across the chart, with some points far outside it:

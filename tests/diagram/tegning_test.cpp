@@ -310,6 +310,19 @@ TEST(Tegning, PekerMellomPunkterVedDoublesGrenser)
     }
 }
 
+TEST(Tegning, OverskriftForFrittOmraade)
+{
+    TVisning v;
+    v.ValgtBaand = FrittOmraade;
+    v.FraMHz = 7.0;
+    v.TilMHz = 7.2;
+    EXPECT_EQ(Overskriftstekst(v), QStringLiteral("7,000–7,200 MHz"));
+    // At the ends of the doubles: powers of ten, not 300 digits.
+    v.FraMHz = -1e308;
+    v.TilMHz = 1e308;
+    EXPECT_EQ(Overskriftstekst(v), QStringLiteral("-1e+308–1e+308 MHz"));
+}
+
 // One curve on white through the canvas, clipped to the plot of a 1300 × 560 diagram.
 QImage TegnKurve(const QPolygon& kurve, int bredde)
 {

@@ -109,6 +109,18 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
     EXPECT_EQ(KortestTall(7.05), "7.05");
 }
 
+TEST(RapportCSV, ImpedansensStorrelseVedEnormReferanse)
+{
+    // A file referred to 1e300 Ω: |Z| is as large as R and X, not infinite.
+    TFilListe filer;
+    filer.push_back(LesFra("/x/a.s1p", {"# MHz S RI R 1e300", "6.8 0.5 0.1", "7.0 0.2 0", "7.3 0.5 0"}));
+    std::string punkter;
+    PunkterSomCSV(*filer[0], "a", punkter, 0, 1);
+    const std::vector<std::string> felt = Del(Del(punkter, '\n')[0], ',');
+    ASSERT_EQ(felt.size(), 7u) << punkter;
+    EXPECT_NEAR(Tall(felt[6]) / std::hypot(Tall(felt[4]), Tall(felt[5])), 1.0, 1e-15) << punkter;
+}
+
 TEST(RapportCSV, NavnSomKunneBliFormlerFaarApostrof)
 {
     // A spreadsheet runs a cell that begins with =, +, -, @, a tab or a carriage return, also after

@@ -4,7 +4,15 @@
 #include "support/vindu.h"
 #include "tekst/tallformat.h"
 #include "window/diagramflate.h"
+#include "window/qtekster.h"
 #include "window/rutenett.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -216,6 +224,47 @@ TEST_F(Tastaturtest, Hjelpemidler)
     EXPECT_EQ(diagram->text(QAccessible::Value), f->Statustekst());
     f->Diagram->repaint();
     EXPECT_EQ(diagram->text(QAccessible::Description), QStringLiteral("40 m (7,000–7,200 MHz)"));
+}
+
+TEST(QtsEgneDialoger, PaaNorsk)
+{
+    // Qt's own dialogs speak Norwegian as the window does: the box's buttons, the file dialog's
+    // labels and buttons, a text field's menu.
+    BrukNorskeQtTekster(*QCoreApplication::instance());
+    QMessageBox boks(QMessageBox::Critical, QStringLiteral("Kurvelo"), QStringLiteral("tekst"),
+                     QMessageBox::Ok);
+    boks.setDetailedText(QStringLiteral("detaljer"));
+    boks.show();
+    QStringList knapper;
+    for (const QAbstractButton* k : boks.buttons())
+        knapper << k->text();
+    EXPECT_TRUE(knapper.contains(QStringLiteral("Vis detaljer …"))) << knapper.join("|").toStdString();
+
+    QFileDialog dialog(nullptr, QStringLiteral("Åpne S1P-filer"), QDir::tempPath(),
+                       QStringLiteral("Touchstone S1P (*.s1p)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    QStringList etiketter;
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        etiketter << l->text();
+    for (const char* t : {"Se i:", "Fil&navn:", "Filtype:"})
+        EXPECT_TRUE(etiketter.contains(QString::fromUtf8(t))) << t << ": " << etiketter.join("|").toStdString();
+    QStringList dialogknapper;
+    for (const QDialogButtonBox* b : dialog.findChildren<QDialogButtonBox*>())
+        for (const QAbstractButton* k : b->buttons())
+            dialogknapper << k->text();
+    EXPECT_TRUE(dialogknapper.contains(QStringLiteral("&Åpne"))) << dialogknapper.join("|").toStdString();
+    EXPECT_TRUE(dialogknapper.contains(QStringLiteral("Avbryt"))) << dialogknapper.join("|").toStdString();
+
+    QLineEdit felt;
+    std::unique_ptr<QMenu> meny(felt.createStandardContextMenu());
+    QStringList valg;
+    for (const QAction* a : meny->actions())
+        valg << a->text();
+    // Each with its shortcut after a tab.
+    EXPECT_TRUE(valg.value(0).startsWith(QStringLiteral("&Angre\t"))) << valg.join("|").toStdString();
+    EXPECT_EQ(valg.filter(QRegularExpression(QStringLiteral("^&Lim inn\t"))).size(), 1)
+        << valg.join("|").toStdString();
 }
 
 } // namespace
