@@ -115,53 +115,57 @@ std::string Resonanstips(const TS1P& fil, int baand)
     return t;
 }
 
-TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b,
-                                 bool medBaandbredde)
+int Tabellrader(int antallFiler, bool medBaandbredde)
+{
+    const int sammenligninger = medBaandbredde ? 3 : 2;
+    return std::max(3, RaderPerFil(medBaandbredde) * antallFiler + 1 + sammenligninger);
+}
+
+std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
+                       bool medBaandbredde)
 {
     const int n = static_cast<int>(filer.size());
     const int per = RaderPerFil(medBaandbredde);
-    const int sammenligninger = medBaandbredde ? 3 : 2;
-    TTabelltekster t(static_cast<std::size_t>(std::max(3, per * n + 1 + sammenligninger)),
-                     std::vector<std::string>(Tabellkolonner));
-    t[0][0] = "Fil";
-    for (int k = 0; k < AntallBaand; ++k)
-        t[0][k + 1] = std::string(Baandplan[k].Betegnelse);
-    for (int i = 0; i < n; ++i) {
-        const TS1P& fil = *filer[i];
-        auto& dipp = t[per * i + 1];
-        auto& baand = t[per * i + 2];
-        const char* merke = &fil == b ? "B  " : &fil == a ? "A  " : "    ";
-        dipp[0] = merke + fil.Visningsnavn() + ":  dipp MHz / SWR";
-        baand[0] = "SWR i båndet: midt (min–maks)";
-        for (int k = 0; k < AntallBaand; ++k) {
-            dipp[k + 1] = DippTekst(DippIBaand(fil, k));
-            baand[k + 1] = BaandTekst(BaandSWR(fil, k));
-        }
-        if (medBaandbredde) {
-            auto& bredde = t[per * i + 3];
-            bredde[0] = "SWR ≤ 2 / ≤ 1,5 (kHz)";
-            for (int k = 0; k < AntallBaand; ++k)
-                bredde[k + 1] = BreddeTekst(Baandbredde(fil, k, 2.0), Baandbredde(fil, k, 1.5));
+    const int k = kolonne - 1; // the band of a band column
+    if (rad == 0)
+        return kolonne == 0 ? "Fil" : std::string(Baandplan[k].Betegnelse);
+    if (rad <= per * n) {
+        const TS1P& fil = *filer[static_cast<std::size_t>((rad - 1) / per)];
+        switch ((rad - 1) % per) {
+        case 0:
+            if (kolonne == 0)
+                return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + ":  dipp MHz / SWR";
+            return DippTekst(DippIBaand(fil, k));
+        case 1:
+            return kolonne == 0 ? "SWR i båndet: midt (min–maks)" : BaandTekst(BaandSWR(fil, k));
+        default:
+            return kolonne == 0 ? "SWR ≤ 2 / ≤ 1,5 (kHz)"
+                                : BreddeTekst(Baandbredde(fil, k, 2.0), Baandbredde(fil, k, 1.5));
         }
     }
-    auto& forste = t[per * n + 1];
-    auto& andre = t[per * n + 2];
-    if (a && b && a != b) {
-        forste[0] = "B \u2212 A: dipp kHz / SWR";
-        andre[0] = "B \u2212 A: SWR midt i båndet";
-        for (int k = 0; k < AntallBaand; ++k) {
-            const TForskjell f = Forskjell(*a, *b, k);
-            forste[k + 1] = DippForskjell(f);
-            andre[k + 1] = MidtForskjell(f);
-        }
-        if (medBaandbredde) {
-            auto& tredje = t[per * n + 3];
-            tredje[0] = "B \u2212 A: båndbredde SWR ≤ 2 (kHz)";
-            for (int k = 0; k < AntallBaand; ++k)
-                tredje[k + 1] = BreddeForskjell(Baandbredde(*a, k, 2.0), Baandbredde(*b, k, 2.0));
-        }
-    } else if (n > 0) {
-        forste[0] = "B \u2212 A: velg to filer";
+    const int sammenligning = rad - per * n - 1; // 0, 1 or 2
+    if (!(a && b && a != b))
+        return sammenligning == 0 && kolonne == 0 && n > 0 ? "B \u2212 A: velg to filer" : "";
+    switch (sammenligning) {
+    case 0:
+        return kolonne == 0 ? "B \u2212 A: dipp kHz / SWR" : DippForskjell(Forskjell(*a, *b, k));
+    case 1:
+        return kolonne == 0 ? "B \u2212 A: SWR midt i båndet" : MidtForskjell(Forskjell(*a, *b, k));
+    default:
+        if (!medBaandbredde)
+            return "";
+        return kolonne == 0 ? "B \u2212 A: båndbredde SWR ≤ 2 (kHz)"
+                            : BreddeForskjell(Baandbredde(*a, k, 2.0), Baandbredde(*b, k, 2.0));
     }
+}
+
+TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b,
+                                 bool medBaandbredde)
+{
+    const int rader = Tabellrader(static_cast<int>(filer.size()), medBaandbredde);
+    TTabelltekster t(static_cast<std::size_t>(rader), std::vector<std::string>(Tabellkolonner));
+    for (int r = 0; r < rader; ++r)
+        for (int k = 0; k < Tabellkolonner; ++k)
+            t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = Celletekst(filer, a, b, r, k, medBaandbredde);
     return t;
 }

@@ -61,6 +61,12 @@ std::string ResonansTekst(const TResonans& r);
 // dip than the band is wide (the crossing then belongs to something else than the dip).
 std::string Resonanstips(const TS1P& fil, int baand);
 
+// The number of the table's rows for n files.
+int Tabellrader(int antallFiler, bool medBaandbredde);
+// One cell's text, as ByggTabelltekster has it: a window asks only for the cells it shows.
+std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
+                       bool medBaandbredde = false);
+
 // All cell texts, [row][column]; the band analysis runs afresh for each call.
 using TTabelltekster = std::vector<std::vector<std::string>>;
 TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b,

@@ -451,6 +451,10 @@ void TMainForm::ByggBunnPanel()
     };
     Tabell->VedMusOpp = [this](Qt::MouseButton b, QPoint p) { TabellMusOpp(b, p); };
     Tabell->VedCelletips = [this](int k, int r) { return Celletips(k, r); };
+    Tabell->VedCelletekst = [this](int k, int r) {
+        return QString::fromStdString(Celletekst(Tilstand.Filer, Tilstand.FilA(), Tilstand.FilB(), r, k,
+                                                 Tilstand.VisBaandbredde));
+    };
 }
 
 int TMainForm::BunnHoyde() const { return BunnPanel->height(); }

@@ -34,9 +34,6 @@ void TRutenett::SettAntall(int kolonner, int rader)
 {
     bredder_.resize(static_cast<std::size_t>(kolonner), 64);
     rader_ = rader;
-    celler_.resize(static_cast<std::size_t>(kolonner));
-    for (auto& k : celler_)
-        k.assign(static_cast<std::size_t>(rader), QString());
     OppdaterRullefelt();
     viewport()->update();
 }
@@ -53,13 +50,6 @@ void TRutenett::SettRadhoyde(int hoyde)
     radhoyde_ = std::max(1, hoyde);
     OppdaterRullefelt();
     viewport()->update();
-}
-
-const QString& TRutenett::Celle(int kolonne, int rad) const { return celler_[kolonne][rad]; }
-
-void TRutenett::SettCelle(int kolonne, int rad, const QString& tekst)
-{
-    celler_[kolonne][rad] = tekst;
 }
 
 int TRutenett::KolonneX(int kolonne) const
@@ -218,7 +208,7 @@ QString TRutenett::SomTabulatortekst() const
         QStringList celler;
         // A tab or a line break in a file name would add a column or split the row.
         for (int k = 0; k < Kolonner(); ++k)
-            celler << QString::fromStdString(TerminalTrygg(celler_[k][r].toStdString()));
+            celler << QString::fromStdString(TerminalTrygg(Celle(k, r).toStdString()));
         linjer << celler.join(QLatin1Char('\t'));
     }
     return linjer.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -26,8 +26,10 @@ public:
     void SettRadhoyde(int hoyde);
     int Radhoyde() const { return radhoyde_; }
 
-    const QString& Celle(int kolonne, int rad) const;
-    void SettCelle(int kolonne, int rad, const QString& tekst);
+    // A cell's text, asked of the owner when it is wanted: a table of a hundred thousand files
+    // is made as fast as one of ten.
+    QString Celle(int kolonne, int rad) const { return VedCelletekst ? VedCelletekst(kolonne, rad) : QString(); }
+    std::function<QString(int kolonne, int rad)> VedCelletekst;
 
     // The cell rectangle in viewport pixels, grid line excluded.
     QRect Cellerekt(int kolonne, int rad) const;
@@ -72,7 +74,6 @@ private:
     std::vector<int> bredder_;
     int rader_ = 0;
     int radhoyde_ = 22;
-    std::vector<std::vector<QString>> celler_; // [kolonne][rad]
     int aktivK_ = 0;
     int aktivR_ = 0;
     int dragKolonne_ = -1;

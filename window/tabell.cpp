@@ -18,20 +18,17 @@
 
 void TMainForm::FyllTabell()
 {
-    const TTabelltekster tekster = ByggTabelltekster(Tilstand.Filer, Tilstand.FilA(), Tilstand.FilB(), Tilstand.VisBaandbredde);
-    Tabell->SettAntall(Tabellkolonner, static_cast<int>(tekster.size()));
-    for (std::size_t r = 0; r < tekster.size(); ++r)
-        for (std::size_t k = 0; k < tekster[r].size(); ++k)
-            Tabell->SettCelle(static_cast<int>(k), static_cast<int>(r),
-                              QString::fromStdString(tekster[r][k]));
+    // The texts are asked for as the cells are drawn (see Celletekst); here only the size.
+    const int rader = Tabellrader(static_cast<int>(Tilstand.Filer.size()), Tilstand.VisBaandbredde);
+    Tabell->SettAntall(Tabellkolonner, rader);
     // The comparison's names are bold and fixed: its column grows to show them whole (a file's
     // long name may be cut, its tooltip has it).
     QFont fet = font();
     fet.setBold(true);
     const QFontMetrics maal(fet);
     const int forste = static_cast<int>(Tilstand.Filer.size()) * RaderPerFil(Tilstand.VisBaandbredde) + 1;
-    for (std::size_t r = static_cast<std::size_t>(forste); r < tekster.size(); ++r) {
-        const int behov = maal.horizontalAdvance(QString::fromStdString(tekster[r][0])) + 12;
+    for (int r = forste; r < rader; ++r) {
+        const int behov = maal.horizontalAdvance(Tabell->Celle(0, r)) + 12;
         if (Tabell->Kolonnebredde(0) < behov)
             Tabell->SettKolonnebredde(0, behov);
     }
