@@ -366,13 +366,14 @@ TUnderlag TegnSmith(Maler& m)
     // The traces end where the chart's margin does, all round: a reflection far beyond |Γ| = 1
     // is shown leaving the chart, not crossing the page to a corner or the legend.
     const TRekt omraade = Smithomraade(s, m.P());
+    const QRegion firkant(omraade.Left, omraade.Top, omraade.Right + 1 - omraade.Left,
+                          omraade.Bottom + 1 - omraade.Top);
     const double r = s.Radius + SmithMarg;
     const QRect sirkel(static_cast<int>(std::floor(s.Cx - r)), static_cast<int>(std::floor(s.Cy - r)),
                        static_cast<int>(std::ceil(2 * r)) + 1, static_cast<int>(std::ceil(2 * r)) + 1);
-    m.L.KlippRegion(QRegion(sirkel, QRegion::Ellipse) &
-                    QRegion(omraade.Left, omraade.Top, omraade.Right + 1 - omraade.Left,
-                            omraade.Bottom + 1 - omraade.Top));
+    m.L.KlippRegion(QRegion(sirkel, QRegion::Ellipse) & firkant);
     Smithkurver(m, s, z0);
+    m.L.KlippRegion(firkant); // the labels and marks keep the chart's square
     SmithAkseetiketter(m, s);
     Frekvensmerker(m, s, z0);
     SmithMerker(m, s, z0);
