@@ -8,6 +8,8 @@
 #include "window/mainform.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QCheckBox>
 #include <QImage>
 #include <QTest>
@@ -308,19 +310,112 @@ void HundreFilerIEtMinutt(benchmark::State& state)
 BENCHMARK(HundreFilerIEtMinutt)->Unit(benchmark::kSecond)->Iterations(1);
 
 // n small files on disk, written once.
-std::vector<std::string> SmaaFiler(long n)
+std::vector<std::string> SmaaFiler(long n, long punkter = 50)
 {
-    const auto mappe = std::filesystem::temp_directory_path() / "kurvelo-bench-mange";
+    const auto mappe = std::filesystem::temp_directory_path() /
+                       ("kurvelo-bench-mange" + (punkter == 50 ? std::string() : "-" + std::to_string(punkter)));
     std::filesystem::create_directories(mappe);
     std::vector<std::string> stier;
     for (long i = 0; i < n; ++i) {
         const auto sti = mappe / ("fil" + std::to_string(i) + ".s1p");
-        if (!std::filesystem::exists(sti) && !syntetisk::SkrivFil(sti.string(), 50, syntetisk::Format::RI))
+        if (!std::filesystem::exists(sti) && !syntetisk::SkrivFil(sti.string(), punkter, syntetisk::Format::RI))
             std::abort();
         stier.push_back(sti.string());
     }
     return stier;
 }
+
+// A settings file that names the files.
+std::string InnstillingerMed(const std::vector<std::string>& stier, const char* navn)
+{
+    const auto ini = std::filesystem::temp_directory_path() / navn;
+    std::FILE* f = std::fopen(ini.string().c_str(), "w");
+    std::fprintf(f, "[Filer]\nAntall=%zu\n", stier.size());
+    for (std::size_t i = 0; i < stier.size(); ++i)
+        std::fprintf(f, "Fil%zu=%s\n", i + 1, stier[i].c_str());
+    std::fclose(f);
+    return ini.string();
+}
+
+// The longest the GUI thread stays away from its event loop, as a user feels the window hang: a
+// timer asks every millisecond, and the longest wait between two of its calls is kept.
+class TStoppeklokke : public QObject {
+public:
+    TStoppeklokke()
+    {
+        tid_.start();
+        sist_ = tid_.elapsed();
+        QObject::connect(&tikk_, &QTimer::timeout, this, [this] { Tikk(); });
+        tikk_.start(1);
+    }
+    // The longest wait since the last call, this wait included.
+    qint64 Lengst()
+    {
+        Tikk();
+        const qint64 l = lengst_;
+        lengst_ = 0;
+        return l;
+    }
+
+private:
+    void Tikk()
+    {
+        const qint64 naa = tid_.elapsed();
+        lengst_ = std::max(lengst_, naa - sist_);
+        sist_ = naa;
+    }
+    QElapsedTimer tid_;
+    QTimer tikk_;
+    qint64 sist_ = 0, lengst_ = 0;
+};
+
+// A start with n tiny files in the settings, as the window lives it: the longest step the GUI
+// thread takes while they load, for the first pointer move and band click after, and while a
+// load that Escape stops winds down.
+void LengsteStegMedMangeFiler(benchmark::State& state)
+{
+    const auto stier = SmaaFiler(state.range(0), 11);
+    const std::string ini = InnstillingerMed(stier, "kurvelo-bench-steg.ini");
+    for (auto _ : state) {
+        std::error_code feil;
+        std::filesystem::copy_file(ini, ini + ".kopi", std::filesystem::copy_options::overwrite_existing, feil);
+        {
+            TMainForm vindu({}, {}, QString::fromStdString(ini + ".kopi"), TLasting::Senere);
+            vindu.resize(1340, 800);
+            vindu.show();
+            QTest::qWait(50);
+            TStoppeklokke klokke;
+            vindu.LastFilene();
+            QTest::qWait(50);
+            state.counters["lasting_ms"] = static_cast<double>(klokke.Lengst());
+            QTest::mouseMove(vindu.Diagram, QPoint(300, 200));
+            QTest::qWait(50);
+            state.counters["pekerflytt_ms"] = static_cast<double>(klokke.Lengst());
+            QTest::mouseMove(vindu.Diagram, QPoint(320, 210));
+            QTest::qWait(50);
+            state.counters["pekerflytt2_ms"] = static_cast<double>(klokke.Lengst());
+            vindu.BaandknappKlikk(2);
+            QTest::qWait(50);
+            state.counters["baandklikk_ms"] = static_cast<double>(klokke.Lengst());
+            if (vindu.Tilstand.Filer.size() != stier.size())
+                state.SkipWithError("not every file was loaded");
+        }
+        {
+            std::filesystem::copy_file(ini, ini + ".kopi", std::filesystem::copy_options::overwrite_existing, feil);
+            TMainForm vindu({}, {}, QString::fromStdString(ini + ".kopi"), TLasting::Senere);
+            vindu.show();
+            QTest::qWait(50);
+            TStoppeklokke klokke;
+            QTimer::singleShot(1000, &vindu, [&] { QTest::keyClick(vindu.Diagram, Qt::Key_Escape); });
+            vindu.LastFilene();
+            QTest::qWait(50);
+            state.counters["stoppet_ms"] = static_cast<double>(klokke.Lengst());
+            state.counters["stoppet_filer"] = static_cast<double>(vindu.Tilstand.Filer.size());
+        }
+    }
+}
+BENCHMARK(LengsteStegMedMangeFiler)->Arg(10000)->Arg(100000)->ArgName("filer")
+    ->Unit(benchmark::kSecond)->Iterations(1);
 
 // Dropping n files on an empty window: reading, the duplicate test of each, and one refresh.
 void LastFiler(benchmark::State& state)

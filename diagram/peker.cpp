@@ -19,6 +19,38 @@ std::string RogX(double r, double x) { return "R " + Ohm(r) + ", X " + Ohm(x); }
 
 } // namespace
 
+namespace {
+
+// The read-out's files, each with its value, as many as a reader takes in beside the pointer;
+// beyond them only their number. Thousands of names would make a line of megabytes that the
+// status bar and the tooltip lay out at every move of the pointer.
+class TAvlesning {
+public:
+    explicit TAvlesning(std::string start) : tekst_(std::move(start)) {}
+    void LeggTil(const std::string& del)
+    {
+        if (antall_++ < MestNavngitt)
+            tekst_ += (tekst_.empty() ? "" : "     ") + del;
+    }
+    bool Full() const { return antall_ >= MestNavngitt; }
+    // Past the limit only the count is wanted: whether a file has a value, not the value.
+    void Tell() { ++antall_; }
+    bool Tom() const { return antall_ == 0; }
+    std::string Tekst() &&
+    {
+        if (antall_ > MestNavngitt)
+            tekst_ += "     … og " + FormaterTall(static_cast<double>(antall_ - MestNavngitt), "0") + " til";
+        return std::move(tekst_);
+    }
+
+private:
+    static constexpr std::size_t MestNavngitt = 40;
+    std::string tekst_;
+    std::size_t antall_ = 0;
+};
+
+} // namespace
+
 std::string TPekerstyring::MusInfo() const
 {
     if (v_.Type == TDiagramtype::Smith)
@@ -26,19 +58,19 @@ std::string TPekerstyring::MusInfo() const
     if (v_.Type == TDiagramtype::Historikk)
         return HistorikkInfo();
     const double f = XTilFrekvens(A(), p_.MusX);
-    std::string tekst = "f = " + FormaterTallKort(f, "0.0000") + " MHz";
+    TAvlesning tekst("f = " + FormaterTallKort(f, "0.0000") + " MHz");
     for (const auto& fil : filer_) {
         if (!fil->Vis)
             continue;
         double swr = 0.0, r = 0.0, x = 0.0;
         if (v_.Type == TDiagramtype::Impedans) {
             if (ImpedansVed(*fil, f, r, x))
-                tekst += "     " + fil->Visningsnavn() + ": " + RogX(r, x);
+                tekst.Full() ? tekst.Tell() : tekst.LeggTil(fil->Visningsnavn() + ": " + RogX(r, x));
         } else if (SWRVed(*fil, f, swr)) {
-            tekst += "     " + fil->Visningsnavn() + ": SWR " + FormaterSWR(swr);
+            tekst.Full() ? tekst.Tell() : tekst.LeggTil(fil->Visningsnavn() + ": SWR " + FormaterSWR(swr));
         }
     }
-    return tekst;
+    return std::move(tekst).Tekst();
 }
 
 std::string TPekerstyring::HistorikkInfo() const
@@ -61,7 +93,7 @@ std::string TPekerstyring::SmithInfo() const
 {
     const TSmithflate s = SmithFlate(u_.Plott);
     const double z0 = SmithReferanse(filer_);
-    std::string tekst;
+    TAvlesning avlesning({});
     for (const auto& fil : filer_) {
         if (!fil->Vis)
             continue;
@@ -69,21 +101,24 @@ std::string TPekerstyring::SmithInfo() const
             // The keyboard's cursor: every file at its frequency.
             double r = 0.0, x = 0.0, swr = 0.0;
             if (ImpedansVed(*fil, p_.SporMHz, r, x) && SWRVed(*fil, p_.SporMHz, swr))
-                tekst += (tekst.empty() ? "" : "     ") + fil->Visningsnavn() + ": " +
-                         FormaterTallKort(p_.SporMHz, "0.0000") + " MHz, " + RogX(r, x) + ", SWR " +
-                         FormaterSWR(swr);
+                avlesning.Full() ? avlesning.Tell()
+                                 : avlesning.LeggTil(fil->Visningsnavn() + ": " +
+                                                     FormaterTallKort(p_.SporMHz, "0.0000") + " MHz, " +
+                                                     RogX(r, x) + ", SWR " + FormaterSWR(swr));
             continue;
         }
         const std::size_t k = NaermestePunkt(*fil, v_, s, z0, p_.MusX, p_.MusY);
         if (k >= fil->Punkter.size())
             continue;
+        if (avlesning.Full()) {
+            avlesning.Tell();
+            continue;
+        }
         const TPunkt& q = fil->Punkter[k];
-        tekst += (tekst.empty() ? "" : "     ") + fil->Visningsnavn() + ": " +
-                 FormaterTallKort(q.FrekvMHz, "0.0000") + " MHz, " + RogX(q.R, q.X) + ", SWR " +
-                 FormaterSWR(q.SWR);
+        avlesning.LeggTil(fil->Visningsnavn() + ": " + FormaterTallKort(q.FrekvMHz, "0.0000") + " MHz, " +
+                          RogX(q.R, q.X) + ", SWR " + FormaterSWR(q.SWR));
     }
-    if (tekst.empty())
-        tekst = "Ingen målepunkter i visningen";
+    std::string tekst = avlesning.Tom() ? std::string("Ingen målepunkter i visningen") : std::move(avlesning).Tekst();
     // The place under the pointer is an impedance too: what a load there would be.
     double r = 0.0, x = 0.0, swr = 0.0;
     if (ImpedansVedPlass(s, p_.MusX, p_.MusY, z0, r, x, swr))

@@ -21,7 +21,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTreeWidget>
+#include <QTreeView>
+#include "window/fillistemodell.h"
 
 namespace {
 
@@ -190,12 +191,11 @@ void TMainForm::FjernKlikk()
 {
     if (laster_)
         return;
-    const QList<QTreeWidgetItem*> valgt = FilVisning->selectedItems();
-    if (valgt.isEmpty()) {
+    const int rad = ValgtRad();
+    if (rad < 0) {
         SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
         return;
     }
-    const int rad = FilVisning->indexOfTopLevelItem(valgt.front());
     const int ulest = rad - static_cast<int>(Tilstand.Filer.size());
     if (ulest >= 0 && ulest < static_cast<int>(ulesteFiler_.size()))
         GlemUlest(ulesteFiler_[static_cast<std::size_t>(ulest)].Fil.Sti);
@@ -206,19 +206,14 @@ void TMainForm::FjernKlikk()
 
 void TMainForm::FlyttFil(int steg)
 {
-    const QList<QTreeWidgetItem*> valgt = FilVisning->selectedItems();
-    if (laster_ || valgt.isEmpty())
-        return;
-    const int fra = FilVisning->indexOfTopLevelItem(valgt.front());
+    const int fra = ValgtRad();
     const int til = fra + steg;
-    if (!Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
+    if (laster_ || !Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
         return;
     Tilstand.Flytt(fra, til);
     FilVisning->clearSelection();
     Oppfrisk();
-    QTreeWidgetItem* rad = FilVisning->topLevelItem(til);
-    FilVisning->setCurrentItem(rad);
-    rad->setSelected(true);
+    FilVisning->setCurrentIndex(Filmodell->index(til, 0));
 }
 
 void TMainForm::FjernAlleKlikk()
@@ -244,71 +239,22 @@ void TMainForm::Oppfrisk()
 
 void TMainForm::FyllFilListe()
 {
-    const QScopedValueRollback oppdaterer(Oppdaterer, true); // false again however it ends
+    const int husket = ValgtRad();
+    Filmodell->Oppdater();
+    if (husket >= 0 && husket < Filmodell->rowCount())
+        FilVisning->selectionModel()->select(Filmodell->index(husket, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
 
-    const QList<QTreeWidgetItem*> valgt = FilVisning->selectedItems();
-    const int husket = valgt.isEmpty() ? -1 : FilVisning->indexOfTopLevelItem(valgt.front());
-
-    FilVisning->setUpdatesEnabled(false);
-    FilVisning->clear();
-    QList<QTreeWidgetItem*> rader;
-    for (const auto& f : Tilstand.Filer) {
-        auto* rad = new QTreeWidgetItem();
-        rad->setText(0, Q(f->Visningsnavn()));
-        rad->setText(1, Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" +
-                          FormaterTall(f->SisteMHz(), "0.###")));
-        rad->setIcon(0, QIcon(Fargebilder[static_cast<std::size_t>(f->Fargeindeks % 10)]));
-        rad->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        rad->setCheckState(0, f->Vis ? Qt::Checked : Qt::Unchecked);
-        QString info = Filinfo(*f);
-        // Points older than the file on the disk: the row is in italics, and says why.
-        if (ErForeldet(f.get()))
-            info += QStringLiteral("\nKunne ikke leses på nytt; punktene er fra den forrige lesingen");
-        if (ErForeldet(f.get()) || !f->Stempel.Finnes) {
-            QFont kursiv = FilVisning->font();
-            kursiv.setItalic(true);
-            rad->setFont(0, kursiv);
-            rad->setFont(1, kursiv);
-        }
-        rad->setToolTip(0, info);
-        rad->setToolTip(1, info);
-        rader << rad;
-    }
-    // The unread files of the settings below them, greyed, each saying why it has no points.
-    QFont kursiv = FilVisning->font();
-    kursiv.setItalic(true);
-    for (const TUlestFil& u : ulesteFiler_) {
-        auto* rad = new QTreeWidgetItem();
-        rad->setText(0, Q(Visningsnavn(u.Fil.Sti)));
-        rad->setText(1, QStringLiteral("–"));
-        rad->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        const QString hvorfor = u.Grunn.empty()
-                                    ? QStringLiteral("Ikke lest: innlesingen ble avbrutt før denne filen")
-                                    : QStringLiteral("Kunne ikke leses: ") + Q(u.Grunn) +
-                                          QStringLiteral("\nLeses på nytt når filen endres");
-        for (int k = 0; k < 2; ++k) {
-            rad->setFont(k, kursiv);
-            rad->setForeground(k, Graatekst());
-            rad->setToolTip(k, Q(u.Fil.Sti) + QLatin1Char('\n') + hvorfor);
-        }
-        rader << rad;
-    }
-    FilVisning->addTopLevelItems(rader);
-    FilVisning->setUpdatesEnabled(true);
-    if (husket >= 0 && husket < FilVisning->topLevelItemCount())
-        FilVisning->topLevelItem(husket)->setSelected(true);
+int TMainForm::ValgtRad() const
+{
+    const QModelIndexList valgt = FilVisning->selectionModel()->selectedRows();
+    return valgt.isEmpty() ? -1 : valgt.front().row();
 }
 
 void TMainForm::FyllABValg()
 {
-    QStringList navn;
-    for (const auto& f : Tilstand.Filer)
-        navn << Q(f->Visningsnavn());
-    // One insertion each, not one per file: the selectors refill in time linear in the files.
-    AValg->clear();
-    BValg->clear();
-    AValg->addItems(navn);
-    BValg->addItems(navn);
+    static_cast<TNavnemodell*>(AValg->model())->Oppdater(); // both selectors show it
     AValg->setCurrentIndex(Tilstand.A());
     BValg->setCurrentIndex(Tilstand.B());
 }

@@ -292,19 +292,34 @@ void TMainForm::FolgFilene()
     QSet<QString> filer, mapper;
     QHash<QString, const TS1P*> hvilken; // of each file to watch
     std::vector<const TS1P*> uvaktede;
+    std::unordered_set<std::string> sett; // folders already taken, as their bytes
+    utenMappe_ = false;
     for (const auto& f : Tilstand.Filer) {
+        // Beyond the watcher's share a file is only looked at by its stamp; of its folder only
+        // whether it is a new one matters. A hundred thousand files pass here in no time.
+        const bool filPlass = filer.size() < MestVaktet;
+        const bool mappePlass = mapper.size() < MestVaktet;
+        std::string mappebytes = mappePlass ? Mappedel(f->Filnavn) : std::string();
+        const bool nyMappe = mappePlass && !sett.count(mappebytes);
+        if (!filPlass && !nyMappe) {
+            uvaktede.push_back(f.get());
+            continue;
+        }
         const QString sti = Filtekst(f->Filnavn);
         const bool tekst = Filbytes(sti) == f->Filnavn;
-        if (tekst && filer.size() < MestVaktet && QFileInfo::exists(sti)) {
+        if (tekst && filPlass && QFileInfo::exists(sti)) {
             filer.insert(sti);
             hvilken.insert(sti, f.get());
         } else
             uvaktede.push_back(f.get());
-        if (!tekst || mapper.size() >= MestVaktet)
+        if (!tekst || !nyMappe)
             continue;
-        QFileInfo mappe(Filtekst(Mappedel(f->Filnavn)));
-        while (!mappe.exists() && !mappe.isRoot() && mappe.absoluteFilePath() != mappe.absolutePath())
+        sett.insert(mappebytes);
+        QFileInfo mappe(Filtekst(mappebytes));
+        while (!mappe.exists() && !mappe.isRoot() && mappe.absoluteFilePath() != mappe.absolutePath()) {
             mappe.setFile(mappe.absolutePath());
+            utenMappe_ = true;
+        }
         mapper.insert(mappe.absoluteFilePath());
     }
     const auto folg = [&](const QStringList& naa, QSet<QString>& onsket) {
@@ -363,6 +378,7 @@ void TMainForm::SettStilletid(int ms)
 
 void TMainForm::MerkEndring()
 {
+    // A look already under way goes on: each file is looked at as it stands when its turn comes.
     skann_ = true;
     if (!stille_->isActive())
         stille_->start(); // not restarted: a file that keeps changing holds no other one back
@@ -402,11 +418,19 @@ void TMainForm::SeEtter(TS1P& fil, qint64 naa, bool& borte)
     }
 }
 
-void TMainForm::FinnEndringer(qint64 naa)
+bool TMainForm::FinnEndringer(qint64 naa)
 {
-    bool borte = false;
-    for (const auto& f : Tilstand.Filer)
-        SeEtter(*f, naa, borte);
+    // A share of the files each tick: a look at a hundred thousand stamps would hold the window
+    // up for a good part of a second.
+    constexpr std::size_t PerTikk = 5000;
+    const std::size_t til = std::min(Tilstand.Filer.size(), skannFra_ + PerTikk);
+    for (std::size_t i = skannFra_; i < til; ++i)
+        SeEtter(*Tilstand.Filer[i], naa, skannBorte_);
+    skannFra_ = til;
+    if (skannFra_ < Tilstand.Filer.size())
+        return false;
+    skannFra_ = 0;
+    const bool borte = std::exchange(skannBorte_, false);
     // A file that could not be read is read again once it has changed and is there.
     for (const TUlestFil& u : ulesteFiler_) {
         if (u.Grunn.empty())
@@ -424,8 +448,9 @@ void TMainForm::FinnEndringer(qint64 naa)
         FyllFilListe();
     // A file gone, or a folder made anew under the parent that stood in for it: watch what can
     // be watched now.
-    if (borte || (!uvaktede_.empty() && ventende_.empty()))
+    if (borte || (utenMappe_ && ventende_.empty()))
         FolgFilene();
+    return true;
 }
 
 void TMainForm::GlemBorte()
@@ -444,10 +469,8 @@ void TMainForm::LesEndredeFiler()
         return;
     }
     const qint64 naa = klokke_.elapsed();
-    if (skann_) {
-        skann_ = false;
-        FinnEndringer(naa);
-    }
+    if (skann_)
+        skann_ = !FinnEndringer(naa);
     // Each file once it has been quiet, or once it has waited long enough while it keeps
     // changing; a last look at its stamp first, so a file still being written waits on.
     std::vector<std::string> stier;

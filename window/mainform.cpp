@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building the window: every control at its place, with its texts, tooltips and events.
 #include "window/mainform.h"
+#include "window/fillistemodell.h"
 #include "window/klippradvindu.h"
 
 #include "window/diagramflate.h"
@@ -32,7 +33,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTreeWidget>
+#include <QListView>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <new>
@@ -390,11 +392,15 @@ void TMainForm::ByggBunnPanel()
     rad->setContentsMargins(0, 0, 0, 0);
     rad->setSpacing(6);
 
-    FilVisning = new QTreeWidget(BunnPanel);
+    FilVisning = new QTreeView(BunnPanel);
+    Filmodell = new TFillisteModell(
+        Tilstand,
+        {&Fargebilder, &ulesteFiler_, [this](const TS1P* f) { return ErForeldet(f); },
+         [this] { return Graatekst(); }, [this] { return FilVisning->font(); }},
+        FilVisning);
+    FilVisning->setModel(Filmodell);
+    FilVisning->setUniformRowHeights(true); // every row one line: no row is measured to scroll
     FilVisning->setFixedWidth(260);
-    FilVisning->setColumnCount(2);
-    FilVisning->setHeaderLabels(
-        {QStringLiteral("Fil (kryss av for å vise)"), QStringLiteral("Område (MHz)")});
     FilVisning->setColumnWidth(0, 150);
     FilVisning->setColumnWidth(1, 90);
     FilVisning->header()->setStretchLastSection(false);
@@ -408,11 +414,7 @@ void TMainForm::ByggBunnPanel()
     auto* mappe = new QAction(QStringLiteral("Åpne mappe..."), FilVisning);
     connect(mappe, &QAction::triggered, this, &TMainForm::AapneMappeKlikk);
     FilVisning->addAction(mappe);
-    connect(FilVisning, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* e, int kolonne) {
-                if (kolonne == 0)
-                    FilAvkrysset(e);
-            });
+    connect(Filmodell, &TFillisteModell::Avkrysset, this, &TMainForm::FilAvkrysset);
     rad->addWidget(FilVisning);
 
     HoyrePanel = new QWidget(BunnPanel);
@@ -433,6 +435,13 @@ void TMainForm::ByggBunnPanel()
     QPalette graa = ForklaringEtikett->palette();
     graa.setColor(QPalette::WindowText, Graatekst());
     ForklaringEtikett->setPalette(graa);
+    // One list of names for both, made as it is shown: thousands of files refill it at once.
+    auto* navn = new TNavnemodell(Tilstand, ABPanel);
+    for (QComboBox* valg : {BValg, AValg}) {
+        valg->setModel(navn);
+        if (auto* liste = qobject_cast<QListView*>(valg->view()))
+            liste->setUniformItemSizes(true);
+    }
     connect(BValg, &QComboBox::activated, this, &TMainForm::ABEndret);
     connect(AValg, &QComboBox::activated, this, &TMainForm::ABEndret);
 

@@ -35,8 +35,8 @@ class QPainter;
 class QPushButton;
 class QSplitter;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
+class TFillisteModell;
 class TDialoger;
 class TDiagramFlate;
 class TDiagramlag;
@@ -62,7 +62,6 @@ public:
     // --- state: what the window shows; the controls are drawn from it ---
     TTilstand Tilstand;
     TPeker Peker;
-    bool Oppdaterer = false;
 
     // --- controls ---
     QWidget* VerktoyPanel = nullptr;
@@ -84,7 +83,8 @@ public:
     QSplitter* Deler = nullptr;
     QWidget* BunnPanel = nullptr;
     std::array<QPixmap, 10> Fargebilder;
-    QTreeWidget* FilVisning = nullptr;
+    QTreeView* FilVisning = nullptr; // its rows are Filmodell's
+    TFillisteModell* Filmodell = nullptr;
     QWidget* HoyrePanel = nullptr;
     QWidget* ABPanel = nullptr;
     QLabel* BEtikett = nullptr;
@@ -150,7 +150,10 @@ public:
     void FyllTabell();
     void TabellTegnCelle(QPainter& maler, int kolonne, int rad, const QRect& rekt);
     void TabellMusOpp(Qt::MouseButton knapp, QPoint p);
-    void FilAvkrysset(QTreeWidgetItem* element);
+    // The check mark of file i's row, as the user set it.
+    void FilAvkrysset(int i, bool vis);
+    // The row selected in the file list, or −1.
+    int ValgtRad() const;
     void ABEndret();
     void SkalaEndret();
     void DipperEndret();
@@ -209,13 +212,7 @@ public:
     void SettStilletid(int ms);
     // Whether the last try to read the file again failed: its points are from an older version.
     bool ErForeldet(const TS1P* fil) const { return foreldede_.count(fil) > 0; }
-    // Files of the settings the list holds without points, below the loaded ones: a load never
-    // reached them, or they could not be read (then a change to the file reads them again).
-    struct TUlestFil {
-        TLagretFil Fil;
-        std::string Grunn; // empty: not reached
-        TFilstempel Stempel; // as the failed read found the file
-    };
+    // Files of the settings the list holds without points, below the loaded ones.
     const std::vector<TUlestFil>& UlesteFiler() const { return ulesteFiler_; }
 
 signals:
@@ -273,7 +270,8 @@ private:
     // One watched file changed: only it is looked at.
     void MerkFilEndring(const QString& sti);
     void SeEtter(TS1P& fil, qint64 naa, bool& borte);
-    void FinnEndringer(qint64 naa);
+    // A share of the files on each call: true once every file has been looked at.
+    bool FinnEndringer(qint64 naa);
     void GlemBorte();
     void OppdaterKlipprad();
 
@@ -310,7 +308,10 @@ private:
     QFileSystemWatcher* vakt_ = nullptr;
     QTimer* stille_ = nullptr; // ticks while files wait to be quiet
     int stilletid_ = 300;      // ms a changed file must be quiet before it is read
-    bool skann_ = false;       // look at every file's stamp on the next tick
+    bool skann_ = false;       // look at every file's stamp, a share on each tick
+    std::size_t skannFra_ = 0; // where the look goes on
+    bool skannBorte_ = false;  // a file gone, seen by the look under way
+    bool utenMappe_ = false;   // a file is not watched because its folder is gone
     QElapsedTimer klokke_;
     // Changed files not yet read: the stamp last seen, when it was seen to change, and when the
     // file first changed since it was last read.

@@ -14,7 +14,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTreeWidget>
+#include <QTreeView>
 
 void TMainForm::FyllTabell()
 {
@@ -98,13 +98,10 @@ void TMainForm::TabellMusOpp(Qt::MouseButton knapp, QPoint p)
         VelgBaand(k - 1);
 }
 
-void TMainForm::FilAvkrysset(QTreeWidgetItem* element)
+void TMainForm::FilAvkrysset(int i, bool vis)
 {
-    if (Oppdaterer || !element)
-        return;
-    const int i = FilVisning->indexOfTopLevelItem(element);
-    if (i >= 0 && i < static_cast<int>(Tilstand.Filer.size()))
-        Tilstand.Filer[i]->Vis = element->checkState(0) == Qt::Checked;
+    if (Tilstand.ErFil(i))
+        Tilstand.Filer[static_cast<std::size_t>(i)]->Vis = vis;
     Tabell->viewport()->update();
     Diagram->update();
     OppdaterKlipprad();

@@ -8,10 +8,20 @@
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
 #include "tekst/klipprad.h"
+#include "tekst/lagredevalg.h"
 
 #include <memory>
 #include <string>
 #include <unordered_set>
+
+// A file of the settings the list holds without points: a load never reached it (no reason),
+// or it could not be read (the reason, and the file as the failed read found it, so that a change
+// to it is read again).
+struct TUlestFil {
+    TLagretFil Fil;
+    std::string Grunn; // empty: not reached
+    TFilstempel Stempel;
+};
 
 class TTilstand {
 public:

@@ -8,6 +8,8 @@
 #include "window/mainform.h"
 
 #include <QFile>
+#include <QFont>
+#include <QTreeView>
 #include <QPrinter>
 #include <QTest>
 
@@ -66,6 +68,36 @@ public:
         Info << tittel << tekst;
     }
 };
+
+// The file list as the user meets it: a row's texts, tooltip and font, its check mark set the way a
+// click on it sets it, a row selected.
+inline QModelIndex Filrad(const TMainForm& f, int rad, int kolonne = 0)
+{
+    return f.FilVisning->model()->index(rad, kolonne);
+}
+inline int Filrader(const TMainForm& f) { return f.FilVisning->model()->rowCount(); }
+inline QString Radtekst(const TMainForm& f, int rad, int kolonne = 0)
+{
+    return Filrad(f, rad, kolonne).data().toString();
+}
+inline QString Radtips(const TMainForm& f, int rad) { return Filrad(f, rad).data(Qt::ToolTipRole).toString(); }
+inline bool RadIKursiv(const TMainForm& f, int rad)
+{
+    return Filrad(f, rad).data(Qt::FontRole).value<QFont>().italic();
+}
+inline Qt::CheckState Kryss(const TMainForm& f, int rad)
+{
+    return Filrad(f, rad).data(Qt::CheckStateRole).value<Qt::CheckState>();
+}
+inline void SettKryss(TMainForm& f, int rad, bool vis)
+{
+    f.FilVisning->model()->setData(Filrad(f, rad), vis ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+inline void VelgRad(TMainForm& f, int rad)
+{
+    f.FilVisning->selectionModel()->select(Filrad(f, rad), QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
+}
 
 struct TTestvindu {
     MidlertidigMappe Mappe;

@@ -66,7 +66,7 @@ struct Folgetest : ::testing::Test {
 TEST_F(Folgetest, HverMaateAaLagrePaaLesesPaaNytt)
 {
     // Colour, check mark and A/B stay with the file through every rewrite.
-    f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    SettKryss(*f, 0, false);
     f->VelgAB(1, 0);
     struct Maate {
         const char* navn;
@@ -87,7 +87,7 @@ TEST_F(Folgetest, HverMaateAaLagrePaaLesesPaaNytt)
         m.lagre(Sveip(fra));
         ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == fra; }));
         EXPECT_EQ(f->Statustekst(), QStringLiteral("«a» er lest på nytt"));
-        EXPECT_EQ(f->FilVisning->topLevelItem(0)->text(1),
+        EXPECT_EQ(Radtekst(*f, 0, 1),
                   QString::fromStdString(FormaterTall(fra, "0.###") + "–30"));
         EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
         EXPECT_EQ(f->Tilstand.Filer[0]->Fargeindeks, 0);
@@ -117,13 +117,13 @@ TEST_F(Folgetest, SlettetFilBeholderPunkteneTilDenKommerIgjen)
 {
     std::filesystem::remove(a);
     ASSERT_TRUE(VentPaa([&] {
-        return f->FilVisning->topLevelItem(0)->toolTip(0).contains("finnes ikke lenger");
+        return Radtips(*f, 0).contains("finnes ikke lenger");
     }));
     EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
     EXPECT_EQ(f->Tilstand.Filer[0]->ForsteMHz(), 1.0);
     Skriv(a, Sveip(4.0));
     ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 4.0; }));
-    EXPECT_FALSE(f->FilVisning->topLevelItem(0)->toolTip(0).contains("finnes ikke lenger"));
+    EXPECT_FALSE(Radtips(*f, 0).contains("finnes ikke lenger"));
 }
 
 TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
@@ -135,14 +135,13 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
     EXPECT_EQ(f->Tilstand.Filer[0]->AntallPunkter(), 200);
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
     // The row says its points are old: in italics, and in its tooltip.
-    const auto rad = [&] { return f->FilVisning->topLevelItem(0); };
-    EXPECT_TRUE(rad()->font(0).italic());
-    EXPECT_TRUE(rad()->toolTip(0).contains("Kunne ikke leses på nytt")) << rad()->toolTip(0).toStdString();
-    EXPECT_FALSE(f->FilVisning->topLevelItem(1)->font(0).italic());
+    EXPECT_TRUE(RadIKursiv(*f, 0));
+    EXPECT_TRUE(Radtips(*f, 0).contains("Kunne ikke leses på nytt")) << Radtips(*f, 0).toStdString();
+    EXPECT_FALSE(RadIKursiv(*f, 1));
     Skriv(a, Sveip(5.0));
     ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 5.0; }));
-    EXPECT_FALSE(rad()->font(0).italic());
-    EXPECT_FALSE(rad()->toolTip(0).contains("Kunne ikke leses på nytt"));
+    EXPECT_FALSE(RadIKursiv(*f, 0));
+    EXPECT_FALSE(Radtips(*f, 0).contains("Kunne ikke leses på nytt"));
 }
 
 TEST_F(Folgetest, EnFilSomSkrivesHeleTidenHolderIkkeDenAndreTilbake)
@@ -226,7 +225,7 @@ TEST(Folging, OgsaaDetVaktenIkkeSer)
 
     std::filesystem::remove_all(borte);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return f.FilVisning->topLevelItem(2)->toolTip(0).contains("finnes ikke lenger"); }, 10000));
+        [&] { return Radtips(f, 2).contains("finnes ikke lenger"); }, 10000));
     std::filesystem::create_directories(borte);
     Skriv(iBorte, Sveip(3.0));
     EXPECT_TRUE(venter(2, 3.0)) << "folder made anew";
@@ -260,13 +259,13 @@ TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
     {
         TMainForm& f = t.Start();
         ASSERT_EQ(f.Tilstand.Filer.size(), 1u);
-        ASSERT_EQ(f.FilVisning->topLevelItemCount(), 2);
-        const QTreeWidgetItem* rad = f.FilVisning->topLevelItem(1);
-        EXPECT_EQ(rad->text(0), QStringLiteral("b"));
-        EXPECT_EQ(rad->text(1), QStringLiteral("–"));
-        EXPECT_TRUE(rad->toolTip(0).contains(QStringLiteral("Kunne ikke leses: Fant ingen målepunkter i filen")))
-            << rad->toolTip(0).toStdString();
-        EXPECT_TRUE(rad->font(0).italic());
+        ASSERT_EQ(Filrader(f), 2);
+        EXPECT_EQ(Radtekst(f, 1, 0), QStringLiteral("b"));
+        EXPECT_EQ(Radtekst(f, 1, 1), QStringLiteral("–"));
+        EXPECT_TRUE(Radtips(f, 1).contains(QStringLiteral("Kunne ikke leses: Fant ingen målepunkter i filen")))
+            << Radtips(f, 1).toStdString();
+        EXPECT_TRUE(RadIKursiv(f, 1));
+        EXPECT_EQ(Filrad(f, 1).data(Qt::CheckStateRole), QVariant()) << "no points to show or hide";
         EXPECT_TRUE(t.Dialoger->Feil.isEmpty()) << "the settings' files are read without boxes";
         t.Lukk();
     }
@@ -285,7 +284,7 @@ TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
     EXPECT_FALSE(f.Tilstand.Filer[1]->Vis);
     EXPECT_EQ(f.Tilstand.Filer[1]->Lengde, 21.6);
     EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[1].get()) << "A was b all along";
-    EXPECT_EQ(f.FilVisning->topLevelItemCount(), 2);
+    EXPECT_EQ(Filrader(f), 2);
     EXPECT_EQ(f.AValg->count(), 2);
 }
 

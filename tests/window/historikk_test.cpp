@@ -13,8 +13,8 @@ namespace {
 QStringList Navn(const TMainForm& f)
 {
     QStringList navn;
-    for (int i = 0; i < f.FilVisning->topLevelItemCount(); ++i)
-        navn << f.FilVisning->topLevelItem(i)->text(0);
+    for (int i = 0; i < Filrader(f); ++i)
+        navn << Radtekst(f, i, 0);
     return navn;
 }
 

@@ -58,7 +58,7 @@ TEST(Innstillinger, RundturGjennomEnEkteFil)
         TMainForm& f = t.Start({a, b});
         f.VelgSkala(4);
         f.VisDipper(false);
-        f.FilVisning->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        SettKryss(f, 1, false);
         f.VelgAB(1, 0);
         f.VelgBaand(2);
         f.move(40, 30);

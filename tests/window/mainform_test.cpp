@@ -74,7 +74,7 @@ TEST(Hovedvindu, ForsteStart)
     EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
     EXPECT_EQ(f.Statustekst(),
               QStringLiteral("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet."));
-    EXPECT_EQ(f.FilVisning->topLevelItemCount(), 0);
+    EXPECT_EQ(Filrader(f), 0);
     EXPECT_EQ(f.Tabell->Rader(), 3);
     EXPECT_EQ(f.BunnHoyde(), 220);
     EXPECT_EQ(f.VerktoyPanel->height(), 40);
@@ -122,13 +122,13 @@ TEST(Lasting, KommandolinjeSlippOgDialog)
     EXPECT_EQ(Navn(f), QStringList({"antenne1", "antenne2"}));
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty()); // folders and missing paths pass silently
     EXPECT_TRUE(f.FjernKnapp->isEnabled());
-    EXPECT_EQ(f.FilVisning->topLevelItem(0)->text(1), QStringLiteral("1–30"));
+    EXPECT_EQ(Radtekst(f, 0, 1), QStringLiteral("1–30"));
     EXPECT_EQ(f.Tilstand.SisteMappe, t.Mappe.Rot().string() + "/");
 
     const QString a3 = t.Antenne("antenne3.s1p", 300, 1.8, 30.0);
     Slipp(f, {a3});
     ASSERT_EQ(Navn(f).size(), 3) << t.Dialoger->Feil.join("|").toStdString();
-    EXPECT_EQ(f.FilVisning->topLevelItem(2)->text(1), QStringLiteral("1,8–30"));
+    EXPECT_EQ(Radtekst(f, 2, 1), QStringLiteral("1,8–30"));
 
     // "Åpne..." replaces, in the dialog's order; cancelling changes nothing.
     t.Dialoger->Svar = {};
@@ -353,7 +353,7 @@ TEST(Lasting, FargerEtterFjerningOgForbiTi)
     EXPECT_EQ(f.Tilstand.Filer[11]->Fargeindeks, 1); // 11 mod 10
     f.FjernAlleKnapp->click();
     Slipp(f, filer.mid(0, 4));
-    f.FilVisning->topLevelItem(2)->setSelected(true);
+    VelgRad(f, 2);
     f.FjernKnapp->click();
     Slipp(f, {filer[9]});
     EXPECT_EQ(Farger(f), (std::vector<int>{0, 1, 3, 2}));
@@ -368,14 +368,13 @@ TEST(Lasting, FjernMedOgUtenValgtRad)
     EXPECT_EQ(f.Statustekst(),
               QStringLiteral("Velg filen som skal fjernes i listen nede til venstre."));
 
-    f.FilVisning->topLevelItem(1)->setSelected(true);
+    VelgRad(f, 1);
     f.FjernKnapp->click();
     EXPECT_EQ(Navn(f), QStringList({"a", "c"}));
-    ASSERT_EQ(f.FilVisning->selectedItems().size(), 1);
-    EXPECT_EQ(f.FilVisning->indexOfTopLevelItem(f.FilVisning->selectedItems()[0]), 1);
+    EXPECT_EQ(f.ValgtRad(), 1);
     f.FjernKnapp->click();
     EXPECT_EQ(Navn(f), QStringList({"a"}));
-    EXPECT_TRUE(f.FilVisning->selectedItems().isEmpty());
+    EXPECT_EQ(f.ValgtRad(), -1);
 }
 
 TEST(ABValg, ReglerForValget)
@@ -608,7 +607,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
 
     QTest::mouseMove(f->Diagram, Ved(8.0));
     EXPECT_TRUE(f->Statustekst().contains("     b: SWR "));
-    f->FilVisning->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    SettKryss(*f, 1, false);
     EXPECT_FALSE(f->Tilstand.Filer[1]->Vis);
     QTest::mouseMove(f->Diagram, Ved(8.5));
     EXPECT_FALSE(f->Statustekst().contains(" b: SWR"));
@@ -789,7 +788,7 @@ TEST(Lasting, TidsstempelINavnetVisesHelt)
     const QString a = t.Antenne("dipol 2024-05-01T12:30:00.s1p");
     const QString b = t.Antenne("dipol 2024-05-01T14:10:00.s1p");
     TMainForm& f = t.Start({a, b});
-    EXPECT_EQ(f.FilVisning->topLevelItem(0)->text(0), QStringLiteral("dipol 2024-05-01T12:30:00"));
+    EXPECT_EQ(Radtekst(f, 0, 0), QStringLiteral("dipol 2024-05-01T12:30:00"));
     EXPECT_EQ(f.AValg->currentText(), QStringLiteral("dipol 2024-05-01T12:30:00"));
     EXPECT_EQ(f.BValg->currentText(), QStringLiteral("dipol 2024-05-01T14:10:00"));
     EXPECT_EQ(f.Tabell->Celle(0, 3), QStringLiteral("B  dipol 2024-05-01T14:10:00:  dipp MHz / SWR"));
@@ -802,7 +801,7 @@ TEST(Deling, VerktoytipsForteller)
         t.Mappe.Skriv("lest.s1p", "! test\n# kHz S RI R 75\n[Version] 2.0\n1000 0 0\n2000 0 0\n"
                                   "x y z\n3000 0.1 0\n"));
     TMainForm& f = t.Start({sti});
-    EXPECT_EQ(f.FilVisning->topLevelItem(0)->toolTip(0),
+    EXPECT_EQ(Radtips(f, 0),
               sti + QStringLiteral("\nEnhet kHz, format RI, referanse 75 ohm\n3 punkter, 1–3 MHz\n"
                                    "2 linjer kunne ikke brukes og ble forkastet"));
 }

@@ -159,7 +159,7 @@ QColor Morkest(const QImage& b)
 
 TEST_F(Tabelltest, GraaTekstKanLeses)
 {
-    f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    SettKryss(*f, 0, false);
     struct Tilfelle {
         const char* hva;
         int k, r;
@@ -185,7 +185,7 @@ TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
     const QColor graa = f->Graatekst();
     const QColor svart = f->palette().color(QPalette::Text);
     EXPECT_TRUE(HarFarge(Celle(0, 1), svart));
-    f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    SettKryss(*f, 0, false);
     ASSERT_FALSE(f->Tilstand.Filer[0]->Vis);
     ASSERT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer[0].get());
     EXPECT_TRUE(HarFarge(Celle(0, 1), graa));
@@ -231,13 +231,10 @@ TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
     EXPECT_EQ(S(f->Tabell->Celle(0, 3)), "B  b:  dipp MHz / SWR");
     EXPECT_EQ(S(f->Tabell->Celle(0, 5)), "B − A: velg to filer");
 
-    f->Oppdaterer = true;
-    f->FilVisning->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    f->Oppdaterer = false;
-    EXPECT_TRUE(f->Tilstand.Filer[0]->Vis);
+    // A refill of the list leaves the check marks as they are.
     f->Oppfrisk();
     EXPECT_TRUE(f->Tilstand.Filer[0]->Vis);
-    EXPECT_EQ(f->FilVisning->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(Kryss(*f, 0), Qt::Checked);
 }
 
 TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)

@@ -70,7 +70,7 @@ TEST_F(Tastaturtest, Hurtigtaster)
     Tast(f->Tabell, Qt::Key_Delete);
     EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
     f->FilVisning->setFocus();
-    f->FilVisning->setCurrentItem(f->FilVisning->topLevelItem(0));
+    f->FilVisning->setCurrentIndex(Filrad(*f, 0));
     Tast(f->FilVisning, Qt::Key_Space);
     EXPECT_FALSE(f->Tilstand.Filer[0]->Vis);
     Tast(f->FilVisning, Qt::Key_Space);
@@ -79,8 +79,8 @@ TEST_F(Tastaturtest, Hurtigtaster)
     ASSERT_EQ(f->Tilstand.B(), 1);
     Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(f->Tilstand.Filer[1]->Visningsnavn(), "a");
-    EXPECT_EQ(f->FilVisning->topLevelItem(1)->text(0), QStringLiteral("a"));
-    EXPECT_TRUE(f->FilVisning->topLevelItem(1)->isSelected());
+    EXPECT_EQ(Radtekst(*f, 1, 0), QStringLiteral("a"));
+    EXPECT_EQ(f->ValgtRad(), 1);
     EXPECT_EQ(f->BValg->currentText(), QStringLiteral("b"));
     EXPECT_EQ(f->Tilstand.B(), 0);
     Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier); // already last

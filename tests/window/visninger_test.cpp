@@ -145,9 +145,9 @@ TEST(Diagramvisninger, AvlesningAvMangeFilerVisesHel)
     QApplication::sendEvent(f.Diagram, &forlat);
     EXPECT_TRUE(f.VistAvlesning().isEmpty());
 
-    f.FilVisning->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
-    f.FilVisning->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
-    f.FilVisning->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
+    SettKryss(f, 1, false);
+    SettKryss(f, 2, false);
+    SettKryss(f, 3, false);
     QTest::mouseMove(f.Diagram, midt + QPoint(1, 0));
     EXPECT_TRUE(f.VistAvlesning().isEmpty()) << f.VistAvlesning().toStdString();
 }

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/fillistemodell.h"
+
+#include "data/sti.h"
+#include "diagram/qtekst.h"
+#include "tekst/filliste.h"
+#include "tekst/tallformat.h"
+
+#include <QIcon>
+
+void TNavnemodell::Oppdater()
+{
+    beginResetModel();
+    filer_ = static_cast<int>(tilstand_.Filer.size());
+    endResetModel();
+}
+
+int TNavnemodell::rowCount(const QModelIndex& forelder) const { return forelder.isValid() ? 0 : filer_; }
+
+QVariant TNavnemodell::data(const QModelIndex& indeks, int rolle) const
+{
+    const int i = indeks.row();
+    if ((rolle != Qt::DisplayRole && rolle != Qt::EditRole) || i >= filer_ || !tilstand_.ErFil(i))
+        return {};
+    return Q(tilstand_.Filer[static_cast<std::size_t>(i)]->Visningsnavn());
+}
+
+TFillisteModell::TFillisteModell(const TTilstand& tilstand, TKilder kilder, QObject* forelder)
+    : QAbstractTableModel(forelder), tilstand_(tilstand), kilder_(std::move(kilder))
+{
+}
+
+void TFillisteModell::Oppdater()
+{
+    beginResetModel();
+    filer_ = static_cast<int>(tilstand_.Filer.size());
+    uleste_ = kilder_.Uleste ? static_cast<int>(kilder_.Uleste->size()) : 0;
+    endResetModel();
+}
+
+void TFillisteModell::RadEndret(int rad)
+{
+    if (rad >= 0 && rad < filer_)
+        emit dataChanged(index(rad, 0), index(rad, 1));
+}
+
+const TS1P* TFillisteModell::Fil(int rad) const
+{
+    // Between a change of the list and Oppdater the view may still ask for the rows it knows.
+    return rad >= 0 && rad < filer_ && tilstand_.ErFil(rad) ? tilstand_.Filer[static_cast<std::size_t>(rad)].get()
+                                                            : nullptr;
+}
+
+const TUlestFil* TFillisteModell::Ulest(int rad) const
+{
+    const int u = rad - filer_;
+    return kilder_.Uleste && u >= 0 && u < uleste_ && u < static_cast<int>(kilder_.Uleste->size())
+               ? &(*kilder_.Uleste)[static_cast<std::size_t>(u)]
+               : nullptr;
+}
+
+QFont TFillisteModell::Kursiv() const
+{
+    QFont f = kilder_.Font ? kilder_.Font() : QFont();
+    f.setItalic(true);
+    return f;
+}
+
+int TFillisteModell::rowCount(const QModelIndex& forelder) const
+{
+    return forelder.isValid() ? 0 : filer_ + uleste_;
+}
+
+int TFillisteModell::columnCount(const QModelIndex& forelder) const { return forelder.isValid() ? 0 : 2; }
+
+QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
+{
+    const int k = indeks.column();
+    if (const TS1P* f = Fil(indeks.row())) {
+        const bool foreldet = kilder_.Foreldet && kilder_.Foreldet(f);
+        switch (rolle) {
+        case Qt::DisplayRole:
+            return k == 0 ? Q(f->Visningsnavn())
+                          : Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" + FormaterTall(f->SisteMHz(), "0.###"));
+        case Qt::DecorationRole:
+            if (k == 0 && kilder_.Fargebilder)
+                return QIcon((*kilder_.Fargebilder)[static_cast<std::size_t>(((f->Fargeindeks % 10) + 10) % 10)]);
+            return {};
+        case Qt::CheckStateRole:
+            return k == 0 ? QVariant(f->Vis ? Qt::Checked : Qt::Unchecked) : QVariant();
+        case Qt::ToolTipRole: {
+            QString info = Q(Filbeskrivelse(*f));
+            // Points older than the file on the disk: the row is in italics, and says why.
+            if (foreldet)
+                info += QStringLiteral("\nKunne ikke leses på nytt; punktene er fra den forrige lesingen");
+            return info;
+        }
+        case Qt::FontRole:
+            return foreldet || !f->Stempel.Finnes ? QVariant(Kursiv()) : QVariant();
+        default:
+            return {};
+        }
+    }
+    if (const TUlestFil* u = Ulest(indeks.row())) {
+        // The unread files of the settings, greyed, each saying why it has no points.
+        switch (rolle) {
+        case Qt::DisplayRole:
+            return k == 0 ? Q(Visningsnavn(u->Fil.Sti)) : QStringLiteral("–");
+        case Qt::ToolTipRole:
+            return Q(u->Fil.Sti) + QLatin1Char('\n') +
+                   (u->Grunn.empty() ? QStringLiteral("Ikke lest: innlesingen ble avbrutt før denne filen")
+                                     : QStringLiteral("Kunne ikke leses: ") + Q(u->Grunn) +
+                                           QStringLiteral("\nLeses på nytt når filen endres"));
+        case Qt::FontRole:
+            return Kursiv();
+        case Qt::ForegroundRole:
+            return kilder_.Graa ? QVariant(kilder_.Graa()) : QVariant();
+        default:
+            return {};
+        }
+    }
+    return {};
+}
+
+bool TFillisteModell::setData(const QModelIndex& indeks, const QVariant& verdi, int rolle)
+{
+    if (rolle != Qt::CheckStateRole || indeks.column() != 0 || !Fil(indeks.row()))
+        return false;
+    emit Avkrysset(indeks.row(), verdi.value<Qt::CheckState>() == Qt::Checked);
+    emit dataChanged(indeks, indeks, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags TFillisteModell::flags(const QModelIndex& indeks) const
+{
+    if (Fil(indeks.row()))
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (indeks.column() == 0 ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+    return Ulest(indeks.row()) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QVariant TFillisteModell::headerData(int seksjon, Qt::Orientation retning, int rolle) const
+{
+    if (retning != Qt::Horizontal || rolle != Qt::DisplayRole)
+        return {};
+    return seksjon == 0 ? QStringLiteral("Fil (kryss av for å vise)") : QStringLiteral("Område (MHz)");
+}
