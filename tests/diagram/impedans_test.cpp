@@ -883,6 +883,31 @@ TEST(Pekeravlesning, RogXOgNaermestePunkt)
     EXPECT_EQ(styring.MusInfo(), "Ingen målepunkter i visningen");
 }
 
+TEST(Pekeravlesning, MangeFilerGirFortyNavnOgEtAntall)
+{
+    // 100 shown files: the read-out names the first 40 that have a value at the pointer, in list
+    // order, and counts the rest; a hidden file is not counted.
+    TFilListe filer;
+    for (int i = 0; i < 101; ++i)
+        filer.push_back(LesFra("/x/f" + std::to_string(100 + i) + ".s1p", {"# MHz S RI", "6 0.5 0", "7 0.2 0", "8 0.5 0"}));
+    filer[5]->Vis = false;
+    for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans, TDiagramtype::Smith}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TVisning v;
+        v.Type = type;
+        SettOmraade(v, filer, 6.5, 7.5);
+        Tegn(v, TDiagramData{filer});
+        TStilleEier eier;
+        TPeker p{true, FrekvensTilX(A(v), 7.0), 280};
+        TPekerstyring styring(eier, v, Sist, p, filer);
+        const std::string t = styring.MusInfo();
+        EXPECT_NE(t.find("f140:"), std::string::npos) << t;
+        EXPECT_EQ(t.find("f141:"), std::string::npos) << t;
+        EXPECT_EQ(t.find("f105:"), std::string::npos) << t;
+        EXPECT_NE(t.find("     … og 60 til"), std::string::npos) << t;
+    }
+}
+
 TEST(Diagramlag, SammePikslerSomHelTegningIAlleVisninger)
 {
     TFilListe filer;
