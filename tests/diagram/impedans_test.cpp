@@ -883,7 +883,7 @@ TEST(Pekeravlesning, RogXOgNaermestePunkt)
     EXPECT_EQ(styring.MusInfo(), "Ingen målepunkter i visningen");
 }
 
-TEST(Pekeravlesning, MangeFilerGirFortyNavnOgEtAntall)
+TEST(Pekeravlesning, MangeFilerGirFirtiNavnOgEtAntall)
 {
     // 100 shown files: the read-out names the first 40 that have a value at the pointer, in list
     // order, and counts the rest; a hidden file is not counted.
