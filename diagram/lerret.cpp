@@ -260,7 +260,7 @@ QImage* TLerret::RettIBildet() const
     // An opaque colour onto an image of 32-bit pixels, one pixel per logical pixel, untransformed,
     // clipped to nothing but the canvas's own rectangle, by this very canvas (one that records what
     // it is asked to paint must be asked).
-    if (engangs_ || typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
+    if (typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
         penselfarge_.alpha() != 255 || !maler_.transform().isIdentity() || maler_.opacity() != 1.0 ||
         maler_.compositionMode() != QPainter::CompositionMode_SourceOver ||
         (maler_.hasClipping() && !klippErRekt_))
@@ -323,8 +323,8 @@ double TLerret::Pikselforhold() const { return maler_.device()->devicePixelRatio
 bool TLerret::Gjenbruk(const std::vector<double>& nokkel, const std::function<void(TLerret&)>& tegn)
 {
     // Only onto an image, untransformed, unclipped, by this very canvas (one that records what
-    // it is asked to paint must be asked).
-    if (typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
+    // it is asked to paint must be asked), and not for a painting made once.
+    if (engangs_ || typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
         !maler_.transform().isIdentity() || maler_.hasClipping())
         return false;
     const auto& maal = *static_cast<const QImage*>(maler_.device());

@@ -546,6 +546,17 @@ TEST(Smithdiagram, KopiertGrunnGirSammeBilde)
         }
         EXPECT_TRUE(TegnDiagramBilde(w, h, v, data) == malt) << w << "×" << h << ", SWR " << topp;
     }
+    // A picture made once keeps no copy: it would take as much memory again as the picture.
+    QImage bilde(300, 200, QImage::Format_RGB32);
+    QPainter maler(&bilde);
+    TLerret engangs(maler);
+    engangs.SettEngangs();
+    bool tegnet = false;
+    EXPECT_FALSE(engangs.Gjenbruk({1.0}, [&](TLerret&) { tegnet = true; }));
+    EXPECT_FALSE(tegnet);
+    TLerret vanlig(maler);
+    EXPECT_TRUE(vanlig.Gjenbruk({1.0}, [&](TLerret&) { tegnet = true; }));
+    EXPECT_TRUE(tegnet);
 }
 
 TEST(Smithdiagram, TeksterOgReferansen)
