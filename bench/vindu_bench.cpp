@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <cstdio>
 #include <map>
@@ -95,22 +96,31 @@ void TegnHver(benchmark::State& state, TVisning& v, const TDiagramData& data)
 }
 
 // The window's layered painting: once as when the window appeared, then once per iteration after
-// endre(iteration) changed the state.
+// endre(iteration) changed the state; each painting as many slices as it takes to be whole, and
+// the longest slice as a counter.
 template <class Endre>
 void TegnLagvis(benchmark::State& state, TVisning& v, const TDiagramData& data, Endre&& endre)
 {
     QImage skjerm(1300, 560, QImage::Format_RGB32);
     TDiagramlag lag;
-    {
-        QPainter maler(&skjerm);
-        lag.Tegn(maler, 1300, 560, v, data);
-    }
+    double lengst = 0.0;
+    const auto tegn = [&] {
+        do {
+            const auto start = std::chrono::steady_clock::now();
+            QPainter maler(&skjerm);
+            lag.Tegn(maler, 1300, 560, v, data);
+            lengst = std::max(lengst, std::chrono::duration<double, std::milli>(
+                                          std::chrono::steady_clock::now() - start).count());
+        } while (!lag.Ferdig());
+    };
+    tegn();
+    lengst = 0.0;
     int i = 0;
     for (auto _ : state) {
         endre(++i);
-        QPainter maler(&skjerm);
-        lag.Tegn(maler, 1300, 560, v, data);
+        tegn();
     }
+    state.counters["lengste_skive_ms"] = lengst;
 }
 
 // Ten shown files, dips on, A and B chosen; whole HF (band -1) or 40 m (band 2).

@@ -38,7 +38,9 @@ void TLesejobb::Les()
             lesing.Hoppet = true;
         } else {
             struct stat st {};
-            const std::int64_t storrelse = ::stat(stier_[i].c_str(), &st) == 0 ? st.st_size : 0;
+            const bool finnes = ::stat(stier_[i].c_str(), &st) == 0;
+            const std::int64_t storrelse = finnes ? st.st_size : 0;
+            lesing.Mappe = finnes && S_ISDIR(st.st_mode);
             {
                 const std::lock_guard laas(laas_);
                 naa_ = i;

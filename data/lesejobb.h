@@ -20,6 +20,7 @@ struct TLesing {
     std::string Grunn;
     TFilstempel Stempel; // the file as the read found it, also when it failed
     bool Hoppet = false; // passed over without reading
+    bool Mappe = false;  // the path is a folder: not read (Grunn says so)
 };
 
 class TLesejobb {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -52,8 +53,24 @@ const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisnin
         QPainter bildemaler(&bilde_);
         TLerret lerret(bildemaler);
         utforming_ = DiagramUtforming(lerret, W, H, v, data);
-        underlag_ = TegnUnderlag(lerret, W, H, utforming_, v, data);
         nokkel_ = std::move(nokkel);
+        ferdig_ = false;
+        sted_ = {};
+    }
+    if (!ferdig_) {
+        QPainter bildemaler(&bilde_);
+        TLerret lerret(bildemaler);
+        const auto vist = static_cast<std::size_t>(
+            std::count_if(data.Filer.begin(), data.Filer.end(), [](const auto& f) { return f->Vis; }));
+        if (vist < delvisFra_) {
+            underlag_ = TegnUnderlag(lerret, W, H, utforming_, v, data);
+            ferdig_ = true;
+        } else {
+            TDelvis delvis(lerret, sted_, TDelvis::TKlokke::now() + tid_);
+            underlag_ = TegnUnderlag(lerret, W, H, utforming_, v, data, &delvis);
+            ferdig_ = !delvis.Stoppet();
+            sted_ = delvis.Sted();
+        }
     }
     maler.drawImage(QPoint(0, 0), bilde_);
     TLerret lerret(maler);

@@ -4,11 +4,14 @@
 // are those of a whole painting.
 #pragma once
 
+#include "diagram/delvis.h"
 #include "diagram/tegning.h"
 #include "diagram/utforming.h"
 
 #include <QImage>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +19,22 @@ class QPainter;
 
 class TDiagramlag {
 public:
-    // Returns the layout the painting went by, which stays until the next painting.
+    // Returns the layout the painting went by, which stays until the next painting. Many files
+    // are painted a slice at a time: a call paints for about Tid, and Ferdig tells whether the
+    // underlay is whole; until it is, each call goes on where the last one stopped.
     const TUtforming& Tegn(QPainter& maler, int W, int H, const TVisning& v, const TDiagramData& data);
     const TUtforming& Utforming() const { return utforming_; }
+    bool Ferdig() const { return ferdig_; }
+
+    // A slice's time, and from how many shown files a painting goes in slices (below it, one
+    // painting is quick whatever it holds).
+    static constexpr std::chrono::milliseconds Tid{25};
+    static constexpr std::size_t DelvisFra = 1000;
+    void SettDelvis(std::chrono::milliseconds tid, std::size_t fra)
+    {
+        tid_ = tid;
+        delvisFra_ = fra;
+    }
 
 private:
     // Everything the underlay is painted from, as plain values: a change of any makes it old.
@@ -27,6 +43,10 @@ private:
 
     QImage bilde_;
     std::vector<std::uint64_t> nokkel_;
+    bool ferdig_ = true;
+    TDelvis::TSted sted_; // where the next slice begins
+    std::chrono::milliseconds tid_ = Tid;
+    std::size_t delvisFra_ = DelvisFra;
     TUnderlag underlag_;
     TUtforming utforming_;
 };

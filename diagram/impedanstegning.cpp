@@ -96,14 +96,15 @@ void ImpedansPeker(Maler& m)
         return;
     const TPeker& p = m.D.Peker;
     const double f = XTilFrekvens(m.A, p.MusX);
+    Maler::TPekermerker merker;
     m.ForHverVistFil([&](const TS1P& fil) {
         double r = 0.0, x = 0.0;
         if (!ImpedansVed(fil, f, r, x))
             return;
-        const QImage& merke = Maler::Pekermerke(Filfarge(fil.Fargeindeks), m.L.Pikselforhold());
         for (const double ohm : {r, x})
-            m.L.Bilde(p.MusX - 4 - Maler::Merkekant, OhmTilY(m.A, ohm) - 4 - Maler::Merkekant, merke);
+            merker.Legg(p.MusX, OhmTilY(m.A, ohm), Filfarge(fil.Fargeindeks));
     });
+    merker.Tegn(m.L);
 }
 
 } // namespace maling

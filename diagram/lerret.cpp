@@ -216,6 +216,8 @@ void TLerret::Polylinje(const QPolygon& punkter)
         maler_.drawPolyline(punkter);
         return;
     }
+    if (stum_)
+        return; // the pixels below go past the painter and its clip
     // Each pixel of the one-pixel line becomes a square of the pen's width, so a curve reduced
     // to the first, lowest, highest and last point of each column paints the very pixels of the
     // full one: in a column both cover everything between its lowest and highest point.
@@ -325,8 +327,10 @@ bool TLerret::Gjenbruk(const std::vector<double>& nokkel, const std::function<vo
     // Only onto an image, untransformed, unclipped, by this very canvas (one that records what
     // it is asked to paint must be asked), and not for a painting made once.
     if (engangs_ || typeid(*this) != typeid(TLerret) || maler_.device()->devType() != QInternal::Image ||
-        !maler_.transform().isIdentity() || maler_.hasClipping())
+        !maler_.transform().isIdentity() || (stum_ ? klipp_.has_value() : maler_.hasClipping()))
         return false;
+    if (stum_)
+        return true; // as if laid over: the painting goes on as it would after the copy
     const auto& maal = *static_cast<const QImage*>(maler_.device());
     std::vector<double> hele = nokkel;
     hele.insert(hele.end(), {double(maal.width()), double(maal.height()), double(maal.format()),
@@ -391,13 +395,18 @@ void TLerret::Klipp(int x1, int y1, int x2, int y2)
 {
     klipp_ = QRect(x1, y1, x2 - x1, y2 - y1);
     klippErRekt_ = true;
-    maler_.setClipRect(*klipp_); // which turns clipping on
+    klippRegion_.reset();
+    if (!stum_)
+        maler_.setClipRect(*klipp_); // which turns clipping on
 }
 
 void TLerret::KlippRegion(const QRegion& region)
 {
     klipp_ = region.boundingRect();
     klippErRekt_ = false;
+    klippRegion_ = region;
+    if (stum_)
+        return;
     // A region set straight after a rectangle clip was switched off is not honoured by Qt's raster
     // engine (6.4); replacing the clip by a rectangle first and narrowing it to the region is.
     maler_.setClipRect(region.boundingRect());
@@ -408,5 +417,24 @@ void TLerret::SlaaAvKlipp()
 {
     klipp_.reset();
     klippErRekt_ = false;
-    maler_.setClipping(false);
+    klippRegion_.reset();
+    if (!stum_)
+        maler_.setClipping(false);
+}
+
+void TLerret::SettStum(bool stum)
+{
+    if (stum == stum_)
+        return;
+    stum_ = stum;
+    if (stum) {
+        maler_.setClipRect(QRect(0, 0, 0, 0)); // nothing lies inside it
+        return;
+    }
+    if (klippRegion_)
+        KlippRegion(QRegion(*klippRegion_));
+    else if (klipp_)
+        maler_.setClipRect(*klipp_);
+    else
+        maler_.setClipping(false);
 }

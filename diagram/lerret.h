@@ -82,6 +82,10 @@ public:
     virtual void Klipp(int x1, int y1, int x2, int y2);
     virtual void KlippRegion(const QRegion& region);
     virtual void SlaaAvKlipp();
+    // A silent canvas draws nothing, while every setting (pen, brush, font, the clip asked for)
+    // is kept as if it drew: a painting done in slices goes again through what it painted before,
+    // silently, to stand where it stopped.
+    void SettStum(bool stum);
 
 protected:
     QPainter& maler_;
@@ -111,6 +115,8 @@ private:
     mutable QFont maalFont_;
     mutable int hoyde_ = 0; // its line height
     std::optional<QRect> klipp_;
+    std::optional<QRegion> klippRegion_; // the clip asked for, when it is a region
+    bool stum_ = false;
     bool klippErRekt_ = false; // the painter's clip is klipp_ itself, set by Klipp
     // The image a line may be written straight into, or none (see Polylinje).
     QImage* RettIBildet() const;

@@ -5,7 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <cstdint>
 #include <map>
+#include <unordered_set>
 
 namespace maling {
 
@@ -116,6 +118,21 @@ const QImage& Maler::Pekermerke(QColor farge, double dpr)
         l.Ellipse(Merkekant, Merkekant, Merkekant + 9, Merkekant + 9);
     }
     return m;
+}
+
+void Maler::TPekermerker::Tegn(TLerret& l) const
+{
+    std::vector<bool> synlig(merker_.size());
+    std::unordered_set<std::uint64_t> tatt;
+    for (std::size_t i = merker_.size(); i-- > 0;) {
+        const QPoint p = merker_[i].first;
+        synlig[i] = tatt.insert((std::uint64_t(std::uint32_t(p.x())) << 32) | std::uint32_t(p.y())).second;
+    }
+    for (std::size_t i = 0; i < merker_.size(); ++i)
+        if (synlig[i]) {
+            const auto& [p, farge] = merker_[i];
+            l.Bilde(p.x() - 4 - Merkekant, p.y() - 4 - Merkekant, Pekermerke(farge, l.Pikselforhold()));
+        }
 }
 
 QString Maler::Forklaring(const TS1P& fil) const
@@ -229,7 +246,7 @@ int Maler::Forklaringer(int x0, std::vector<QRect>& bokser, int tekstbredde)
     // Files while their lines fit, with a line kept for how many are left out.
     int n = 0;
     int brukt = 0;
-    ForHverVistFil([&](const TS1P& fil) {
+    ForHverVistFilSamlet([&](const TS1P& fil) {
         if (n < 0)
             return;
         const QStringList linjer = Linjer(Forklaring(fil), bredde);

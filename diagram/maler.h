@@ -3,6 +3,7 @@
 // one painter holds the canvas, the view and the files for the length of one painting.
 #pragma once
 
+#include "diagram/delvis.h"
 #include "diagram/kurve.h"
 #include "diagram/lerret.h"
 #include "diagram/qtekst.h"
@@ -40,17 +41,41 @@ struct Maler {
     const TDiagramData& D;
     TAkser A = Akser(V, U);
     int TH = U.Teksthoyde;
+    TDelvis* Delvis = nullptr; // a painting done in slices; none for one in one go
 
     const TRekt& P() const { return U.Plott; }
     int X(double f) const { return FrekvensTilX(A, f); }
     int Y(double s) const { return SWRTilY(A, s); }
 
+    // A step that draws each shown file on its own, nothing carried from one to the next: a
+    // painting in slices may stop between any two of them.
     template <class F>
     void ForHverVistFil(F&& f) const
     {
-        for (const auto& fil : D.Filer)
-            if (fil->Vis)
-                f(*fil);
+        const auto hver = [&](std::size_t i) {
+            if (D.Filer[i]->Vis)
+                f(*D.Filer[i]);
+        };
+        if (Delvis)
+            Delvis->Steg(D.Filer.size(), hver);
+        else
+            for (std::size_t i = 0; i < D.Filer.size(); ++i)
+                hver(i);
+    }
+    // A step whose files depend on those before them (a legend's lines, lines set below each
+    // other): never split.
+    template <class F>
+    void ForHverVistFilSamlet(F&& f) const
+    {
+        const auto alle = [&](std::size_t) {
+            for (const auto& fil : D.Filer)
+                if (fil->Vis)
+                    f(*fil);
+        };
+        if (Delvis)
+            Delvis->Steg(1, alle);
+        else
+            alle(0);
     }
 
     bool NoenVist() const
@@ -112,6 +137,17 @@ struct Maler {
     // pointer move stays cheap.
     static constexpr int Merkekant = 2; // room for the pen outside the ellipse's rectangle
     static const QImage& Pekermerke(QColor farge, double dpr);
+    // The pointer's markers in the order the files come, laid down together: every pixel of a
+    // marker is opaque or clear, and all have the same shape, so one at the place of a later one
+    // is hidden wholly by it and need not be drawn. A hundred thousand files leave a few hundred.
+    class TPekermerker {
+    public:
+        void Legg(int x, int y, QColor farge) { merker_.push_back({QPoint(x, y), farge}); }
+        void Tegn(TLerret& l) const;
+
+    private:
+        std::vector<std::pair<QPoint, QColor>> merker_; // the marker's centre
+    };
 
     QString Forklaring(const TS1P& fil) const;
 
@@ -135,7 +171,7 @@ struct Maler {
 
     // The SWR view's own steps, in swrtegning.cpp.
     void SWRRutenett();
-    int Kurver();
+    void Kurver();
     void Dipper();
     void ValgtBaand();
     // With a band selected: each shown file's stretch at SWR ≤ 2 as a line at SWR 2, with short

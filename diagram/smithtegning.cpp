@@ -404,6 +404,7 @@ void SmithPeker(Maler& m)
         m.L.Linje(p.MusX, o.Top, p.MusX, o.Bottom + 1);
         m.L.SettPensel(Pekerlinje);
     }
+    Maler::TPekermerker merker;
     m.ForHverVistFil([&](const TS1P& fil) {
         // Each file's point nearest the place, or, for the keyboard's cursor, at its frequency.
         double r = 0.0, x = 0.0;
@@ -418,9 +419,9 @@ void SmithPeker(Maler& m)
             x = fil.Punkter[k].X;
         }
         const QPoint c = Heltallspunkt(Punkt(s, Refleksjon(r, x, z0)));
-        m.L.Bilde(c.x() - 4 - Maler::Merkekant, c.y() - 4 - Maler::Merkekant,
-                  Maler::Pekermerke(Filfarge(fil.Fargeindeks), m.L.Pikselforhold()));
+        merker.Legg(c.x(), c.y(), Filfarge(fil.Fargeindeks));
     });
+    merker.Tegn(m.L);
 }
 
 } // namespace maling

@@ -15,13 +15,13 @@ TUnderlag TegnSWR(Maler& m)
         return u;
     m.KlippTilPlottet();
     m.Klippmaal();
-    const int nVist = m.Kurver();
+    m.Kurver();
     m.Dipper();
     m.ValgtBaand();
     m.Baandbredder();
     m.L.SlaaAvKlipp();
     u.MedPeker = true;
-    if (nVist > 0)
+    if (m.NoenVist())
         m.ForklaringOgForskjell(u.Bokser);
     m.Overskrift();
     return u;
@@ -38,11 +38,9 @@ void Maler::SWRRutenett()
     L.Tekst(P().Left - 6 - L.Tekstbredde(U.SWRTopp), P().Top - TH / 2, U.SWRTopp);
 }
 
-int Maler::Kurver()
+void Maler::Kurver()
 {
-    int nVist = 0;
     ForHverVistFil([&](const TS1P& fil) {
-        ++nVist;
         const QPolygon kurve = ByggKurve(fil, A);
         if (kurve.size() < 2)
             return;
@@ -50,7 +48,6 @@ int Maler::Kurver()
         L.Polylinje(kurve);
         L.SettPensel(Filfarge(fil.Fargeindeks), 1);
     });
-    return nVist;
 }
 
 void Maler::Dipper()
@@ -99,7 +96,7 @@ void Maler::Baandbredder()
     // six the steps begin again, so no line strays far from SWR 2.
     const int y0 = Y(2.0);
     int n = 0;
-    ForHverVistFil([&](const TS1P& fil) {
+    ForHverVistFilSamlet([&](const TS1P& fil) {
         const TBaandbredde b = Baandbredde(fil, V.ValgtBaand, 2.0);
         if (!b.Finnes)
             return;
@@ -137,14 +134,14 @@ void Maler::Peker()
         return;
     const TPeker& p = D.Peker;
     const double f = XTilFrekvens(A, p.MusX);
+    TPekermerker merker;
     ForHverVistFil([&](const TS1P& fil) {
         double s = 0.0;
         if (!SWRVed(fil, f, s))
             return;
-        const int y = KurvensY(fil, f, p.MusX);
-        L.Bilde(p.MusX - 4 - Merkekant, y - 4 - Merkekant,
-                Pekermerke(Filfarge(fil.Fargeindeks), L.Pikselforhold()));
+        merker.Legg(p.MusX, KurvensY(fil, f, p.MusX), Filfarge(fil.Fargeindeks));
     });
+    merker.Tegn(L);
 }
 
 int Maler::KurvensY(const TS1P& fil, double f, int x) const

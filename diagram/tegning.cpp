@@ -40,9 +40,10 @@ TUtforming DiagramUtforming(TLerret& lerret, int W, int H, const TVisning& v,
 }
 
 TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, const TUtforming& u, const TVisning& v,
-                       const TDiagramData& data)
+                       const TDiagramData& data, TDelvis* delvis)
 {
     Maler m{lerret, v, u, data};
+    m.Delvis = delvis;
     m.Bakgrunn(W, H);
     lerret.SettFont(DiagramFont, 9, false, Svart);
     switch (v.Type) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class TDelvis;
 class TLerret;
 
 inline const QString DiagramFont = QStringLiteral("Segoe UI");
@@ -50,7 +51,7 @@ struct TUnderlag {
     std::vector<QRect> Bokser; // opaque boxes over the plot, painted after the pointer
 };
 TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, const TUtforming& u, const TVisning& v,
-                       const TDiagramData& data);
+                       const TDiagramData& data, TDelvis* delvis = nullptr);
 void TegnPeker(TLerret& lerret, const TUtforming& u, const TVisning& v, const TDiagramData& data,
                const TUnderlag& underlag);
 

@@ -17,18 +17,6 @@ std::string AbsoluttSti(const std::string& navn)
     return p.lexically_normal().string();
 }
 
-namespace {
-
-int FinnElement(const std::vector<std::string>& navn, const std::string& tekst)
-{
-    for (std::size_t i = 0; i < navn.size(); ++i)
-        if (LikUtenAsciiStore(navn[i], tekst))
-            return static_cast<int>(i);
-    return -1;
-}
-
-} // namespace
-
 // ASCII letters only: a non-ASCII letter in another case names another file.
 bool LikeStier(const std::string& a, const std::string& b) { return LikUtenAsciiStore(a, b); }
 
@@ -166,16 +154,26 @@ std::string BorteMappeTekst(const std::string& mappe, std::size_t gjort, std::si
 
 TABValg VelgAB(const TABForrige& forrige, const std::vector<std::string>& navn)
 {
-    const int n = static_cast<int>(navn.size());
+    return VelgAB(forrige, static_cast<int>(navn.size()), [&](int i) { return navn[static_cast<std::size_t>(i)]; });
+}
+
+TABValg VelgAB(const TABForrige& forrige, int n, const std::function<std::string(int)>& navn)
+{
+    const auto finn = [&](const std::string& tekst) {
+        for (int i = 0; i < n && !tekst.empty(); ++i)
+            if (LikUtenAsciiStore(navn(i), tekst))
+                return i;
+        return -1;
+    };
     TABValg valg;
-    if (const int a = FinnElement(navn, forrige.AText); a >= 0)
+    if (const int a = finn(forrige.AText); a >= 0)
         valg.A = a;
     else if (forrige.AIndeks >= 0 && forrige.AIndeks < n)
         valg.A = forrige.AIndeks;
     else if (n > 0)
         valg.A = 0;
 
-    if (const int b = FinnElement(navn, forrige.BText); b >= 0 && n > 1)
+    if (const int b = finn(forrige.BText); b >= 0 && n > 1)
         valg.B = b;
     else if (n > 0)
         valg.B = n - 1;

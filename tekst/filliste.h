@@ -5,6 +5,7 @@
 #include "data/s1pdata.h"
 #include "data/sti.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,3 +61,5 @@ struct TABValg {
     int B = -1;
 };
 TABValg VelgAB(const TABForrige& forrige, const std::vector<std::string>& navn);
+// The same for n names, each made only when it is asked for (a hundred thousand need not be).
+TABValg VelgAB(const TABForrige& forrige, int n, const std::function<std::string(int)>& navn);

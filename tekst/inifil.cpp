@@ -114,6 +114,14 @@ const std::string* TIniFil::Verdi(std::string_view seksjon, std::string_view nok
     return i == Ingen ? nullptr : &linjer_[i].Verdi;
 }
 
+void TIniFil::HverNokkel(std::string_view seksjon,
+                         const std::function<void(std::string_view, const std::string&)>& f) const
+{
+    for (const TLinje& l : linjer_)
+        if (l.Art == TArt::Nokkel && l.Seksjon != Ingen && LikUtenStore(linjer_[l.Seksjon].Navn, seksjon))
+            f(l.Navn, l.Verdi);
+}
+
 std::size_t TIniFil::AntallNokler(std::string_view seksjon) const
 {
     std::size_t n = 0;

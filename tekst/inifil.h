@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,10 @@ public:
     // section has no such key.
     const std::string* Verdi(std::string_view seksjon, std::string_view nokkel) const;
     std::size_t AntallNokler(std::string_view seksjon) const;
+    // Every key line of the section, in file order, as key and value: a later line of a key
+    // stands over an earlier one, as Verdi has it.
+    void HverNokkel(std::string_view seksjon,
+                    const std::function<void(std::string_view, const std::string&)>& f) const;
 
     // Sets the value on the key's last line, or adds "key = value" after the section's last key,
     // or a new section at the end of the file.

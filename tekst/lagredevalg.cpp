@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/lagredevalg.h"
 
+#include "data/ascii.h"
 #include "data/klipprad.h"
 #include "data/tall.h"
 #include "tekst/csv.h"
 #include "tekst/innstillingsverdier.h"
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 
 namespace {
@@ -83,14 +85,34 @@ TLagredeValg LesValg(const TIniFil& ini)
     };
     const std::size_t antall = std::min<std::size_t>(
         static_cast<std::size_t>(std::max(0, heltall("Antall", 0))), ini.AntallNokler(FilSeksjon));
-    for (std::size_t n = 1; n <= antall; ++n) {
-        const std::string* fil = ini.Verdi(FilSeksjon, Nummerert("Fil", n));
-        const std::string* vis = ini.Verdi(FilSeksjon, Nummerert("Vis", n));
-        const std::string* lengde = ini.Verdi(FilSeksjon, Nummerert("Lengde", n));
-        if (fil && !DekodetVerdi(*fil).empty())
-            valg.Filer.push_back({DekodetVerdi(*fil), TolkBoolsk(vis ? vis->c_str() : nullptr, true),
-                                  lengde ? TolkLengde(*lengde) : std::nullopt});
-    }
+    // The numbered keys in one pass over the section, not a look-up each: a hundred thousand
+    // files are read back in a blink.
+    struct TFilnokler {
+        const std::string* Fil = nullptr;
+        const std::string* Vis = nullptr;
+        const std::string* Lengde = nullptr;
+    };
+    std::vector<TFilnokler> nokler(antall);
+    ini.HverNokkel(FilSeksjon, [&](std::string_view nokkel, const std::string& verdi) {
+        for (auto [ord, felt] : {std::pair{std::string_view("FIL"), &TFilnokler::Fil},
+                                 std::pair{std::string_view("VIS"), &TFilnokler::Vis},
+                                 std::pair{std::string_view("LENGDE"), &TFilnokler::Lengde}}) {
+            if (nokkel.size() <= ord.size() || !LikUtenAsciiStore(nokkel.substr(0, ord.size()), ord))
+                continue;
+            const std::string_view tall = nokkel.substr(ord.size());
+            std::size_t n = 0;
+            // "Fil" and a number in decimal without leading zeros, as Nummerert writes it.
+            const auto [slutt, feil] = std::from_chars(tall.data(), tall.data() + tall.size(), n);
+            if (feil == std::errc() && slutt == tall.data() + tall.size() && tall[0] != '0' && n >= 1 &&
+                n <= antall)
+                nokler[n - 1].*felt = &verdi;
+            return;
+        }
+    });
+    for (const TFilnokler& f : nokler)
+        if (f.Fil && !DekodetVerdi(*f.Fil).empty())
+            valg.Filer.push_back({DekodetVerdi(*f.Fil), TolkBoolsk(f.Vis ? f.Vis->c_str() : nullptr, true),
+                                  f.Lengde ? TolkLengde(*f.Lengde) : std::nullopt});
     valg.A = heltall("A", valg.A);
     valg.B = heltall("B", valg.B);
     valg.Utelatt = std::max(0, heltall("Utelatt", 0));

@@ -106,7 +106,7 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
                 if (stopp())
                     break;
                 const std::string& sti = jobb.Stier()[lest.Nr];
-                if (!lest.Fil && !lest.Hoppet && !ErMappe(Mappedel(sti))) {
+                if (visMelding && !lest.Fil && !lest.Hoppet && !ErMappe(Mappedel(sti))) {
                     borteMappe = Mappedel(sti);
                     jobb.Avbryt();
                     break;
@@ -187,30 +187,44 @@ void TMainForm::LastFilene()
     };
     const std::string aSti = lagretSti(lagretA_);
     const std::string bSti = lagretSti(lagretB_);
-    std::vector<std::string> navn;
-    std::vector<TLagretFil> lagret;
-    for (TLagretFil& fil : lagredeFiler_) {
-        if (ErMappe(fil.Sti)) {
-            for (std::string& sti : S1PFilerIMappe(fil.Sti)) {
-                navn.push_back(sti);
-                lagret.push_back({std::move(sti), fil.Vis, std::nullopt});
-            }
-        } else if (ErVanligFil(fil.Sti)) {
-            navn.push_back(fil.Sti);
-            lagret.push_back(std::move(fil));
-        }
-    }
+    // Each is looked at by the reading thread, not here: a hundred thousand of them would hold
+    // the window up. A file that is gone is dropped, as it always was; a folder gives its S1P
+    // files after the rest.
+    std::vector<TLagretFil> lagret = std::move(lagredeFiler_);
     lagredeFiler_.clear();
-    const std::size_t gjort = LesFiler(
-        navn, false,
-        [&](std::size_t i) {
-            Tilstand.Filer.back()->Vis = lagret[i].Vis;
-            Tilstand.Filer.back()->Lengde = lagret[i].Lengde;
-        },
-        [&](std::size_t i, const TLesing& lest) { ulesteFiler_.push_back({lagret[i], lest.Grunn, lest.Stempel}); });
-    for (std::size_t i = gjort; i < navn.size(); ++i)
-        ulesteFiler_.push_back({std::move(lagret[i]), {}, {}});
-    Tilstand.FileneEndret();
+    std::vector<TLagretFil> mapper;
+    const auto les = [&](const std::vector<TLagretFil>& filer) {
+        std::vector<std::string> navn;
+        navn.reserve(filer.size());
+        for (const TLagretFil& f : filer)
+            navn.push_back(f.Sti);
+        const std::size_t gjort = LesFiler(
+            navn, false,
+            [&](std::size_t i) {
+                Tilstand.Filer.back()->Vis = filer[i].Vis;
+                Tilstand.Filer.back()->Lengde = filer[i].Lengde;
+            },
+            [&](std::size_t i, const TLesing& lest) {
+                if (lest.Mappe)
+                    mapper.push_back(filer[i]);
+                else if (lest.Stempel.Finnes)
+                    ulesteFiler_.push_back({filer[i], lest.Grunn, lest.Stempel});
+            });
+        for (std::size_t i = gjort; i < filer.size(); ++i)
+            ulesteFiler_.push_back({filer[i], {}, {}});
+        return gjort == filer.size();
+    };
+    bool videre = les(lagret);
+    for (const TLagretFil& mappe : mapper) {
+        if (!videre) {
+            ulesteFiler_.push_back({mappe, {}, {}}); // read again next time, as a folder
+            continue;
+        }
+        std::vector<TLagretFil> filer;
+        for (std::string& sti : S1PFilerIMappe(mappe.Sti))
+            filer.push_back({std::move(sti), mappe.Vis, std::nullopt});
+        videre = les(filer);
+    }
     // The file chosen, where it is now; a choice of a file that is gone is taken as the place
     // in the list, as it always was.
     const auto velg = [&](const std::string& sti, int lagret, std::string& venter, auto velgFil) {
@@ -229,7 +243,6 @@ void TMainForm::LastFilene()
     };
     velg(aSti, lagretA_, ventendeA_, &TTilstand::VelgA);
     velg(bSti, lagretB_, ventendeB_, &TTilstand::VelgB);
-    FyllABValg();
     if (lagretBaand_ >= HeleHF && lagretBaand_ < AntallBaand)
         VelgBaand(lagretBaand_);
 
@@ -293,14 +306,21 @@ void TMainForm::FolgFilene()
     QHash<QString, const TS1P*> hvilken; // of each file to watch
     std::vector<const TS1P*> uvaktede;
     std::unordered_set<std::string> sett; // folders already taken, as their bytes
+    std::string_view forrigeMappe;        // the last folder seen to be taken
     utenMappe_ = false;
     for (const auto& f : Tilstand.Filer) {
         // Beyond the watcher's share a file is only looked at by its stamp; of its folder only
         // whether it is a new one matters. A hundred thousand files pass here in no time.
         const bool filPlass = filer.size() < MestVaktet;
         const bool mappePlass = mapper.size() < MestVaktet;
-        std::string mappebytes = mappePlass ? Mappedel(f->Filnavn) : std::string();
-        const bool nyMappe = mappePlass && !sett.count(mappebytes);
+        // Files of one folder mostly follow each other: the last folder is known without a copy.
+        const std::string_view navn = f->Filnavn;
+        const std::string_view mappedel = navn.substr(0, navn.find_last_of('/') + 1);
+        const bool somForrige = mappedel == forrigeMappe;
+        std::string mappebytes = mappePlass && !somForrige ? std::string(mappedel) : std::string();
+        const bool nyMappe = mappePlass && !somForrige && !sett.count(mappebytes);
+        if (mappePlass && !somForrige && !nyMappe)
+            forrigeMappe = mappedel; // taken already
         if (!filPlass && !nyMappe) {
             uvaktede.push_back(f.get());
             continue;
@@ -315,6 +335,7 @@ void TMainForm::FolgFilene()
         if (!tekst || !nyMappe)
             continue;
         sett.insert(mappebytes);
+        forrigeMappe = mappedel;
         QFileInfo mappe(Filtekst(mappebytes));
         while (!mappe.exists() && !mappe.isRoot() && mappe.absoluteFilePath() != mappe.absolutePath()) {
             mappe.setFile(mappe.absolutePath());

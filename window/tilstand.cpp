@@ -80,20 +80,26 @@ int TTilstand::Plass(const TS1P* fil) const
 
 std::string TTilstand::FoldetNavn(int i) const
 {
-    return ErFil(i) ? Q(Filer[i]->Visningsnavn()).toCaseFolded().toStdString() : std::string();
+    if (!ErFil(i))
+        return {};
+    std::string navn = Filer[static_cast<std::size_t>(i)]->Visningsnavn();
+    // An ASCII name folds to its small letters; only others need Unicode's rules.
+    if (std::any_of(navn.begin(), navn.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return Q(navn).toCaseFolded().toStdString();
+    for (char& c : navn)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return navn;
 }
 
 TTilstand::TValgt TTilstand::Valg(int i) const { return {i, FoldetNavn(i)}; }
 
 void TTilstand::FileneEndret()
 {
-    std::vector<std::string> navn;
-    navn.reserve(Filer.size());
-    for (int i = 0; i < static_cast<int>(Filer.size()); ++i)
-        navn.push_back(FoldetNavn(i));
-    const TABValg valg = VelgAB({a_.Navn, a_.Indeks, b_.Navn, b_.Indeks}, navn);
-    a_ = {valg.A, valg.A >= 0 ? navn[valg.A] : std::string()};
-    b_ = {valg.B, valg.B >= 0 ? navn[valg.B] : std::string()};
+    const TABValg valg = VelgAB({a_.Navn, a_.Indeks, b_.Navn, b_.Indeks}, static_cast<int>(Filer.size()),
+                                [this](int i) { return FoldetNavn(i); });
+    a_ = Valg(valg.A);
+    b_ = Valg(valg.B);
 }
 
 void TTilstand::VelgSkala(int indeks)

@@ -8,6 +8,7 @@
 #include "diagram/tegning.h"
 #include "window/rutenett.h"
 
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
@@ -77,6 +78,9 @@ const TUtforming& TMainForm::Utforming() const { return diagramlag_->Utforming()
 void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
     diagramlag_->Tegn(maler, W, H, Tilstand.Visning, Tilstand.Diagramdata(Peker));
+    // Thousands of curves are painted a slice at a time, the window answering between them.
+    if (!diagramlag_->Ferdig())
+        QTimer::singleShot(0, Diagram, [d = Diagram] { d->update(); });
     // A screen reader hears of a new view through the description (sent only when it changes).
     const TDiagramtype type = Tilstand.Visning.Type;
     const QString visning = type == TDiagramtype::SWR

@@ -13,6 +13,7 @@
 
 #include <QPainter>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -946,6 +947,51 @@ TEST(Diagramlag, SammePikslerSomHelTegningIAlleVisninger)
             TVisning kopi = v;
             EXPECT_TRUE(skjerm == TegnDiagramBilde(1300, 560, kopi, data))
                 << static_cast<int>(type) << " ved " << p.x();
+        }
+    }
+}
+
+TEST(Diagramlag, SkiveForSkiveGirSammePikslerSomIEttStrekk)
+{
+    // Many files are painted a slice at a time. With no time for a slice each stops after one
+    // file of one step; the slices together are the very pixels of a painting in one go, in every
+    // view, with A and B, dips, the band's markers and widths, the target's line, the legend
+    // and the B − A line, the pointer over it.
+    TFilListe filer;
+    filer.push_back(SerieRC(0));
+    filer.push_back(SerieRLC(1));
+    filer.push_back(LesFra("/x/v.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.05 0.1 0", "7.1 0.2 0", "7.3 0.5 0"}));
+    filer.push_back(LesFra("/x/skjult.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.1 0", "7.3 0.5 0"}));
+    filer.push_back(LesFra("/x/w.s1p", {"# MHz S RI", "6.8 0.6 0.1", "7.02 0.15 0.05", "7.3 0.5 -0.2"}));
+    filer[3]->Vis = false;
+    for (std::size_t i = 0; i < filer.size(); ++i)
+        filer[i]->Fargeindeks = static_cast<int>(i);
+    TDiagramData data{filer, filer[1].get(), filer[2].get(), true, {}, true, 7.08};
+    data.Peker.MusOver = true;
+    data.Peker.MusX = 700;
+    data.Peker.MusY = 250;
+    for (const TDiagramtype type :
+         {TDiagramtype::SWR, TDiagramtype::Impedans, TDiagramtype::Smith, TDiagramtype::Historikk}) {
+        for (const int baand : {HeleHF, 2}) {
+            SCOPED_TRACE(static_cast<int>(type) * 10 + baand);
+            TVisning v;
+            v.Type = type;
+            VisBaand(v, filer, baand);
+            QImage skjerm(1300, 560, QImage::Format_RGB32);
+            skjerm.setDotsPerMeterX(3780);
+            skjerm.setDotsPerMeterY(3780);
+            TDiagramlag lag;
+            lag.SettDelvis(std::chrono::milliseconds(0), 0);
+            int skiver = 0;
+            do {
+                QPainter maler(&skjerm);
+                lag.Tegn(maler, 1300, 560, v, data);
+                ++skiver;
+            } while (!lag.Ferdig() && skiver < 1000);
+            if (type != TDiagramtype::Historikk) // a point per file, from the layout: one go
+                EXPECT_GT(skiver, 4);
+            TVisning kopi = v;
+            EXPECT_TRUE(skjerm == TegnDiagramBilde(1300, 560, kopi, data)) << skiver << " skiver";
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "diagram/diagramlag.h"
 #include "diagram/kurve.h"
 #include "diagram/lerret.h"
+#include "diagram/maler.h"
 #include "diagram/tabellstil.h"
 #include "diagram/tegning.h"
 #include "tekst/tallformat.h"
@@ -308,6 +309,44 @@ TEST(Tegning, PekerMellomPunkterVedDoublesGrenser)
             }
         }
     }
+}
+
+TEST(Tegning, PekermerkerSomSkjulesTegnesIkke)
+{
+    // Every pixel of a pointer marker is opaque or clear, and all colours have the same shape:
+    // a marker at the place of a later one is hidden wholly by it. Leaving those out gives the
+    // pixels of drawing every one, in order.
+    using maling::Maler;
+    const QImage& rod = Maler::Pekermerke(QColor(210, 30, 30), 1.0);
+    const QImage& bla = Maler::Pekermerke(QColor(0, 90, 200), 1.0);
+    ASSERT_EQ(rod.size(), bla.size());
+    for (int y = 0; y < rod.height(); ++y)
+        for (int x = 0; x < rod.width(); ++x) {
+            const int a = qAlpha(rod.pixel(x, y));
+            EXPECT_TRUE(a == 0 || a == 255) << x << "," << y;
+            EXPECT_EQ(a, qAlpha(bla.pixel(x, y))) << x << "," << y;
+        }
+    const std::vector<std::pair<QPoint, QColor>> merker = {
+        {{20, 20}, Qt::red}, {{20, 24}, Qt::green}, {{20, 20}, Qt::blue}, {{26, 22}, Qt::darkYellow},
+        {{20, 24}, Qt::red}, {{20, 20}, Qt::green}};
+    QImage hver(60, 50, QImage::Format_RGB32), samlet(60, 50, QImage::Format_RGB32);
+    hver.fill(Qt::white);
+    samlet.fill(Qt::white);
+    {
+        QPainter m(&hver);
+        TLerret l(m);
+        for (const auto& [p, farge] : merker)
+            l.Bilde(p.x() - 4 - Maler::Merkekant, p.y() - 4 - Maler::Merkekant, Maler::Pekermerke(farge, 1.0));
+    }
+    {
+        QPainter m(&samlet);
+        TLerret l(m);
+        Maler::TPekermerker t;
+        for (const auto& [p, farge] : merker)
+            t.Legg(p.x(), p.y(), farge);
+        t.Tegn(l);
+    }
+    EXPECT_TRUE(hver == samlet);
 }
 
 TEST(Tegning, OverskriftForFrittOmraade)
