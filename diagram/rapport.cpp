@@ -113,24 +113,27 @@ void TegnDiagrammet(QPainter& m, const QRect& flate, const TRapport& r)
     TegnDiagram(lerret, flate.width(), flate.height(), r.Visning, data);
 }
 
-// The table as the window shows it, every band column, its header row on every page.
-// The table's type and columns: the largest type at which every column holds its widest text,
-// the room left over shared out; the names' column takes at most two fifths of the page, and a
-// name wider than that keeps its beginning and its end.
+// The table's type and columns. Numbers are never cut, only names: the largest type at which
+// every band column holds its widest text, down to a floor; below that the bands are split over
+// two (or more) blocks of the table, each with the names' column, one after the other. The names'
+// column takes at most two fifths of the page, and a name wider than that keeps its beginning and
+// its end; the room left over is shared by the bands.
+struct TTabellblokk {
+    std::vector<int> Kolonner; // 0 and the block's band columns
+    std::vector<int> X, W;     // of each of them
+};
 struct TTabellmaal {
     QFont Vanlig, Fet, Kursiv;
-    std::vector<int> X, W;
+    std::vector<TTabellblokk> Blokker;
 };
 
 TTabellmaal MaalTabellen(const QPainter& m, const TTabelltekster& t, const TRapport& r, int sidebredde)
 {
+    constexpr double Punkter[] = {6.5, 6.0, 5.5, 5.0, 4.5};
     TTabellmaal maal;
-    for (const double punkter : {6.5, 6.0, 5.5, 5.0, 4.5}) {
-        maal.Vanlig = Rapportfont(punkter);
-        maal.Fet = Rapportfont(punkter, true);
-        maal.Kursiv = maal.Vanlig;
-        maal.Kursiv.setItalic(true);
-        const QFontMetrics vanlig(maal.Vanlig, m.device()), fet(maal.Fet, m.device());
+    const auto behovVed = [&](double punkter) {
+        const QFont vanligFont = Rapportfont(punkter), fetFont = Rapportfont(punkter, true);
+        const QFontMetrics vanlig(vanligFont, m.device()), fet(fetFont, m.device());
         std::vector<int> behov(Tabellkolonner, 0);
         for (int rad = 0; rad < static_cast<int>(t.size()); ++rad)
             for (int k = 0; k < Tabellkolonner; ++k) {
@@ -142,33 +145,63 @@ TTabellmaal MaalTabellen(const QPainter& m, const TTabelltekster& t, const TRapp
                 behov[k] = std::max(behov[k], innrykk + 4 + (erFet ? fet : vanlig).horizontalAdvance(tekst));
             }
         behov[0] = std::clamp(behov[0], Kolonne0 / 2, sidebredde * 2 / 5);
-        const int sum = std::accumulate(behov.begin(), behov.end(), 0);
-        if (sum <= sidebredde || punkter == 4.5) {
-            // The names' column as before where it has room; the rest shared by the bands.
-            behov[0] = std::max(behov[0], std::min(Kolonne0, sidebredde - (sum - behov[0])));
-            const int rest = sidebredde - std::accumulate(behov.begin(), behov.end(), 0);
-            maal.X.assign(Tabellkolonner, 0);
-            maal.W = behov;
-            for (int k = 1; k < Tabellkolonner; ++k)
-                maal.W[k] = std::max(1, behov[k] + rest / AntallBaand);
-            for (int k = 1; k < Tabellkolonner; ++k)
-                maal.X[k] = maal.X[k - 1] + maal.W[k - 1];
-            break;
+        return behov;
+    };
+    // The bands in as few blocks as hold them, each block as wide as the page.
+    for (int antall = 1; antall <= AntallBaand; ++antall) {
+        for (const double punkter : Punkter) {
+            const std::vector<int> behov = behovVed(punkter);
+            std::vector<TTabellblokk> blokker;
+            const int perBlokk = (AntallBaand + antall - 1) / antall;
+            bool passer = true;
+            for (int fra = 0; fra < AntallBaand; fra += perBlokk) {
+                TTabellblokk b;
+                b.Kolonner.push_back(0);
+                for (int k = fra + 1; k <= std::min(AntallBaand, fra + perBlokk); ++k)
+                    b.Kolonner.push_back(k);
+                int sum = 0;
+                for (const int k : b.Kolonner)
+                    sum += behov[static_cast<std::size_t>(k)];
+                passer = passer && sum <= sidebredde;
+                // The names' column as before where it has room; the rest shared by the bands.
+                const int baand = static_cast<int>(b.Kolonner.size()) - 1;
+                b.W.push_back(std::max(behov[0], std::min(Kolonne0, sidebredde - (sum - behov[0]))));
+                int brukt = b.W[0];
+                for (std::size_t i = 1; i < b.Kolonner.size(); ++i)
+                    brukt += behov[static_cast<std::size_t>(b.Kolonner[i])];
+                const int rest = sidebredde - brukt;
+                for (std::size_t i = 1; i < b.Kolonner.size(); ++i)
+                    b.W.push_back(std::max(1, behov[static_cast<std::size_t>(b.Kolonner[i])] + rest / baand));
+                b.X.assign(b.Kolonner.size(), 0);
+                for (std::size_t i = 1; i < b.Kolonner.size(); ++i)
+                    b.X[i] = b.X[i - 1] + b.W[i - 1];
+                blokker.push_back(std::move(b));
+            }
+            if (passer || (antall == AntallBaand && punkter == Punkter[std::size(Punkter) - 1])) {
+                maal.Vanlig = Rapportfont(punkter);
+                maal.Fet = Rapportfont(punkter, true);
+                maal.Kursiv = maal.Vanlig;
+                maal.Kursiv.setItalic(true);
+                maal.Blokker = std::move(blokker);
+                return maal;
+            }
         }
     }
     return maal;
 }
 
-// The table as the window shows it, every band column, its header row on every page.
+// The table as the window shows it, every band column, its header row on every page; in blocks
+// of bands one after the other when they do not fit side by side.
 void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
 {
     const TTabelltekster t = ByggTabelltekster(r.Filer, r.A, r.B, r.VisBaandbredde);
     const QRect flate = sider.Flate();
     const TTabellmaal maal = MaalTabellen(m, t, r, flate.width());
     const TTabellfarger& farger = Utskriftsfarger();
-    const auto tegnRad = [&](int rad, int y) {
-        for (int k = 0; k < Tabellkolonner; ++k) {
-            const QRect celle(maal.X[k], y, maal.W[k], Rad);
+    const auto tegnRad = [&](const TTabellblokk& blokk, int rad, int y) {
+        for (std::size_t i = 0; i < blokk.Kolonner.size(); ++i) {
+            const int k = blokk.Kolonner[i];
+            const QRect celle(blokk.X[i], y, blokk.W[i], Rad);
             const TCellesort sort = Cellesort(r.Filer, r.A, r.B, rad, k, r.VisBaandbredde);
             const TS1P* fil = sort.Fil >= 0 ? r.Filer[sort.Fil].get() : nullptr;
             const TCellestil stil = Cellestil(sort, farger, false, fil && !fil->Vis);
@@ -185,24 +218,35 @@ void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
                            Filfarge(fil->Fargeindeks));
             }
             const QRect tekstflate = celle.adjusted(filnavn ? 22 : 4, 0, -2, 0);
-            const QString tekst = QFontMetrics(font, m.device())
-                                      .elidedText(Q(t[rad][k]), Qt::ElideMiddle, tekstflate.width());
+            // Only a name is shortened; a number is given room enough.
+            const QString tekst = k == 0 ? QFontMetrics(font, m.device())
+                                               .elidedText(Q(t[rad][k]), Qt::ElideMiddle, tekstflate.width())
+                                         : Q(t[rad][k]);
             m.drawText(tekstflate,
                        (rad == 0 && k > 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, tekst);
         }
     };
     int y = 0;
-    tegnRad(0, y);
-    y += Rad;
-    for (int rad = 1; rad < static_cast<int>(t.size()); ++rad) {
-        if (y + Rad > flate.height()) {
+    for (std::size_t b = 0; b < maal.Blokker.size(); ++b) {
+        const TTabellblokk& blokk = maal.Blokker[b];
+        if (b > 0)
+            y += Rad; // a row's room between the blocks
+        if (y + 2 * Rad > flate.height()) {
             sider.Ny();
             y = 0;
-            tegnRad(0, y);
+        }
+        tegnRad(blokk, 0, y);
+        y += Rad;
+        for (int rad = 1; rad < static_cast<int>(t.size()); ++rad) {
+            if (y + Rad > flate.height()) {
+                sider.Ny();
+                y = 0;
+                tegnRad(blokk, 0, y);
+                y += Rad;
+            }
+            tegnRad(blokk, rad, y);
             y += Rad;
         }
-        tegnRad(rad, y);
-        y += Rad;
     }
 }
 

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -526,6 +528,109 @@ TEST(RapportPDF, HverTallcelleHelOgNavnSomDeLeses)
     const std::string smith = tekstlag(pdf);
     for (const char* del : {"1,14–2,20", "SWR ≤ 2: 313 kHz"})
         EXPECT_NE(smith.find(del), std::string::npos) << del << "\n" << smith;
+}
+
+// Numbers of a text as they stand, in order: a decimal comma inside, a sign or "≥ " before.
+std::vector<std::string> Tallene(const std::string& tekst)
+{
+    std::vector<std::string> ut;
+    const std::string uendelig = "∞";
+    for (std::size_t i = 0; i < tekst.size();) {
+        const std::size_t start = std::min(tekst.find_first_of("0123456789", i), tekst.find(uendelig, i));
+        if (start == std::string::npos)
+            break;
+        const std::size_t slutt = tekst.compare(start, uendelig.size(), uendelig) == 0
+                                      ? start + uendelig.size()
+                                      : tekst.find_first_not_of("0123456789,", start);
+        std::string t = tekst.substr(start, slutt - start);
+        if (!t.empty() && t.back() == ',')
+            t.pop_back();
+        ut.push_back(t);
+        i = std::max(slutt, start + 1);
+    }
+    return ut;
+}
+
+TEST(RapportPDF, FirtiFilerHverTallHelt)
+{
+    // 40 files, the bandwidth shown, among them files whose SWR runs to millions and one whose
+    // width at SWR 2 is open over gigahertz: the type shrinks, then the bands go in two blocks,
+    // and every number of the text table stands whole in the PDF's table, as many times.
+    MidlertidigMappe mappe;
+    std::vector<std::string> stier;
+    const auto skriv = [&](const std::string& navn, double fra, double til, int n, auto gamma) {
+        stier.push_back(mappe.Sti(navn + ".s1p").string());
+        std::FILE* f = std::fopen(stier.back().c_str(), "w");
+        std::fprintf(f, "# MHz S RI R 50\n");
+        for (int i = 0; i < n; ++i) {
+            const double mhz = fra + (til - fra) * i / (n - 1);
+            const auto [re, im] = gamma(mhz);
+            std::fprintf(f, "%.6f %.9f %.9f\n", mhz, re, im);
+        }
+        std::fclose(f);
+    };
+    skriv("bredbaandslast", 1, 3000, 3000, [](double) { return std::pair{0.02, 0.01}; });
+    skriv("nesten kortslutning", 1, 31, 600, [](double f) { return std::pair{-0.999998 + 1e-7 * f, 0.0}; });
+    skriv("nesten aapen", 1, 31, 600, [](double f) { return std::pair{0.9999995, 0.0001 * (f - 14.1)}; });
+    for (int i = 0; stier.size() < 40; ++i) {
+        // Long names, as analyser programs make them: the names' column takes all it may.
+        const std::string navn = std::string("dipol ") + char('a' + i % 26) + char('a' + i / 26) +
+                                 " målt fra sjakken gjennom femti meter kabel etter regnet";
+        stier.push_back(mappe.Sti(navn + ".s1p").string());
+        syntetisk::SkrivFil(stier.back(), 400 + 37 * i, syntetisk::Format::MA, 1.0 + 0.05 * i, 30.0 + 0.1 * i);
+    }
+    std::string filer;
+    for (const std::string& s : stier)
+        filer += "'" + s + "' ";
+    const std::string pdf = mappe.Sti("rapport.pdf").string();
+    ASSERT_EQ(Kjor(filer + "--a 1 --b 2 --baand '20 m' --baandbredde --pdf " + pdf + " > /dev/null").Status, 0);
+    const Kjoring tabell = Kjor(filer + "--a 1 --b 2 --baandbredde");
+    ASSERT_EQ(tabell.Status, 0);
+    // The table's pages are those after the diagram's: the cover names every file once.
+    std::string sider;
+    if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            sider.append(buf, n);
+        ::pclose(p);
+    }
+    if (sider.empty())
+        GTEST_SKIP() << "pdftotext mangler (poppler-utils)";
+    const std::size_t tabellstart = sider.find("SWR i båndet: midt (min–maks)");
+    ASSERT_NE(tabellstart, std::string::npos);
+    const std::string pdftabell = sider.substr(sider.rfind('\f', tabellstart) + 1);
+    EXPECT_EQ(pdftabell.find("…"), std::string::npos) << "nothing cut";
+    // The cells' numbers only: the header row and the rows' names stand again in every block
+    // and on every page.
+    const auto celler = [](const std::string& tekst) {
+        std::string ut;
+        std::istringstream inn(tekst);
+        for (std::string linje; std::getline(inn, linje);) {
+            if (linje.find_first_not_of(" \f") != std::string::npos &&
+                linje.compare(linje.find_first_not_of(" \f"), 4, "Fil ") == 0)
+                continue; // a page's or a block's header row
+            for (const std::string navn : {"SWR ≤ 2 / ≤ 1,5 (kHz)", "B − A: båndbredde SWR ≤ 2 (kHz)"})
+                if (const std::size_t p = linje.find(navn); p != std::string::npos)
+                    linje.erase(p, navn.size());
+            ut += linje + "\n";
+        }
+        return ut;
+    };
+    std::vector<std::string> ventet = Tallene(celler(tabell.Ut)), funnet = Tallene(celler(pdftabell));
+    std::sort(ventet.begin(), ventet.end());
+    std::sort(funnet.begin(), funnet.end());
+    EXPECT_GT(ventet.size(), 1000u);
+    std::vector<std::string> mangler, ekstra;
+    std::set_difference(ventet.begin(), ventet.end(), funnet.begin(), funnet.end(), std::back_inserter(mangler));
+    std::set_difference(funnet.begin(), funnet.end(), ventet.begin(), ventet.end(), std::back_inserter(ekstra));
+    const auto liste = [](const std::vector<std::string>& v) {
+        std::string t;
+        for (std::size_t i = 0; i < std::min<std::size_t>(v.size(), 20); ++i)
+            t += v[i] + " ";
+        return t;
+    };
+    EXPECT_TRUE(mangler.empty()) << "not in the PDF: " << liste(mangler);
+    EXPECT_TRUE(ekstra.empty()) << "only in the PDF: " << liste(ekstra);
 }
 
 } // namespace
