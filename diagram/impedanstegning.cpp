@@ -83,7 +83,7 @@ TUnderlag TegnImpedans(Maler& m)
     m.L.SlaaAvKlipp();
     u.MedPeker = true;
     if (m.NoenVist()) {
-        m.ForklaringOgForskjell(u.Bokser);
+        u.HelForklaring = m.ForklaringOgForskjell(u.Bokser);
         Linjenokkel(m, u.Bokser);
     }
     m.Overskrift();

@@ -28,11 +28,89 @@ bool Maler::PekerIPlottet() const
     return p.MusOver && !p.Drar && p.MusX >= P().Left && p.MusX <= P().Right;
 }
 
-void Maler::ForklaringOgForskjell(std::vector<QRect>& bokser, int tekstbredde)
+bool Maler::ForklaringOgForskjell(std::vector<QRect>& bokser, int tekstbredde)
 {
     const int x0 = P().Left + 10;
-    const int y = Forklaringer(x0, bokser, tekstbredde);
-    ForskjellLinje(x0, y, bokser, tekstbredde);
+    const int y0 = P().Top + TH + 10;
+    // No line reaches past the plot: a longer one goes on over more lines.
+    const int bredde = std::min(tekstbredde, P().Right - 8 - (x0 + 30));
+    const TForklaringsvalg valg = VelgForklaring(y0, bredde);
+    // Laid out where the design puts it, then moved to a corner of the plot where it hides no
+    // dip, if it would hide one there.
+    std::vector<QRect> proeve;
+    ForskjellLinje(x0, Forklaringer(x0, y0, valg, proeve, bredde, false), proeve, bredde, false);
+    const QPoint flytt = Forklaringsplass(proeve);
+    ForskjellLinje(x0 + flytt.x(),
+                   Forklaringer(x0 + flytt.x(), y0 + flytt.y(), valg, bokser, bredde, true), bokser,
+                   bredde, true);
+    return !valg.Kort;
+}
+
+Maler::TForklaringsvalg Maler::VelgForklaring(int y0, int bredde) const
+{
+    const int linje = TH + 2;
+    const int rom = std::max(1, (P().Bottom - (TH + 4) - y0) / linje);
+    // The legend leaves at least half the plot to what it describes: whole lines while they fit
+    // there, then one line per file, then A and B first and how many are left out.
+    const int plass = std::min(rom, std::max(2, (P().Bottom - P().Top) / 2 / linje));
+    TForklaringsvalg valg;
+    int linjer = 0;
+    for (const auto& f : D.Filer)
+        if (f->Vis) {
+            valg.Filer.push_back(f.get());
+            if (linjer <= plass) // beyond it the count no longer matters
+                linjer += static_cast<int>(Linjer(Forklaring(*f), bredde).size());
+        }
+    if (linjer <= plass)
+        return valg;
+    valg.Kort = true;
+    if (static_cast<int>(valg.Filer.size()) <= plass)
+        return valg;
+    // A and B are never left out, whatever room there is.
+    const auto ab = std::stable_partition(valg.Filer.begin(), valg.Filer.end(),
+                                          [&](const TS1P* f) { return f == D.A || f == D.B; });
+    const int med = std::max(plass - 1, static_cast<int>(ab - valg.Filer.begin()));
+    valg.Utelatt = static_cast<int>(valg.Filer.size()) - med;
+    valg.Filer.resize(static_cast<std::size_t>(med));
+    return valg;
+}
+
+QPoint Maler::Forklaringsplass(const std::vector<QRect>& bokser) const
+{
+    // The dips the SWR view marks: the circles of every shown file's dips in view.
+    if (bokser.empty() || V.Type != TDiagramtype::SWR || !D.VisDipper)
+        return {};
+    std::vector<QRect> dipper;
+    for (const auto& f : D.Filer) {
+        if (!f->Vis)
+            continue;
+        for (int i = 0; i < AntallBaand; ++i) {
+            const TDipp d = DippIBaand(*f, i);
+            if (d.Funnet && d.FrekvMHz >= V.FraMHz && d.FrekvMHz <= V.TilMHz)
+                dipper.push_back(QRect(X(d.FrekvMHz) - 5, Y(d.SWR) - 5, 11, 11));
+        }
+    }
+    QRect alt;
+    for (const QRect& b : bokser)
+        alt |= b;
+    // The design's place first, then the other corners.
+    const int venstre = 0, hoyre = P().Right - 6 - alt.right();
+    const int oppe = 0, nede = P().Bottom - 6 - alt.bottom();
+    std::size_t minst = std::numeric_limits<std::size_t>::max();
+    QPoint best;
+    for (const QPoint flytt : {QPoint(0, oppe), QPoint(hoyre, oppe), QPoint(venstre, nede), QPoint(hoyre, nede)}) {
+        std::size_t dekket = 0;
+        for (const QRect& b : bokser)
+            for (const QRect& d : dipper)
+                dekket += b.translated(flytt).intersects(d);
+        if (dekket < minst) {
+            minst = dekket;
+            best = flytt;
+        }
+        if (dekket == 0)
+            break;
+    }
+    return best;
 }
 
 void Maler::Bakgrunn(int W, int H)
@@ -135,7 +213,16 @@ void Maler::TPekermerker::Tegn(TLerret& l) const
         }
 }
 
-QString Maler::Forklaring(const TS1P& fil) const
+QString Maler::KortForklaring(const TS1P& fil, int bredde) const
+{
+    // Only the name gives way: the numbers after it stay whole.
+    const QString navn = Q(fil.Visningsnavn());
+    const QString hele = Forklaring(fil, true);
+    const QString rest = hele.mid(navn.size());
+    return L.ForkortetIMidten(navn, bredde - L.Tekstbredde(rest)) + rest;
+}
+
+QString Maler::Forklaring(const TS1P& fil, bool kort) const
 {
     std::string s = fil.Visningsnavn();
     if (&fil == D.A)
@@ -151,6 +238,8 @@ QString Maler::Forklaring(const TS1P& fil) const
         } else {
             s += "   ingen dipp";
         }
+        if (kort)
+            return Q(s);
         const TBaandSWR b = BaandSWR(fil, V.ValgtBaand);
         if (b.Gyldig)
             s += "   |   i båndet: SWR " + FormaterSWR(b.SWRMidt) + " på " +
@@ -216,55 +305,44 @@ QStringList Maler::Linjer(const QString& tekst, int bredde) const
     return linjer;
 }
 
-int Maler::Forklaringer(int x0, std::vector<QRect>& bokser, int tekstbredde)
+int Maler::Forklaringer(int x0, int y, const TForklaringsvalg& valg, std::vector<QRect>& bokser, int bredde,
+                        bool tegn)
 {
-    int y = P().Top + TH + 10;
     const int linje = TH + 2;
-    const int rom = std::max(1, (P().Bottom - (TH + 4) - y) / linje);
-    const int vist = static_cast<int>(
-        std::count_if(D.Filer.begin(), D.Filer.end(), [](const auto& f) { return f->Vis; }));
-    // No line reaches past the plot: a longer one goes on over more lines.
-    const int bredde = std::min(tekstbredde, P().Right - 8 - (x0 + 30));
     const auto boks = [&](const QStringList& linjer) {
         int w = 0;
         for (const QString& s : linjer)
             w = std::max(w, L.Tekstbredde(s));
-        L.SettBorste(Hvit);
         const int bunn = y + (static_cast<int>(linjer.size()) - 1) * linje + TH;
         const QRect b(QPoint(x0 - 4, y - 1), QPoint(x0 + 34 + w - 1, bunn));
-        L.FyllRekt(b.left(), b.top(), b.right() + 1, b.bottom() + 1);
+        if (tegn) {
+            L.SettBorste(Hvit);
+            L.FyllRekt(b.left(), b.top(), b.right() + 1, b.bottom() + 1);
+        }
         bokser.push_back(b);
     };
     const auto skriv = [&](const QStringList& linjer) {
-        L.SettBorstestil(TBorstestil::Klar);
-        L.SettFontfarge(Svart);
+        if (tegn) {
+            L.SettBorstestil(TBorstestil::Klar);
+            L.SettFontfarge(Svart);
+        }
         for (const QString& s : linjer) {
-            L.Tekst(x0 + 30, y, s);
+            if (tegn)
+                L.Tekst(x0 + 30, y, s);
             y += linje;
         }
     };
-    // Files while their lines fit, with a line kept for how many are left out.
-    int n = 0;
-    int brukt = 0;
-    ForHverVistFilSamlet([&](const TS1P& fil) {
-        if (n < 0)
-            return;
-        const QStringList linjer = Linjer(Forklaring(fil), bredde);
-        const int trengs = static_cast<int>(linjer.size()) + (n + 1 < vist ? 1 : 0);
-        if (brukt + trengs > rom) {
-            n = -n - 1; // stopped after n files
-            return;
-        }
+    for (const TS1P* fil : valg.Filer) {
+        const QStringList linjer = valg.Kort ? QStringList{KortForklaring(*fil, bredde)}
+                                             : Linjer(Forklaring(*fil), bredde);
         boks(linjer);
-        Forklaringsstrek(Filfarge(fil.Fargeindeks), x0, y + TH / 2);
+        if (tegn)
+            Forklaringsstrek(Filfarge(fil->Fargeindeks), x0, y + TH / 2);
         skriv(linjer);
-        brukt += static_cast<int>(linjer.size());
-        ++n;
-    });
-    const int plass = n < 0 ? -n - 1 : n;
-    if (plass < vist) {
-        const QStringList s = {L.Forkortet(
-            Q("… og " + FormaterTall(static_cast<double>(vist - plass), "0") + " til"), bredde)};
+    }
+    if (valg.Utelatt > 0) {
+        const QStringList s = {
+            L.Forkortet(Q("… og " + FormaterTall(static_cast<double>(valg.Utelatt), "0") + " til"), bredde)};
         boks(s);
         skriv(s);
     }
@@ -283,13 +361,12 @@ QString Maler::ForskjellTekst() const
     return t.empty() ? QString() : Q("B \u2212 A: " + t);
 }
 
-void Maler::ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int tekstbredde)
+void Maler::ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int bredde, bool tegn)
 {
     if (V.ValgtBaand < 0 || !D.A || !D.B || D.A == D.B)
         return;
     L.SettFet(true);
-    const QStringList linjer =
-        Linjer(ForskjellTekst(), std::min(tekstbredde, P().Right - 8 - (x0 + 30)));
+    const QStringList linjer = Linjer(ForskjellTekst(), bredde);
     int w = 0;
     for (const QString& t : linjer)
         w = std::max(w, L.Tekstbredde(t));
@@ -298,13 +375,15 @@ void Maler::ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int tekstb
         return;
     }
     const int bunn = y + (static_cast<int>(linjer.size()) - 1) * (TH + 2) + TH + 2;
-    L.SettBorste(Hvit);
-    L.FyllRekt(x0 - 4, y + 1, x0 + 34 + w, bunn + 1);
     bokser.push_back(QRect(QPoint(x0 - 4, y + 1), QPoint(x0 + 34 + w - 1, bunn)));
-    L.SettBorstestil(TBorstestil::Klar);
-    for (const QString& t : linjer) {
-        L.Tekst(x0 + 30, y + 2, t);
-        y += TH + 2;
+    if (tegn) {
+        L.SettBorste(Hvit);
+        L.FyllRekt(x0 - 4, y + 1, x0 + 34 + w, bunn + 1);
+        L.SettBorstestil(TBorstestil::Klar);
+        for (const QString& t : linjer) {
+            L.Tekst(x0 + 30, y + 2, t);
+            y += TH + 2;
+        }
     }
     L.SettFet(false);
 }

@@ -112,10 +112,20 @@ struct Maler {
     // Whether the pointer is over the plot with no drag on.
     bool PekerIPlottet() const;
 
-    // The legend and, with A and B chosen in a band, the B − A line under it.
-    // Texts wider than tekstbredde end in "…" (the Smith chart keeps its room).
-    void ForklaringOgForskjell(std::vector<QRect>& bokser,
+    // The legend and, with A and B chosen in a band, the B − A line under it. Texts wider than
+    // tekstbredde go on over more lines (the Smith chart keeps its room). False when not every
+    // shown file got its whole line.
+    bool ForklaringOgForskjell(std::vector<QRect>& bokser,
                                int tekstbredde = std::numeric_limits<int>::max());
+    // Which files the legend lists, and how.
+    struct TForklaringsvalg {
+        std::vector<const TS1P*> Filer;
+        bool Kort = false; // one line each: the name and the dip
+        int Utelatt = 0;   // files left out, counted on a line of their own
+    };
+    TForklaringsvalg VelgForklaring(int y0, int bredde) const;
+    // Where the legend's boxes go instead of where the design puts them, so they hide no dip.
+    QPoint Forklaringsplass(const std::vector<QRect>& bokser) const;
 
     void Bakgrunn(int W, int H);
 
@@ -149,23 +159,27 @@ struct Maler {
         std::vector<std::pair<QPoint, QColor>> merker_; // the marker's centre
     };
 
-    QString Forklaring(const TS1P& fil) const;
+    // A file's legend text; short, only its name, A/B marks and the dip.
+    QString Forklaring(const TS1P& fil, bool kort = false) const;
+    // The short one within bredde, the name giving way.
+    QString KortForklaring(const TS1P& fil, int bredde) const;
 
     // A file's mark in the legend; in the impedance view a solid piece for R and a dashed one
     // for X.
     void Forklaringsstrek(QColor farge, int x0, int y);
 
-    // Returns the y below the last legend line.
-    // One line per shown file while the plot has room, the B − A line's room kept below them;
-    // a legend that cannot list every file ends in a line that says how many it left out.
-    int Forklaringer(int x0, std::vector<QRect>& bokser, int tekstbredde);
+    // The chosen files' lines from y on, each in its box (only measured without tegn); a legend
+    // that cannot list every file ends in a line that says how many it left out. Returns the y
+    // below the last line.
+    int Forklaringer(int x0, int y, const TForklaringsvalg& valg, std::vector<QRect>& bokser, int bredde,
+                     bool tegn);
 
     QString ForskjellTekst() const;
 
     // A legend text as lines no wider than bredde.
     QStringList Linjer(const QString& tekst, int bredde) const;
 
-    void ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int tekstbredde);
+    void ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int bredde, bool tegn);
 
     void Overskrift(const QString& tillegg = {});
 

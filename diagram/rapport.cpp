@@ -2,6 +2,7 @@
 #include "diagram/rapport.h"
 
 #include "diagram/lerret.h"
+#include "diagram/maler.h"
 #include "diagram/qtekst.h"
 #include "diagram/tabellstil.h"
 #include "diagram/utforming.h"
@@ -105,12 +106,53 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
     }
 }
 
-void TegnDiagrammet(QPainter& m, const QRect& flate, const TRapport& r)
+// The diagram; false when its legend could not give every shown file its whole line.
+bool TegnDiagrammet(QPainter& m, const QRect& flate, const TRapport& r)
 {
     TLerret lerret(m);
     lerret.UtenLigaturer();
     const TDiagramData data{r.Filer, r.A, r.B, r.VisDipper, {}, r.VisBaandbredde};
-    TegnDiagram(lerret, flate.width(), flate.height(), r.Visning, data);
+    const TUtforming u = DiagramUtforming(lerret, flate.width(), flate.height(), r.Visning, data);
+    const TUnderlag underlag = TegnUnderlag(lerret, flate.width(), flate.height(), u, r.Visning, data);
+    TegnPeker(lerret, u, r.Visning, data, underlag);
+    return underlag.HelForklaring;
+}
+
+// The legend whole, a block per shown file, when the diagram had no room for it: on pages of its
+// own after the diagram.
+void TegnForklaringen(QPainter& m, TSider& sider, const TRapport& r)
+{
+    const QRect flate = sider.Flate();
+    QImage maal(1, 1, QImage::Format_RGB32); // the legend's texts come from the diagram's painter
+    QPainter maalmaler(&maal);
+    TLerret lerret(maalmaler);
+    TVisning v = r.Visning;
+    const TDiagramData data{r.Filer, r.A, r.B, r.VisDipper, {}, r.VisBaandbredde};
+    const TUtforming u = DiagramUtforming(lerret, flate.width(), flate.height(), v, data);
+    const maling::Maler tekster{lerret, v, u, data};
+    int y = 0;
+    m.setFont(Rapportfont(11, true));
+    m.setPen(Qt::black);
+    m.drawText(QRect(0, y, flate.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Forklaring til diagrammet"));
+    y += 30;
+    for (const auto& fil : r.Filer) {
+        if (!fil->Vis)
+            continue;
+        m.setFont(Rapportfont(8, fil.get() == r.A || fil.get() == r.B));
+        const QRect rom(22, y, flate.width() - 22, 14 * 6);
+        const int hoyde = std::max(14, m.boundingRect(rom, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                                      tekster.Forklaring(*fil)).height());
+        if (y + hoyde > flate.height()) {
+            sider.Ny();
+            y = 0;
+        }
+        m.fillRect(QRect(0, y + 2, 14, 10), Qt::black);
+        m.fillRect(QRect(1, y + 3, 12, 8), Filfarge(fil->Fargeindeks));
+        m.drawText(QRect(22, y, flate.width() - 22, hoyde), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                   tekster.Forklaring(*fil));
+        y += hoyde + 4;
+    }
 }
 
 // The table's type and columns. Numbers are never cut, only names: the largest type at which
@@ -260,7 +302,10 @@ int TegnRapport(QPagedPaintDevice& enhet, const TRapport& r)
     TSider sider(enhet, m);
     TegnForside(m, sider, r);
     sider.Ny();
-    TegnDiagrammet(m, sider.Flate(), r);
+    if (!TegnDiagrammet(m, sider.Flate(), r)) {
+        sider.Ny();
+        TegnForklaringen(m, sider, r);
+    }
     sider.Ny();
     TegnTabellen(m, sider, r);
     return sider.Antall();

@@ -383,7 +383,7 @@ TUnderlag TegnSmith(Maler& m)
     if (noenVist) {
         // Left of the chart and its labels, but never narrower than a file name needs.
         const int rom = static_cast<int>(s.Cx - s.Radius) - SmithMarg - (m.P().Left + 10 + 34);
-        m.ForklaringOgForskjell(u.Bokser, std::max(rom, 200));
+        u.HelForklaring = m.ForklaringOgForskjell(u.Bokser, std::max(rom, 200));
     }
     m.Overskrift(Normering(z0, felles, noenVist));
     return u;

@@ -22,7 +22,7 @@ TUnderlag TegnSWR(Maler& m)
     m.L.SlaaAvKlipp();
     u.MedPeker = true;
     if (m.NoenVist())
-        m.ForklaringOgForskjell(u.Bokser);
+        u.HelForklaring = m.ForklaringOgForskjell(u.Bokser);
     m.Overskrift();
     return u;
 }

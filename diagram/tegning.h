@@ -49,6 +49,7 @@ TUtforming TegnDiagram(TLerret& lerret, int W, int H, const TVisning& v, const T
 struct TUnderlag {
     bool MedPeker = false;   // the painting gets as far as the pointer
     std::vector<QRect> Bokser; // opaque boxes over the plot, painted after the pointer
+    bool HelForklaring = true; // every shown file got its whole legend line
 };
 TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, const TUtforming& u, const TVisning& v,
                        const TDiagramData& data, TDelvis* delvis = nullptr);

@@ -182,6 +182,72 @@ TEST(Tegning, SmalFlateBlirBareHvit)
             ASSERT_EQ(Piksel(b, x, y), QColor(Qt::white)) << x << "," << y;
 }
 
+// The dips' circles and the legend's boxes of a painting, and its texts.
+struct TForklaringOgDipper {
+    std::vector<QRect> Dipper, Bokser;
+    std::vector<::Tekst> Tekster;
+};
+TForklaringOgDipper ForklaringOgDipper(const TVisning& v, const TDiagramData& d, int W, int H)
+{
+    class TDippopptaker : public TOpptaker {
+    public:
+        using TOpptaker::TOpptaker;
+        void Ellipse(int x1, int y1, int x2, int y2) override
+        {
+            if (x2 - x1 == 11 && y2 - y1 == 11) // a dip's circle
+                Dipper.push_back(QRect(x1, y1, 11, 11));
+            TLerret::Ellipse(x1, y1, x2, y2);
+        }
+        std::vector<QRect> Dipper;
+    };
+    QImage bilde(W, H, QImage::Format_RGB32);
+    QPainter maler(&bilde);
+    TDippopptaker l(maler);
+    const TUtforming u = DiagramUtforming(l, W, H, v, d);
+    const TUnderlag underlag = TegnUnderlag(l, W, H, u, v, d);
+    return {l.Dipper, underlag.Bokser, l.Tekster};
+}
+
+TEST(Tegning, ForklaringenSkjulerIngenDippOgNevnerAogB)
+{
+    // Three files with the bandwidth shown in a diagram as low as the window's at 900 × 560,
+    // and 40 files on a page of the report: the legend shortens to one line per file, then to
+    // A and B first and how many are left out, and goes where it hides no dip.
+    TFilListe filer;
+    // Its dip in 40 m lies far above the scale, at the top left: where the legend begins.
+    filer.push_back(std::make_unique<TS1P>());
+    std::string melding;
+    ASSERT_TRUE(filer[0]->LesS1P(KURVELO_FIXTURES "/real/NanoVNA-Saver__nanovna-saver__bug_455.s1p", melding));
+    filer.push_back(LesFra("/x/dipol.s1p", {"# MHz S RI", "6.6 0.6 0.1", "6.9 0.3 0.1", "7.05 0.05 0", "7.2 0.3 -0.1", "7.6 0.6 -0.1"}));
+    filer.push_back(LesFra("/x/vertikal.s1p", {"# MHz S RI", "6.6 0.5 0.1", "7.0 0.4 0.1", "7.12 0.1 0", "7.3 0.3 -0.1", "7.6 0.5 -0.1"}));
+    for (std::size_t i = 0; i < filer.size(); ++i)
+        filer[i]->Fargeindeks = static_cast<int>(i);
+    TVisning v;
+    VisBaand(v, filer, 2);
+    const auto sjekk = [&](const TDiagramData& d, int W, int H) {
+        const TForklaringOgDipper f = ForklaringOgDipper(v, d, W, H);
+        ASSERT_FALSE(f.Dipper.empty());
+        for (const QRect& b : f.Bokser)
+            for (const QRect& dipp : f.Dipper)
+                EXPECT_FALSE(b.intersects(dipp)) << "box at " << b.x() << "," << b.y() << " over the dip at "
+                                                 << dipp.x() << "," << dipp.y();
+        const auto har = [&](const char* del) {
+            return std::any_of(f.Tekster.begin(), f.Tekster.end(),
+                               [&](const ::Tekst& t) { return t.S.contains(QString::fromUtf8(del)); });
+        };
+        EXPECT_TRUE(har("  (A)"));
+        EXPECT_TRUE(har("  (B)"));
+    };
+    sjekk(TDiagramData{filer, filer[0].get(), filer[2].get(), true, {}, true}, 900, 198);
+
+    for (int i = 0; filer.size() < 40; ++i)
+        filer.push_back(LesFra("/x/f" + std::to_string(i) + ".s1p",
+                               {"# MHz S RI", "6.6 0.6 0.1", "6.9 0.3 0.1", std::to_string(6.9 + 0.01 * i) + " 0.1 0",
+                                "7.3 0.3 -0.1", "7.6 0.6 -0.1"}));
+    // A and B far down the list, where a legend that lists files in order would have folded them.
+    sjekk(TDiagramData{filer, filer[37].get(), filer[38].get(), true, {}, true}, 1032, 703);
+}
+
 TEST(Tegning, ForklaringForskjellOgOverskrift)
 {
     TFilListe filer;
