@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,89 @@ bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi
         }
     }
     return lo <= hi;
+}
+
+bool TilpassetRXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi,
+                        const TS1P* a, const TS1P* b)
+{
+    if (!RXOmraade(filer, v, lo, hi))
+        return false;
+    // Each shown file's lowest and highest value where it matters: in the band, or in view.
+    TVisning hvor = v;
+    if (v.ValgtBaand >= 0 && v.ValgtBaand < AntallBaand) {
+        hvor.FraMHz = std::max(v.FraMHz, Baandplan[v.ValgtBaand].LavMHz);
+        hvor.TilMHz = std::min(v.TilMHz, Baandplan[v.ValgtBaand].HoyMHz);
+    }
+    struct TFilomraade {
+        double Lo, Hi;
+        bool Valgt; // A or B: what the user compares stays on the axis
+    };
+    std::vector<TFilomraade> omraader;
+    for (const auto& fil : filer) {
+        if (!fil->Vis)
+            continue;
+        const TPunktspenn spenn = PunkterInnenfor(*fil, hvor);
+        double l = 0.0, h = 0.0;
+        RXGrenser(*fil, spenn.Fra, spenn.Til, l, h);
+        if (l <= h && std::isfinite(l) && std::isfinite(h))
+            omraader.push_back({l, h, fil.get() == a || fil.get() == b});
+    }
+    // A file far out is one that alone makes the axis more than four times as long, zero always
+    // on it, among at least three: it is left to its arrows, up to half of the files.
+    const auto spenn = [](double l, double h) { return std::max(h, 0.0) - std::min(l, 0.0); };
+    const auto grenser = [&](double& l, double& h) {
+        l = std::numeric_limits<double>::infinity();
+        h = -l;
+        for (const TFilomraade& o : omraader) {
+            l = std::min(l, o.Lo);
+            h = std::max(h, o.Hi);
+        }
+    };
+    const std::size_t mestUte = omraader.size() / 2;
+    bool utelatt = false;
+    for (std::size_t ute = 0; ute < mestUte && omraader.size() >= 3; ++ute) {
+        double l = 0.0, h = 0.0;
+        grenser(l, h);
+        const auto lavest = std::min_element(omraader.begin(), omraader.end(),
+                                             [](const auto& a, const auto& b) { return a.Lo < b.Lo; });
+        const auto hoyest = std::max_element(omraader.begin(), omraader.end(),
+                                             [](const auto& a, const auto& b) { return a.Hi < b.Hi; });
+        // The edge whose file stretches the axis most, measured without that file.
+        double beste = 4.0;
+        auto ut = omraader.end();
+        for (const auto kandidat : {lavest, hoyest}) {
+            if (kandidat->Valgt)
+                continue;
+            TFilomraade tatt = *kandidat;
+            *kandidat = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
+            double l2 = 0.0, h2 = 0.0;
+            grenser(l2, h2);
+            *kandidat = tatt;
+            const double uten = spenn(l2, h2);
+            if (uten > 0.0 && spenn(l, h) > beste * uten) {
+                beste = spenn(l, h) / uten;
+                ut = kandidat;
+            }
+        }
+        if (ut == omraader.end())
+            break;
+        omraader.erase(ut);
+        utelatt = true;
+    }
+    if (utelatt) {
+        grenser(lo, hi);
+        // A tenth more each way, so the curves that matter do not run along the edges.
+        const double margin = 0.1 * (hi - lo);
+        lo -= margin;
+        hi += margin;
+    }
+    if (v.OhmSteg != 0) {
+        const double midt = lo / 2 + hi / 2;
+        const double halv = std::max(hi / 2 - lo / 2, 0.5) * std::ldexp(1.0, std::clamp(v.OhmSteg, -20, 20));
+        lo = midt - halv;
+        hi = midt + halv;
+    }
+    return true;
 }
 
 TOhmAkse VelgOhmAkse(double lo, double hi, int pikselhoyde)

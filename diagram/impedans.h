@@ -8,6 +8,15 @@
 // view's edges included; false when no shown file reaches into the view.
 bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi);
 
+// The range the ohm axis is fitted to: what the shown files span in the selected band (in view
+// without one), by their middle, so that one file far out (X of −1000 Ω near a parallel
+// resonance) does not press every other curve to a line; the whole range where no file alone
+// makes it more than four times as long. Then widened or narrowed by the view's OhmSteg. False
+// as RXOmraade.
+// A and B are never the ones left out.
+bool TilpassetRXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi,
+                        const TS1P* a = nullptr, const TS1P* b = nullptr);
+
 // An axis from a multiple of a round step (PentSteg) at or below min(lo, 0) to one at or above
 // max(hi, 0), with about one line per 40 pixels of the given height and at least two steps.
 // Always finite and at least one step wide, whatever the values.

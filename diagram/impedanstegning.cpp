@@ -3,6 +3,9 @@
 // on a linear ohm axis that fits them.
 #include "diagram/impedans.h"
 #include "diagram/maler.h"
+#include "diagram/smith.h"
+
+#include <utility>
 
 namespace maling {
 
@@ -24,6 +27,53 @@ void Nullinje(Maler& m)
     const int y = OhmTilY(m.A, 0.0);
     m.L.SettPensel(Ramme);
     m.L.Linje(m.P().Left, y, m.P().Right + 1, y);
+}
+
+// The files' reference (50 Ω as a rule), where R would match it: dashed, named at its right end.
+void Referanselinje(Maler& m)
+{
+    const double z0 = SmithReferanse(m.D.Filer);
+    if (z0 < m.U.Ohm.Fra || z0 > m.U.Ohm.Til)
+        return;
+    const int y = OhmTilY(m.A, z0);
+    m.L.SettPensel(Ramme, 1, TPenselstil::Stiplet);
+    m.L.Linje(m.P().Left, y, m.P().Right + 1, y);
+    m.L.SettPensel(Ramme);
+    m.L.SettFontstorrelse(8);
+    m.L.SettBorstestil(TBorstestil::Klar);
+    m.L.SettFontfarge(Ramme);
+    const QString t = Q(FormaterTallKort(z0, "0.###")) + QStringLiteral(" Ω");
+    m.L.Tekst(m.P().Right - 4 - m.L.Tekstbredde(t), y - m.TH - 1, t);
+    m.L.SettFontstorrelse(9);
+    m.L.SettFontfarge(Svart);
+}
+
+// A curve that leaves the ohm axis: a small arrow in its colour at the edge it leaves by, where
+// it first does.
+void UtenforAksen(Maler& m)
+{
+    m.ForHverVistFil([&](const TS1P& fil) {
+        const TPunktspenn spenn = PunkterInnenfor(fil, m.V);
+        bool over = false, under = false;
+        for (std::size_t k = spenn.Fra; k < spenn.Til && !(over && under); ++k) {
+            const TPunkt& p = fil.Punkter[k];
+            for (const double ohm : {p.R, p.X}) {
+                const bool ut = ohm > m.U.Ohm.Til ? !std::exchange(over, true)
+                                : ohm < m.U.Ohm.Fra ? !std::exchange(under, true)
+                                                    : false;
+                if (!ut)
+                    continue;
+                const int x = m.X(p.FrekvMHz);
+                const int y = ohm > m.U.Ohm.Til ? m.P().Top + 1 : m.P().Bottom - 1;
+                const int retning = ohm > m.U.Ohm.Til ? 1 : -1; // the tip towards the edge
+                m.L.SettPensel(Filfarge(fil.Fargeindeks));
+                m.L.SettBorste(Filfarge(fil.Fargeindeks));
+                m.L.Polygon(QPolygon({QPoint(x, y), QPoint(x - 5, y + retning * 8), QPoint(x + 5, y + retning * 8)}));
+            }
+        }
+    });
+    m.L.SettBorstestil(TBorstestil::Klar);
+    m.L.SettPensel(Ramme);
 }
 
 void RogXKurver(Maler& m)
@@ -78,7 +128,9 @@ TUnderlag TegnImpedans(Maler& m)
         return u;
     m.KlippTilPlottet();
     Nullinje(m);
+    Referanselinje(m);
     RogXKurver(m);
+    UtenforAksen(m);
     Baandmidte(m);
     m.L.SlaaAvKlipp();
     u.MedPeker = true;

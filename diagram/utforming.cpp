@@ -58,7 +58,7 @@ void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W,
 {
     double lo = 0.0;
     double hi = 0.0;
-    if (!RXOmraade(data.Filer, v, lo, hi))
+    if (!TilpassetRXOmraade(data.Filer, v, lo, hi, data.A, data.B))
         lo = hi = 0.0;
     const TRekt plott = Plott(W, H, maal.Hoyde);
     u.Ohm = VelgOhmAkse(lo, hi, plott.Bottom - plott.Top);

@@ -49,6 +49,9 @@ struct TVisning {
     int ValgtBaand = HeleHF; // 0 … 8 a band, HeleHF, or FrittOmraade
     double SkalaTopp = 10.0;
     TDiagramtype Type = TDiagramtype::SWR;
+    // The impedance view's ohm axis, in steps from the one fitted to what matters: each step up
+    // doubles its span, each down halves it.
+    int OhmSteg = 0;
 };
 
 // What the maps between values and pixels read: the view's frequencies and SWR top, and the plot

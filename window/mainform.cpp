@@ -185,6 +185,8 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("+ / −"), QStringLiteral("Zoom om pekeren i diagrammet")},
         {QStringLiteral("Escape"), QStringLiteral("Avbryt et drag i diagrammet")},
         {QStringLiteral("Ctrl+D"), QStringLiteral("Neste diagram: SWR, Impedans, Smith, Historikk")},
+        {QStringLiteral("Ctrl+Opp / Ctrl+Ned"),
+         QStringLiteral("SWR-skalaen høyere / lavere; i impedansdiagrammet ohm-aksen videre / smalere")},
         {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
@@ -229,6 +231,8 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { VelgBaand(HeleHF); });
     for (int i = 0; i < AntallBaand; ++i)
         tast(QKeySequence(Qt::ALT | (Qt::Key_1 + i)), [this, i] { VelgBaand(i); });
+    tast(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { SkalaSteg(1); });
+    tast(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { SkalaSteg(-1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
         VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning.Type) + 1) % static_cast<int>(std::size(Diagramtyper))));
     });

@@ -162,6 +162,9 @@ public:
     // follow it, and what shows it is drawn anew.
     void VelgAB(int a, int b);
     void VelgSkala(int indeks);
+    // Ctrl+Up/Down: the SWR scale one top up or down; in the impedance view the ohm axis twice as
+    // wide or half as wide.
+    void SkalaSteg(int steg);
     void VisDipper(bool vis);
     void VisBaandbredde(bool vis);
     // The diagram's view: every view shares the frequency window, the band, A and B.

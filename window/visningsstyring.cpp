@@ -91,6 +91,16 @@ void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 
 void TMainForm::SkalaEndret() { VelgSkala(SkalaValg->currentIndex()); }
 
+void TMainForm::SkalaSteg(int steg)
+{
+    if (Tilstand.Visning.Type == TDiagramtype::Impedans) {
+        Tilstand.Visning.OhmSteg = std::clamp(Tilstand.Visning.OhmSteg + steg, -10, 10);
+        Diagram->update();
+        return;
+    }
+    VelgSkala(std::clamp(Tilstand.Skala() + steg, 0, static_cast<int>(Skalatopper.size()) - 1));
+}
+
 void TMainForm::VelgSkala(int indeks)
 {
     Tilstand.VelgSkala(indeks);

@@ -183,6 +183,50 @@ TEST(Ohmakse, OmraadetErDetSomVisesAvViste)
     EXPECT_FALSE(RXOmraade(filer, v, lo, hi));
 }
 
+TEST(Ohmakse, TilpassetDetSomBetyrOgUtvidetMedStegene)
+{
+    // Near a parallel resonance one file's X is −1000 Ω: the axis fits the other two, and the
+    // reference line and an arrow at the bottom edge show, while Ctrl+Up's steps widen it to all.
+    TFilListe filer;
+    filer.push_back(Motstand(0));
+    filer.push_back(SerieRLC(1));
+    filer.push_back(Krets("parallell", 1, 30, 59, [](double) { return TKompleks{60, -1000}; }, 3));
+    TVisning v;
+    v.Type = TDiagramtype::Impedans;
+    VisBaand(v, filer, 2);
+    double lo = 0, hi = 0, tlo = 0, thi = 0;
+    ASSERT_TRUE(RXOmraade(filer, v, lo, hi));
+    ASSERT_TRUE(TilpassetRXOmraade(filer, v, tlo, thi));
+    EXPECT_DOUBLE_EQ(lo, -1000);
+    EXPECT_GT(tlo, -300);
+    EXPECT_GE(thi, 100); // the resistor still shows
+    v.OhmSteg = 5; // 32 times as wide
+    ASSERT_TRUE(TilpassetRXOmraade(filer, v, tlo, thi));
+    EXPECT_LE(tlo, -1000);
+    v.OhmSteg = 0;
+
+    const QImage b = Tegn(v, TDiagramData{filer});
+    const TAkser a = Akser(v, Sist);
+    EXPECT_GT(Sist.Ohm.Fra, -1000);
+    // The dashed grey line at 50 Ω, and the arrow of the fourth file's colour at the bottom.
+    const int y50 = OhmTilY(a, 50.0);
+    int graa = 0;
+    for (int x = Sist.Plott.Left; x <= Sist.Plott.Right; ++x)
+        graa += Fargeavstand(b.pixelColor(x, y50), QColor(150, 150, 150)) < 10;
+    EXPECT_GT(graa, (Sist.Plott.Right - Sist.Plott.Left) / 3);
+    bool pil = false;
+    for (int x = Sist.Plott.Left; x <= Sist.Plott.Right && !pil; ++x)
+        pil = FargeNaer(b, x, Sist.Plott.Bottom - 4, Filfarge(3), 0, 10);
+    EXPECT_TRUE(pil);
+
+    // Without a file far out, the axis is what it always was: every curve whole.
+    filer.pop_back();
+    ASSERT_TRUE(RXOmraade(filer, v, lo, hi));
+    ASSERT_TRUE(TilpassetRXOmraade(filer, v, tlo, thi));
+    EXPECT_EQ(tlo, lo);
+    EXPECT_EQ(thi, hi);
+}
+
 TEST(Impedansvisning, RHeltrukketXStipletIFilfargen)
 {
     TFilListe filer;

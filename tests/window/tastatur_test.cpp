@@ -58,6 +58,26 @@ TEST_F(Tastaturtest, Hurtigtaster)
     Tast(f, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 29.0);
 
+    // Ctrl+Up and Ctrl+Down: the SWR scale's next top, the selector with it, the ends kept; in
+    // the impedance view the ohm axis twice or half as wide, the SWR scale left alone.
+    Tast(f, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(f->Tilstand.Visning.SkalaTopp, 20.0);
+    EXPECT_EQ(f->SkalaValg->currentText(), QStringLiteral("20"));
+    for (int i = 0; i < 3; ++i)
+        Tast(f, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(f->Tilstand.Visning.SkalaTopp, 50.0);
+    Tast(f, Qt::Key_Down, Qt::ControlModifier);
+    Tast(f, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(f->Tilstand.Visning.SkalaTopp, 10.0);
+    f->VelgDiagramtype(TDiagramtype::Impedans);
+    Tast(f, Qt::Key_Up, Qt::ControlModifier);
+    Tast(f, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(f->Tilstand.Visning.OhmSteg, 2);
+    EXPECT_EQ(f->Tilstand.Visning.SkalaTopp, 10.0);
+    Tast(f, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(f->Tilstand.Visning.OhmSteg, 1);
+    f->VelgDiagramtype(TDiagramtype::SWR);
+
     Tast(f, Qt::Key_F1);
     ASSERT_EQ(t.Dialoger->Info.size(), 2);
     EXPECT_EQ(t.Dialoger->Info[0], QStringLiteral("Hurtigtaster"));
