@@ -10,7 +10,7 @@ TSmithflate SmithFlate(const TRekt& plott)
     const double b = plott.Right - plott.Left;
     const double h = plott.Bottom - plott.Top;
     TSmithflate s;
-    s.Radius = std::max(1.0, std::min(b, h) / 2.0 - SmithMarg);
+    s.Radius = std::max(1.0, std::min(b / 2.0 - SmithMarg, h / 2.0 - SmithMargOverUnder));
     s.Cx = plott.Right - SmithMarg - s.Radius;
     s.Cy = plott.Top + h / 2.0;
     return s;
@@ -18,11 +18,11 @@ TSmithflate SmithFlate(const TRekt& plott)
 
 TRekt Smithomraade(const TSmithflate& s, const TRekt& plott)
 {
-    const double r = s.Radius + SmithMarg;
+    const double r = s.Radius + SmithMarg, h = s.Radius + SmithMargOverUnder;
     return {std::max(plott.Left, static_cast<int>(std::floor(s.Cx - r))),
-            std::max(plott.Top, static_cast<int>(std::floor(s.Cy - r))),
+            std::max(plott.Top, static_cast<int>(std::floor(s.Cy - h))),
             std::min(plott.Right, static_cast<int>(std::ceil(s.Cx + r))),
-            std::min(plott.Bottom, static_cast<int>(std::ceil(s.Cy + r)))};
+            std::min(plott.Bottom, static_cast<int>(std::ceil(s.Cy + h)))};
 }
 
 bool ImpedansVedPlass(const TSmithflate& s, double x, double y, double z0, double& r, double& xo,

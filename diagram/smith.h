@@ -16,8 +16,10 @@ struct TSmithflate {
     double Radius = 1.0;
 };
 
-// Room on every side of the circle for its labels.
+// Room beside the circle for its labels ("−j0,2" is wide), and above and below it, where only
+// "j1" and "−j1" stand: a low plot gives the chart all it can.
 inline constexpr int SmithMarg = 24;
+inline constexpr int SmithMargOverUnder = 18;
 
 // The largest circle that fits the plot with the margin, against the plot's right edge so the
 // legend at the top left keeps its room.

@@ -49,22 +49,54 @@ void SmithRutenett(Maler& m, const TSmithflate& s)
     m.L.Sirkel({s.Cx, s.Cy}, s.Radius);
 }
 
-// r at its circle's left end on the real axis; x just outside the edge where its arc meets it.
+// A scale label: its text and its top-left corner.
+struct TSkalaetikett {
+    int X, Y;
+    QString T;
+};
+
+// r at its circle's left end on the real axis, just above it.
+std::vector<TSkalaetikett> Akseetiketter(Maler& m, const TSmithflate& s)
+{
+    const int th = m.L.Teksthoyde(QStringLiteral("Ag"));
+    std::vector<TSkalaetikett> e;
+    for (const double r : Smithverdier) {
+        const QPointF p = Punkt(s, {(r - 1) / (r + 1), 0.0});
+        e.push_back({static_cast<int>(p.x()) + 2, static_cast<int>(p.y()) - th, Smithetikett(r)});
+    }
+    return e;
+}
+
+// x just outside the edge where its arc meets it: z = j·x there, Γ = (jx − 1) / (jx + 1), and
+// the label moved outward from the centre by half its size and a little more.
+std::vector<TSkalaetikett> Kantetiketter(Maler& m, const TSmithflate& s)
+{
+    const int th = m.L.Teksthoyde(QStringLiteral("Ag"));
+    std::vector<TSkalaetikett> e;
+    for (const double x : Smithverdier)
+        for (const double fortegn : {1.0, -1.0}) {
+            const TKompleks g = {(x * x - 1) / (x * x + 1), fortegn * 2 * x / (x * x + 1)};
+            const QString t = (fortegn < 0 ? QString(QChar(0x2212)) : QString()) + QStringLiteral("j") + Smithetikett(x);
+            const int b = m.L.Tekstbredde(t);
+            const double cx = GammaTilX(s, g) + g.Re * (b / 2.0 + 4);
+            const double cy = GammaTilY(s, g) - g.Im * (th / 2.0 + 4);
+            e.push_back({static_cast<int>(cx - b / 2.0), static_cast<int>(cy - th / 2.0), t});
+        }
+    return e;
+}
+
 // The resistances along the real axis, where the traces cross most: laid over them, each on a
 // white ground, so they stay readable.
 void SmithAkseetiketter(Maler& m, const TSmithflate& s)
 {
     m.L.SettFontstorrelse(8);
     const int th = m.L.Teksthoyde(QStringLiteral("Ag"));
-    for (const double r : Smithverdier) {
-        const QPointF p = Punkt(s, {(r - 1) / (r + 1), 0.0});
-        const QString t = Smithetikett(r);
-        const int x = static_cast<int>(p.x()) + 2, y = static_cast<int>(p.y()) - th;
+    for (const TSkalaetikett& e : Akseetiketter(m, s)) {
         m.L.SettBorste(Hvit);
-        m.L.FyllRekt(x - 1, y + 1, x + m.L.Tekstbredde(t) + 1, y + th - 1);
+        m.L.FyllRekt(e.X - 1, e.Y + 1, e.X + m.L.Tekstbredde(e.T) + 1, e.Y + th - 1);
         m.L.SettBorstestil(TBorstestil::Klar);
         m.L.SettFontfarge(Baandnavn);
-        m.L.Tekst(x, y, t);
+        m.L.Tekst(e.X, e.Y, e.T);
     }
     m.L.SettFontstorrelse(9);
     m.L.SettFontfarge(Svart);
@@ -75,23 +107,18 @@ void SmithEtiketter(Maler& m, const TSmithflate& s)
     m.L.SettFontstorrelse(8);
     m.L.SettFontfarge(Baandnavn);
     m.L.SettBorstestil(TBorstestil::Klar);
-    const int th = m.L.Teksthoyde(QStringLiteral("Ag"));
-    for (const double x : Smithverdier) {
-        for (const double fortegn : {1.0, -1.0}) {
-            // z = j·x on the edge: Γ = (jx − 1) / (jx + 1).
-            const TKompleks g = {(x * x - 1) / (x * x + 1), fortegn * 2 * x / (x * x + 1)};
-            const QString t = (fortegn < 0 ? QString(QChar(0x2212)) : QString()) +
-                              QStringLiteral("j") + Smithetikett(x);
-            const int b = m.L.Tekstbredde(t);
-            // Outward from the centre by half the text's size and a little more.
-            const double ux = g.Re, uy = -g.Im;
-            const double cx = GammaTilX(s, g) + ux * (b / 2.0 + 4);
-            const double cy = GammaTilY(s, g) + uy * (th / 2.0 + 4);
-            m.L.Tekst(static_cast<int>(cx - b / 2.0), static_cast<int>(cy - th / 2.0), t);
-        }
-    }
+    for (const TSkalaetikett& e : Kantetiketter(m, s))
+        m.L.Tekst(e.X, e.Y, e.T);
     m.L.SettFontstorrelse(9);
     m.L.SettFontfarge(Svart);
+}
+
+// The SWR circle's name, just inside its top.
+TSkalaetikett SWRetikett(const Maler& m, const TSmithflate& s)
+{
+    const double g = (m.V.SkalaTopp - 1) / (m.V.SkalaTopp + 1);
+    return {static_cast<int>(s.Cx) + 3, static_cast<int>(s.Cy - g * s.Radius) + 1,
+            QStringLiteral("SWR ") + Q(FormaterTall(m.V.SkalaTopp, "0"))};
 }
 
 // |Γ| of the SWR scale's top as a dashed circle, named at its top.
@@ -104,8 +131,8 @@ void SWRSirkel(Maler& m, const TSmithflate& s)
     m.L.SettFontstorrelse(8);
     m.L.SettBorstestil(TBorstestil::Klar);
     m.L.SettFontfarge(Pekerlinje);
-    const QString t = QStringLiteral("SWR ") + Q(FormaterTall(m.V.SkalaTopp, "0"));
-    m.L.Tekst(static_cast<int>(s.Cx) + 3, static_cast<int>(s.Cy - g * s.Radius) + 1, t);
+    const TSkalaetikett e = SWRetikett(m, s);
+    m.L.Tekst(e.X, e.Y, e.T);
     m.L.SettFontstorrelse(9);
     m.L.SettFontfarge(Svart);
 }
@@ -228,42 +255,87 @@ QPoint Heltallspunkt(QPointF p)
     return {Piksel(p.x()), Piksel(p.y())};
 }
 
-// Every dip in view, drawn as in the SWR view, where the file's impedance at the dip lies; in the
-// selected band also the resonance (X = 0) as a square on the real axis.
-void SmithMerker(Maler& m, const TSmithflate& s, double z0)
+// A dip's circle, or in the selected band the resonance's square, where the file's impedance
+// there lies.
+struct TDippmerke {
+    QPoint P;
+    QColor Farge;
+    bool Resonans;
+};
+
+// Every dip in view, as in the SWR view, and in the selected band also the resonance (X = 0) on
+// the real axis.
+std::vector<TDippmerke> Dippmerker(Maler& m, const TSmithflate& s, double z0)
 {
-    m.ForHverVistFil([&](const TS1P& fil) {
-        m.L.SettPensel(Svart);
-        m.L.SettBorste(Filfarge(fil.Fargeindeks));
+    std::vector<TDippmerke> merker;
+    m.ForHverVistFilSamlet([&](const TS1P& fil) {
+        const QColor farge = Filfarge(fil.Fargeindeks);
         for (int i = 0; m.D.VisDipper && i < AntallBaand; ++i) {
             const TDipp d = DippIBaand(fil, i);
             double r = 0.0, x = 0.0;
-            if (!d.Funnet || d.FrekvMHz < m.V.FraMHz || d.FrekvMHz > m.V.TilMHz ||
-                !ImpedansVed(fil, d.FrekvMHz, r, x))
-                continue;
-            const QPoint p = Heltallspunkt(Punkt(s, Refleksjon(r, x, z0)));
-            m.L.Ellipse(p.x() - 5, p.y() - 5, p.x() + 6, p.y() + 6);
+            if (d.Funnet && d.FrekvMHz >= m.V.FraMHz && d.FrekvMHz <= m.V.TilMHz && ImpedansVed(fil, d.FrekvMHz, r, x))
+                merker.push_back({Heltallspunkt(Punkt(s, Refleksjon(r, x, z0))), farge, false});
         }
         if (m.V.ValgtBaand < 0)
             return;
         const TResonans res = Resonans(fil, m.V.ValgtBaand);
-        if (!res.Funnet)
-            return;
-        const QPoint p = Heltallspunkt(Punkt(s, Refleksjon(res.R, 0.0, z0)));
-        m.L.SettBorstestil(TBorstestil::Hel);
-        m.L.Rektangel(p.x() - 4, p.y() - 4, p.x() + 5, p.y() + 5);
+        if (res.Funnet)
+            merker.push_back({Heltallspunkt(Punkt(s, Refleksjon(res.R, 0.0, z0))), farge, true});
     });
+    return merker;
+}
+
+QRect Dippflate(const TDippmerke& d)
+{
+    return d.Resonans ? QRect(d.P.x() - 4, d.P.y() - 4, 10, 10) : QRect(d.P.x() - 5, d.P.y() - 5, 12, 12);
+}
+
+void SmithMerker(Maler& m, const std::vector<TDippmerke>& merker)
+{
+    m.L.SettPensel(Svart);
+    for (const TDippmerke& d : merker) {
+        m.L.SettBorste(d.Farge);
+        if (d.Resonans)
+            m.L.Rektangel(d.P.x() - 4, d.P.y() - 4, d.P.x() + 5, d.P.y() + 5);
+        else
+            m.L.Ellipse(d.P.x() - 5, d.P.y() - 5, d.P.x() + 6, d.P.y() + 6);
+    }
+}
+
+// Where the scale's labels and the dips' marks stand: a frequency's label keeps clear of them.
+std::vector<QRect> Opptatt(Maler& m, const TSmithflate& s, const std::vector<TDippmerke>& dipper)
+{
+    std::vector<QRect> rom;
+    m.L.SettFontstorrelse(8);
+    const int th = m.L.Teksthoyde(QStringLiteral("Ag"));
+    const auto legg = [&](const TSkalaetikett& e) { rom.push_back(QRect(e.X - 1, e.Y, m.L.Tekstbredde(e.T) + 2, th)); };
+    for (const TSkalaetikett& e : Akseetiketter(m, s))
+        legg(e);
+    for (const TSkalaetikett& e : Kantetiketter(m, s))
+        legg(e);
+    legg(SWRetikett(m, s));
+    for (const TDippmerke& d : dipper)
+        rom.push_back(Dippflate(d));
+    return rom;
 }
 
 // Where along a trace its frequencies lie: a small open square at the first and last point in
 // view and, with a band selected, at its edges; the frequency beside it for A and B, or for the
-// one file shown, on white so the curves under it do not hide it.
-void Frekvensmerker(Maler& m, const TSmithflate& s, double z0)
+// one file shown, on white so the curves under it do not hide it. A label goes inside the chart's
+// square where it covers no other label, no mark and none of the scale's labels: right of its
+// square, or left, above, below, or at a corner; where none of these is free it is left out.
+void Frekvensmerker(Maler& m, const TSmithflate& s, double z0, const std::vector<TDippmerke>& dipper)
 {
     const bool alleNavn = std::count_if(m.D.Filer.begin(), m.D.Filer.end(),
                                         [](const auto& f) { return f->Vis; }) == 1;
-    m.L.SettFontstorrelse(7);
-    m.ForHverVistFil([&](const TS1P& fil) {
+    struct TMerke {
+        double MHz;
+        QPoint P;
+        QColor Farge;
+        bool Navn;
+    };
+    std::vector<TMerke> merker;
+    m.ForHverVistFilSamlet([&](const TS1P& fil) {
         const TPunktspenn spenn = PunkterInnenfor(fil, m.V);
         if (spenn.Til - spenn.Fra < 2)
             return;
@@ -274,32 +346,53 @@ void Frekvensmerker(Maler& m, const TSmithflate& s, double z0)
                 if (f > frekvenser[0] && f < frekvenser[1])
                     frekvenser.push_back(f);
         }
-        const QColor farge = Filfarge(fil.Fargeindeks);
-        std::vector<std::pair<double, QPoint>> merker;
+        std::vector<TMerke> egne;
         for (const double f : frekvenser) {
             double r = 0.0, x = 0.0;
             if (ImpedansVed(fil, f, r, x))
-                merker.emplace_back(f, Heltallspunkt(Punkt(s, InnenforTegneflaten(Refleksjon(r, x, z0)))));
+                egne.push_back({f, Heltallspunkt(Punkt(s, InnenforTegneflaten(Refleksjon(r, x, z0)))),
+                                Filfarge(fil.Fargeindeks), alleNavn || m.ErAEllerB(fil)});
         }
         // A file that is one impedance throughout is a spot, and a square over it would hide it.
-        if (std::all_of(merker.begin(), merker.end(), [&](const auto& k) { return k.second == merker[0].second; }))
+        if (std::all_of(egne.begin(), egne.end(), [&](const TMerke& k) { return k.P == egne[0].P; }))
             return;
-        for (const auto& [f, p] : merker) {
-            m.L.SettPensel(farge, 1);
-            m.L.SettBorste(Hvit);
-            m.L.Rektangel(p.x() - 3, p.y() - 3, p.x() + 4, p.y() + 4);
-            if (!alleNavn && !m.ErAEllerB(fil))
-                continue;
-            const QString t = Q(FormaterTall(f, "0.###") + " MHz");
-            const int w = m.L.Tekstbredde(t);
-            const int h = m.L.Teksthoyde(t);
-            m.L.SettBorste(Hvit);
-            m.L.FyllRekt(p.x() + 6, p.y() - h / 2, p.x() + 8 + w, p.y() + h / 2 + 1);
-            m.L.SettBorstestil(TBorstestil::Klar);
-            m.L.SettFontfarge(farge);
-            m.L.Tekst(p.x() + 7, p.y() - h / 2, t);
-        }
+        merker.insert(merker.end(), egne.begin(), egne.end());
     });
+    std::vector<QRect> opptatt = Opptatt(m, s, dipper);
+    for (const TMerke& k : merker) {
+        opptatt.push_back(QRect(k.P.x() - 3, k.P.y() - 3, 7, 7));
+        m.L.SettPensel(k.Farge, 1);
+        m.L.SettBorste(Hvit);
+        m.L.Rektangel(k.P.x() - 3, k.P.y() - 3, k.P.x() + 4, k.P.y() + 4);
+    }
+    const TRekt o = Smithomraade(s, m.P());
+    const QRect innenfor(QPoint(o.Left, o.Top), QPoint(o.Right, o.Bottom));
+    m.L.SettFontstorrelse(7);
+    for (const TMerke& k : merker) {
+        if (!k.Navn)
+            continue;
+        const QString t = Q(FormaterTall(k.MHz, "0.###") + " MHz");
+        const int w = m.L.Tekstbredde(t);
+        const int h = m.L.Teksthoyde(t);
+        // The text's white ground, one pixel round it: (x − 1, y) to (x + w + 1, y + h + 1).
+        const int hoyre = k.P.x() + 7, venstre = k.P.x() - 8 - w, midt = k.P.x() - w / 2;
+        const int over = k.P.y() - 6 - h, ved = k.P.y() - h / 2, under = k.P.y() + 6;
+        for (const QPoint hjorne : {QPoint(hoyre, ved), QPoint(venstre, ved), QPoint(midt, over), QPoint(midt, under),
+                                    QPoint(hoyre, over), QPoint(hoyre, under), QPoint(venstre, over),
+                                    QPoint(venstre, under)}) {
+            const QRect flate(hjorne.x() - 1, hjorne.y(), w + 2, h + 1);
+            if (!innenfor.contains(flate) ||
+                std::any_of(opptatt.begin(), opptatt.end(), [&](const QRect& r) { return r.intersects(flate); }))
+                continue;
+            m.L.SettBorste(Hvit);
+            m.L.FyllRekt(flate.left(), flate.top(), flate.right() + 1, flate.bottom() + 1);
+            m.L.SettBorstestil(TBorstestil::Klar);
+            m.L.SettFontfarge(k.Farge);
+            m.L.Tekst(hjorne.x(), hjorne.y(), t);
+            opptatt.push_back(flate);
+            break;
+        }
+    }
     m.L.SettFontfarge(Svart);
     m.L.SettFontstorrelse(9);
     m.L.SettPensel(Svart);
@@ -375,8 +468,9 @@ TUnderlag TegnSmith(Maler& m)
     Smithkurver(m, s, z0);
     m.L.KlippRegion(firkant); // the labels and marks keep the chart's square
     SmithAkseetiketter(m, s);
-    Frekvensmerker(m, s, z0);
-    SmithMerker(m, s, z0);
+    const std::vector<TDippmerke> dipper = Dippmerker(m, s, z0);
+    Frekvensmerker(m, s, z0, dipper);
+    SmithMerker(m, dipper);
     m.L.SlaaAvKlipp();
     u.MedPeker = true;
     const bool noenVist = m.NoenVist();

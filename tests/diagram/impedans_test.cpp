@@ -120,17 +120,22 @@ struct TTekstopptaker : TLerret {
     void Tekst(int x, int y, const QString& s) override
     {
         Tekster << s;
+        Flater.push_back(QRect(x, y, Tekstbredde(s), Teksthoyde(s)));
         TLerret::Tekst(x, y, s);
     }
     QStringList Tekster;
+    std::vector<QRect> Flater; // where each text lies
 };
 
-QStringList TeksterI(const TVisning& v, const TDiagramData& data)
+QStringList TeksterI(const TVisning& v, const TDiagramData& data, int W = 1300, int H = 560,
+                     std::vector<QRect>* flater = nullptr)
 {
-    QImage bilde(1300, 560, QImage::Format_RGB32);
+    QImage bilde(W, H, QImage::Format_RGB32);
     QPainter maler(&bilde);
     TTekstopptaker l(maler);
-    Sist = TegnDiagram(l, 1300, 560, v, data);
+    Sist = TegnDiagram(l, W, H, v, data);
+    if (flater)
+        *flater = l.Flater;
     return l.Tekster;
 }
 
@@ -357,6 +362,58 @@ TEST(Smithdiagram, FrekvensmerkerPaaSporet)
     filer[0]->Vis = true;
     const QStringList motstand = TeksterI(v, TDiagramData{filer});
     EXPECT_FALSE(motstand.filter(QStringLiteral(" MHz")).contains(QStringLiteral("7 MHz")));
+}
+
+TEST(Smithdiagram, FrekvensetiketterInnenforOgHverForSeg)
+{
+    // A and B nearly lossless, their traces on the rim, twenty kilohertz apart, B's a hair
+    // farther round: their squares lie in pairs, and at the rim a label beside its square runs
+    // off the chart. Every frequency label is inside the chart's square, on none of the others
+    // and on none of the scale's labels; most of them are still shown.
+    const auto nesten = [](double forskyvning) {
+        return [forskyvning](double f) {
+            const double l = 1e-6, c = 1 / (Omega(14.2 + forskyvning) * Omega(14.2 + forskyvning) * l);
+            return TKompleks{0.5, Omega(f) * l - 1 / (Omega(f) * c)};
+        };
+    };
+    TFilListe filer;
+    filer.push_back(Krets("a", 13.5, 14.9, 141, nesten(0.0), 0));
+    filer.push_back(Krets("b", 13.5, 14.9, 141, nesten(0.02), 1));
+    const TDiagramData data{filer, filer[0].get(), filer[1].get()};
+    const QStringList skala = {QStringLiteral("0,2"), QStringLiteral("0,5"), QStringLiteral("1"),
+                               QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("SWR 10")};
+    struct Tilfelle {
+        int W, H, Baand; // the band's index, −1 for the whole range
+        std::size_t Minst; // of the 4 or 8 labels, how many at least find room
+    };
+    for (const Tilfelle t : {Tilfelle{1300, 560, -1, 4}, Tilfelle{1300, 560, 4, 7}, Tilfelle{900, 215, 4, 4},
+                             Tilfelle{640, 160, 4, 2}}) {
+        SCOPED_TRACE(std::to_string(t.W) + "x" + std::to_string(t.H) + " " + std::to_string(t.Baand));
+        TVisning v;
+        v.Type = TDiagramtype::Smith;
+        if (t.Baand >= 0)
+            VisBaand(v, filer, t.Baand);
+        std::vector<QRect> flater;
+        const QStringList tekster = TeksterI(v, data, t.W, t.H, &flater);
+        const TRekt o = Smithomraade(SmithFlate(Sist.Plott), Sist.Plott);
+        const QRect innenfor(QPoint(o.Left, o.Top), QPoint(o.Right, o.Bottom));
+        std::vector<QRect> etiketter, andre;
+        for (qsizetype i = 0; i < tekster.size(); ++i) {
+            if (tekster[i].endsWith(QStringLiteral(" MHz")))
+                etiketter.push_back(flater[static_cast<std::size_t>(i)]);
+            else if (skala.contains(tekster[i]) || tekster[i].contains(QLatin1Char('j')))
+                andre.push_back(flater[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_GE(etiketter.size(), t.Minst);
+        for (std::size_t i = 0; i < etiketter.size(); ++i) {
+            const QRect& e = etiketter[i];
+            EXPECT_TRUE(innenfor.contains(e)) << e.x() << "," << e.y();
+            for (std::size_t k = i + 1; k < etiketter.size(); ++k)
+                EXPECT_FALSE(e.intersects(etiketter[k])) << e.x() << "," << e.y();
+            for (const QRect& a : andre)
+                EXPECT_FALSE(e.intersects(a)) << e.x() << "," << e.y() << " " << a.x() << "," << a.y();
+        }
+    }
 }
 
 TEST(Smithdiagram, SirklerOgKurverDerImpedansenSierDe)
