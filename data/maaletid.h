@@ -25,10 +25,29 @@ TKalendertid Kalendertid(TVeggtid t);
 // "2024-05-01T12:30:00"
 std::string IsoTid(TVeggtid t);
 
-// The first date (with its time of day, when one follows) in a name or comment:
-// VNA_YYMMDD_HHMMSS; YYYY-MM-DD, optionally followed by "T", a blank or "_" and HH:MM[:SS],
-// HH.MM[.SS] or HHMM[SS]; YYYYMMDD, optionally followed by "_HHMMSS" or "_HHMM". Digits that run
-// on into other digits, and dates that do not exist, are none.
+// A date read from a text: a name or a comment.
+struct TTidsfunn {
+    TVeggtid Tid = 0;
+    bool MedKlokke = false; // with its time of day, not the day alone
+    bool ISti = false;      // inside a path (a folder's name), not in the text's own words
+};
+// How much a date says: one in the text's own words before one inside a path, then one with its
+// time of day before a day alone.
+int Tidsrang(const TTidsfunn& t);
+inline constexpr int BesteTidsrang = 3;
+
+// The date (with its time of day, when one follows) that says most in a name or comment, the
+// first of those that say as much:
+// - VNA_YYMMDD_HHMMSS; YYYY-MM-DD, optionally followed by "T", a blank or "_" and HH:MM[:SS],
+//   HH.MM[.SS], HH-MM[-SS] or HHMM[SS]; YYYYMMDD, optionally followed by "_HHMMSS" or "_HHMM";
+// - D/M/YYYY, D.M.YYYY, D-M-YYYY and YYYY/M/D: a number above 12 is the day; otherwise a time with
+//   AM or PM says month first, as in the US, and without one the day comes first;
+// - months by name in English or Norwegian, whole or shortened, with or without a weekday:
+//   "Monday, 20 February 2023 13:56:21", "20. februar 2023 kl. 13.56", "February 20, 2023",
+//   "20-Feb-2023", and C's "Mon Feb 20 13:56:21 2023".
+// After a date the time is H:MM[:SS] or H.MM[.SS], with AM or PM on the 12-hour clock. Digits that
+// run on into other digits, and dates that do not exist, are none.
+std::optional<TTidsfunn> BesteTidITekst(std::string_view tekst);
 std::optional<TVeggtid> TidITekst(std::string_view tekst);
 
 // Seconds since the epoch in UTC as the local wall time of this system's time zone.
@@ -42,5 +61,6 @@ struct TMaaletid {
     TVeggtid Tid = 0;
     TTidskilde Kilde = TTidskilde::Ingen;
 };
-// The name first, then the comment the reader found, then the modification time.
+// The name first (unless it gives the day alone and the comment the time of that day), then the
+// comment the reader found, then the modification time.
 TMaaletid Maaletid(const TS1P& fil);

@@ -112,9 +112,13 @@ public:
         if (RaskDatalinje(linje))
             return true;
         if (const auto utrop = linje.find('!'); utrop != std::string_view::npos) {
-            // A date in a comment before the data says when the measurement was made.
-            if (antall_ == 0 && !fil_.Kommentartid)
-                fil_.Kommentartid = TidITekst(linje.substr(utrop + 1));
+            // A date in a comment before the data says when the measurement was made; of several,
+            // the one that says most.
+            if (antall_ == 0 && kommentarrang_ < BesteTidsrang)
+                if (const auto t = BesteTidITekst(linje.substr(utrop + 1)); t && Tidsrang(*t) > kommentarrang_) {
+                    fil_.Kommentartid = t->Tid;
+                    kommentarrang_ = Tidsrang(*t);
+                }
             linje = linje.substr(0, utrop);
         }
         while (!linje.empty() && ErSkilletegn(linje.front()))
@@ -315,6 +319,7 @@ private:
     TS1P& fil_;
     TPunkt* skriv_;
     std::size_t antall_ = 0; // points made so far
+    int kommentarrang_ = -1; // how much the comment's date so far says (Tidsrang)
 
 public:
     std::size_t Antall() const { return antall_; }

@@ -32,6 +32,9 @@ TEST(Maaletid, TiderINavn)
              Tilfelle{"dipol_20240501.s1p", T(2024, 5, 1)},
              Tilfelle{"2024-02-29 vaat.s1p", T(2024, 2, 29)},
              Tilfelle{"2024-05-01_99.s1p", T(2024, 5, 1)}, // no time of day, the date stands
+             Tilfelle{"ant 2024-07-30_08-15-00.s1p", T(2024, 7, 30, 8, 15)}, // Windows allows no colon
+             Tilfelle{"ant 2024-07-30_08-15.s1p", T(2024, 7, 30, 8, 15)},
+             Tilfelle{"dipol 20.06.2024 09.59.s1p", T(2024, 6, 20, 9, 59)},
              // Not dates:
              Tilfelle{"14074000.s1p", std::nullopt},
              Tilfelle{"20m_2024-13-45.s1p", std::nullopt},
@@ -47,6 +50,86 @@ TEST(Maaletid, TiderINavn)
     EXPECT_EQ(IsoTid(T(2024, 5, 1, 12, 30, 7)), "2024-05-01T12:30:07");
     for (const TVeggtid t : {T(1970, 1, 1), T(2000, 2, 29, 23, 59, 59), T(2099, 12, 31, 1, 2, 3), TVeggtid{-1}})
         EXPECT_EQ(Veggtid(Kalendertid(t)), t);
+}
+
+TEST(Maaletid, DatoerSomAnalysatoreneSkriverDem)
+{
+    struct Tilfelle {
+        const char* tekst;
+        std::optional<TVeggtid> tid;
+    };
+    for (const Tilfelle& t : {
+             Tilfelle{"Monday, 20 February 2023 13:56:21", T(2023, 2, 20, 13, 56, 21)},
+             Tilfelle{"3/19/2024 3:16:14 PM", T(2024, 3, 19, 15, 16, 14)},
+             Tilfelle{"20/06/2024 09:59:35", T(2024, 6, 20, 9, 59, 35)},
+             Tilfelle{"Measured 5/6/2024 12:05 AM", T(2024, 5, 6, 0, 5)}, // AM/PM: month first
+             Tilfelle{"5/6/2024 12:05 p.m.", T(2024, 5, 6, 12, 5)},
+             Tilfelle{"05/06/2024 10:00", T(2024, 6, 5, 10, 0)},           // otherwise the day first
+             Tilfelle{"12/13/2024", T(2024, 12, 13)},                       // 13 can only be the day
+             Tilfelle{"13.12.2024", T(2024, 12, 13)},
+             Tilfelle{"13-12-2024 7:05", T(2024, 12, 13, 7, 5)},
+             Tilfelle{"2024/06/20 14:03", T(2024, 6, 20, 14, 3)},
+             Tilfelle{"mandag 20. februar 2023 kl. 13.56", T(2023, 2, 20, 13, 56)},
+             Tilfelle{"Målt 1. MAI 2024", T(2024, 5, 1)},
+             Tilfelle{"February 20, 2023 1:56 pm", T(2023, 2, 20, 13, 56)},
+             Tilfelle{"Sept. 3rd, 2024", T(2024, 9, 3)},
+             Tilfelle{"Mon Feb 20 13:56:21 2023", T(2023, 2, 20, 13, 56, 21)},
+             Tilfelle{"20-Feb-2023 13:56:21", T(2023, 2, 20, 13, 56, 21)},
+             Tilfelle{"2024-05-01 3:16 PM", T(2024, 5, 1, 15, 16)},
+             // The date that says most: in the text's own words before a path's, with its time
+             // before a day alone, else the first.
+             Tilfelle{"E:\\MAALING_2018-02-20\\A.S1P lagret 19.02.2018", T(2018, 2, 19)},
+             Tilfelle{"dato 2024-03-01, lagret 2024-03-02 10:00", T(2024, 3, 2, 10, 0)},
+             Tilfelle{"/home/ola/2024-03-03_10-00/a.s1p", T(2024, 3, 3, 10, 0)},
+             Tilfelle{"1.2.2024 og 3.4.2024", T(2024, 2, 1)},
+             // Not dates, or not their time:
+             Tilfelle{"1/2/2024 13:00 PM", T(2024, 2, 1)},
+             Tilfelle{"31/31/2024", std::nullopt},
+             Tilfelle{"3/19/24", std::nullopt}, // a year of two digits could be either
+             Tilfelle{"Feb 30 2024", std::nullopt},
+             Tilfelle{"14 MHz 2024", std::nullopt},
+             Tilfelle{"Marsvin 3 2024", std::nullopt},
+             Tilfelle{"1/2/20245", std::nullopt},
+             Tilfelle{"Gamma 59.9336998748617", std::nullopt},
+         }) {
+        const auto tid = TidITekst(t.tekst);
+        EXPECT_EQ(tid, t.tid) << t.tekst << ": " << (tid ? IsoTid(*tid) : "ingen");
+    }
+}
+
+TEST(Maaletid, KommentarenSomSierMest)
+{
+    const auto les = [](std::vector<std::string> linjer) {
+        linjer.insert(linjer.end(), {"# MHz S RI R 50", "7.0 0.5 0", "7.1 0.1 0", "7.2 0.5 0"});
+        TS1P fil;
+        std::string melding;
+        EXPECT_TRUE(fil.LesLinjer(linjer, melding)) << melding;
+        return fil.Kommentartid;
+    };
+    // As a public measurement file has it: the date and time, then the path with its folder's date.
+    EXPECT_EQ(les({"! 2/19/2018 12:55:07 PM", "! E:\\STEPPED_EXPERIMENT_2018-02-19\\P1-MSL_OPEN_50.S1P"}),
+              T(2018, 2, 19, 12, 55, 7));
+    EXPECT_EQ(les({"! E:\\MAALING_2018-02-19\\A.S1P", "! 2/19/2018 12:55:07 PM"}), T(2018, 2, 19, 12, 55, 7));
+    EXPECT_EQ(les({"! Dato: 2024-01-05", "! Tid: 2024-01-05 10:30"}), T(2024, 1, 5, 10, 30));
+    EXPECT_EQ(les({"! E:\\2024-01-05\\A.S1P"}), T(2024, 1, 5));
+
+    // A name that gives the day alone takes the time of that day from the comment.
+    TS1P fil;
+    fil.Kommentartid = T(2024, 1, 5, 10, 30);
+    fil.Filnavn = "/m/dipol 2024-01-05.s1p";
+    EXPECT_EQ(Maaletid(fil).Tid, T(2024, 1, 5, 10, 30));
+    EXPECT_EQ(Maaletid(fil).Kilde, TTidskilde::Kommentar);
+    fil.Filnavn = "/m/dipol 2024-01-06.s1p";
+    EXPECT_EQ(Maaletid(fil).Tid, T(2024, 1, 6));
+    EXPECT_EQ(Maaletid(fil).Kilde, TTidskilde::Navn);
+}
+
+TEST(Maaletid, OffentligFilMedDatoIKommentaren)
+{
+    TS1P fil;
+    std::string melding;
+    ASSERT_TRUE(fil.LesS1P(KURVELO_FIXTURES "/real/scikit-rf__scikit-rf__P1-MSL_Open_50.s1p", melding)) << melding;
+    EXPECT_EQ(fil.Kommentartid, T(2018, 2, 19, 12, 55, 7));
 }
 
 TEST(Maaletid, NavnForanKommentarForanEndret)
