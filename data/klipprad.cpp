@@ -80,7 +80,7 @@ TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<dou
     r.DippMHz = d.FrekvMHz;
     const double forhold = d.FrekvMHz / maalMHz;
     r.Endring = forhold - 1.0;
-    r.ForLangtUnna = std::abs(maalMHz / d.FrekvMHz - 1.0) > Forholdsgrense;
+    r.ForLangtUnna = std::abs(r.Endring) > Forholdsgrense;
     if (lengdeM && RimeligLengde(*lengdeM)) {
         r.LengdeM = lengdeM;
         r.NyLengdeM = *lengdeM * forhold;
@@ -100,6 +100,18 @@ TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<dou
     return r;
 }
 
+TMaalSier Maalsjekk(int baand, double maalMHz)
+{
+    const TBaand& b = Baandplan[baand];
+    if (maalMHz >= b.LavMHz && maalMHz <= b.HoyMHz)
+        return TMaalSier::IBaandet;
+    // Near the band in kHz: 7100 for 7,1 MHz, or 7250 for a target just above 40 m.
+    const double kHz = maalMHz / 1000.0;
+    if (kHz >= 0.9 * b.LavMHz && kHz <= 1.1 * b.HoyMHz)
+        return TMaalSier::TroligKHz;
+    return TMaalSier::UtenforBaandet;
+}
+
 TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maalMHz)
 {
     TToMaalinger t;
@@ -117,6 +129,8 @@ TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maal
     if (!std::isfinite(t.N) || !std::isfinite(t.LengdeMaalM) || std::abs(t.N) > std::min(lA, lB) ||
         !(t.C > 0.0) || !(t.LengdeMaalM > 0.0))
         t.Hindring = TTilpasningshindring::Urimelig;
+    else if (t.N < -NegativEndeeffektgrense * std::min(lA, lB))
+        t.NegativAndel = -t.N / std::min(lA, lB);
     return t;
 }
 

@@ -13,8 +13,12 @@
 // The cut is done in two steps: this share of it first, then measured again, since a wire cut too
 // short is hard to mend. An addition is made whole.
 inline constexpr double ForsteStegAvKlipp = 0.8;
-// Beyond this relative distance between dip and target the ratio rule no longer holds well.
+// Beyond this change of length (f_dip / f_target − 1, as the advice shows it) the ratio rule no
+// longer holds well.
 inline constexpr double Forholdsgrense = 0.05;
+// A plain wire's end effect n is positive, a few percent of it; one more negative than this share
+// of the shorter wire comes of a length typed wrong, not of the antenna.
+inline constexpr double NegativEndeeffektgrense = 0.05;
 
 // A wire antenna is between a centimetre and ten kilometres long; a length beyond that, typed or
 // in a name, is a slip (a unit, a typo), and the advice would only print nonsense from it.
@@ -42,7 +46,7 @@ struct TKlipprad {
     double DippMHz = 0.0;
     double MaalMHz = 0.0;
     double Endring = 0.0; // relative change of length, f_dip / f_target − 1; negative: shorten
-    bool ForLangtUnna = false; // |f_target / f_dip − 1| beyond Forholdsgrense
+    bool ForLangtUnna = false; // |Endring| beyond Forholdsgrense
     // With a known length:
     std::optional<double> LengdeM;
     double NyLengdeM = 0.0;
@@ -64,6 +68,11 @@ struct TKlipprad {
 // The advice for file's dip in band i (the table's dip) and a target in MHz.
 TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<double> lengdeM);
 
+// What the target itself says: inside band i, outside it, or a thousand times a frequency in it
+// (7100 typed for 7100 kHz).
+enum class TMaalSier { IBaandet, UtenforBaandet, TroligKHz };
+TMaalSier Maalsjekk(int baand, double maalMHz);
+
 enum class TTilpasningshindring { Ingen, ManglerDipp, ManglerLengde, LikeDipper, LikeLengder, Urimelig };
 
 // f = c / (L + n) through two dips at two lengths, and the length for the target.
@@ -72,6 +81,8 @@ struct TToMaalinger {
     double N = 0.0;     // end effect, metres
     double C = 0.0;     // MHz · m
     double LengdeMaalM = 0.0;
+    // n below −NegativEndeeffektgrense of the shorter length: its share of it, else 0.
+    double NegativAndel = 0.0;
     bool Finnes() const { return Hindring == TTilpasningshindring::Ingen; }
 };
 TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maalMHz);

@@ -57,7 +57,7 @@ std::string Merknad(const TKlipprad& r)
     std::string m;
     const auto legg = [&](const std::string& t) { m += (m.empty() ? "" : "; ") + t; };
     if (r.ForLangtUnna)
-        legg(LangtUnnaTekst);
+        legg(r.Endring < 0.0 ? LangtUnnaTekst : LangtUnnaSkjotTekst);
     if (r.XMotsier())
         legg("X ved målet sier noe annet enn dippen");
     if (!r.LengdeM)
@@ -84,7 +84,27 @@ std::string Hindringstekst(TTilpasningshindring h)
     return {};
 }
 
+// A plain wire's end effect is positive: a negative one this large comes of a length typed wrong.
+std::string NegativEndeeffekt(const TToMaalinger& t)
+{
+    return "Endeeffekten er negativ, " + FormaterTall(t.NegativAndel * 100.0, "0") +
+           " % av den korteste lengden; stemmer lengdene til A og B?";
+}
+
 std::string Tall(double v) { return KortestTall(v); }
+
+std::string MedMaalmerknad(const std::string& merknad, const std::string& maal)
+{
+    return maal.empty() ? merknad : merknad.empty() ? maal : merknad + "; " + maal;
+}
+
+// "målet ligger …" as a sentence of its own.
+std::string Stor(std::string t)
+{
+    if (!t.empty() && t[0] >= 'a' && t[0] <= 'z')
+        t[0] = static_cast<char>(t[0] - 'a' + 'A');
+    return t;
+}
 std::string Valgfritt(const std::optional<double>& v) { return v ? KortestTall(*v) : std::string(); }
 
 } // namespace
@@ -115,8 +135,29 @@ std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz)
 {
     if (!t.Finnes())
         return "A+B: ingen tilpasning; " + Hindringstekst(t.Hindring) + ".";
-    return "A+B: endeeffekt n = " + Meter(t.N) + " m; " + Meter(t.LengdeMaalM) + " m gir " +
-           FormaterMHz(maalMHz) + " MHz.";
+    std::string ut = "A+B: endeeffekt n = " + Meter(t.N) + " m; " + Meter(t.LengdeMaalM) + " m gir " +
+                     FormaterMHz(maalMHz) + " MHz.";
+    if (t.NegativAndel > 0.0)
+        ut += " " + NegativEndeeffekt(t);
+    return ut;
+}
+
+std::string Maalmerknad(int baand, double maalMHz)
+{
+    const TBaand& b = Baandplan[baand];
+    const std::string navn(b.Betegnelse);
+    switch (Maalsjekk(baand, maalMHz)) {
+    case TMaalSier::TroligKHz:
+        return "målet er vel skrevet i kHz: skriv " + FormaterTall(maalMHz / 1000.0, "0.######") + " for " +
+               FormaterTall(maalMHz, "0.###") + " kHz (" + FormaterTall(maalMHz, "0.###") +
+               " MHz ligger langt over " + navn + ")";
+    case TMaalSier::UtenforBaandet:
+        return "målet ligger utenfor " + navn + " (" + FormaterTall(b.LavMHz, "0.000") + "–" +
+               FormaterTall(b.HoyMHz, "0.000") + " MHz)";
+    case TMaalSier::IBaandet:
+        break;
+    }
+    return {};
 }
 
 std::string Lengdegrenser()
@@ -151,7 +192,10 @@ std::string KlippradSomTekst(const TKlippgrunnlag& g)
     tabell.emplace_back(std::begin(Klippkolonner), std::end(Klippkolonner));
     for (const TKlippfil& f : g.Filer)
         tabell.push_back(KlippradTekster(Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM), f));
-    std::string ut = Klippoverskrift(g.Baand, g.MaalMHz) + "\n\n" + TabellSomTekst(tabell);
+    std::string ut = Klippoverskrift(g.Baand, g.MaalMHz) + "\n";
+    if (const std::string m = Maalmerknad(g.Baand, g.MaalMHz); !m.empty())
+        ut += Stor(m) + ".\n";
+    ut += "\n" + TabellSomTekst(tabell);
     if (g.MedTilpasning())
         ut.append("\n").append(Tilpasningstekst(Tilpasning(g), g.MaalMHz)).append("\n");
     return ut.append("\n").append(Klippforbehold).append("\n");
@@ -161,6 +205,8 @@ std::string KlippradSomCSV(const TKlippgrunnlag& g)
 {
     std::string ut = KlippHode;
     const std::string baand(Baandplan[g.Baand].Betegnelse);
+    // A row stands alone in a spreadsheet: each says what is wrong with the target.
+    const std::string maal = Maalmerknad(g.Baand, g.MaalMHz);
     for (const TKlippfil& f : g.Filer) {
         const TKlipprad r = Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM);
         const bool dipp = r.Finnes();
@@ -169,14 +215,16 @@ std::string KlippradSomCSV(const TKlippgrunnlag& g)
               Tall(g.MaalMHz) + "," + (dipp ? Tall(r.Endring * 100.0) : "") + "," +
               Valgfritt(f.LengdeM) + "," + (cm ? Tall(r.NyLengdeM) : "") + "," +
               (cm ? Tall(r.EndringCm) : "") + "," + (cm ? Tall(r.ForsteStegCm) : "") + "," +
-              (dipp ? Valgfritt(r.XVedMaal) : "") + "," + CSVFelt(Merknad(r)) + "\n";
+              (dipp ? Valgfritt(r.XVedMaal) : "") + "," + CSVFelt(MedMaalmerknad(Merknad(r), maal)) + "\n";
     }
     if (g.MedTilpasning()) {
         const TToMaalinger t = Tilpasning(g);
         ut += "A+B," + baand + ",," + Tall(g.MaalMHz) + ",,,";
         ut += t.Finnes() ? Tall(t.LengdeMaalM) : "";
-        ut += ",,,," + CSVFelt(t.Finnes() ? "endeeffekt n = " + Tall(t.N) + " m"
-                                           : Hindringstekst(t.Hindring)) + "\n";
+        std::string merknad = t.Finnes() ? "endeeffekt n = " + Tall(t.N) + " m" : Hindringstekst(t.Hindring);
+        if (t.Finnes() && t.NegativAndel > 0.0)
+            merknad += "; " + NegativEndeeffekt(t);
+        ut += ",,,," + CSVFelt(merknad) + "\n";
     }
     return ut;
 }

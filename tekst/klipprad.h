@@ -37,7 +37,8 @@ inline constexpr const char* Klippkolonner[] = {
 inline constexpr int AntallKlippkolonner = 9;
 std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f);
 
-// "A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz", or why there is no fit.
+// "A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz", or why there is no fit; a negative
+// end effect larger than a plain wire has is said to come of a length.
 std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz);
 // The fit through A's and B's lengths (MedTilpasning must hold).
 TToMaalinger Tilpasning(const TKlippgrunnlag& g);
@@ -46,6 +47,12 @@ inline constexpr const char* Klippforbehold =
     "Antenner med spoler eller feller og flerbåndsantenner følger ikke forholdsregelen.";
 inline constexpr const char* LangtUnnaTekst =
     "for langt unna til at forholdsregelen holder; klipp i flere steg";
+inline constexpr const char* LangtUnnaSkjotTekst =
+    "for langt unna til at forholdsregelen holder; skjøt på og mål igjen";
+
+// What is wrong with the target itself, plainly, or nothing: "målet ligger utenfor 40 m
+// (7,000–7,200 MHz)", or that 7100 was most likely meant in kHz.
+std::string Maalmerknad(int baand, double maalMHz);
 
 // Why a typed length or target cannot be used: "lengden må være fra 0,01 til 10000 m".
 std::string Lengdegrenser();

@@ -28,6 +28,8 @@ constexpr std::tuple Nokler = {
     TNokkel<bool>{"Innstillinger", "VisBaandbredde", &TLagredeValg::VisBaandbredde},
     TNokkel<int>{"Innstillinger", "Diagramtype", &TLagredeValg::Diagramtype},
     TNokkel<std::optional<int>>{"Innstillinger", "Baand", &TLagredeValg::Baand},
+    TNokkel<std::optional<int>>{"Innstillinger", "Klippbaand", &TLagredeValg::Klippbaand},
+    TNokkel<std::optional<double>>{"Innstillinger", "Klippmaal", &TLagredeValg::Klippmaal},
     TNokkel<bool>{"Vindu", "Maksimert", &TLagredeValg::Maksimert},
     TNokkel<std::optional<int>>{"Vindu", "Venstre", &TLagredeValg::Venstre},
     TNokkel<std::optional<int>>{"Vindu", "Topp", &TLagredeValg::Topp},
@@ -47,6 +49,13 @@ void Tolk(const std::string& tekst, std::optional<int>& v)
     if (const auto tall = TolkHeltall(tekst.c_str()))
         v = tall;
 }
+// A target in MHz written with ".", within what the advice takes.
+void Tolk(const std::string& tekst, std::optional<double>& v)
+{
+    double mhz = 0.0;
+    if (LesTall(tekst, mhz) && RimeligMaal(mhz))
+        v = mhz;
+}
 
 // A value's text; nothing for a value that is not to be written.
 std::optional<std::string> Tekst(const std::string& v) { return KodetVerdi(v); }
@@ -55,6 +64,10 @@ std::optional<std::string> Tekst(bool v) { return v ? "1" : "0"; }
 std::optional<std::string> Tekst(const std::optional<int>& v)
 {
     return v ? std::optional(std::to_string(*v)) : std::nullopt;
+}
+std::optional<std::string> Tekst(const std::optional<double>& v)
+{
+    return v ? std::optional(KortestTall(*v)) : std::nullopt;
 }
 
 // A length in metres written with ".", as KortestTall writes it, within what an antenna can be.
@@ -175,6 +188,9 @@ void SkrivValg(TIniFil& ini, const TLagredeValg& valg)
         };
         (skriv(nokkel), ...);
     }, Nokler);
+    // Back at the band's centre: a target typed before must not come back.
+    if (!valg.Klippmaal && ini.Verdi("Innstillinger", "Klippmaal"))
+        ini.Sett("Innstillinger", "Klippmaal", "");
     ini.LeggTilSeksjon(FilSeksjon, Filnokler(valg));
 }
 

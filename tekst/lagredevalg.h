@@ -25,6 +25,10 @@ struct TLagredeValg {
     bool VisBaandbredde = false;
     int Diagramtype = 0;
     std::optional<int> Baand; // written for a band or the whole HF range, not for a free range
+    // The trim advice's target as the user typed it (MHz), and its band; not written for the
+    // band's centre.
+    std::optional<int> Klippbaand;
+    std::optional<double> Klippmaal;
 
     // [Vindu]; the place and size only for a window that is neither maximized nor minimized.
     bool Maksimert = false;

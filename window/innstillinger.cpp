@@ -166,6 +166,8 @@ void TMainForm::LesInnstillinger()
     lagretA_ = valg.A;
     lagretB_ = valg.B;
     lagretBaand_ = valg.Baand.value_or(HeleHF);
+    lagretKlippbaand_ = valg.Klippbaand;
+    lagretKlippmaal_ = valg.Klippmaal;
     if (valg.Utelatt > 0)
         SettStatustekst(FormaterTall(valg.Utelatt, "0") +
                         (valg.Utelatt == 1 ? " fil" : " filer") +
@@ -188,6 +190,10 @@ void TMainForm::LagreInnstillinger()
     valg.Diagramtype = static_cast<int>(Tilstand.Visning.Type);
     if (Tilstand.Visning.ValgtBaand >= HeleHF)
         valg.Baand = Tilstand.Visning.ValgtBaand;
+    if (Tilstand.KlippMaal && Tilstand.Klippmaal()) {
+        valg.Klippbaand = Tilstand.KlippBaand;
+        valg.Klippmaal = Tilstand.KlippMaal;
+    }
 
     valg.Maksimert = isMaximized();
     if (!isMaximized() && !isMinimized()) {

@@ -53,6 +53,10 @@ TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu
     maalrad->addWidget(new QLabel(QStringLiteral("Ctrl+M i diagrammet setter målet ved pekeren."), this));
     maalrad->addStretch();
     lag->addLayout(maalrad);
+    Maalmerknad = new QLabel(this);
+    Maalmerknad->setWordWrap(true);
+    Maalmerknad->hide();
+    lag->addWidget(Maalmerknad);
     connect(MaalFelt, &QLineEdit::editingFinished, this, &TKlippradVindu::MaalEndret);
     connect(midten, &QPushButton::clicked, this, [this] { vindu_.SettKlippmaal(std::nullopt); });
 
@@ -93,6 +97,11 @@ void TKlippradVindu::Fyll()
     MaalFelt->setEnabled(baand);
     if (!MaalFelt->hasFocus())
         MaalFelt->setText(baand ? Q(FormaterMHz(*maal)) : QString());
+    QString merknad = baand ? Q(::Maalmerknad(g.Baand, g.MaalMHz)) : QString();
+    if (!merknad.isEmpty())
+        merknad = merknad.front().toUpper() + merknad.mid(1) + QLatin1Char('.');
+    Maalmerknad->setText(merknad);
+    Maalmerknad->setVisible(!merknad.isEmpty());
 
     Tabell->setRowCount(baand ? static_cast<int>(g.Filer.size()) : 0);
     for (int r = 0; r < Tabell->rowCount(); ++r) {

@@ -21,6 +21,7 @@ public:
 
     QLabel* Overskrift = nullptr;
     QLineEdit* MaalFelt = nullptr;
+    QLabel* Maalmerknad = nullptr; // what is wrong with the target, when something is
     QTableWidget* Tabell = nullptr;
     QLabel* Tilpasning = nullptr;
 

@@ -245,6 +245,13 @@ void TMainForm::LastFilene()
     velg(bSti, lagretB_, ventendeB_, &TTilstand::VelgB);
     if (lagretBaand_ >= HeleHF && lagretBaand_ < AntallBaand)
         VelgBaand(lagretBaand_);
+    // The target typed last time, for the band it was typed for.
+    if (lagretKlippbaand_ && *lagretKlippbaand_ >= 0 && *lagretKlippbaand_ < AntallBaand && lagretKlippmaal_) {
+        Tilstand.KlippBaand = *lagretKlippbaand_;
+        Tilstand.KlippMaal = lagretKlippmaal_;
+    }
+    lagretKlippbaand_.reset();
+    lagretKlippmaal_.reset();
 
     // Then the command line's (a folder's S1P files in time order), unless the window is closing.
     std::vector<std::string> argumenter;

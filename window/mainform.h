@@ -288,6 +288,8 @@ private:
     // for the next save so that nothing the user had or asked for is lost.
     std::vector<TLagretFil> lagredeFiler_;
     int lagretA_ = -1, lagretB_ = -1, lagretBaand_ = HeleHF;
+    std::optional<int> lagretKlippbaand_; // the trim advice's typed target and its band
+    std::optional<double> lagretKlippmaal_;
     std::vector<std::string> argumenter_;
     std::vector<TUlestFil> ulesteFiler_;
     // A and B of the settings, by path, while their files are among the unread; the user's own

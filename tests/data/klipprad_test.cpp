@@ -72,14 +72,18 @@ TEST(Klipprad, ReaktansenVedParallellresonansLesesOmvendt)
 
 TEST(Klipprad, AdvarselOgHindringer)
 {
-    // The rule is trusted to 5 % of the dip.
+    // The rule is trusted to a change of length of 5 %, the change the advice shows, the same
+    // either way (the target's distance from the dip is not: −4.93 % was flagged, +4.93 % not).
     struct Tilfelle {
-        double maal;
+        double endring; // f_dip / f_target − 1
         bool forLangt;
     };
-    for (const Tilfelle t : {Tilfelle{7.07, false}, Tilfelle{6.95 * 1.049, false},
-                             Tilfelle{6.95 * 1.051, true}, Tilfelle{6.95 * 0.949, true}})
-        EXPECT_EQ(Klipprad(Antenne(6.95), Forti, t.maal, 21.6).ForLangtUnna, t.forLangt) << t.maal;
+    for (const Tilfelle t : {Tilfelle{-0.021, false}, Tilfelle{0.0493, false}, Tilfelle{-0.0493, false},
+                             Tilfelle{0.0507, true}, Tilfelle{-0.0507, true}}) {
+        const TKlipprad r = Klipprad(Antenne(6.95), Forti, 6.95 / (1 + t.endring), 21.6);
+        EXPECT_NEAR(r.Endring, t.endring, 1e-12);
+        EXPECT_EQ(r.ForLangtUnna, t.forLangt) << t.endring;
+    }
 
     // No dip in the band's window, no advice; nor for a target that is no frequency.
     EXPECT_EQ(Klipprad(Antenne(6.95), 4, 14.175, 21.6).Hindring, TKlipphindring::IngenDipp);
@@ -103,6 +107,14 @@ TEST(Klipprad, ToMaalingerGirEndeeffekten)
     EXPECT_NEAR(t.N, 0.2, 1e-3);
     EXPECT_NEAR(t.C, 150.0, 1e-2);
     EXPECT_NEAR(t.LengdeMaalM, 20.927, 1e-3);
+    EXPECT_EQ(t.NegativAndel, 0.0);
+    // B's length typed 20.4 for 20.5: the fit still goes through, with an end effect no wire has.
+    const TToMaalinger feil = ToMaalinger(f(20.0), 20.0, f(20.5), 20.4, 7.1);
+    ASSERT_TRUE(feil.Finnes());
+    EXPECT_LT(feil.N, -0.05 * 20.0);
+    EXPECT_NEAR(feil.NegativAndel, -feil.N / 20.0, 1e-12);
+    // A small negative one (insulated wire) is no remark.
+    EXPECT_EQ(ToMaalinger(150.0 / 19.9, 20.0, 150.0 / 20.4, 20.5, 7.1).NegativAndel, 0.0);
     // The same from the numbers alone, exactly.
     const TToMaalinger tall = ToMaalinger(f(20.0), 20.0, f(20.5), 20.5, 7.1);
     EXPECT_NEAR(tall.N, 0.2, 1e-12);

@@ -170,4 +170,41 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
     EXPECT_EQ(f.Tilstand.Filer[1]->Lengde, 20.5);
 }
 
+TEST(Klipprad, MaaletsMerknadOgMaaletHuskes)
+{
+    TTestvindu t;
+    const QString a = Dipol(t, "a.s1p", 7.05);
+    {
+        TMainForm& f = t.Start({a});
+        f.VelgBaand(2);
+        f.VisKlipprad();
+        TKlippradVindu* k = f.Klippradvindu();
+        EXPECT_FALSE(k->Maalmerknad->isVisible());
+        // Typed in kHz by habit: taken as typed, and said plainly.
+        k->MaalFelt->setText(QStringLiteral("7100"));
+        emit k->MaalFelt->editingFinished();
+        EXPECT_EQ(f.Tilstand.Klippmaal(), 7100.0);
+        EXPECT_TRUE(k->Maalmerknad->isVisible());
+        EXPECT_EQ(k->Maalmerknad->text(),
+                  QStringLiteral("Målet er vel skrevet i kHz: skriv 7,1 for 7100 kHz (7100 MHz ligger langt over 40 m)."));
+        k->MaalFelt->setText(QStringLiteral("7,08"));
+        emit k->MaalFelt->editingFinished();
+        EXPECT_FALSE(k->Maalmerknad->isVisible());
+        f.close();
+        t.Form.reset();
+    }
+    // The typed target is back after a restart, for its band, as a typed length is.
+    {
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.Tilstand.Klippmaal(), 7.08);
+        f.VelgBaand(4);
+        EXPECT_EQ(f.Tilstand.Klippmaal(), 14.175);
+        f.close();
+        t.Form.reset();
+    }
+    // Back at a band's centre, the old target does not return.
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.Tilstand.Klippmaal(), 14.175);
+}
+
 } // namespace
