@@ -156,8 +156,17 @@ void TMainForm::LesMedMapper(const std::vector<std::string>& navn)
     const std::vector<std::string> filer = MedMappenesFiler(navn, mapper);
     const int fra = static_cast<int>(Tilstand.Filer.size());
     HuskUleste(filer, LesFiler(filer, true));
-    if (mapper)
-        Tilstand.OrdneEtterTid(fra);
+    if (!mapper)
+        return;
+    Tilstand.OrdneEtterTid(fra);
+    // A folder is a series: A its first measurement, B its last, whatever was chosen before.
+    const int til = static_cast<int>(Tilstand.Filer.size()) - 1;
+    if (til > fra) {
+        Tilstand.VelgA(fra);
+        Tilstand.VelgB(til);
+        ventendeA_.clear();
+        ventendeB_.clear();
+    }
 }
 
 void TMainForm::FormDropFiles(const std::vector<std::string>& navn)

@@ -27,14 +27,20 @@ TEST(Historikk, MappeIHistorikkvisningen)
     syntetisk::SkrivDipol((mappe / "c_VNA_240501_080000.S1P").string(), 7.15);
     syntetisk::SkrivDipol((mappe / "a_VNA_240502_080000.s1p").string(), 7.10);
     syntetisk::SkrivDipol((mappe / "ikke en maaling.txt").string(), 7.10);
-    TMainForm& f = t.Start({t.Antenne("gammel.s1p")});
+    TMainForm& f = t.Start({t.Antenne("gammel.s1p"), t.Antenne("a_VNA_240502_080000.s1p")});
+    f.VelgAB(1, 0);
     QApplication::setActiveWindow(&f);
 
-    // Ctrl+Alt+O: the folder's S1P files in place of the list, in time order.
+    // Ctrl+Alt+O: the folder's S1P files in place of the list, in time order; A the first
+    // measurement and B the last, whatever they were before (A was kept by its name, mid-series).
     t.Dialoger->Mappesvar = QString::fromStdString(mappe.string());
     QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(t.Dialoger->Titler.value(0), QStringLiteral("Åpne mappe"));
     EXPECT_EQ(Navn(f), QStringList({"c_VNA_240501_080000", "a_VNA_240502_080000", "b_VNA_240503_080000"}));
+    EXPECT_EQ(f.Tilstand.A(), 0);
+    EXPECT_EQ(f.Tilstand.B(), 2);
+    EXPECT_EQ(f.AValg->currentIndex(), 0);
+    EXPECT_EQ(f.BValg->currentIndex(), 2);
 
     // The history of 40 m, read at the pointer.
     f.VelgDiagramtype(TDiagramtype::Historikk);
@@ -53,6 +59,30 @@ TEST(Historikk, MappeIHistorikkvisningen)
     TMainForm& g = t.Start();
     EXPECT_EQ(g.Tilstand.Visning.Type, TDiagramtype::Historikk);
     EXPECT_EQ(g.DiagramValg->currentIndex(), 3);
+}
+
+TEST(Historikk, MappeSluppetPaaListenVelgerAogB)
+{
+    // A folder dropped on a list of other files: the folder's first and last measurements become
+    // A and B, the files before it stay.
+    TTestvindu t;
+    const std::filesystem::path mappe = t.Mappe.Sti("serie");
+    std::filesystem::create_directory(mappe);
+    syntetisk::SkrivDipol((mappe / "x 2024-07-30_08-15-00.s1p").string(), 7.05);
+    syntetisk::SkrivDipol((mappe / "y 2024-07-30_07-00-00.s1p").string(), 7.15);
+    syntetisk::SkrivDipol((mappe / "z 2024-07-29_18-30-00.s1p").string(), 7.10);
+    TMainForm& f = t.Start({t.Antenne("en.s1p"), t.Antenne("to.s1p")});
+    ASSERT_EQ(f.Tilstand.A(), 0);
+    f.FormDropFiles({mappe.string()});
+    EXPECT_EQ(Navn(f), QStringList({"en", "to", "z 2024-07-29_18-30-00", "y 2024-07-30_07-00-00",
+                                    "x 2024-07-30_08-15-00"}));
+    EXPECT_EQ(f.Tilstand.A(), 2);
+    EXPECT_EQ(f.Tilstand.B(), 4);
+    // Files dropped one by one choose nothing.
+    f.VelgAB(0, 1);
+    f.FormDropFiles({t.Antenne("tre.s1p").toStdString()});
+    EXPECT_EQ(f.Tilstand.A(), 0);
+    EXPECT_EQ(f.Tilstand.B(), 1);
 }
 
 } // namespace
