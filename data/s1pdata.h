@@ -239,6 +239,8 @@ struct TMaalefil {
     std::vector<TGammaboks> Gammabokser; // likewise, for every Gammaboksstorrelse points
     TBaandminne Baandene;              // likewise
     TFilstempel Stempel; // the file as it was opened by the last read
+    // The file changed or went, and could not be read again: the points are from the read before.
+    bool Foreldet = false;
     // A date in a "!" comment before the data, as local wall time (see maaletid.h).
     std::optional<std::int64_t> Kommentartid;
 };

@@ -3,6 +3,8 @@
 // B − A line, caption and the pointer's line and marker.
 #include "diagram/maler.h"
 
+#include "tekst/resultater.h"
+
 #include <QRegularExpression>
 
 #include <cstdint>
@@ -229,6 +231,7 @@ QString Maler::Forklaring(const TS1P& fil, bool kort) const
         s += "  (A)";
     if (&fil == D.B)
         s += "  (B)";
+    s += Foreldetmerke(fil);
     if (V.ValgtBaand >= 0) {
         const TDipp d = DippIBaand(fil, V.ValgtBaand);
         if (d.Funnet) {
@@ -358,7 +361,7 @@ QString Maler::ForskjellTekst() const
     if (f.Midt)
         t += (t.empty() ? "" : ";   ") + std::string("SWR midt i båndet ") +
              SWRForskjell(f.SWRMidtB, f.SWRMidtA);
-    return t.empty() ? QString() : Q("B \u2212 A: " + t);
+    return t.empty() ? QString() : Q("B \u2212 A" + ForskjellForeldetmerke(*D.A, *D.B) + ": " + t);
 }
 
 void Maler::ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int bredde, bool tegn)

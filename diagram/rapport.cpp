@@ -89,6 +89,7 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
             navn += QStringLiteral("  (A)");
         if (fil.get() == r.B)
             navn += QStringLiteral("  (B)");
+        navn += Q(Foreldetmerke(*fil));
         if (!fil->Vis)
             navn += QStringLiteral("  (skjult i diagrammet)");
         m.setFont(Rapportfont(9, true));

@@ -105,6 +105,8 @@ std::string Filbeskrivelse(const TS1P& fil)
                                               : " linjer kunne ikke brukes og ble forkastet");
     if (!fil.Stempel.Finnes)
         t += "\nFilen finnes ikke lenger; punktene er fra den siste lesingen";
+    else if (fil.Foreldet)
+        t += "\nKunne ikke leses på nytt; punktene er fra den forrige lesingen";
     return t;
 }
 

@@ -33,7 +33,8 @@ std::vector<std::string> MedMappenesFiler(const std::vector<std::string>& navn, 
 int LedigFarge(const TFilListe& filer);
 
 // What the reader found in a file, in lines: path; unit, format and reference; points and range;
-// lines passed over; and, for a file gone from the disk, that its points are from the last read.
+// lines passed over; and, for a file gone from the disk or one that could not be read again, that
+// its points are from the last read.
 std::string Filbeskrivelse(const TS1P& fil);
 
 

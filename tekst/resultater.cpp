@@ -121,6 +121,15 @@ int Tabellrader(int antallFiler, bool medBaandbredde)
     return std::max(3, RaderPerFil(medBaandbredde) * antallFiler + 1 + sammenligninger);
 }
 
+std::string Foreldetmerke(const TS1P& fil) { return fil.Foreldet ? "  (forrige lesing)" : ""; }
+
+std::string ForskjellForeldetmerke(const TS1P& a, const TS1P& b)
+{
+    if (!a.Foreldet && !b.Foreldet)
+        return {};
+    return std::string(" (") + (a.Foreldet && b.Foreldet ? "A og B" : a.Foreldet ? "A" : "B") + " fra forrige lesing)";
+}
+
 std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
                        bool medBaandbredde)
 {
@@ -134,7 +143,8 @@ std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int
         switch ((rad - 1) % per) {
         case 0:
             if (kolonne == 0)
-                return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + ":  dipp MHz / SWR";
+                return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + Foreldetmerke(fil) +
+                       ":  dipp MHz / SWR";
             return DippTekst(DippIBaand(fil, k));
         case 1:
             return kolonne == 0 ? "SWR i båndet: midt (min–maks)" : BaandTekst(BaandSWR(fil, k));
@@ -148,7 +158,8 @@ std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int
         return sammenligning == 0 && kolonne == 0 && n > 0 ? "B \u2212 A: velg to filer" : "";
     switch (sammenligning) {
     case 0:
-        return kolonne == 0 ? "B \u2212 A: dipp kHz / SWR" : DippForskjell(Forskjell(*a, *b, k));
+        return kolonne == 0 ? "B \u2212 A" + ForskjellForeldetmerke(*a, *b) + ": dipp kHz / SWR"
+                            : DippForskjell(Forskjell(*a, *b, k));
     case 1:
         return kolonne == 0 ? "B \u2212 A: SWR midt i båndet" : MidtForskjell(Forskjell(*a, *b, k));
     default:

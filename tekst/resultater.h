@@ -51,6 +51,12 @@ std::string DippForskjell(const TForskjell& f);
 std::string MidtForskjell(const TForskjell& f);
 // "248 / 96": the widths in kHz at SWR 2 and 1.5, "≥ " before one with an open edge, "–" for none.
 std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv);
+// After a file's name wherever its values are shown, when its points are from the read before
+// (TS1P::Foreldet); nothing otherwise.
+std::string Foreldetmerke(const TS1P& fil);
+// After "B − A", when A's or B's points are from the read before: " (B fra forrige lesing)".
+std::string ForskjellForeldetmerke(const TS1P& a, const TS1P& b);
+
 // The signed difference of the widths at SWR 2, B − A, in kHz; "–" unless both have one. With
 // one edge open the width is a lower bound, and so is the difference ("≥ ") for B's, or an
 // upper bound ("≤ ") for A's; with both open, "–".

@@ -113,7 +113,6 @@ void TMainForm::TomFilListen()
     ventendeB_.clear();
     uvaktede_.clear();
     ventende_.clear();
-    foreldede_.clear();
 }
 
 void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }
@@ -236,6 +235,7 @@ void TMainForm::FjernAlleKlikk()
 void TMainForm::Oppfrisk()
 {
     Tilstand.FileneEndret();
+    GlemAvlesning();
     GlemBorte();
     FyllFilListe();
     FyllABValg();

@@ -77,7 +77,6 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
 {
     const int k = indeks.column();
     if (const TS1P* f = Fil(indeks.row())) {
-        const bool foreldet = kilder_.Foreldet && kilder_.Foreldet(f);
         switch (rolle) {
         case Qt::DisplayRole:
             return k == 0 ? Q(f->Visningsnavn())
@@ -88,15 +87,11 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
             return {};
         case Qt::CheckStateRole:
             return k == 0 ? QVariant(f->Vis ? Qt::Checked : Qt::Unchecked) : QVariant();
-        case Qt::ToolTipRole: {
-            QString info = Q(Filbeskrivelse(*f));
-            // Points older than the file on the disk: the row is in italics, and says why.
-            if (foreldet)
-                info += QStringLiteral("\nKunne ikke leses på nytt; punktene er fra den forrige lesingen");
-            return info;
-        }
+        case Qt::ToolTipRole:
+            return Q(Filbeskrivelse(*f)); // which says why a row is in italics
         case Qt::FontRole:
-            return foreldet || !f->Stempel.Finnes ? QVariant(Kursiv()) : QVariant();
+            // Points older than the file on the disk, or than a file gone from it.
+            return f->Foreldet || !f->Stempel.Finnes ? QVariant(Kursiv()) : QVariant();
         default:
             return {};
         }

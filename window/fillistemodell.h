@@ -35,12 +35,11 @@ private:
 class TFillisteModell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // What the rows are made from, apart from the files: the swatches, the unread files, whether a
-    // file's points are older than its file, and the grey of the unread rows.
+    // What the rows are made from, apart from the files: the swatches, the unread files and the
+    // grey of the unread rows.
     struct TKilder {
         const std::array<QPixmap, 10>* Fargebilder = nullptr;
         const std::vector<TUlestFil>* Uleste = nullptr;
-        std::function<bool(const TS1P*)> Foreldet;
         std::function<QColor()> Graa;
         std::function<QFont()> Font; // the view's own, which a row in italics keeps
     };

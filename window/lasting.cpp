@@ -434,6 +434,7 @@ void TMainForm::SeEtter(TS1P& fil, qint64 naa, bool& borte)
     if (!stempel.Finnes) {
         // Gone: the last points stay, and the row says so.
         fil.Stempel = stempel;
+        fil.Foreldet = true;
         ventende_.erase(&fil);
         borte = true;
         SettStatustekst("«" + fil.Visningsnavn() + "» finnes ikke lenger");
@@ -487,7 +488,6 @@ void TMainForm::GlemBorte()
     for (const auto& f : Tilstand.Filer)
         finnes.insert(f.get());
     std::erase_if(ventende_, [&](const auto& v) { return !finnes.count(v.first); });
-    std::erase_if(foreldede_, [&](const TS1P* f) { return !finnes.count(f); });
 }
 
 void TMainForm::LesEndredeFiler()
@@ -585,12 +585,11 @@ void TMainForm::TaImotGjenlesing()
             // No box: the user is at the antenna. The last good points stay, the row says they
             // are old, and the next change of the file tries again.
             fil->Stempel = g.Stempel;
-            foreldede_.insert(fil);
+            fil->Foreldet = true;
             SettStatustekst("Kunne ikke lese «" + navn + "» på nytt: " + l.Grunn);
             continue;
         }
-        foreldede_.erase(fil);
-        fil->TaMaalingFra(std::move(*l.Fil));
+        fil->TaMaalingFra(std::move(*l.Fil)); // new points, no longer old
         SettStatustekst("«" + navn + "» er lest på nytt");
         g.Lest = true;
     }

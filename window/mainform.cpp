@@ -399,8 +399,7 @@ void TMainForm::ByggBunnPanel()
     FilVisning = new QTreeView(BunnPanel);
     Filmodell = new TFillisteModell(
         Tilstand,
-        {&Fargebilder, &ulesteFiler_, [this](const TS1P* f) { return ErForeldet(f); },
-         [this] { return Graatekst(); }, [this] { return FilVisning->font(); }},
+        {&Fargebilder, &ulesteFiler_, [this] { return Graatekst(); }, [this] { return FilVisning->font(); }},
         FilVisning);
     FilVisning->setModel(Filmodell);
     FilVisning->setUniformRowHeights(true); // every row one line: no row is measured to scroll
@@ -485,8 +484,10 @@ void TMainForm::SettStatustekst(const std::string& tekst) { Statuslinje->setText
 
 void TMainForm::VisAvlesning(const std::string& tekst)
 {
-    if (!tekst.empty())
+    if (!tekst.empty()) {
         SettStatustekst(tekst);
+        avlesningIStatus_ = Statuslinje->text();
+    }
     const QString t = Q(tekst);
     const bool harPlass = Statuslinje->fontMetrics().horizontalAdvance(t) <= Statuslinje->width();
     const QString linjer = harPlass ? QString() : QString(t).replace(QStringLiteral("     "), QStringLiteral("\n"));
@@ -500,6 +501,19 @@ void TMainForm::VisAvlesning(const std::string& tekst)
     // Below and right of the pointer (or the keyboard's cursor), clear of the curve under it.
     const QPoint ved(Peker.MusX + 16, std::clamp(Peker.MusY, 0, Diagram->height()) + 16);
     QToolTip::showText(Diagram->mapToGlobal(ved), linjer, Diagram, {}, 60000);
+}
+
+void TMainForm::GlemAvlesning()
+{
+    // A read-out of another view, band or list of files would read as one of this; any other
+    // message stays.
+    if (!avlesningIStatus_.isEmpty() && Statuslinje->text() == avlesningIStatus_)
+        Statuslinje->clear();
+    avlesningIStatus_.clear();
+    if (!vistAvlesning_.isEmpty()) {
+        vistAvlesning_.clear();
+        QToolTip::hideText();
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* e)

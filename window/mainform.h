@@ -137,6 +137,9 @@ public:
     void VisAvlesning(const std::string& tekst) override;
     const TS1P* Spor() const override { return Tilstand.FilA(); }
     QString VistAvlesning() const { return vistAvlesning_; }
+    // The pointer's read-out leaves the status line and the pointer: the view, the band or the
+    // files changed under it.
+    void GlemAvlesning();
     void BaandknappKlikk(int tag);
     void ZoomInn();
     void ZoomUt();
@@ -214,7 +217,6 @@ public:
     // How long a changed file must be quiet before it is read (300 ms unless set).
     void SettStilletid(int ms);
     // Whether the last try to read the file again failed: its points are from an older version.
-    bool ErForeldet(const TS1P* fil) const { return foreldede_.count(fil) > 0; }
     // Files of the settings the list holds without points, below the loaded ones.
     const std::vector<TUlestFil>& UlesteFiler() const { return ulesteFiler_; }
 
@@ -327,9 +329,9 @@ private:
     };
     std::unordered_map<TS1P*, TVenter> ventende_;
     std::unordered_map<std::string, TVenter> ventendeUleste_; // unread files that changed, by path
-    std::unordered_set<const TS1P*> foreldede_; // the last read again failed
     QString innstillingsfil_;
     QString vistAvlesning_; // the read-out beside the pointer, empty when there is none
+    QString avlesningIStatus_; // the read-out last put in the status line
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
     TKlippradVindu* klipprad_ = nullptr;      // made when first asked for

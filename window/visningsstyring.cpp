@@ -22,6 +22,7 @@ void TMainForm::TrykkBaandknapp(int tag)
 void TMainForm::VelgBaand(int indeks)
 {
     VisBaand(Tilstand.Visning, Tilstand.Filer, indeks);
+    GlemAvlesning();
     if (indeks >= HeleHF) {
         TrykkBaandknapp(indeks);
         Tilstand.VelgKlippbaand(indeks);
@@ -67,6 +68,7 @@ void TMainForm::VelgDiagramtype(TDiagramtype type)
 {
     Tilstand.Visning.Type = type;
     DiagramValg->setCurrentIndex(static_cast<int>(type));
+    GlemAvlesning();
     Peker.Drar = false; // a drag begun in one view means nothing in another
     if (Peker.MusOver)
         pekerstyring_->VisMusInfo();

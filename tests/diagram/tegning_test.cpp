@@ -5,6 +5,8 @@
 #include "diagram/maler.h"
 #include "diagram/tabellstil.h"
 #include "diagram/tegning.h"
+#include "tekst/filliste.h"
+#include "tekst/resultater.h"
 #include "tekst/tallformat.h"
 #include "support/filer.h"
 
@@ -294,6 +296,25 @@ TEST(Tegning, ForklaringForskjellOgOverskrift)
     EXPECT_TRUE(alt.contains(QString::fromStdString("resonans " + FormaterMHz(res.FrekvMHz) + " MHz")))
         << alt.toStdString();
     EXPECT_FALSE(alt.contains("…")) << alt.toStdString();
+
+    // A's points from the read before (its file changed and could not be read again): said after
+    // its name in the legend, in B − A and in the table, and in its description.
+    filer[0]->Foreldet = true;
+    const auto gammel = TeksterFra(v, d);
+    EXPECT_TRUE(std::any_of(gammel.begin(), gammel.end(), [](const Tekst& x) {
+        return x.S.startsWith("antenne1  (A)  (forrige lesing)   dipp ");
+    }));
+    EXPECT_TRUE(std::any_of(gammel.begin(), gammel.end(), [](const Tekst& x) {
+        return x.S.startsWith("B − A (A fra forrige lesing): dipp ");
+    }));
+    const TTabelltekster tabell = ByggTabelltekster(filer, filer[0].get(), filer[1].get(), false);
+    EXPECT_EQ(tabell[1][0], "A  antenne1  (forrige lesing):  dipp MHz / SWR");
+    EXPECT_EQ(tabell[3][0], "B  antenne2:  dipp MHz / SWR");
+    EXPECT_EQ(tabell[5][0], "B − A (A fra forrige lesing): dipp kHz / SWR");
+    filer[0]->Stempel.Finnes = true; // read from a file, as in the window
+    EXPECT_NE(Filbeskrivelse(*filer[0]).find("Kunne ikke leses på nytt"), std::string::npos);
+    filer[0]->Stempel.Finnes = false;
+    filer[0]->Foreldet = false;
 
     // A and B the same file: no B − A line; the legend carries both marks.
     const auto samme = TeksterFra(v, {filer, filer[0].get(), filer[0].get(), true, {}});

@@ -3,6 +3,7 @@
 // the real event loop, and Qt's file-system watcher between them.
 #include "support/vindu.h"
 #include "tekst/tallformat.h"
+#include "window/rutenett.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -134,10 +135,28 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
               QStringLiteral("Kunne ikke lese «a» på nytt: Fant ingen målepunkter i filen"));
     EXPECT_EQ(f->Tilstand.Filer[0]->AntallPunkter(), 200);
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
-    // The row says its points are old: in italics, and in its tooltip.
+    // The row says its points are old: in italics, and in its tooltip; so do the table and a
+    // saved report, by the file's name.
     EXPECT_TRUE(RadIKursiv(*f, 0));
     EXPECT_TRUE(Radtips(*f, 0).contains("Kunne ikke leses på nytt")) << Radtips(*f, 0).toStdString();
     EXPECT_FALSE(RadIKursiv(*f, 1));
+    EXPECT_EQ(f->Tabell->VedCelletekst(0, 1), QStringLiteral("A  a  (forrige lesing):  dipp MHz / SWR"));
+    EXPECT_EQ(f->Tabell->VedCelletekst(0, 3), QStringLiteral("B  b:  dipp MHz / SWR"));
+    const QString pdf = QString::fromStdString(t.Mappe.Sti("r.pdf").string());
+    t.Dialoger->Lagringssvar = pdf;
+    t.Dialoger->Lagringstype = QStringLiteral("PDF-rapport (*.pdf)");
+    QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
+    std::string tekst;
+    if (FILE* p = ::popen(("pdftotext -raw '" + pdf.toStdString() + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            tekst.append(buf, n);
+        ::pclose(p);
+    }
+    if (!tekst.empty()) {
+        EXPECT_NE(tekst.find("a (A) (forrige lesing)"), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find("Kunne ikke leses på nytt; punktene er fra den forrige lesingen"), std::string::npos);
+    }
     Skriv(a, Sveip(5.0));
     ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 5.0; }));
     EXPECT_FALSE(RadIKursiv(*f, 0));

@@ -112,6 +112,25 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
     EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(", SWR "))) << f.Statustekst().toStdString();
     EXPECT_EQ(f.Peker.MusY, midt.y() + 3);
 
+    // The read-out goes with the view it was read in: the history shows nothing at the centre,
+    // and the Smith read-out used to stay there. So with a band, or files, that change; any
+    // other message stays.
+    Velg(f, 3);
+    EXPECT_TRUE(f.Statustekst().isEmpty()) << f.Statustekst().toStdString();
+    Velg(f, 2);
+    QTest::mouseMove(f.Diagram, midt + QPoint(2, 4));
+    ASSERT_FALSE(f.Statustekst().isEmpty());
+    f.VelgBaand(2);
+    EXPECT_TRUE(f.Statustekst().isEmpty()) << f.Statustekst().toStdString();
+    QTest::mouseMove(f.Diagram, midt + QPoint(2, 3));
+    ASSERT_FALSE(f.Statustekst().isEmpty());
+    f.FormDropFiles({t.Antenne("b.s1p").toStdString()});
+    EXPECT_TRUE(f.Statustekst().isEmpty()) << f.Statustekst().toStdString();
+    f.SettStatustekst("«a» er lest på nytt");
+    f.VelgBaand(4);
+    EXPECT_EQ(f.Statustekst(), QStringLiteral("«a» er lest på nytt"));
+    Velg(f, 2);
+
     // A drag on the chart zooms nothing: a place on it is no frequency.
     const double fra = f.Tilstand.Visning.FraMHz;
     QTest::mousePress(f.Diagram, Qt::LeftButton, {}, midt);
