@@ -173,12 +173,19 @@ int TRutenett::KantVed(QPoint p) const
 
 void TRutenett::mousePressEvent(QMouseEvent* e)
 {
-    const int k = e->button() == Qt::LeftButton ? KantVed(e->position().toPoint()) : -1;
+    const QPoint p = e->position().toPoint();
+    const int k = e->button() == Qt::LeftButton ? KantVed(p) : -1;
     if (k >= 0) {
         dragKolonne_ = k;
-        dragStartX_ = e->position().toPoint().x();
+        dragStartX_ = p.x();
         dragStartBredde_ = bredder_[k];
+        return;
     }
+    // The keyboard goes on from the cell clicked: Left and Enter act from there. It is not
+    // scrolled into view, which would move the grid under the pointer between press and release.
+    int kolonne = -1, rad = -1;
+    if (CelleVed(p, kolonne, rad))
+        SettAktivCelle(kolonne, rad, false);
 }
 
 void TRutenett::mouseMoveEvent(QMouseEvent* e)
@@ -259,13 +266,14 @@ void TRutenett::keyPressEvent(QKeyEvent* e)
     e->accept();
 }
 
-void TRutenett::SettAktivCelle(int kolonne, int rad)
+void TRutenett::SettAktivCelle(int kolonne, int rad, bool vis)
 {
     if (Kolonner() == 0 || rader_ == 0)
         return;
     aktivK_ = std::clamp(kolonne, 0, Kolonner() - 1);
     aktivR_ = std::clamp(rad, 0, rader_ - 1);
-    VisAktivCelle();
+    if (vis)
+        VisAktivCelle();
     viewport()->update();
     if (QAccessible::isActive() && hasFocus()) {
         QAccessibleEvent fokus(this, QAccessible::Focus);

@@ -47,10 +47,11 @@ public:
     QString SomTabulatortekst() const;
 
     // The keyboard's cell: the arrow keys, Home and End move it, and a frame shows it while the
-    // grid has the focus. Enter or Space on it is a click there.
+    // grid has the focus. Enter or Space on it is a click there; a click moves it. vis scrolls
+    // it into view.
     int AktivKolonne() const { return aktivK_; }
     int AktivRad() const { return aktivR_; }
-    void SettAktivCelle(int kolonne, int rad);
+    void SettAktivCelle(int kolonne, int rad, bool vis = true);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: start it on two measurement files, check that the first
 # file's curve lies where its data puts it, click the "40 m" band button and find that band's
-# column highlighted, drag out of the diagram, save a new sweep over the first file and see the
+# column highlighted, click a table cell and go on from it with the keys, drag out of the diagram, save a new sweep over the first file and see the
 # table follow, move and resize the window, end it with SIGTERM and read the settings it saved. Usage: ekte_vindu.sh PROGRAM FIL1 FIL2, where FIL1 is a sweep in magnitude-angle form
 # whose curve stays inside the default scale. Every wait is for a condition, and bounded.
 set -euo pipefail
@@ -155,6 +155,22 @@ venstre=$((X + 266 + 230 + 2 * 118))
 echo "markert kolonne: x = $mx, bredde $mb (40 m begynner ved $venstre)"
 [ "$mx" -ge "$venstre" ] && [ "$mx" -le $((venstre + 4)) ] && [ "$mb" -ge 110 ] && [ "$mb" -le 118 ] ||
   feil "den markerte kolonnen er ikke kolonnen for 40 m"
+
+# The keyboard goes on from the cell clicked: a click in 20 m's column, then Left and Enter,
+# selects 30 m; Left and Enter once more, 40 m again.
+markert_ved() { # the highlighted column starts at table column $1
+  skjerm
+  local b x
+  read -r b _ x _ < <(ramme_rundt "$tabell" "rgb(232,240,252)")
+  local v=$((X + 266 + 230 + ($1 - 1) * 118))
+  [ -n "$x" ] && [ $((x + X)) -ge "$v" ] && [ $((x + X)) -le $((v + 4)) ]
+}
+xdotool mousemove --sync $((X + 266 + 230 + 4 * 118 + 59)) $((my + 10)) click 1
+vent_paa 10 markert_ved 5 || feil "klikket i 20 m-kolonnen markerte den ikke"
+xdotool key Left Return
+vent_paa 10 markert_ved 4 || feil "Venstre og Enter etter klikket valgte ikke 30 m"
+xdotool key Left Return
+vent_paa 10 markert_ved 3 || feil "Venstre og Enter valgte ikke 40 m igjen"
 
 # A drag that leaves the diagram is cancelled: press in the plot, move right, then down into the
 # table and release there. Nothing zooms, so "40 m" stays highlighted. The pointer line drawn at

@@ -198,6 +198,22 @@ TEST_F(Tastaturtest, TabellensCelleMedTastaturet)
     EXPECT_EQ(t2->cellAt(2, 3)->text(QAccessible::Description), f->Celletips(3, 2));
     EXPECT_TRUE(f->Celletips(3, 2).startsWith("Resonans (X = 0)"));
     EXPECT_TRUE(t2->cellAt(0, 0)->state().focused);
+
+    // A click moves the cell: Left then Enter act from the clicked one, 20 m's column to 30 m's.
+    const QRect tjue = f->Tabell->Cellerekt(5, 1);
+    QTest::mouseClick(f->Tabell->viewport(), Qt::LeftButton, {}, tjue.center());
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 4);
+    EXPECT_EQ(f->Tabell->AktivKolonne(), 5);
+    EXPECT_EQ(f->Tabell->AktivRad(), 1);
+    Tast(f->Tabell, Qt::Key_Left);
+    Tast(f->Tabell, Qt::Key_Return);
+    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 3);
+    // A column's edge dragged in the header is no click on a cell.
+    const int kant = f->Tabell->Cellerekt(2, 0).right() + 1;
+    QTest::mousePress(f->Tabell->viewport(), Qt::LeftButton, {}, QPoint(kant, 5));
+    QTest::mouseRelease(f->Tabell->viewport(), Qt::LeftButton, {}, QPoint(kant + 10, 5));
+    EXPECT_EQ(f->Tabell->AktivKolonne(), 4);
+    EXPECT_EQ(f->Tabell->AktivRad(), 1);
 }
 
 TEST_F(Tastaturtest, Hjelpemidler)
