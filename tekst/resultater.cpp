@@ -144,7 +144,7 @@ std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int
         case 0:
             if (kolonne == 0)
                 return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + Foreldetmerke(fil) +
-                       ":  dipp MHz / SWR";
+                       Dipphale;
             return DippTekst(DippIBaand(fil, k));
         case 1:
             return kolonne == 0 ? "SWR i båndet: midt (min–maks)" : BaandTekst(BaandSWR(fil, k));

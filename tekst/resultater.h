@@ -51,6 +51,9 @@ std::string DippForskjell(const TForskjell& f);
 std::string MidtForskjell(const TForskjell& f);
 // "248 / 96": the widths in kHz at SWR 2 and 1.5, "≥ " before one with an open edge, "–" for none.
 std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv);
+// What follows a file's name in its first row of the table.
+inline constexpr const char* Dipphale = ":  dipp MHz / SWR";
+
 // After a file's name wherever its values are shown, when its points are from the read before
 // (TS1P::Foreldet); nothing otherwise.
 std::string Foreldetmerke(const TS1P& fil);

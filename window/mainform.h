@@ -152,6 +152,9 @@ public:
     // --- results table ---
     void FyllTabell();
     void TabellTegnCelle(QPainter& maler, int kolonne, int rad, const QRect& rekt);
+    QString Navnetekst(const TLerret& lerret, const QString& tekst, int bredde) const;
+    // Whether a file's name row is shortened to fit column 0 (x at 24, 4 to spare).
+    bool NavnForkortet(int rad) const;
     void TabellMusOpp(Qt::MouseButton knapp, QPoint p);
     // The check mark of file i's row, as the user set it.
     void FilAvkrysset(int i, bool vis);

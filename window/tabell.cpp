@@ -4,9 +4,11 @@
 
 #include "window/diagramflate.h"
 #include "diagram/lerret.h"
+#include "diagram/qtekst.h"
 #include "diagram/tabellstil.h"
 #include "diagram/tegning.h"
 #include "window/graatekst.h"
+#include "tekst/filliste.h"
 #include "tekst/resultater.h"
 #include "window/rutenett.h"
 
@@ -16,22 +18,39 @@
 #include <QPainter>
 #include <QTreeView>
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Column 0 grows for A's and B's names to this width at most: the bands keep their room.
+constexpr int StorsteNavnekolonne = 300;
+
+} // namespace
+
 void TMainForm::FyllTabell()
 {
     // The texts are asked for as the cells are drawn (see Celletekst); here only the size.
     const int rader = Tabellrader(static_cast<int>(Tilstand.Filer.size()), Tilstand.VisBaandbredde);
     Tabell->SettAntall(Tabellkolonner, rader);
-    // The comparison's names are bold and fixed: its column grows to show them whole (a file's
-    // long name may be cut, its tooltip has it).
+    // The comparison's names are bold and fixed: its column grows to show them whole. So it does
+    // for A's and B's bold names, up to a width that leaves the bands room; a longer name gives
+    // way in its middle, and its tooltip has it whole.
     QFont fet = font();
     fet.setBold(true);
     const QFontMetrics maal(fet);
-    const int forste = static_cast<int>(Tilstand.Filer.size()) * RaderPerFil(Tilstand.VisBaandbredde) + 1;
-    for (int r = forste; r < rader; ++r) {
-        const int behov = maal.horizontalAdvance(Tabell->Celle(0, r)) + 12;
+    const auto plass = [&](int r, int hoyst) {
+        const int behov = std::min(hoyst, maal.horizontalAdvance(Tabell->Celle(0, r)) + 12);
         if (Tabell->Kolonnebredde(0) < behov)
             Tabell->SettKolonnebredde(0, behov);
-    }
+    };
+    const int per = RaderPerFil(Tilstand.VisBaandbredde);
+    const int forste = static_cast<int>(Tilstand.Filer.size()) * per + 1;
+    for (int r = forste; r < rader; ++r)
+        plass(r, std::numeric_limits<int>::max());
+    for (const int i : {Tilstand.A(), Tilstand.B()})
+        if (Tilstand.ErFil(i))
+            plass(i * per + 1, StorsteNavnekolonne);
     Tabell->viewport()->update();
     OppdaterKlipprad();
 }
@@ -73,7 +92,34 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
     }
     const bool navn = celle.Art == TCelleart::Filnavn || celle.Art == TCelleart::Radnavn;
     const int x = navn ? L + 24 : celle.Art == TCelleart::Hode ? (L + R - lerret.Tekstbredde(tekst)) / 2 : L + 6;
-    lerret.Tekst(x, y, tekst);
+    lerret.Tekst(x, y, celle.Art == TCelleart::Filnavn ? Navnetekst(lerret, tekst, R - 4 - x) : tekst);
+}
+
+bool TMainForm::NavnForkortet(int rad) const
+{
+    const TCellesort celle = Cellesort(Tilstand.Filer, Tilstand.FilA(), Tilstand.FilB(), rad, 0,
+                                       Tilstand.VisBaandbredde);
+    QFont f = font();
+    f.setBold(Cellestil(celle, Skjermtoner(), false, false).Fet);
+    return QFontMetrics(f).horizontalAdvance(Tabell->Celle(0, rad)) > Tabell->Kolonnebredde(0) - 28;
+}
+
+// A file's first row as it fits: the name gives way in its middle ("dipol_2…60m"), the letter
+// before it and what follows it stay whole; the tooltip has the whole of it.
+QString TMainForm::Navnetekst(const TLerret& lerret, const QString& tekst, int bredde) const
+{
+    if (lerret.Tekstbredde(tekst) <= bredde)
+        return tekst;
+    const QString hale = Q(Dipphale);
+    const qsizetype foran = 3; // "A  ", "B  " or blanks
+    if (!tekst.endsWith(hale) || tekst.size() <= foran + hale.size())
+        return lerret.ForkortetIMidten(tekst, bredde);
+    const QString start = tekst.left(foran);
+    const QString navn = tekst.mid(foran, tekst.size() - foran - hale.size());
+    const int rom = bredde - lerret.Tekstbredde(start) - lerret.Tekstbredde(hale);
+    if (rom < lerret.Tekstbredde(QStringLiteral("MMM…")))
+        return lerret.ForkortetIMidten(tekst, bredde);
+    return start + lerret.ForkortetIMidten(navn, rom) + hale;
 }
 
 QColor TMainForm::Graatekst() const
@@ -137,7 +183,12 @@ QString TMainForm::Celletips(int kolonne, int rad) const
 {
     const int n = static_cast<int>(Tilstand.Filer.size());
     const TRadInfo info = RadTilFil(rad, n, Tilstand.VisBaandbredde);
-    if (!Tilstand.VisBaandbredde || kolonne < 1 || info.Fil < 0 || info.Fil >= n)
+    if (info.Fil < 0 || info.Fil >= n)
+        return {};
+    // A file's name the column has shortened: whole, with what was read from it.
+    if (kolonne == 0 && info.Art == TRadart::Dipp && NavnForkortet(rad))
+        return Q(Filbeskrivelse(*Tilstand.Filer[info.Fil]));
+    if (!Tilstand.VisBaandbredde || kolonne < 1)
         return {};
     return QString::fromStdString(Resonanstips(*Tilstand.Filer[info.Fil], kolonne - 1));
 }

@@ -147,11 +147,13 @@ vent_paa 10 ramme || feil "Ctrl+D tilbake til SWR viste ikke rammen"
 # "40 m" is the fourth band button: x = 8 + 82 + 2·62, y = 40 + 3, 58 × 28.
 xdotool mousemove --sync $((X + 8 + 82 + 124 + 29)) $((Y + 43 + 14)) click 1
 vent_paa 10 markert || feil "ingen kolonne er markert i tabellen"
-# The table starts after the file list (260) and its gap (6); column 0 is 230 wide, the band
-# columns 118, so "40 m" (the third band) starts 230 + 2 · 118 into the table.
+# The table starts after the file list (260) and its gap (6); column 0 has grown from 230 to its
+# widest, 300, for B's long bold name, the band columns are 118, so "40 m" (the third band) starts
+# 300 + 2 · 118 into the table.
+k0=300
 read -r mb _ mx my < <(ramme_rundt "$tabell" "rgb(232,240,252)")
 mx=$((mx + X)); my=$((my + Y + HEIGHT - 220))
-venstre=$((X + 266 + 230 + 2 * 118))
+venstre=$((X + 266 + k0 + 2 * 118))
 echo "markert kolonne: x = $mx, bredde $mb (40 m begynner ved $venstre)"
 [ "$mx" -ge "$venstre" ] && [ "$mx" -le $((venstre + 4)) ] && [ "$mb" -ge 110 ] && [ "$mb" -le 118 ] ||
   feil "den markerte kolonnen er ikke kolonnen for 40 m"
@@ -162,10 +164,10 @@ markert_ved() { # the highlighted column starts at table column $1
   skjerm
   local b x
   read -r b _ x _ < <(ramme_rundt "$tabell" "rgb(232,240,252)")
-  local v=$((X + 266 + 230 + ($1 - 1) * 118))
+  local v=$((X + 266 + k0 + ($1 - 1) * 118))
   [ -n "$x" ] && [ $((x + X)) -ge "$v" ] && [ $((x + X)) -le $((v + 4)) ]
 }
-xdotool mousemove --sync $((X + 266 + 230 + 4 * 118 + 59)) $((my + 10)) click 1
+xdotool mousemove --sync $((X + 266 + k0 + 4 * 118 + 59)) $((my + 10)) click 1
 vent_paa 10 markert_ved 5 || feil "klikket i 20 m-kolonnen markerte den ikke"
 xdotool key Left Return
 vent_paa 10 markert_ved 4 || feil "Venstre og Enter etter klikket valgte ikke 30 m"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "diagram/lerret.h"
 #include "diagram/tegning.h"
 #include "support/filer.h"
 #include "support/vindu.h"
@@ -277,6 +278,39 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
     g.VisBaandbreddeBoks->click();
     EXPECT_EQ(g.Tabell->Rader(), 2 * 2 + 3);
     EXPECT_TRUE(g.Celletips(3, 2).isEmpty());
+}
+
+TEST(Tabellnavn, AogBHeleEllerForkortetIMidtenMedTips)
+{
+    // A's short name whole: column 0 grows for it (it was cut at 230 without "…"); B's long name
+    // gives way in its middle at the column's widest, the letter and the row's words whole, and
+    // its tooltip has it; C, in plain type, keeps the table's own tooltip.
+    TTestvindu t;
+    const std::string lang = "en antenne med et svært langt navn fra analysatoren 2024-05-01";
+    TMainForm& f = t.Start({t.Antenne("dipol_21.60m.s1p"), t.Antenne(lang + ".s1p"), t.Antenne("c.s1p")});
+    f.VelgAB(0, 1);
+    QFont fet = f.font();
+    fet.setBold(true);
+    const QFontMetrics maal(fet);
+    EXPECT_GE(f.Tabell->Kolonnebredde(0) - 28, maal.horizontalAdvance(f.Tabell->Celle(0, 1)));
+    EXPECT_FALSE(f.NavnForkortet(1));
+    EXPECT_TRUE(f.Celletips(0, 1).isEmpty());
+    EXPECT_EQ(f.Tabell->Kolonnebredde(0), 300);
+    ASSERT_TRUE(f.NavnForkortet(3));
+    EXPECT_TRUE(f.Celletips(0, 3).contains(QString::fromStdString(lang))) << f.Celletips(0, 3).toStdString();
+    EXPECT_TRUE(f.Celletips(0, 5).isEmpty());
+
+    QImage bilde(10, 10, QImage::Format_RGB32);
+    QPainter maler(&bilde);
+    TLerret lerret(maler);
+    lerret.SettFont(f.font().family(), f.font().pointSize(), true, Qt::black);
+    const int rom = f.Tabell->Kolonnebredde(0) - 28;
+    const QString vist = f.Navnetekst(lerret, f.Tabell->Celle(0, 3), rom);
+    EXPECT_TRUE(vist.startsWith(QStringLiteral("B  en anten"))) << vist.toStdString();
+    EXPECT_TRUE(vist.endsWith(QStringLiteral("-01:  dipp MHz / SWR"))) << vist.toStdString();
+    EXPECT_TRUE(vist.contains(QStringLiteral("…"))) << vist.toStdString();
+    EXPECT_LE(lerret.Tekstbredde(vist), rom);
+    EXPECT_EQ(f.Navnetekst(lerret, f.Tabell->Celle(0, 1), rom), f.Tabell->Celle(0, 1));
 }
 
 TEST(Tabellfarger, BreddenTilEnDippUtenforBaandetErGraa)
