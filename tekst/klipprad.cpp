@@ -131,6 +131,16 @@ std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f)
     return t;
 }
 
+std::vector<std::string> KlippradTekster(const TKlippgrunnlag& g, std::size_t i)
+{
+    const TKlippfil& f = g.Filer[i];
+    std::vector<std::string> t = KlippradTekster(Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM), f);
+    const auto n = static_cast<int>(i);
+    if (n == g.A || n == g.B)
+        t[0] += n == g.A ? "  (A)" : "  (B)";
+    return t;
+}
+
 std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz)
 {
     if (!t.Finnes())
@@ -190,8 +200,8 @@ std::string KlippradSomTekst(const TKlippgrunnlag& g)
 {
     TTabelltekster tabell;
     tabell.emplace_back(std::begin(Klippkolonner), std::end(Klippkolonner));
-    for (const TKlippfil& f : g.Filer)
-        tabell.push_back(KlippradTekster(Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM), f));
+    for (std::size_t i = 0; i < g.Filer.size(); ++i)
+        tabell.push_back(KlippradTekster(g, i));
     std::string ut = Klippoverskrift(g.Baand, g.MaalMHz) + "\n";
     if (const std::string m = Maalmerknad(g.Baand, g.MaalMHz); !m.empty())
         ut += Stor(m) + ".\n";

@@ -32,10 +32,12 @@ struct TKlippgrunnlag {
 
 // What a file's row shows, column by column (see Klippkolonner).
 inline constexpr const char* Klippkolonner[] = {
-    "Fil", "Lengde (m)", "Dipp (MHz)", "Endring", "Ny lengde (m)", "Klipp / skjøt", "Første steg",
+    "Fil", "Lengde (m)", "Dipp (MHz)", "Endring av lengden", "Ny lengde (m)", "Klipp / skjøt", "Første steg",
     "X ved målet", "Merknad"};
 inline constexpr int AntallKlippkolonner = 9;
 std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f);
+// File i's row of the advice, A's and B's names marked as in the legend ("  (A)").
+std::vector<std::string> KlippradTekster(const TKlippgrunnlag& g, std::size_t i);
 
 // "A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz", or why there is no fit; a negative
 // end effect larger than a plain wire has is said to come of a length.

@@ -8,11 +8,14 @@
 #include "window/diagramflate.h"
 #include "window/mainform.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,8 +30,47 @@ std::optional<double> TolkPositivt(const QString& tekst)
 }
 
 constexpr int Lengdekolonne = 1;
+constexpr int Merknadkolonne = AntallKlippkolonner - 1;
+
+// The least the advice is read in; a side narrower than this is no place for it.
+constexpr QSize MinsteKlippvindu(560, 220);
+// The remark column's width: the least it wraps to, and what the window asks for at first.
+constexpr int MinsteMerknad = 240;
+constexpr int OnsketMerknad = 360;
 
 } // namespace
+
+QRect PlassVedSiden(const QRect& hoved, const QRect& skjerm, QSize onsket, int diagramBunn)
+{
+    const int bredde = std::min(onsket.width(), skjerm.width());
+    const int hoyde = std::min(onsket.height(), skjerm.height());
+    const auto iHoyden = [&](int y, int h) { return std::max(skjerm.top(), std::min(y, skjerm.bottom() + 1 - h)); };
+    const auto iBredden = [&](int x, int b) { return std::max(skjerm.left(), std::min(x, skjerm.right() + 1 - b)); };
+    const int hoyre = skjerm.right() - hoved.right();
+    const int venstre = hoved.left() - skjerm.left();
+    const int under = skjerm.bottom() - hoved.bottom();
+    const int over = hoved.top() - skjerm.top();
+    // A side where the whole of it fits first, then one where the least of it does.
+    for (const QSize trengs : {QSize(bredde, hoyde), MinsteKlippvindu}) {
+        if (hoyre >= trengs.width())
+            return {hoved.right() + 1, iHoyden(hoved.top(), hoyde), std::min(bredde, hoyre), hoyde};
+        if (venstre >= trengs.width()) {
+            const int b = std::min(bredde, venstre);
+            return {hoved.left() - b, iHoyden(hoved.top(), hoyde), b, hoyde};
+        }
+        if (under >= trengs.height())
+            return {iBredden(hoved.left(), bredde), hoved.bottom() + 1, bredde, std::min(hoyde, under)};
+        if (over >= trengs.height()) {
+            const int h = std::min(hoyde, over);
+            return {iBredden(hoved.left(), bredde), hoved.top() - h, bredde, h};
+        }
+    }
+    // No room outside: over the table, below the diagram, as far as the window and screen go.
+    const int bunn = std::min(hoved.bottom(), skjerm.bottom());
+    const int topp = std::max(skjerm.top(), std::min(diagramBunn + 1, bunn + 1 - MinsteKlippvindu.height()));
+    const int b = std::min(bredde, std::max(hoved.width(), MinsteKlippvindu.width()));
+    return {iBredden(hoved.center().x() - b / 2, b), topp, b, std::min(hoyde, bunn + 1 - topp)};
+}
 
 TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu)
 {
@@ -71,7 +113,8 @@ TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu
     Tabell->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     Tabell->setAccessibleName(QStringLiteral("Klippråd"));
-    Tabell->horizontalHeader()->setStretchLastSection(true);
+    Tabell->setWordWrap(true);
+    Tabell->viewport()->installEventFilter(this);
     connect(Tabell, &QTableWidget::itemChanged, this, &TKlippradVindu::LengdeEndret);
     lag->addWidget(Tabell, 1);
 
@@ -106,8 +149,7 @@ void TKlippradVindu::Fyll()
     Tabell->setRowCount(baand ? static_cast<int>(g.Filer.size()) : 0);
     for (int r = 0; r < Tabell->rowCount(); ++r) {
         const TKlippfil& f = g.Filer[static_cast<std::size_t>(r)];
-        const std::vector<std::string> tekster =
-            KlippradTekster(Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM), f);
+        const std::vector<std::string> tekster = KlippradTekster(g, static_cast<std::size_t>(r));
         for (int k = 0; k < AntallKlippkolonner; ++k) {
             auto* celle = new QTableWidgetItem(Q(tekster[static_cast<std::size_t>(k)]));
             Qt::ItemFlags flagg = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -120,11 +162,20 @@ void TKlippradVindu::Fyll()
                                   : f.LengdeM ? QStringLiteral("Lengden i filnavnet; skriv en annen for å endre den")
                                               : QStringLiteral("Skriv antennens lengde i meter"));
             }
+            if (k == Merknadkolonne)
+                celle->setToolTip(celle->text());
+            if (k == 0 && (r == g.A || r == g.B)) {
+                QFont fet = celle->font();
+                fet.setBold(true);
+                celle->setFont(fet);
+            }
             celle->setFlags(flagg);
             Tabell->setItem(r, k, celle);
         }
     }
-    Tabell->resizeColumnsToContents();
+    for (int k = 0; k < Merknadkolonne; ++k)
+        Tabell->resizeColumnToContents(k);
+    GiMerknadenRom();
     Tilpasning->setVisible(baand && g.MedTilpasning());
     if (baand && g.MedTilpasning())
         Tilpasning->setText(Q(Tilpasningstekst(::Tilpasning(g), g.MaalMHz)));
@@ -163,6 +214,48 @@ void TKlippradVindu::LengdeEndret(QTableWidgetItem* celle)
     QMetaObject::invokeMethod(this, &TKlippradVindu::Fyll, Qt::QueuedConnection);
 }
 
+int TKlippradVindu::Talloverbredde() const
+{
+    int bredde = 0;
+    for (int k = 0; k < Merknadkolonne; ++k)
+        bredde += Tabell->columnWidth(k);
+    return bredde;
+}
+
+// The remark takes the width the numbers leave, at least enough for a few words a line, and wraps:
+// a long remark makes its row taller, never the table wider.
+void TKlippradVindu::GiMerknadenRom()
+{
+    Tabell->setColumnWidth(Merknadkolonne, std::max(MinsteMerknad, Tabell->viewport()->width() - Talloverbredde()));
+    Tabell->resizeRowsToContents();
+}
+
+bool TKlippradVindu::eventFilter(QObject* hvem, QEvent* e)
+{
+    if (hvem == Tabell->viewport() && e->type() == QEvent::Resize)
+        GiMerknadenRom();
+    return QDialog::eventFilter(hvem, e);
+}
+
+void TKlippradVindu::PlasserForsteGang()
+{
+    if (plassert_)
+        return;
+    plassert_ = true;
+    const QScreen* skjerm = vindu_.screen();
+    if (!skjerm)
+        return;
+    const int diagramBunn = vindu_.Diagram->mapToGlobal(QPoint(0, vindu_.Diagram->height() - 1)).y();
+    layout()->activate(); // the table's place in the dialog, before it is first shown
+    const int tabellkant = 2 * Tabell->frameWidth() + Tabell->verticalScrollBar()->sizeHint().width();
+    const QSize kant = frameGeometry().size() - Tabell->size() + QSize(tabellkant, 0);
+    const QSize onsket(Talloverbredde() + OnsketMerknad + kant.width(), frameGeometry().height());
+    const QRect ramme = PlassVedSiden(vindu_.frameGeometry(), skjerm->availableGeometry(), onsket, diagramBunn);
+    // A window's position is its frame's; its size is what is inside the frame.
+    resize(ramme.size() - (frameGeometry().size() - size()));
+    move(ramme.topLeft());
+}
+
 void TKlippradVindu::hideEvent(QHideEvent* e)
 {
     QDialog::hideEvent(e);
@@ -177,6 +270,7 @@ void TMainForm::VisKlipprad()
         klipprad_ = new TKlippradVindu(*this);
     Tilstand.VisKlipprad = true;
     klipprad_->Fyll();
+    klipprad_->PlasserForsteGang();
     klipprad_->show();
     klipprad_->raise();
     klipprad_->activateWindow();

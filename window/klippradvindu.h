@@ -4,12 +4,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
 class TMainForm;
+
+// Where the advice goes (a frame, in screen coordinates): beside the main window where the screen
+// has room for it, else over the main window's lower part, from diagramBunn down, so the diagram
+// the advice is about stays in sight.
+QRect PlassVedSiden(const QRect& hoved, const QRect& skjerm, QSize onsket, int diagramBunn);
 
 class TKlippradVindu : public QDialog {
     Q_OBJECT
@@ -18,6 +24,8 @@ public:
 
     // Drawn anew from the state.
     void Fyll();
+    // Beside the main window the first time it is shown; where the user put it after that.
+    void PlasserForsteGang();
 
     QLabel* Overskrift = nullptr;
     QLineEdit* MaalFelt = nullptr;
@@ -27,11 +35,15 @@ public:
 
 protected:
     void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* hvem, QEvent* e) override;
 
 private:
+    int Talloverbredde() const;
+    void GiMerknadenRom();
     void MaalEndret();
     void LengdeEndret(QTableWidgetItem* celle);
 
     TMainForm& vindu_;
     bool fyller_ = false;
+    bool plassert_ = false;
 };

@@ -58,7 +58,7 @@ TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
     f.VelgBaand(2);
     EXPECT_EQ(k->Overskrift->text(), QStringLiteral("Klippråd for 40 m, mål 7,1000 MHz"));
     ASSERT_EQ(k->Tabell->rowCount(), 2);
-    EXPECT_EQ(Celle(*k, 0, 0), QStringLiteral("dipol_21.60m"));
+    EXPECT_EQ(Celle(*k, 0, 0), QStringLiteral("dipol_21.60m  (A)"));
     EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("21,600"));
     EXPECT_EQ(Celle(*k, 0, 2), QStringLiteral("6,9500"));
     EXPECT_EQ(Celle(*k, 0, 4), QStringLiteral("21,144"));
@@ -208,3 +208,76 @@ TEST(Klipprad, MaaletsMerknadOgMaaletHuskes)
 }
 
 } // namespace
+
+// Screen 1920 × 1080, main window 900 × 560 where the case puts it; the advice asks 1200 × 320.
+TEST(Klipprad, RaadetFaarPlassVedSidenAvHovedvinduet)
+{
+    const QRect skjerm(0, 0, 1920, 1080);
+    const QSize onsket(1200, 320);
+    struct Tilfelle {
+        const char* hvor;
+        QRect hoved;
+        QRect ventet;
+    };
+    const Tilfelle tilfeller[] = {
+        {"room for all of it on the right", {0, 0, 700, 560}, {700, 0, 1200, 320}},
+        {"and on the left", {1220, 100, 700, 560}, {20, 100, 1200, 320}},
+        {"below, at full width, before a narrower side", {0, 0, 900, 560}, {0, 560, 1200, 320}},
+        {"below, kept on screen", {1020, 100, 900, 560}, {720, 660, 1200, 320}},
+        {"above, when low on the screen", {510, 600, 900, 480}, {510, 280, 1200, 320}},
+        {"a narrower side when no side has it all", {0, 0, 1300, 1000}, {1300, 0, 620, 320}},
+        {"and on the left", {600, 40, 1320, 1000}, {0, 40, 600, 320}},
+        {"a side, kept on screen", {0, -50, 1300, 1100}, {1300, 0, 620, 320}},
+    };
+    for (const Tilfelle& t : tilfeller)
+        EXPECT_EQ(PlassVedSiden(t.hoved, skjerm, onsket, t.hoved.top() + 300), t.ventet) << t.hvor;
+
+    // Full screen: over the table, below the diagram (which ends at y = 700), never over it.
+    const QRect over = PlassVedSiden(skjerm, skjerm, onsket, 700);
+    EXPECT_EQ(over, QRect(359, 701, 1200, 320));
+    // A diagram reaching nearly to the bottom leaves the least room the advice needs.
+    EXPECT_EQ(PlassVedSiden(skjerm, skjerm, onsket, 1000).bottom(), 1079);
+    EXPECT_GE(PlassVedSiden(skjerm, skjerm, onsket, 1000).height(), 220);
+}
+
+// At 900 × 560 the advice leaves the diagram in sight, marks A and B, and its remarks wrap.
+TEST(Klipprad, RaadetVedEtLiteVindu)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({Dipol(t, "dipol_21.60m.s1p", 6.95), Dipol(t, "dipol_21.50m.s1p", 7.15),
+                            Dipol(t, "tredje.s1p", 7.02)});
+    f.resize(900, 560);
+    f.VelgAB(0, 2);
+    f.VelgBaand(2);
+    f.VisKlipprad();
+    TKlippradVindu* k = f.Klippradvindu();
+    ASSERT_TRUE(k && k->isVisible());
+    QTest::qWait(20);
+    const QRect diagram(f.Diagram->mapToGlobal(QPoint(0, 0)), f.Diagram->size());
+    EXPECT_FALSE(k->frameGeometry().intersects(diagram))
+        << "advice at " << k->frameGeometry().y() << ", diagram ends at " << diagram.bottom();
+
+    EXPECT_EQ(Celle(*k, 0, 0), QStringLiteral("dipol_21.60m  (A)"));
+    EXPECT_EQ(Celle(*k, 1, 0), QStringLiteral("dipol_21.50m"));
+    EXPECT_EQ(Celle(*k, 2, 0), QStringLiteral("tredje  (B)"));
+    EXPECT_TRUE(k->Tabell->item(0, 0)->font().bold());
+    EXPECT_FALSE(k->Tabell->item(1, 0)->font().bold());
+    EXPECT_EQ(k->Tabell->horizontalHeaderItem(3)->text(), QStringLiteral("Endring av lengden"));
+
+    // The remark column fills what the numbers leave and keeps its width when drawn again.
+    k->resize(1400, 320);
+    QTest::qWait(20);
+    const int merknad = AntallKlippkolonner - 1;
+    int sum = 0;
+    for (int c = 0; c < AntallKlippkolonner; ++c)
+        sum += k->Tabell->columnWidth(c);
+    EXPECT_EQ(sum, k->Tabell->viewport()->width());
+    const int bredde = k->Tabell->columnWidth(merknad);
+    for (int i = 0; i < 3; ++i)
+        k->Fyll();
+    EXPECT_EQ(k->Tabell->columnWidth(merknad), bredde);
+    // Narrow, it wraps in rows taller than a line rather than shrink to nothing.
+    k->resize(600, 320);
+    QTest::qWait(20);
+    EXPECT_GE(k->Tabell->columnWidth(merknad), 240);
+}
