@@ -12,6 +12,9 @@ namespace {
 const THistorikkflate& H(const Maler& m) { return m.U.Historikk; }
 int Tx(const Maler& m, const THistoriepunkt& p) { return TidTilX(m.U, static_cast<double>(p.Tid.Tid)); }
 int Fy(const Maler& m, double mhz) { return HistorikkMHzTilY(m.U, mhz); }
+bool OverSWRAksen(const Maler& m, double swr) { return swr > m.A.SkalaTopp; }
+// An SWR above the right axis sits on its top edge, where its mark says so.
+int Sy(const Maler& m, double swr) { return OverSWRAksen(m, swr) ? m.P().Top : m.Y(swr); }
 
 void Aksene(Maler& m)
 {
@@ -54,7 +57,7 @@ void Linjer(Maler& m)
     for (const THistoriepunkt& p : H(m).Punkter)
         if (p.Dipp.Funnet) {
             dipper << QPointF(Tx(m, p), Fy(m, p.Dipp.FrekvMHz));
-            swr << QPointF(Tx(m, p), m.Y(p.Dipp.SWR));
+            swr << QPointF(Tx(m, p), Sy(m, p.Dipp.SWR));
         }
     if (dipper.size() < 2)
         return;
@@ -80,8 +83,11 @@ void Punkter(Maler& m)
         }
         const int y = Fy(m, p.Dipp.FrekvMHz);
         m.L.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
-        const int ys = m.Y(p.Dipp.SWR);
-        m.L.Rektangel(x - 3, ys - 3, x + 4, ys + 4);
+        const int ys = Sy(m, p.Dipp.SWR);
+        if (OverSWRAksen(m, p.Dipp.SWR)) // an arrow up at the top edge instead of a square
+            m.L.Polygon(QPolygon({QPoint(x, ys + 1), QPoint(x - 4, ys + 9), QPoint(x + 4, ys + 9)}));
+        else
+            m.L.Rektangel(x - 3, ys - 3, x + 4, ys + 4);
         if (ab) {
             m.L.SettBorstestil(TBorstestil::Klar);
             m.L.SettFet(true);

@@ -6,11 +6,18 @@
 #include "tekst/tallformat.h"
 #include "tekst/teksttabell.h"
 
+#include <cstdio>
+
 std::string Tidstekst(const TMaaletid& t)
 {
     if (t.Kilde == TTidskilde::Ingen)
         return "ukjent tid";
-    return IsoTid(t.Tid) + " (" + Tidskildenavn(t.Kilde) + ")";
+    // Day first, as the axis writes it, with the year and the second the axis leaves out.
+    const TKalendertid k = Kalendertid(t.Tid);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", k.Dag, k.Maaned, k.Aar, k.Time, k.Minutt,
+                  k.Sekund);
+    return std::string(buf) + " (" + Tidskildenavn(t.Kilde) + ")";
 }
 
 std::string HistorikkSomTekst(const std::vector<THistoriepunkt>& punkter,

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
+#include <fstream>
+#include <iomanip>
+
 namespace {
 
 TEST(Tidsakse, RundeStegForSpennet)
@@ -96,6 +100,49 @@ TEST(Historikkvisning, PunkteneStaarVedTidOgDipp)
     EXPECT_TRUE(u.Historikk.Punkter.empty());
 }
 
+// A dip at f0 whose resistance is r: SWR r / 50 in the dip.
+std::unique_ptr<TS1P> HoyDipp(const MidlertidigMappe& mappe, const std::string& navn, double f0, double r)
+{
+    const std::string sti = mappe.Sti(navn).string();
+    {
+        std::ofstream ut(sti);
+        ut << "# MHz S RI R 50\n" << std::setprecision(12);
+        for (int i = 0; i <= 600; ++i) {
+            const double mhz = 6.8 + 0.6 * i / 600.0;
+            const std::complex<double> z(r, 500.0 * (mhz / f0 - f0 / mhz));
+            const std::complex<double> g = (z - 50.0) / (z + 50.0);
+            ut << mhz << ' ' << g.real() << ' ' << g.imag() << '\n';
+        }
+    }
+    auto f = std::make_unique<TS1P>();
+    std::string melding;
+    return f->LesS1P(sti, melding) ? std::move(f) : nullptr;
+}
+
+// An SWR above the right axis is not lost above the plot: an arrow in its colour at the top edge.
+TEST(Historikkvisning, SWROverAksenErEnPilIKanten)
+{
+    MidlertidigMappe mappe;
+    TFilListe filer;
+    filer.push_back(Dipol(mappe, "VNA_240501_120000.s1p", 7.10));
+    filer.push_back(HoyDipp(mappe, "VNA_240502_120000.s1p", 7.05, 1000.0));
+    ASSERT_TRUE(filer[0] && filer[1]);
+    filer[0]->Fargeindeks = 0;
+    filer[1]->Fargeindeks = 1;
+    TVisning v;
+    v.Type = TDiagramtype::Historikk;
+    v.ValgtBaand = 2;
+    TUtforming u;
+    const QImage bilde = TegnDiagramBilde(700, 400, v, {filer}, &u);
+    ASSERT_EQ(u.Historikk.Punkter.size(), 2u);
+    EXPECT_NEAR(u.Historikk.Punkter[1].Dipp.SWR, 20.0, 0.01);
+    const int x = TidTilX(u, static_cast<double>(u.Historikk.Punkter[1].Tid.Tid));
+    EXPECT_EQ(bilde.pixelColor(x, u.Plott.Top + 6), Filfarge(1));
+    // The one within the axis keeps its square where its SWR is.
+    const int x0 = TidTilX(u, static_cast<double>(u.Historikk.Punkter[0].Tid.Tid));
+    EXPECT_EQ(bilde.pixelColor(x0, SWRTilY(Akser(v, u), 1.0) - 1), Filfarge(0));
+}
+
 TEST(Historikkvisning, PekerenLeserNaermesteFil)
 {
     MidlertidigMappe mappe;
@@ -121,7 +168,7 @@ TEST(Historikkvisning, PekerenLeserNaermesteFil)
     } eier;
     TPekerstyring styring(eier, v, u, peker, filer);
     styring.MusFlytt(TidTilX(u, static_cast<double>(u.Historikk.Punkter[1].Tid.Tid)) - 3);
-    EXPECT_EQ(eier.Tekst.rfind("VNA_240502_120000: 2024-05-02T12:00:00 (navn), dipp 7,1000 MHz, SWR 1,00, "
+    EXPECT_EQ(eier.Tekst.rfind("VNA_240502_120000: 02.05.2024 12:00:00 (navn), dipp 7,1000 MHz, SWR 1,00, "
                                "bredde (SWR 2) ", 0), 0u) << eier.Tekst;
     // A time is no frequency: no drag, wheel or page turns the view away from the band.
     styring.MusNed(TMusknapp::Venstre, u.Plott.Left + 10);

@@ -51,7 +51,7 @@ TEST(Historikk, MappeIHistorikkvisningen)
     const int x = TidTilX(u, static_cast<double>(u.Historikk.Punkter[2].Tid.Tid));
     QTest::mouseMove(f.Diagram, QPoint(x - 2, (u.Plott.Top + u.Plott.Bottom) / 2));
     EXPECT_TRUE(f.Statustekst().startsWith(
-        QStringLiteral("b_VNA_240503_080000: 2024-05-03T08:00:00 (navn), dipp 7,0500 MHz, SWR 1,00")))
+        QStringLiteral("b_VNA_240503_080000: 03.05.2024 08:00:00 (navn), dipp 7,0500 MHz, SWR 1,00")))
         << f.Statustekst().toStdString();
 
     // Kept as the chosen view.
