@@ -5,6 +5,7 @@
 #include "tekst/historikk.h"
 #include "tekst/tallformat.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -226,6 +227,20 @@ void TPekerstyring::FlyttPekeren(int piksler)
     eier_.OppdaterDiagram();
 }
 
+void TPekerstyring::FlyttPekerenTilEnden(int retning)
+{
+    if (v_.Type == TDiagramtype::Smith) {
+        FlyttLangsFrekvensen(retning, true);
+        return;
+    }
+    if (!p_.MusOver || !IPlottet(p_.MusX))
+        p_.MusY = (u_.Plott.Top + u_.Plott.Bottom) / 2;
+    p_.MusX = retning < 0 ? u_.Plott.Left : u_.Plott.Right;
+    p_.MusOver = true;
+    VisMusInfo();
+    eier_.OppdaterDiagram();
+}
+
 void TPekerstyring::Bla(int retning)
 {
     if (v_.Type == TDiagramtype::Historikk)
@@ -252,10 +267,10 @@ void TPekerstyring::AvbrytDrag()
     eier_.OppdaterDiagram();
 }
 
-void TPekerstyring::FlyttLangsFrekvensen(int steg)
+void TPekerstyring::FlyttLangsFrekvensen(int steg, bool tilEnden)
 {
     // On the chart a place is no frequency: the keyboard's cursor walks along a trace instead (A,
-    // or the first shown file), a step a pixel's worth of the frequency axis, ten with Shift.
+    // or the first shown file), a measured point a step, ten with Shift, or to either end.
     const TS1P* spor = nullptr;
     for (const auto& f : filer_)
         if (f->Vis && (!spor || f.get() == eier_.Spor()))
@@ -265,11 +280,23 @@ void TPekerstyring::FlyttLangsFrekvensen(int steg)
     const TPunktspenn spenn = PunkterInnenfor(*spor, v_);
     if (spenn.Fra == spenn.Til)
         return;
+    const auto& punkter = spor->Punkter;
+    const auto naermest = [&](double mhz) {
+        const auto forbi = std::lower_bound(punkter.begin() + static_cast<std::ptrdiff_t>(spenn.Fra),
+                                            punkter.begin() + static_cast<std::ptrdiff_t>(spenn.Til), mhz,
+                                            [](const TPunkt& p, double f) { return p.FrekvMHz < f; });
+        auto k = static_cast<std::ptrdiff_t>(forbi - punkter.begin());
+        if (k == static_cast<std::ptrdiff_t>(spenn.Til) ||
+            (k > static_cast<std::ptrdiff_t>(spenn.Fra) && mhz - punkter[k - 1].FrekvMHz < punkter[k].FrekvMHz - mhz))
+            --k;
+        return k;
+    };
+    const auto fra = static_cast<std::ptrdiff_t>(spenn.Fra), til = static_cast<std::ptrdiff_t>(spenn.Til) - 1;
     const bool iGang = p_.MusOver && p_.LangsSporet && p_.SporMHz >= v_.FraMHz && p_.SporMHz <= v_.TilMHz;
-    const double bredde = std::max(1, u_.Plott.Right - u_.Plott.Left);
-    const double f = std::clamp(iGang ? p_.SporMHz + steg * (v_.TilMHz - v_.FraMHz) / bredde
-                                      : (v_.FraMHz + v_.TilMHz) * 0.5,
-                                spor->Punkter[spenn.Fra].FrekvMHz, spor->Punkter[spenn.Til - 1].FrekvMHz);
+    const std::ptrdiff_t k = tilEnden ? (steg < 0 ? fra : til)
+                             : iGang  ? std::clamp(naermest(p_.SporMHz) + steg, fra, til)
+                                      : naermest((v_.FraMHz + v_.TilMHz) * 0.5);
+    const double f = punkter[static_cast<std::size_t>(k)].FrekvMHz;
     double r = 0.0, x = 0.0;
     if (!ImpedansVed(*spor, f, r, x))
         return;

@@ -61,15 +61,18 @@ public:
     void Dobbeltklikk();
     void Hjul(int delta, int x);
 
-    // The keyboard's cursor: the pointer line moved by whole pixels, the view stepped by half its
-    // width (retning +1 up in frequency), zoom about the cursor as the wheel does, and Escape.
+    // The keyboard's cursor: the pointer line moved by whole pixels (on the chart, by measured
+    // points), the view stepped by half its width (retning +1 up in frequency), zoom about the
+    // cursor as the wheel does, and Escape.
     void FlyttPekeren(int piksler);
+    // Home (retning −1) and End: the cursor to the plot's edge, on the chart to the trace's end.
+    void FlyttPekerenTilEnden(int retning);
     void Bla(int retning);
     void ZoomVedPekeren(bool inn);
     void AvbrytDrag();
 
 private:
-    void FlyttLangsFrekvensen(int steg);
+    void FlyttLangsFrekvensen(int steg, bool tilEnden = false);
     std::string SmithInfo() const;
     // The file nearest the pointer in time: its name, time, dip and width.
     std::string HistorikkInfo() const;

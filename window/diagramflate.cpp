@@ -98,6 +98,8 @@ void TDiagramFlate::keyPressEvent(QKeyEvent* e)
     switch (e->key()) {
     case Qt::Key_Left: Peker->FlyttPekeren(-steg); break;
     case Qt::Key_Right: Peker->FlyttPekeren(steg); break;
+    case Qt::Key_Home: Peker->FlyttPekerenTilEnden(-1); break;
+    case Qt::Key_End: Peker->FlyttPekerenTilEnden(1); break;
     case Qt::Key_PageUp: Peker->Bla(1); break;
     case Qt::Key_PageDown: Peker->Bla(-1); break;
     case Qt::Key_Plus:

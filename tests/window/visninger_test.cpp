@@ -197,6 +197,34 @@ TEST(Diagramvisninger, TastaturetGaarLangsSporetISmith)
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(f.Diagram, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_LT(frekvens(), forst);
+
+    // A step is one measured point, ten with Shift; Home and End go to the ends of the trace.
+    const std::vector<TPunkt>& punkter = f.Tilstand.Filer[0]->Punkter;
+    const auto plass = [&] {
+        const auto k = std::find_if(punkter.begin(), punkter.end(),
+                                    [&](const TPunkt& p) { return p.FrekvMHz == f.Peker.SporMHz; });
+        return k == punkter.end() ? -1 : static_cast<int>(k - punkter.begin());
+    };
+    const int her = plass();
+    ASSERT_GE(her, 10);
+    QTest::keyClick(f.Diagram, Qt::Key_Right);
+    EXPECT_EQ(plass(), her + 1);
+    QTest::keyClick(f.Diagram, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(plass(), her - 9);
+    QTest::keyClick(f.Diagram, Qt::Key_Home);
+    EXPECT_EQ(plass(), 0);
+    QTest::keyClick(f.Diagram, Qt::Key_Left);
+    EXPECT_EQ(plass(), 0) << "stays at the end";
+    QTest::keyClick(f.Diagram, Qt::Key_End);
+    EXPECT_EQ(plass(), static_cast<int>(punkter.size()) - 1);
+    EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("a: "))) << f.Statustekst().toStdString();
+
+    // In the SWR view Home and End put the cursor at the plot's edges.
+    Velg(f, 0);
+    QTest::keyClick(f.Diagram, Qt::Key_End);
+    EXPECT_EQ(f.Peker.MusX, f.Utforming().Plott.Right);
+    QTest::keyClick(f.Diagram, Qt::Key_Home);
+    EXPECT_EQ(f.Peker.MusX, f.Utforming().Plott.Left);
 }
 
 TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
