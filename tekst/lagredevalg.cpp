@@ -30,6 +30,8 @@ constexpr std::tuple Nokler = {
     TNokkel<std::optional<int>>{"Innstillinger", "Baand", &TLagredeValg::Baand},
     TNokkel<std::optional<int>>{"Innstillinger", "Klippbaand", &TLagredeValg::Klippbaand},
     TNokkel<std::optional<double>>{"Innstillinger", "Klippmaal", &TLagredeValg::Klippmaal},
+    TNokkel<std::optional<std::string>>{"Innstillinger", "Lagringsmappe", &TLagredeValg::Lagringsmappe},
+    TNokkel<std::optional<int>>{"Innstillinger", "Lagringstype", &TLagredeValg::Lagringstype},
     TNokkel<bool>{"Vindu", "Maksimert", &TLagredeValg::Maksimert},
     TNokkel<std::optional<int>>{"Vindu", "Venstre", &TLagredeValg::Venstre},
     TNokkel<std::optional<int>>{"Vindu", "Topp", &TLagredeValg::Topp},
@@ -42,6 +44,7 @@ constexpr const char* FilSeksjon = "Filer";
 
 // A value from its text: nothing when the text is not of the type.
 void Tolk(const std::string& tekst, std::string& v) { v = DekodetVerdi(tekst); }
+void Tolk(const std::string& tekst, std::optional<std::string>& v) { v = DekodetVerdi(tekst); }
 void Tolk(const std::string& tekst, int& v) { v = TolkHeltall(tekst.c_str()).value_or(v); }
 void Tolk(const std::string& tekst, bool& v) { v = TolkBoolsk(tekst.c_str(), v); }
 void Tolk(const std::string& tekst, std::optional<int>& v)
@@ -59,6 +62,10 @@ void Tolk(const std::string& tekst, std::optional<double>& v)
 
 // A value's text; nothing for a value that is not to be written.
 std::optional<std::string> Tekst(const std::string& v) { return KodetVerdi(v); }
+std::optional<std::string> Tekst(const std::optional<std::string>& v)
+{
+    return v ? std::optional(KodetVerdi(*v)) : std::nullopt;
+}
 std::optional<std::string> Tekst(int v) { return std::to_string(v); }
 std::optional<std::string> Tekst(bool v) { return v ? "1" : "0"; }
 std::optional<std::string> Tekst(const std::optional<int>& v)

@@ -29,6 +29,9 @@ struct TLagredeValg {
     // band's centre.
     std::optional<int> Klippbaand;
     std::optional<double> Klippmaal;
+    // Where the user saved last (bytes), and the type chosen; written once there is one.
+    std::optional<std::string> Lagringsmappe;
+    std::optional<int> Lagringstype;
 
     // [Vindu]; the place and size only for a window that is neither maximized nor minimized.
     bool Maksimert = false;

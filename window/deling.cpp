@@ -5,6 +5,7 @@
 #include "window/mainform.h"
 
 #include "data/skrivfil.h"
+#include "data/sti.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "tekst/csv.h"
@@ -51,11 +52,15 @@ TLagringsvalg TolkLagring(const QString& navn, const QString& filter)
 
 void TMainForm::LagreDiagram()
 {
-    QString type = Lagringsfiltre().join(QStringLiteral(";;"));
-    const QString svar = dialoger_->VelgLagring(this, QStringLiteral("Lagre som"),
-                                                Filtekst(Tilstand.SisteMappe), type);
+    // The dialog starts where and on what the user saved last; the first time in the files' folder.
+    const QStringList& filtre = Lagringsfiltre();
+    QString type = filtre.value(Tilstand.Lagringstype, filtre.front());
+    const std::string& mappe = Tilstand.Lagringsmappe.empty() ? Tilstand.SisteMappe : Tilstand.Lagringsmappe;
+    const QString svar = dialoger_->VelgLagring(this, QStringLiteral("Lagre som"), Filtekst(mappe),
+                                                filtre.join(QStringLiteral(";;")), type);
     if (svar.isEmpty())
         return;
+    Tilstand.Lagringstype = static_cast<int>(std::max<qsizetype>(0, filtre.indexOf(type)));
     const TLagringsvalg valg = TolkLagring(svar, type);
     const QString& navn = valg.Navn;
     std::string innhold;
@@ -79,8 +84,8 @@ void TMainForm::LagreDiagram()
             melding = "Bildet kunne ikke lages";
         innhold.assign(png.constData(), static_cast<std::size_t>(png.size()));
     }
-    if (melding.empty())
-        SkrivHeleFilen(Filbytes(navn), innhold, melding);
+    if (melding.empty() && SkrivHeleFilen(Filbytes(navn), innhold, melding))
+        Tilstand.Lagringsmappe = Mappedel(Filbytes(navn));
     if (!melding.empty())
         dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lagre ") +
                                      QDir::toNativeSeparators(navn) + QStringLiteral(":\n") +

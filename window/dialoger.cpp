@@ -20,10 +20,11 @@ QString TDialoger::VelgMappe(QWidget* eier, const QString& tittel, const QString
 }
 
 QString TDialoger::VelgLagring(QWidget* eier, const QString& tittel, const QString& mappe,
-                               QString& filter)
+                               const QString& filtre, QString& valgt)
 {
     // The title names the type that will be saved, and follows the user's choice of it.
-    QFileDialog dialog(eier, tittel, mappe, filter);
+    QFileDialog dialog(eier, tittel, mappe, filtre);
+    dialog.selectNameFilter(valgt);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the type's before the dialog asks whether to
     // overwrite, so it asks about the file that will be written.
@@ -35,7 +36,7 @@ QString TDialoger::VelgLagring(QWidget* eier, const QString& tittel, const QStri
     navngi(dialog.selectedNameFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    filter = dialog.selectedNameFilter();
+    valgt = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
 }
 

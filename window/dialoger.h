@@ -15,11 +15,11 @@ public:
     virtual QStringList VelgFiler(QWidget* eier, const QString& tittel, const QString& mappe);
     // A folder, empty when the user cancels.
     virtual QString VelgMappe(QWidget* eier, const QString& tittel, const QString& mappe);
-    // A file name to save to, empty when the user cancels; `filter` holds the types offered,
-    // separated by ";;", and on return the one chosen. The title is followed by the chosen type's
-    // description ("Lagre som PDF-rapport").
+    // A file name to save to, empty when the user cancels; `filtre` holds the types offered,
+    // separated by ";;"; `valgt` the one the dialog starts on, and on return the one chosen. The
+    // title is followed by the chosen type's description ("Lagre som PDF-rapport").
     virtual QString VelgLagring(QWidget* eier, const QString& tittel, const QString& mappe,
-                                QString& filter);
+                                const QString& filtre, QString& valgt);
     // The system's print dialog; true when the user chose to print on `skriver`.
     virtual bool VelgSkriver(QWidget* eier, QPrinter& skriver);
     // With details, a button shows them (the whole list where the text names only a few).

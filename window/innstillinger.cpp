@@ -2,6 +2,7 @@
 // The settings file: the state of the last run, read once at start and written once at close.
 #include "window/innstillinger.h"
 #include "window/filnavn.h"
+#include "window/deling.h"
 #include "tekst/innstillingsverdier.h"
 
 #include "data/skrivfil.h"
@@ -134,6 +135,8 @@ void TMainForm::LesInnstillinger()
     const TLagredeValg valg = LesValg(TIniFil(tekst));
 
     Tilstand.SisteMappe = valg.Mappe;
+    Tilstand.Lagringsmappe = valg.Lagringsmappe.value_or(std::string());
+    Tilstand.Lagringstype = std::clamp(valg.Lagringstype.value_or(0), 0, static_cast<int>(Lagringsfiltre().size()) - 1);
     VelgSkala(std::clamp(valg.Skala, 0, static_cast<int>(Skalatopper.size()) - 1));
     VisDipper(valg.VisDipper);
     VisBaandbredde(valg.VisBaandbredde);
@@ -184,6 +187,10 @@ void TMainForm::LagreInnstillinger()
         return; // an existing file we cannot or will not read is left alone, not overwritten
     TLagredeValg valg;
     valg.Mappe = Tilstand.SisteMappe;
+    if (!Tilstand.Lagringsmappe.empty()) {
+        valg.Lagringsmappe = Tilstand.Lagringsmappe;
+        valg.Lagringstype = Tilstand.Lagringstype;
+    }
     valg.Skala = Tilstand.Skala();
     valg.VisDipper = Tilstand.VisDipper;
     valg.VisBaandbredde = Tilstand.VisBaandbredde;

@@ -30,6 +30,8 @@ public:
     bool VisDipper = true;
     bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2
     std::string SisteMappe;      // the folder of the last file added, as its bytes
+    std::string Lagringsmappe;   // the folder saved to last, as its bytes; empty: none yet
+    int Lagringstype = 0;        // the type chosen when saving last (see Lagringsfiltre)
 
     // --- the files ---
     bool ErFil(int i) const { return i >= 0 && i < static_cast<int>(Filer.size()); }

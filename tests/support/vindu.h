@@ -36,16 +36,19 @@ public:
         Mapper << mappe;
         return Mappesvar;
     }
-    QString VelgLagring(QWidget*, const QString& tittel, const QString& mappe,
-                        QString& filter) override
+    QString VelgLagring(QWidget*, const QString& tittel, const QString& mappe, const QString& filtre,
+                        QString& valgt) override
     {
         Titler << tittel;
         Mapper << mappe;
-        Lagringstyper = filter.split(QStringLiteral(";;"));
-        filter = Lagringstype.isEmpty() ? Lagringstyper.value(0) : Lagringstype;
+        Lagringstyper = filtre.split(QStringLiteral(";;"));
+        Forvalgt = valgt;
+        if (!Lagringstype.isEmpty())
+            valgt = Lagringstype;
         return Lagringssvar;
     }
-    QString Lagringstype;          // the type chosen in the save dialog; empty: the first
+    QString Lagringstype;          // the type chosen in the save dialog; empty: the one it starts on
+    QString Forvalgt;              // the type the save dialog started on
     QStringList Lagringstyper;     // the types the save dialog offered
     QString Utskriftsfil;          // where the print dialog "prints" (as PDF); empty: cancel
     bool VelgSkriver(QWidget*, QPrinter& skriver) override

@@ -361,7 +361,7 @@ TEST(Folging, GjenlesingHolderVinduetLevende)
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.LeserPaaNytt(); }, 10000));
     bool svarte = false;
     QTimer::singleShot(1, &f, [&] { svarte = f.LeserPaaNytt(); });
-    QTest::qWaitFor([&] { return svarte || !f.LeserPaaNytt(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return svarte || !f.LeserPaaNytt(); }, 10000));
     EXPECT_EQ(f.Tilstand.Filer[0]->ForsteMHz(), 1.0);
     EXPECT_TRUE(svarte) << "no event was handled during the read";
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer[0]->ForsteMHz() == 2.0; }, 30000));

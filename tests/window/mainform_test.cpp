@@ -715,6 +715,41 @@ TEST(Deling, FireTyperILagringsdialogenOgUtskrift)
     EXPECT_TRUE(fil.readAll().startsWith("%PDF"));
 }
 
+TEST(Deling, LagringenBegynnerPaaTypenOgIMappenFraSist)
+{
+    TTestvindu t;
+    const QString a = t.Antenne("a.s1p");
+    TMainForm& f = t.Start({a});
+    const QString filmappe = QFileInfo(a).absolutePath() + QLatin1Char('/');
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier); // cancelled
+    EXPECT_EQ(t.Dialoger->Forvalgt, QStringLiteral("PNG-bilde (*.png)"));
+    EXPECT_EQ(t.Dialoger->Mapper.last(), filmappe) << "the first time, where the files are";
+
+    ASSERT_TRUE(QDir(filmappe).mkdir(QStringLiteral("ut")));
+    t.Dialoger->Lagringssvar = filmappe + QStringLiteral("ut/rapport.pdf");
+    t.Dialoger->Lagringstype = QStringLiteral("PDF-rapport (*.pdf)");
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(t.Dialoger->Lagringssvar));
+    t.Dialoger->Lagringssvar.clear();
+    t.Dialoger->Lagringstype.clear();
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(t.Dialoger->Forvalgt, QStringLiteral("PDF-rapport (*.pdf)"));
+    EXPECT_EQ(t.Dialoger->Mapper.last(), filmappe + QStringLiteral("ut/"));
+
+    // A save that fails moves nothing; after a restart the dialog starts where it was.
+    t.Dialoger->Lagringssvar = filmappe + QStringLiteral("finnes-ikke/r.csv");
+    t.Dialoger->Lagringstype = QStringLiteral("CSV, resultater (*.csv)");
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(t.Dialoger->Feil.size(), 1);
+    t.Lukk();
+    TMainForm& g = t.Start();
+    t.Dialoger->Lagringssvar.clear();
+    t.Dialoger->Lagringstype.clear();
+    QTest::keyClick(&g, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(t.Dialoger->Mapper.last(), filmappe + QStringLiteral("ut/"));
+    EXPECT_EQ(t.Dialoger->Forvalgt, QStringLiteral("CSV, resultater (*.csv)"));
+}
+
 TEST(Deling, TypenFolgerEndelsenSomSkrives)
 {
     const QStringList& f = Lagringsfiltre();
