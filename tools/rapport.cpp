@@ -47,7 +47,7 @@ Valg:
   --bredde B       bildets bredde i piksler (standard 1300)
   --hoyde H        bildets høyde i piksler (standard 560); høyst 20000 hver
                    og 100 millioner piksler i alt
-  --baand NAVN     vis et bånd i bildet, for eksempel "40 m" (standard: Hele HF)
+  --baand NAVN     vis et bånd i bildet, for eksempel "40 m" eller 40m (standard: Hele HF)
   --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
   --uten-dipper    ikke merk dippene i bildet
   --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
@@ -105,12 +105,30 @@ int Heltall(const std::string& valg, const char* verdi, int minst, int mest)
     return static_cast<int>(v);
 }
 
+// "40 m", "40m", "40", "40 M" and "40 meter" alike; "Hele HF" in any case, with or without a
+// space: what a shell makes easy to type.
+std::string Baandnokkel(std::string_view navn)
+{
+    std::string n;
+    for (const char c : navn)
+        if (c != ' ' && c != '\t')
+            n += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const std::string_view enhet : {"meter", "m"})
+        if (n.size() > enhet.size() && n.ends_with(enhet) && n[n.size() - enhet.size() - 1] >= '0' &&
+            n[n.size() - enhet.size() - 1] <= '9') {
+            n.resize(n.size() - enhet.size());
+            break;
+        }
+    return n;
+}
+
 int Baand(const std::string& navn)
 {
-    if (navn == "Hele HF")
+    const std::string nokkel = Baandnokkel(navn);
+    if (nokkel == "helehf")
         return HeleHF;
     for (int i = 0; i < AntallBaand; ++i)
-        if (Baandplan[i].Betegnelse == navn)
+        if (Baandnokkel(Baandplan[i].Betegnelse) == nokkel)
             return i;
     Bruksfeil("ukjent bånd «" + navn + "» (bruk for eksempel \"40 m\" eller \"Hele HF\")");
 }

@@ -182,6 +182,14 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
         EXPECT_EQ(k.Status, 2) << feil;
         EXPECT_NE(k.Feil.find("kurvelo-rapport: "), std::string::npos) << feil << ": " << k.Feil;
     }
+    // A band as a shell makes it easy to type.
+    for (const char* baand : {"40m", "40", "'40 M'", "'40 meter'"}) {
+        const Kjoring k = Kjor(std::string("--klipprad --baand ") + baand + " " + god);
+        EXPECT_EQ(k.Status, 0) << baand << ": " << k.Feil;
+        EXPECT_EQ(k.Ut.rfind("Klippråd for 40 m", 0), 0u) << baand;
+    }
+    EXPECT_EQ(Kjor("--baand 'hele hf' " + god).Status, 0);
+    EXPECT_EQ(Kjor("--baand helehf " + god).Status, 0);
     const Kjoring hjelp = Kjor("--help");
     EXPECT_EQ(hjelp.Status, 0);
     EXPECT_NE(hjelp.Ut.find("Bruk: kurvelo-rapport"), std::string::npos);
@@ -336,7 +344,8 @@ TEST(RapportProgram, FilnavnMedKontrolltegnOgKolon)
     const Kjoring csv = Kjor(sitert + " --csv");
     EXPECT_NE(csv.Ut.find("\n\"" + fil + "\",80 m,"), std::string::npos) << "CSV keeps the bytes";
 
-    const Kjoring mangler = Kjor("'" + mappe.Sti("borte\x1b]0;x\x07.s1p").string() + "'");
+    std::string borte = mappe.Sti("borte\x1b]0;x\x07.s1p").string();
+    const Kjoring mangler = Kjor(borte.insert(0, 1, '\'').append(1, '\''));
     EXPECT_EQ(mangler.Status, 1);
     EXPECT_NE(mangler.Feil.find("Kunne ikke lese borte\\x1b]0;x\\x07.s1p:"), std::string::npos)
         << mangler.Feil;

@@ -271,8 +271,11 @@ TEST(Lasting, MappeSomForsvinnerStopperMedEnMelding)
     const std::filesystem::path mappe = t.Mappe.Sti("maalinger");
     std::filesystem::create_directory(mappe);
     syntetisk::SkrivFil((mappe / "a_stor.s1p").string(), 500000, syntetisk::Format::RI);
-    for (int i = 0; i < 200; ++i)
-        syntetisk::SkrivFil((mappe / ("b" + std::to_string(i) + ".s1p")).string(), 50, syntetisk::Format::MA);
+    for (int i = 0; i < 200; ++i) {
+        std::string navn = "b";
+        navn += std::to_string(i);
+        syntetisk::SkrivFil((mappe / navn).string() + ".s1p", 50, syntetisk::Format::MA);
+    }
     TMainForm& f = t.Start();
     // Most likely while the big file is read; if sooner, the load stops at its very first file.
     QTimer::singleShot(20, &f, [&] { std::filesystem::rename(mappe, t.Mappe.Sti("flyttet")); });
