@@ -17,7 +17,7 @@ bool ErBokstav(char c)
 }
 
 // The length a run of digits and separators starting at i gives, when it has exactly one
-// separator and "m" follows; i is moved past the run.
+// separator and "m" or "M" follows; i is moved past the run.
 std::optional<double> LengdeVed(std::string_view s, std::size_t& i)
 {
     const std::size_t start = i;
@@ -30,7 +30,7 @@ std::optional<double> LengdeVed(std::string_view s, std::size_t& i)
     std::size_t m = i;
     if (m < s.size() && s[m] == ' ')
         ++m;
-    if (skilletegn != 1 || m >= s.size() || s[m] != 'm')
+    if (skilletegn != 1 || m >= s.size() || (s[m] != 'm' && s[m] != 'M'))
         return std::nullopt;
     if (m + 1 < s.size() && (ErBokstav(s[m + 1]) || ErSiffer(s[m + 1])))
         return std::nullopt;

@@ -151,6 +151,9 @@ TEST(Klipprad, LengdeFraFilnavnet)
              Tilfelle{"dipol 21,60 m", 21.6},
              Tilfelle{"21.6m", 21.6},
              Tilfelle{"inv-v_10.05m_vaat", 10.05},
+             Tilfelle{"DIPOL 21.60 M", 21.6},
+             Tilfelle{"dipol_21,6M.s1p", 21.6},
+             Tilfelle{"7.1 MHz", std::nullopt},
              Tilfelle{"21.6m og 21,60 m", 21.6}, // the same length twice
              Tilfelle{"20m-band", std::nullopt}, // a band
              Tilfelle{"dipol 40m", std::nullopt},
