@@ -53,6 +53,7 @@ TEST(Baandbredde, KanterFunnetAapneOgLikeFrekvenser)
         EXPECT_DOUBLE_EQ(b.TilMHz, t.til);
         EXPECT_EQ(b.AapenNede, t.aapenNede);
         EXPECT_EQ(b.AapenOppe, t.aapenOppe);
+        EXPECT_EQ(b.Aapen(), t.aapenNede || t.aapenOppe) << "one open edge makes the width open";
         EXPECT_DOUBLE_EQ(b.KHz(), (t.til - t.fra) * 1000);
     }
 }
@@ -105,8 +106,10 @@ TEST(Baandbredde, PunktAkkuratPaaGrensen)
 TEST(Baandbredde, BlokkeneGirKanteneEnEnkelGjennomgangGir)
 {
     // A long stretch within the limit with single spikes above it, at every place a block can
-    // make a difference: on a block's first point, its last, right after a boundary, inside.
-    // The edges are those of a plain walk from the sampled minimum, bit for bit.
+    // make a difference: on a block's first point, its last, right after a boundary, inside, and
+    // just past a clean block a walk skips (82 and 146 below the dip on a block's last point, 111
+    // and 175 above it on a block's first). The edges are those of a plain walk from the sampled
+    // minimum, bit for bit.
     const auto fasit = [](const TS1P& fil, double grense) {
         const auto& p = fil.Punkter;
         const std::size_t m = SampletMinimum(fil, SokFra(2), SokTil(2));
@@ -123,7 +126,7 @@ TEST(Baandbredde, BlokkeneGirKanteneEnEnkelGjennomgangGir)
     };
     const std::size_t n = 64 * 40;
     const std::size_t midt = n / 2 + 17;
-    for (const std::size_t avstand : {5, 63, 64, 65, 127, 128, 129, 200, 447, 448, 449}) {
+    for (const std::size_t avstand : {5, 63, 64, 65, 82, 111, 127, 128, 129, 146, 175, 200, 447, 448, 449}) {
         for (const int side : {-1, 1}) {
             SCOPED_TRACE(testing::Message() << avstand << " " << side);
             std::vector<TPunkt> p;

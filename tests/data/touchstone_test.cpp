@@ -14,6 +14,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -121,9 +122,9 @@ TEST(Tall, MangeSifreFoerOgEtterPunktumSomFromChars)
     for (int i = 0; i < 60000; ++i) {
         const int foer = 10 + static_cast<int>(tilfeldig() % 7); // 10 … 16
         const int bak = 7 + static_cast<int>(tilfeldig() % 6);   // 7 … 12: 17 to 28 digits
-        const std::string ord = (i % 3 == 0 ? "-" : i % 3 == 1 ? "+" : "") +
-                                std::string(i % 5 == 0 ? "00" : "") + siffer(foer, true) + "." +
-                                siffer(bak, false) + etter[i % std::size(etter)];
+        std::string ord = i % 3 == 0 ? "-" : i % 3 == 1 ? "+" : "";
+        ord.append(i % 5 == 0 ? "00" : "").append(siffer(foer, true)).append(".");
+        ord.append(siffer(bak, false)).append(etter[i % std::size(etter)]);
         const char* slutt = ord.data() + ord.size();
         double fasit = 0;
         const auto ref = std::from_chars(ord.data() + (ord[0] == '+' ? 1 : 0), slutt, fasit);
@@ -135,6 +136,19 @@ TEST(Tall, MangeSifreFoerOgEtterPunktumSomFromChars)
         ++sjekket;
     }
     EXPECT_EQ(sjekket, 60000);
+
+    // Twelve digits before the point and eight after: taken as one step of eight, the twenty
+    // digits would pass 2^64 and wrap to a small number the quick way could take (2^64 + 1 is
+    // 18446744073709551617). The quick way must leave these to from_chars.
+    for (const char* ord : {"184467440737.09551617", "184467440737.10551616", "-368934881474.19103233",
+                            "184467440737.0955161700", "553402322211.28654849e-3"}) {
+        const char* slutt = ord + std::strlen(ord);
+        double fasit = 0;
+        ASSERT_EQ(std::from_chars(ord, slutt, fasit).ec, std::errc()) << ord;
+        double v = 0;
+        EXPECT_EQ(LesTallStart(ord, slutt, v), slutt) << ord;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(fasit)) << ord << " read as " << v;
+    }
 }
 
 TEST(Opsjonslinje, EnhetFormatOgReferanse)

@@ -104,6 +104,26 @@ TEST(ResultaterCSV, TjueToKolonnerSomTekst)
     }
 }
 
+// A width open at either edge alone is a lower bound: "≥ " before it, and a difference that uses
+// it is one too ("≥ " when B's is open, "≤ " when A's is).
+TEST(Resultattekster, EnAapenKantGjorBreddenAapen)
+{
+    const auto bredde = [](double khz, bool nede, bool oppe) {
+        return TBaandbredde{true, 7.0, 7.0 + khz / 1000.0, nede, oppe};
+    };
+    const TBaandbredde lukket = bredde(100, false, false);
+    for (const auto& [nede, oppe] : {std::pair{true, false}, std::pair{false, true}}) {
+        SCOPED_TRACE(nede ? "open below" : "open above");
+        const TBaandbredde aapen = bredde(250, nede, oppe);
+        EXPECT_EQ(BreddeTekst(aapen, lukket), "≥ 250 / 100");
+        EXPECT_EQ(BreddeTekst(lukket, aapen), "100 / ≥ 250");
+        EXPECT_EQ(BreddeForskjell(lukket, aapen), "≥ +150");
+        EXPECT_EQ(BreddeForskjell(aapen, lukket), "≤ −150");
+        EXPECT_EQ(BreddeForskjell(aapen, aapen), "–");
+    }
+    EXPECT_EQ(BreddeForskjell(lukket, bredde(250, false, false)), "+150");
+}
+
 TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
 {
     TFilListe filer;
