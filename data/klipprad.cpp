@@ -140,8 +140,11 @@ TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
     TToMaalinger t;
     const TDipp dA = DippIBaand(a, baand);
     const TDipp dB = DippIBaand(b, baand);
-    if (!dA.Funnet || !dB.Funnet)
+    if (!dA.Funnet || !dB.Funnet) {
         t.Hindring = TTilpasningshindring::ManglerDipp;
+        t.UtenDippA = !dA.Funnet;
+        t.UtenDippB = !dB.Funnet;
+    }
     else if (!lA || !lB)
         t.Hindring = TTilpasningshindring::ManglerLengde;
     else

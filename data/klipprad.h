@@ -83,6 +83,9 @@ struct TToMaalinger {
     double LengdeMaalM = 0.0;
     // n below −NegativEndeeffektgrense of the shorter length: its share of it, else 0.
     double NegativAndel = 0.0;
+    // With ManglerDipp: which of the two has no dip in the band.
+    bool UtenDippA = false;
+    bool UtenDippB = false;
     bool Finnes() const { return Hindring == TTilpasningshindring::Ingen; }
 };
 TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maalMHz);

@@ -65,11 +65,14 @@ std::string Merknad(const TKlipprad& r)
     return m;
 }
 
-std::string Hindringstekst(TTilpasningshindring h)
+std::string Hindringstekst(const TToMaalinger& t)
 {
-    switch (h) {
+    switch (t.Hindring) {
     case TTilpasningshindring::ManglerDipp:
-        return "A eller B har ingen dipp i båndet";
+        return t.UtenDippA && !t.UtenDippB   ? "A har ingen dipp i båndet"
+               : t.UtenDippB && !t.UtenDippA ? "B har ingen dipp i båndet"
+               : t.UtenDippA                 ? "A og B har ingen dipp i båndet"
+                                             : "A eller B har ingen dipp i båndet";
     case TTilpasningshindring::ManglerLengde:
         return "A og B trenger hver sin lengde";
     case TTilpasningshindring::LikeDipper:
@@ -144,7 +147,7 @@ std::vector<std::string> KlippradTekster(const TKlippgrunnlag& g, std::size_t i)
 std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz)
 {
     if (!t.Finnes())
-        return "A+B: ingen tilpasning; " + Hindringstekst(t.Hindring) + ".";
+        return "A+B: ingen tilpasning; " + Hindringstekst(t) + ".";
     std::string ut = "A+B: endeeffekt n = " + Meter(t.N) + " m; " + Meter(t.LengdeMaalM) + " m gir " +
                      FormaterMHz(maalMHz) + " MHz.";
     if (t.NegativAndel > 0.0)
@@ -231,7 +234,7 @@ std::string KlippradSomCSV(const TKlippgrunnlag& g)
         const TToMaalinger t = Tilpasning(g);
         ut += "A+B," + baand + ",," + Tall(g.MaalMHz) + ",,,";
         ut += t.Finnes() ? Tall(t.LengdeMaalM) : "";
-        std::string merknad = t.Finnes() ? "endeeffekt n = " + Tall(t.N) + " m" : Hindringstekst(t.Hindring);
+        std::string merknad = t.Finnes() ? "endeeffekt n = " + Tall(t.N) + " m" : Hindringstekst(t);
         if (t.Finnes() && t.NegativAndel > 0.0)
             merknad += "; " + NegativEndeeffekt(t);
         ut += ",,,," + CSVFelt(merknad) + "\n";

@@ -129,6 +129,8 @@ TEST(Klipprad, ToMaalingerGirEndeeffekten)
              Tilfelle{7.0, 20.0, 7.1, 20.0, TTilpasningshindring::LikeLengder},
              // Longer and higher: n would be −55.5 m.
              Tilfelle{7.0, 20.0, 7.1, 20.5, TTilpasningshindring::Urimelig},
+             // Longer and lower, but so little lower that n = +49.9 m: longer than the wire.
+             Tilfelle{7.000, 20.0, 6.990, 20.1, TTilpasningshindring::Urimelig},
              Tilfelle{7.0, 20.0, 6.9, 20.1, TTilpasningshindring::Ingen},
          })
         EXPECT_EQ(ToMaalinger(g.fA, g.lA, g.fB, g.lB, 7.1).Hindring, g.hindring)
@@ -138,6 +140,11 @@ TEST(Klipprad, ToMaalingerGirEndeeffekten)
               TTilpasningshindring::ManglerLengde);
     EXPECT_EQ(ToMaalinger(Antenne(7.0), 20.0, Antenne(7.0), 20.5, 4, 14.1).Hindring,
               TTilpasningshindring::ManglerDipp);
+    // One file without a dip in the band: it is that one that is missing, not a reasonable antenna.
+    const TToMaalinger utenB = ToMaalinger(Antenne(7.0), 20.0, Antenne(14.1, false, 13.5, 14.7), 10.0, Forti, 7.1);
+    EXPECT_EQ(utenB.Hindring, TTilpasningshindring::ManglerDipp);
+    EXPECT_FALSE(utenB.UtenDippA);
+    EXPECT_TRUE(utenB.UtenDippB);
 }
 
 TEST(Klipprad, LengdeFraFilnavnet)

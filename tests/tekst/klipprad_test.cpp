@@ -1,9 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/klipprad.h"
 
+#include "data/klipprad.h"
+
 #include <gtest/gtest.h>
 
+#include <complex>
+#include <functional>
+#include <tuple>
+
 namespace {
+
+// A file of 40 m in 1 kHz steps with the impedance z(f).
+TS1P Maaling(const std::function<std::complex<double>(double)>& z)
+{
+    TS1P fil;
+    for (int k = 0; k <= 1200; ++k) {
+        const double f = 6.5 + k * 0.001;
+        const std::complex<double> v = z(f);
+        fil.Punkter.push_back({f, v.real(), v.imag(), SWRFraImpedans(v.real(), v.imag(), 50.0)});
+    }
+    ByggSWRBlokker(fil);
+    ByggRXBlokker(fil);
+    ByggBaandminne(fil);
+    return fil;
+}
+
+using Par = std::pair<std::string, std::string>;
+
+// What the advice's row says of X and in its remark, for a 20 m wire and the target.
+Par XOgMerknad(const TS1P& fil, double maal)
+{
+    const std::vector<std::string> rad = KlippradTekster(Klipprad(fil, 2, maal, 20.0), TKlippfil{&fil, "a", 20.0});
+    return {rad[7], rad[8]};
+}
+
+TEST(KlippradTekst, XSomSierNoeAnnetEnnDippen)
+{
+    // X crosses zero at 7.1 MHz (series), but R grows away from 7.0 (or 7.2) so fast that the SWR
+    // dip lies near 7.03 (or 7.17). At 7.05 the dip says cut while X (−7 Ω) says too short; at
+    // 7.15 the dip says add while X (+7 Ω) says too long. Each time the remark says so.
+    const auto serie = [](double ohm) {
+        return [ohm](double f) { return std::complex<double>(50.0 + 5000.0 * (f - ohm) * (f - ohm), 500.0 * (f / 7.1 - 7.1 / f)); };
+    };
+    const TS1P lav = Maaling(serie(7.0));
+    const TS1P hoy = Maaling(serie(7.2));
+    EXPECT_LT(Klipprad(lav, 2, 7.05, 20.0).Endring, 0.0);
+    EXPECT_GT(Klipprad(hoy, 2, 7.15, 20.0).Endring, 0.0);
+    EXPECT_EQ(XOgMerknad(lav, 7.05), (Par{"−7 Ω: for kort", "X ved målet sier noe annet enn dippen"}));
+    EXPECT_EQ(XOgMerknad(hoy, 7.15), (Par{"+7 Ω: for lang", "X ved målet sier noe annet enn dippen"}));
+    // Where they agree there is no remark: at 7.08 X (500·(7.08/7.1 − 7.1/7.08) = −2.8 Ω) says too
+    // short, as the dip above the target does.
+    EXPECT_EQ(XOgMerknad(hoy, 7.08), (Par{"−3 Ω: for kort", "–"}));
+
+    // X never crosses zero (20 + 2000·(f − 7)² Ω): no resonance, so no parallel one to turn the
+    // reading round. At 7.1 X is +40 Ω: too long, as the dip at 7.0 says.
+    const TS1P uten = Maaling([](double f) { return std::complex<double>(50.0, 20.0 + 2000.0 * (f - 7.0) * (f - 7.0)); });
+    EXPECT_FALSE(Resonans(uten, 2).Funnet);
+    EXPECT_EQ(XOgMerknad(uten, 7.1), (Par{"+40 Ω: for lang", "–"}));
+}
 
 TEST(KlippradTekst, TilpasningOgGrenser)
 {
@@ -22,6 +77,20 @@ TEST(KlippradTekst, TilpasningOgGrenser)
     EXPECT_EQ(Tilpasningstekst(t, 7.1),
               "A+B: endeeffekt n = −3,300 m; 20,500 m gir 7,1000 MHz. Endeeffekten er negativ, 17 % av den "
               "korteste lengden; stemmer lengdene til A og B?");
+
+    // Why there is no fit: the file without a dip named.
+    TToMaalinger uten;
+    uten.Hindring = TTilpasningshindring::ManglerDipp;
+    for (const auto& [a, b, tekst] : {std::tuple{false, true, "B har ingen dipp i båndet"},
+                                      std::tuple{true, false, "A har ingen dipp i båndet"},
+                                      std::tuple{true, true, "A og B har ingen dipp i båndet"}}) {
+        uten.UtenDippA = a;
+        uten.UtenDippB = b;
+        EXPECT_EQ(Tilpasningstekst(uten, 7.1), std::string("A+B: ingen tilpasning; ") + tekst + ".");
+    }
+    uten.Hindring = TTilpasningshindring::Urimelig;
+    EXPECT_EQ(Tilpasningstekst(uten, 7.1),
+              "A+B: ingen tilpasning; tilpasningen gir ingen rimelig antenne (endeeffekten er større enn lengdene).");
 
     EXPECT_EQ(Lengdegrenser(), "lengden må være fra 0,01 til 10000 m");
     EXPECT_EQ(Maalgrenser(), "målet må være fra 0,001 til 1000000 MHz");
