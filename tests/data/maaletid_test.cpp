@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,6 +53,24 @@ TEST(Maaletid, TiderINavn)
     EXPECT_EQ(IsoTid(T(2024, 5, 1, 12, 30, 7)), "2024-05-01T12:30:07");
     for (const TVeggtid t : {T(1970, 1, 1), T(2000, 2, 29, 23, 59, 59), T(2099, 12, 31, 1, 2, 3), TVeggtid{-1}})
         EXPECT_EQ(Veggtid(Kalendertid(t)), t);
+    // The second before 1970 is the last of 1969, not a second into the day (a division that
+    // cuts toward zero would make it so and still go round).
+    EXPECT_EQ(Kalendertid(-1), (TKalendertid{1969, 12, 31, 23, 59, 59}));
+    EXPECT_EQ(Kalendertid(-86401), (TKalendertid{1969, 12, 30, 23, 59, 59}));
+
+    // The last day of every month is a date, the day after it none; February as the year has it.
+    const int dager[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m) {
+        char siste[32], etter[32];
+        std::snprintf(siste, sizeof siste, "2023-%02d-%02d", m, dager[m - 1]);
+        std::snprintf(etter, sizeof etter, "2023-%02d-%02d", m, dager[m - 1] + 1);
+        EXPECT_EQ(TidITekst(siste), T(2023, m, dager[m - 1])) << siste;
+        EXPECT_EQ(TidITekst(etter), std::nullopt) << etter;
+    }
+    EXPECT_EQ(TidITekst("31.07.2024"), T(2024, 7, 31));
+    EXPECT_EQ(TidITekst("31 July 2024"), T(2024, 7, 31));
+    EXPECT_EQ(TidITekst("2024-02-29"), T(2024, 2, 29));
+    EXPECT_EQ(TidITekst("2000-02-29"), T(2000, 2, 29));
 }
 
 TEST(Maaletid, DatoerSomAnalysatoreneSkriverDem)
@@ -112,6 +133,9 @@ TEST(Maaletid, KommentarenSomSierMest)
     EXPECT_EQ(les({"! E:\\MAALING_2018-02-19\\A.S1P", "! 2/19/2018 12:55:07 PM"}), T(2018, 2, 19, 12, 55, 7));
     EXPECT_EQ(les({"! Dato: 2024-01-05", "! Tid: 2024-01-05 10:30"}), T(2024, 1, 5, 10, 30));
     EXPECT_EQ(les({"! E:\\2024-01-05\\A.S1P"}), T(2024, 1, 5));
+    // A later comment line with no date, or a date that says less, leaves the first one's.
+    EXPECT_EQ(les({"! 2024-01-05 10:30", "! Kalibrert med SOL"}), T(2024, 1, 5, 10, 30));
+    EXPECT_EQ(les({"! 2024-01-05 10:30", "! Port 1", "! 2023-12-01"}), T(2024, 1, 5, 10, 30));
 
     // A name that gives the day alone takes the time of that day from the comment.
     TS1P fil;
@@ -134,13 +158,14 @@ TEST(Maaletid, OffentligFilMedDatoIKommentaren)
 
 TEST(Maaletid, NavnForanKommentarForanEndret)
 {
-    const std::vector<std::string> linjer = {"! Målt 2024-04-30 18:00 etter regn", "# MHz S RI R 50",
+    // The comment after the data says more (a time of day), and still does not count.
+    const std::vector<std::string> linjer = {"! Målt 2024-04-30 etter regn", "# MHz S RI R 50",
                                              "7.0 0.5 0", "7.1 0.1 0", "7.2 0.5 0",
-                                             "! 2025-01-01 senere kommentar"};
+                                             "! 2025-01-01 09:15 senere kommentar"};
     TS1P fil;
     std::string melding;
     ASSERT_TRUE(fil.LesLinjer(linjer, melding));
-    EXPECT_EQ(fil.Kommentartid, T(2024, 4, 30, 18, 0)) << "only a comment before the data counts";
+    EXPECT_EQ(fil.Kommentartid, T(2024, 4, 30)) << "only a comment before the data counts";
 
     fil.Filnavn = "/m/antenne.s1p";
     fil.Stempel.Finnes = true;
@@ -153,12 +178,32 @@ TEST(Maaletid, NavnForanKommentarForanEndret)
     fil.Kommentartid.reset();
     const TMaaletid endret = Maaletid(fil);
     EXPECT_EQ(endret.Kilde, TTidskilde::Endret);
-    // Local wall time, as this system's clock shows it.
-    const std::time_t sek = 1714567890;
-    std::tm tm{};
-    localtime_r(&sek, &tm);
-    EXPECT_EQ(endret.Tid, T(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec));
     EXPECT_STREQ(Tidskildenavn(endret.Kilde), "endret");
+}
+
+TEST(Maaletid, EndretErLokalVeggtid)
+{
+    // 1714567890 is 2024-05-01 12:51:30 UTC: on a Norwegian clock (summer time, two hours ahead)
+    // 14:51:30, in January one hour ahead. The zone as a rule, so no zone files are needed.
+    const char* var = std::getenv("TZ");
+    const std::optional<std::string> foer = var ? std::optional<std::string>(var) : std::nullopt;
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    TS1P fil;
+    fil.Filnavn = "/m/antenne.s1p";
+    fil.Stempel.Finnes = true;
+    fil.Stempel.EndretS = 1714567890;
+    const TMaaletid sommer = Maaletid(fil);
+    fil.Stempel.EndretS = 1704112200; // 2024-01-01 12:30:00 UTC
+    const TMaaletid vinter = Maaletid(fil);
+    if (foer)
+        ::setenv("TZ", foer->c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_EQ(sommer.Kilde, TTidskilde::Endret);
+    EXPECT_EQ(sommer.Tid, T(2024, 5, 1, 14, 51, 30)) << IsoTid(sommer.Tid);
+    EXPECT_EQ(vinter.Tid, T(2024, 1, 1, 13, 30)) << IsoTid(vinter.Tid);
 }
 
 TEST(Maaletid, EndretLangtFremITid)
@@ -187,6 +232,18 @@ TEST(Maaletid, TidsrekkefolgeHolderLikeTiderIRekkefolge)
                                           {T(2024, 5, 2), TTidskilde::Endret}, {T(2024, 4, 1), TTidskilde::Kommentar},
                                           {T(2024, 5, 2), TTidskilde::Navn}};
     EXPECT_EQ(Tidsrekkefolge(tider), (std::vector<std::size_t>{3, 1, 0, 2, 4}));
+
+    // Many equal times (a folder copied in one go): a sort that is not stable scrambles these
+    // beyond some sixteen elements; every run of equals keeps its order.
+    std::vector<TMaaletid> mange;
+    for (int i = 0; i < 40; ++i)
+        mange.push_back({i % 3 == 0 ? T(2024, 5, 1) : T(2024, 4, 1), TTidskilde::Endret});
+    std::vector<std::size_t> ventet;
+    for (const int rest : {1, 0})
+        for (std::size_t i = 0; i < mange.size(); ++i)
+            if ((i % 3 == 0) == (rest == 0))
+                ventet.push_back(i);
+    EXPECT_EQ(Tidsrekkefolge(mange), ventet);
 }
 
 } // namespace
