@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <cstdio>
@@ -729,14 +730,20 @@ TEST(RapportHistorikk, HundreFilerITidsrekkefolge)
     // the names' order is not the times' order.
     MidlertidigMappe mappe;
     const auto dipp = [](int i) { return 7.1 + 0.05 * std::sin(i / 10.0); };
-    for (int i = 0; i < 100; ++i) {
-        const int dag = 1 + 3 * i; // day of 2024
-        const TKalendertid k = Kalendertid(Veggtid({2024, 1, 1}) + std::int64_t{86400} * (dag - 1));
-        char navn[64];
-        std::snprintf(navn, sizeof navn, "m%03d_VNA_%02d%02d%02d_120000.s1p", (i * 37) % 100,
-                      k.Aar % 100, k.Maaned, k.Dag);
-        ASSERT_TRUE(syntetisk::SkrivDipol(mappe.Sti(navn).string(), dipp(i), 6.5, 7.7, 241));
-    }
+    // The calendar from the standard library, not from the code under test.
+    const auto dato = [](int i) {
+        using namespace std::chrono;
+        return year_month_day(sys_days(year(2024) / January / 1) + days(3 * i));
+    };
+    const auto navn = [&](int i) {
+        const std::chrono::year_month_day d = dato(i);
+        char t[64];
+        std::snprintf(t, sizeof t, "m%03d_VNA_%02d%02u%02u_120000", (i * 37) % 100, static_cast<int>(d.year()) % 100,
+                      static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+        return std::string(t);
+    };
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(syntetisk::SkrivDipol(mappe.Sti(navn(i) + ".s1p").string(), dipp(i), 6.5, 7.7, 241));
     const std::string alle = (mappe.Rot() / "*.s1p").string();
     const Kjoring k = Kjor("--historikk --csv --baand '40 m' " + alle);
     ASSERT_EQ(k.Status, 0) << k.Feil;
@@ -746,11 +753,22 @@ TEST(RapportHistorikk, HundreFilerITidsrekkefolge)
     for (int i = 0; i < 100; ++i) {
         const std::vector<std::string> felt = Del(linjer[static_cast<std::size_t>(i) + 1], ',');
         ASSERT_EQ(felt.size(), 9u) << linjer[static_cast<std::size_t>(i) + 1];
-        const TKalendertid dato = Kalendertid(Veggtid({2024, 1, 1}) + std::int64_t{86400} * 3 * i);
-        EXPECT_EQ(felt[0], IsoTid(Veggtid(dato) + 12 * 3600)) << i;
+        const std::chrono::year_month_day d = dato(i);
+        char tid[32];
+        std::snprintf(tid, sizeof tid, "%d-%02u-%02uT12:00:00", static_cast<int>(d.year()),
+                      static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+        EXPECT_EQ(felt[0], tid) << i;
         EXPECT_EQ(felt[1], "navn");
+        EXPECT_EQ(felt[2], mappe.Sti(navn(i) + ".s1p").string()) << i; // the path as given
         EXPECT_EQ(felt[3], "40 m");
         EXPECT_NEAR(Tall(felt[4]), dipp(i), 2e-5) << i;
+        EXPECT_NEAR(Tall(felt[5]), 1.0, 1e-3) << i; // the dipole's SWR in its dip
+        // At the band's centre: X = 500 (7.1 / f0 − f0 / 7.1) Ω against 50 Ω.
+        const double x = 500.0 * (7.1 / dipp(i) - dipp(i) / 7.1);
+        const double g = std::abs(x) / std::hypot(100.0, x);
+        EXPECT_NEAR(Tall(felt[6]), (1 + g) / (1 - g), 2e-3) << i;
+        // SWR 2 where |x| = 100 / √8: f0 · (f / f0 − f0 / f) apart, 1000 · f0 / √8 / 5 kHz wide.
+        EXPECT_NEAR(Tall(felt[7]), 1000.0 * dipp(i) * 0.2 / std::sqrt(8.0), 1.0) << i;
         EXPECT_NEAR(Tall(felt[8]), dipp(i), 2e-5) << i; // X crosses zero at the dip
     }
 
