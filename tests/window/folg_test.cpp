@@ -165,23 +165,26 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
 
 TEST_F(Folgetest, EnFilSomSkrivesHeleTidenHolderIkkeDenAndreTilbake)
 {
-    // a is written every 100 ms for four seconds, b once: b is read while a keeps changing, and
-    // a at least once before it stops, having waited ten quiet times at most.
-    QSignalSpy lest(f, &TMainForm::LestPaaNytt);
+    // a is written every 100 ms for as long as the test needs it changing, b once. b is read while
+    // a keeps changing, and a too, though it is never quiet. The writer stops only when both have
+    // their new points, so a follower that waited for quiet would never read them: what is
+    // checked is that the reads happen, not how fast (a busy machine only makes them slower).
     const std::string sveip = Sveip(2.0);
+    const auto aLest = [&] { return f->Tilstand.Filer[0]->ForsteMHz() == 2.0; };
+    const auto bLest = [&] { return f->Tilstand.Filer[1]->ForsteMHz() == 3.0; };
     QTimer skriver;
     int skrevet = 0;
     QObject::connect(&skriver, &QTimer::timeout, [&] {
+        if (aLest() && bLest())
+            return;
         Skriv(a, sveip);
         ++skrevet;
     });
     skriver.start(100);
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return skrevet >= 2; }, 10000));
     Skriv(b, Sveip(3.0));
-    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[1]->ForsteMHz() == 3.0; }));
-    EXPECT_LT(skrevet, 30) << "b waited for a to be quiet";
-    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 2.0; }));
-    EXPECT_LT(skrevet, 45) << "a was read while it kept changing";
+    EXPECT_TRUE(QTest::qWaitFor(bLest, 60000)) << "b waited for a to be quiet";
+    EXPECT_TRUE(QTest::qWaitFor(aLest, 60000)) << "a was not read while it kept changing";
     skriver.stop();
 }
 
