@@ -90,6 +90,70 @@ TEST(LagredeValg, DagensFilLesesOgSkrivesUendret)
     EXPECT_EQ(tom.Tekst(), DagensFil);
 }
 
+// A file from an older version: some keys missing from each section, the user's comments and a
+// section of his own between them. Saving adds each missing key in its own section, sets the
+// rest where they stand, and keeps every other line as it was and where it was.
+TEST(LagredeValg, EldreFilFaarDeManglendeNoklerPaaRettSted)
+{
+    const std::string eldre = "; mine innstillinger\n"
+                              "[Innstillinger]\n"
+                              "Skala = 2\n"
+                              "; skalaen min\n"
+                              "Mappe = /gammel/\n"
+                              "\n"
+                              "[Vindu]\n"
+                              "Venstre = 10\n"
+                              "; etter venstre\n"
+                              "Topp = 20\n"
+                              "[Mitt]\n"
+                              "egen = verdi\n";
+    TIniFil ini(eldre);
+    TLagredeValg v = LesValg(ini);
+    v.Mappe = "/ny/";
+    v.Skala = 4;
+    v.VisBaandbredde = true;
+    v.Diagramtype = 1;
+    v.Baand = 3;
+    v.Maksimert = false;
+    v.Venstre = 11;
+    v.Topp = 21;
+    v.Bredde = 900;
+    v.Hoyde = 560;
+    v.Tabellhoyde = 240;
+    SkrivValg(ini, v);
+    EXPECT_EQ(ini.Tekst(), "; mine innstillinger\n"
+                           "[Innstillinger]\n"
+                           "Skala = 4\n"
+                           "; skalaen min\n"
+                           "Mappe = /ny/\n"
+                           "VisDipper = 1\n"
+                           "VisBaandbredde = 1\n"
+                           "Diagramtype = 1\n"
+                           "Baand = 3\n"
+                           "\n"
+                           "[Vindu]\n"
+                           "Venstre = 11\n"
+                           "; etter venstre\n"
+                           "Topp = 21\n"
+                           "Maksimert = 0\n"
+                           "Bredde = 900\n"
+                           "Hoyde = 560\n"
+                           "Tabellhoyde = 240\n"
+                           "[Mitt]\n"
+                           "egen = verdi\n"
+                           "\n"
+                           "[Filer]\n"
+                           "Antall = 0\n"
+                           "A = -1\n"
+                           "B = -1\n");
+    // And read back, it is what was saved.
+    const TLagredeValg tilbake = LesValg(TIniFil(ini.Tekst()));
+    EXPECT_EQ(tilbake.Mappe, "/ny/");
+    EXPECT_EQ(tilbake.Topp, 21);
+    EXPECT_EQ(tilbake.Tabellhoyde, 240);
+    EXPECT_EQ(*TIniFil(ini.Tekst()).Verdi("Mitt", "egen"), "verdi");
+}
+
 TEST(LagredeValg, StandardForManglendeOgGaleVerdier)
 {
     const TLagredeValg standard;
