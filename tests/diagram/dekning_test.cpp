@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <cmath>
 #include <limits>
@@ -57,6 +58,21 @@ TEST(Dekning, StrekerSomKanTellesForHaand)
         d.Strek(t.x0, t.y0, t.x1, t.y1);
         EXPECT_EQ(Dekket(d), t.vent);
     }
+}
+
+// A run that reaches a row's right edge ends there: the next row's first pixel, and past the last
+// row nothing, are no part of it.
+TEST(Dekning, StrekningerSlutterVedHoyreKant)
+{
+    TDekning d(10, 20, 10, 8); // x 10 … 19, y 20 … 27
+    d.Strek(19.5, 20.5, 19.5, 20.5);
+    d.Strek(10.5, 21.5, 10.5, 21.5);
+    d.Strek(18.5, 27.5, 19.5, 27.5); // the very last pixels
+    d.Strek(19.5, 23.2, 19.5, 24.8); // down the last column
+    std::vector<std::array<int, 3>> strekninger;
+    d.Strekninger([&](int x1, int y, int x2) { strekninger.push_back({x1, y, x2}); });
+    EXPECT_EQ(strekninger, (std::vector<std::array<int, 3>>{
+                               {19, 20, 20}, {10, 21, 11}, {19, 23, 20}, {19, 24, 20}, {18, 27, 20}}));
 }
 
 TEST(Dekning, UtvidetTilPenselensBredde)

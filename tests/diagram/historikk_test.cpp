@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <complex>
 #include <fstream>
 #include <iomanip>
@@ -40,6 +41,25 @@ TEST(Tidsakse, RundeStegForSpennet)
         for (std::size_t i = 1; i < merker.size(); ++i)
             EXPECT_GT(merker[i].Verdi, merker[i - 1].Verdi);
     }
+}
+
+// Days across New Year say their year; within one year they need not.
+TEST(Tidsakse, DagerOverNyttaarHarAaret)
+{
+    const double fra = static_cast<double>(Veggtid({2024, 12, 24}));
+    const std::vector<TMerke> over = Tidsmerker(fra, fra + 20 * 86400.0, 10);
+    ASSERT_GE(over.size(), 5u);
+    bool i2024 = false, i2025 = false;
+    for (const TMerke& m : over) {
+        const std::string e = m.Etikett.toStdString();
+        EXPECT_EQ(e.size(), 8u) << e; // DD.MM.YY
+        i2024 = i2024 || e.ends_with(".12.24");
+        i2025 = i2025 || e.ends_with(".01.25");
+    }
+    EXPECT_TRUE(i2024 && i2025);
+    const double mai = static_cast<double>(Veggtid({2024, 5, 1}));
+    for (const TMerke& m : Tidsmerker(mai, mai + 20 * 86400.0, 10))
+        EXPECT_EQ(m.Etikett.size(), 5) << m.Etikett.toStdString(); // DD.MM
 }
 
 // A file made with its dip at f0 and named by its time.
@@ -82,22 +102,68 @@ TEST(Historikkvisning, PunkteneStaarVedTidOgDipp)
     // In time order: the 1st, 2nd, 3rd of May, and the 20 m file (no dip in 40 m) last.
     EXPECT_EQ(u.Historikk.Punkter[0].Fil, filer[1].get());
     EXPECT_EQ(u.Historikk.Punkter[3].Fil, filer[3].get());
-    for (std::size_t i = 0; i < 3; ++i) {
-        const THistoriepunkt& p = u.Historikk.Punkter[i];
-        const int x = TidTilX(u, static_cast<double>(p.Tid.Tid));
-        const int y = HistorikkMHzTilY(u, p.Dipp.FrekvMHz);
-        EXPECT_EQ(bilde.pixelColor(x, y), Filfarge(p.Fil->Fargeindeks)) << i;
-    }
-    // Equal steps in time are equal steps across; the last file's mark is on the bottom edge.
-    const auto x = [&](std::size_t i) { return TidTilX(u, static_cast<double>(u.Historikk.Punkter[i].Tid.Tid)); };
-    EXPECT_NEAR(x(1) - x(0), x(2) - x(1), 1);
-    EXPECT_EQ(bilde.pixelColor(x(3), u.Plott.Bottom - 3), Filfarge(3));
+    // Where each file's mark is, found by its colour in the picture, not by the painter's own
+    // mapping: above the SWR squares at the bottom, the dips' circles; at the bottom edge, the
+    // 20 m file's triangle.
+    const auto midt = [&](int farge, int fra, int til) {
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = fra; y <= til; ++y)
+            for (int x = u.Plott.Left + 1; x < u.Plott.Right; ++x)
+                if (bilde.pixelColor(x, y) == Filfarge(farge)) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+        return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+    };
+    const int over = u.Plott.Bottom - 12;
+    const QPointF mai1 = midt(1, u.Plott.Top, over), mai2 = midt(2, u.Plott.Top, over), mai3 = midt(0, u.Plott.Top, over);
+    const QPointF mai4 = midt(3, over, u.Plott.Bottom);
+    ASSERT_GT(mai1.x(), u.Plott.Left);
+    ASSERT_GT(mai4.x(), u.Plott.Left);
+    // Later is to the right, in equal steps for equal times; a higher dip is higher up, in equal
+    // steps for equal differences (7.15, 7.10, 7.05 MHz).
+    EXPECT_LT(mai1.x(), mai2.x());
+    EXPECT_NEAR(mai2.x() - mai1.x(), mai3.x() - mai2.x(), 1.5);
+    EXPECT_NEAR(mai4.x() - mai3.x(), mai3.x() - mai2.x(), 1.5);
+    EXPECT_LT(mai1.y(), mai2.y()) << "the MHz axis is upside down";
+    EXPECT_NEAR(mai2.y() - mai1.y(), mai3.y() - mai2.y(), 1.5);
+    EXPECT_GT(mai4.y(), u.Plott.Bottom - 12);
 
     // Without a band, the view asks for one.
     v.ValgtBaand = HeleHF;
     const QImage uten = TegnDiagramBilde(700, 400, v, data, &u);
     EXPECT_FALSE(u.Historikk.Baand);
     EXPECT_TRUE(u.Historikk.Punkter.empty());
+}
+
+// One time only (every file of one moment, or a single file): the axis still spans some time,
+// with labels, and the point stands inside the frame, not on its edge.
+TEST(Historikkvisning, EnTidHarSpennOgEtiketter)
+{
+    MidlertidigMappe mappe;
+    TFilListe filer;
+    filer.push_back(Dipol(mappe, "VNA_240501_120000.s1p", 7.10));
+    ASSERT_TRUE(filer[0]);
+    filer[0]->Fargeindeks = 2;
+    TVisning v;
+    v.Type = TDiagramtype::Historikk;
+    v.ValgtBaand = 2;
+    TUtforming u;
+    const QImage bilde = TegnDiagramBilde(700, 400, v, {filer}, &u);
+    ASSERT_TRUE(u.Tegnbar);
+    EXPECT_GE(u.Historikk.Tidsmerker.size(), 2u);
+    int venstre = u.Plott.Right, hoyre = u.Plott.Left;
+    for (int y = u.Plott.Top; y < u.Plott.Bottom - 12; ++y)
+        for (int x = u.Plott.Left; x <= u.Plott.Right; ++x)
+            if (bilde.pixelColor(x, y) == Filfarge(2)) {
+                venstre = std::min(venstre, x);
+                hoyre = std::max(hoyre, x);
+            }
+    ASSERT_LE(venstre, hoyre) << "no point drawn";
+    EXPECT_GT(venstre, u.Plott.Left + 20);
+    EXPECT_LT(hoyre, u.Plott.Right - 20);
 }
 
 // A dip at f0 whose resistance is r: SWR r / 50 in the dip.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files that the analyser software writes anew while Kurvelo shows them: the real file system,
 // the real event loop, and Qt's file-system watcher between them.
+#include "support/pdftekst.h"
 #include "support/vindu.h"
 #include "tekst/tallformat.h"
 #include "window/rutenett.h"
@@ -146,13 +147,7 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
     t.Dialoger->Lagringssvar = pdf;
     t.Dialoger->Lagringstype = QStringLiteral("PDF-rapport (*.pdf)");
     QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
-    std::string tekst;
-    if (FILE* p = ::popen(("pdftotext -raw '" + pdf.toStdString() + "' - 2>/dev/null").c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            tekst.append(buf, n);
-        ::pclose(p);
-    }
+    const std::string tekst = PdfTekst(pdf.toStdString());
     if (!tekst.empty()) {
         EXPECT_NE(tekst.find("a (A) (forrige lesing)"), std::string::npos) << tekst;
         EXPECT_NE(tekst.find("Kunne ikke leses på nytt; punktene er fra den forrige lesingen"), std::string::npos);

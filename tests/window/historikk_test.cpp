@@ -64,18 +64,19 @@ TEST(Historikk, MappeIHistorikkvisningen)
 TEST(Historikk, MappeSluppetPaaListenVelgerAogB)
 {
     // A folder dropped on a list of other files: the folder's first and last measurements become
-    // A and B, the files before it stay.
+    // A and B, the files before it stay where they were, though their times would put them
+    // elsewhere (a year later, and between the folder's).
     TTestvindu t;
     const std::filesystem::path mappe = t.Mappe.Sti("serie");
     std::filesystem::create_directory(mappe);
     syntetisk::SkrivDipol((mappe / "x 2024-07-30_08-15-00.s1p").string(), 7.05);
     syntetisk::SkrivDipol((mappe / "y 2024-07-30_07-00-00.s1p").string(), 7.15);
     syntetisk::SkrivDipol((mappe / "z 2024-07-29_18-30-00.s1p").string(), 7.10);
-    TMainForm& f = t.Start({t.Antenne("en.s1p"), t.Antenne("to.s1p")});
+    TMainForm& f = t.Start({t.Antenne("en 2025-01-01.s1p"), t.Antenne("to 2024-07-30_07-30-00.s1p")});
     ASSERT_EQ(f.Tilstand.A(), 0);
     f.FormDropFiles({mappe.string()});
-    EXPECT_EQ(Navn(f), QStringList({"en", "to", "z 2024-07-29_18-30-00", "y 2024-07-30_07-00-00",
-                                    "x 2024-07-30_08-15-00"}));
+    EXPECT_EQ(Navn(f), QStringList({"en 2025-01-01", "to 2024-07-30_07-30-00", "z 2024-07-29_18-30-00",
+                                    "y 2024-07-30_07-00-00", "x 2024-07-30_08-15-00"}));
     EXPECT_EQ(f.Tilstand.A(), 2);
     EXPECT_EQ(f.Tilstand.B(), 4);
     // Files dropped one by one choose nothing.

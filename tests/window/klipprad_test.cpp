@@ -7,6 +7,7 @@
 #include "window/klippradvindu.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -280,4 +281,48 @@ TEST(Klipprad, RaadetVedEtLiteVindu)
     k->resize(600, 320);
     QTest::qWait(20);
     EXPECT_GE(k->Tabell->columnWidth(merknad), 240);
+}
+
+// A file whose check mark is off is in neither the advice nor the history; on again, it is back.
+TEST(Klipprad, SkjultFilHarIngenRadOgIngenHistorie)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({Dipol(t, "a 2024-05-01.s1p", 7.05), Dipol(t, "b 2024-05-02.s1p", 7.10),
+                            Dipol(t, "c 2024-05-03.s1p", 7.15)});
+    f.VelgBaand(2);
+    SettKryss(f, 1, false);
+    f.VisKlipprad();
+    TKlippradVindu* k = f.Klippradvindu();
+    ASSERT_TRUE(k);
+    ASSERT_EQ(k->Tabell->rowCount(), 2);
+    EXPECT_TRUE(Celle(*k, 0, 0).startsWith(QStringLiteral("a 2024-05-01")));
+    EXPECT_TRUE(Celle(*k, 1, 0).startsWith(QStringLiteral("c 2024-05-03")));
+    f.VelgDiagramtype(TDiagramtype::Historikk);
+    f.Diagram->repaint();
+    const auto& punkter = f.Utforming().Historikk.Punkter;
+    ASSERT_EQ(punkter.size(), 2u);
+    EXPECT_EQ(punkter[0].Fil, f.Tilstand.Filer[0].get());
+    EXPECT_EQ(punkter[1].Fil, f.Tilstand.Filer[2].get());
+
+    SettKryss(f, 1, true);
+    EXPECT_EQ(k->Tabell->rowCount(), 3);
+    f.Diagram->repaint();
+    EXPECT_EQ(f.Utforming().Historikk.Punkter.size(), 3u);
+}
+
+// Clicking the band that is chosen already keeps the target the user typed; another band takes
+// its own centre.
+TEST(Klipprad, SammeBaandIgjenBeholderMaalet)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({Dipol(t, "a.s1p", 7.05)});
+    f.VelgBaand(2);
+    f.VisKlipprad();
+    f.SettKlippmaal(7.05);
+    f.VelgBaand(2);
+    EXPECT_EQ(f.Tilstand.Klippmaal(), 7.05);
+    QTest::mouseClick(f.BaandKnapper[3], Qt::LeftButton); // 40 m's button, chosen already
+    EXPECT_EQ(f.Tilstand.Klippmaal(), 7.05);
+    f.VelgBaand(4);
+    EXPECT_EQ(f.Tilstand.Klippmaal(), 14.175);
 }

@@ -4,6 +4,7 @@
 #include "tekst/tallformat.h"
 #include "diagram/tegning.h"
 #include "support/liten_disk.h"
+#include "support/pdftekst.h"
 #include "support/vindu.h"
 #include "tekst/filliste.h"
 #include "window/rutenett.h"
@@ -751,6 +752,30 @@ TEST(Deling, LagringenBegynnerPaaTypenOgIMappenFraSist)
     QTest::keyClick(&g, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(t.Dialoger->Mapper.last(), filmappe + QStringLiteral("ut/"));
     EXPECT_EQ(t.Dialoger->Forvalgt, QStringLiteral("CSV, resultater (*.csv)"));
+}
+
+TEST(Deling, RapportOgUtskriftHolderAogBRiktigVei)
+{
+    // A chosen as the second file and B as the first: the saved report and the printed one say so
+    // on the front page and in the difference's row, as the window does.
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("forst.s1p"), t.Antenne("andre.s1p", 200, 3.0, 20.0)});
+    f.VelgAB(1, 0);
+    const QString pdf = QString::fromStdString(t.Mappe.Sti("r.pdf").string());
+    t.Dialoger->Lagringssvar = pdf;
+    t.Dialoger->Lagringstype = QStringLiteral("PDF-rapport (*.pdf)");
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    const QString utskrift = QString::fromStdString(t.Mappe.Sti("utskrift.pdf").string());
+    t.Dialoger->Utskriftsfil = utskrift;
+    QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+    for (const QString& fil : {pdf, utskrift}) {
+        const std::string tekst = PdfTekst(fil.toStdString());
+        if (tekst.empty())
+            GTEST_SKIP() << "pdftotext mangler (poppler-utils)";
+        EXPECT_NE(tekst.find("andre (A)"), std::string::npos) << fil.toStdString() << ":\n" << tekst;
+        EXPECT_NE(tekst.find("forst (B)"), std::string::npos) << fil.toStdString();
+        EXPECT_EQ(tekst.find("forst (A)"), std::string::npos) << fil.toStdString();
+    }
 }
 
 TEST(Deling, TypenFolgerEndelsenSomSkrives)
