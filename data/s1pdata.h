@@ -163,6 +163,9 @@ TFilstempel Filstempel(const std::string& sti);
 struct TLesestyring {
     std::atomic<bool> Avbryt{false};
     std::atomic<std::int64_t> Lest{0};
+    // The byte a read in two halves began its second half at; 0 when it was not split. Set on the
+    // reading thread before the halves are read, for whoever looks after the read.
+    std::uint64_t Delingspunkt = 0;
 };
 
 struct TDipp {

@@ -760,6 +760,8 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
             deling = 0; // the system has no thread to spare: one go, as on one core
         }
     }
+    if (styring)
+        styring->Delingspunkt = deling;
     // The look for a split moved through the file: a read in one go starts at its beginning.
     if (deling == 0 && !fil.TilStart()) {
         melding = Systemfeil("Kan ikke lese", filnavn, errno);

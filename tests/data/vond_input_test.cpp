@@ -259,14 +259,18 @@ TEST(HelFil, BeholderRettigheterOgLenker)
 namespace {
 
 // A big file read in two halves at once gives what a read in one go gives: the same points,
-// counts, messages and comment time, whatever its lines are like around the middle.
+// counts, messages and comment time, whatever its lines are like around the middle, and with an
+// option line three quarters in, well inside the second half (the read says where it split).
 TEST(DeltLesing, SammeSomIEttStrekk)
 {
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "one core: a file is read in one go";
     MidlertidigMappe mappe;
     struct Tilfelle {
         const char* navn;
-        std::string midt; // what stands in the middle of the file
+        std::string midt; // what stands in the middle of the file, or three quarters in
         std::string slutt;
+        bool treKvart = false;
     };
     const std::string lang(LengsteLinje + 10, 'x');
     for (const Tilfelle& t : {
@@ -275,8 +279,9 @@ TEST(DeltLesing, SammeSomIEttStrekk)
              Tilfelle{"bare cr", "\r7 0.1 0\r\r", ""},
              Tilfelle{"tull og kommentarer", "tull\n! 2025-01-01 kommentar\n\"7\" \"0.2\" \"0\"\n1 2\n", ""},
              Tilfelle{"lang linje", lang + "\n", ""},
-             Tilfelle{"opsjon i andre halvdel", "# kHz S RI R 75\n", ""},
-             Tilfelle{"feil opsjon i andre halvdel", "# MHz Z RI R 50\n", ""},
+             Tilfelle{"opsjon i midten", "# kHz S RI R 75\n", ""},
+             Tilfelle{"opsjon i andre halvdel", "# kHz S RI R 75\n", "", true},
+             Tilfelle{"feil opsjon i andre halvdel", "# MHz Z RI R 50\n", "", true},
              Tilfelle{"sortert om", "", "1.5 0.3 0.1\n"},
              Tilfelle{"for kort på slutten", "", "7.5 0.3"},
          }) {
@@ -289,15 +294,23 @@ TEST(DeltLesing, SammeSomIEttStrekk)
                 tekst += linje;
             }
         };
-        linjer(0, 180000);
+        const int inn = t.treKvart ? 270000 : 180000;
+        linjer(0, inn);
+        const std::size_t innsatt = tekst.size();
         tekst += t.midt;
-        linjer(180000, 360000);
+        linjer(inn, 360000);
         tekst += t.slutt;
         ASSERT_GE(tekst.size(), std::size_t{8} << 20) << t.navn;
         const std::string sti = mappe.Skriv("delt.s1p", tekst);
         TS1P delt, hel;
         std::string mDelt, mHel;
-        const bool okDelt = LesS1PIBlokker(delt, sti, StandardBlokk, mDelt);
+        TLesestyring styring;
+        const bool okDelt = LesS1PIBlokker(delt, sti, StandardBlokk, mDelt, &styring);
+        // A line too long to keep where the split would be: read in one go.
+        if (t.midt.size() <= LengsteLinje)
+            EXPECT_GT(styring.Delingspunkt, 0u) << t.navn << ": not read in two halves";
+        if (t.treKvart)
+            EXPECT_GT(innsatt, styring.Delingspunkt) << t.navn << ": the line is in the first half";
         const bool okHel = LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false);
         EXPECT_EQ(okDelt, okHel) << t.navn;
         EXPECT_EQ(mDelt, mHel) << t.navn;
@@ -312,6 +325,60 @@ TEST(DeltLesing, SammeSomIEttStrekk)
         if (okHel)
             EXPECT_EQ(DippIBaand(delt, 2).FrekvMHz, DippIBaand(hel, 2).FrekvMHz) << t.navn;
     }
+}
+
+// A 75 Ω reference in kHz three quarters into a 12 MB file: the points after it in kHz against
+// 75 Ω, as a read in one go has them, and a file cut short in its second half while the two
+// halves are read says so.
+TEST(DeltLesing, OpsjonTreKvartInnOgAndreHalvdelSomKrymper)
+{
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "one core: a file is read in one go";
+    MidlertidigMappe mappe;
+    std::string tekst = "# MHz S RI R 50\n";
+    char linje[64];
+    std::size_t innsatt = 0;
+    for (int i = 0; tekst.size() < (std::size_t{12} << 20); ++i) {
+        if (i == 300000) {
+            innsatt = tekst.size();
+            tekst += "# kHz S RI R 75\n";
+        }
+        const double f = i < 300000 ? 1.0 + i * 1e-5 : (4.0 + (i - 300000) * 1e-5) * 1000.0;
+        std::snprintf(linje, sizeof linje, "%.6f %.9f %.9f\n", f, 0.5 * std::sin(i * 1e-3), 0.4 * std::cos(i * 7e-4));
+        tekst += linje;
+    }
+    ASSERT_GT(innsatt, tekst.size() / 2 + (std::size_t{1} << 20));
+    const std::string sti = mappe.Skriv("tre_kvart.s1p", tekst);
+    TS1P delt, hel;
+    std::string mDelt, mHel;
+    TLesestyring styring;
+    ASSERT_TRUE(LesS1PIBlokker(delt, sti, StandardBlokk, mDelt, &styring)) << mDelt;
+    ASSERT_TRUE(LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false)) << mHel;
+    EXPECT_GT(styring.Delingspunkt, 0u);
+    EXPECT_LT(styring.Delingspunkt, innsatt);
+    EXPECT_TRUE(delt.Punkter == hel.Punkter);
+    EXPECT_EQ(delt.Leseinfo.Referanse, 75.0);
+    EXPECT_EQ(delt.Leseinfo.Enhet, "kHz");
+    // The last point: 4 MHz and more, written in kHz, against 75 Ω.
+    EXPECT_GT(delt.Punkter.back().FrekvMHz, 4.0);
+    EXPECT_LT(delt.Punkter.back().FrekvMHz, 10.0);
+    EXPECT_EQ(mDelt, mHel);
+
+    // Cut to 80 % once both halves are under way: the read fails with the reason.
+    const std::string krymper = mappe.Skriv("krymper.s1p", tekst);
+    TLesestyring under;
+    std::thread kutter([&] {
+        while (under.Lest.load() < static_cast<std::int64_t>(tekst.size() / 8))
+            std::this_thread::yield();
+        ::truncate(krymper.c_str(), static_cast<off_t>(tekst.size() * 4 / 5));
+    });
+    TS1P kuttet;
+    std::string melding;
+    const bool ok = LesS1PIBlokker(kuttet, krymper, 4096, melding, &under);
+    kutter.join();
+    EXPECT_FALSE(ok);
+    EXPECT_GT(under.Delingspunkt, 0u);
+    EXPECT_EQ(melding, "Filen ble endret mens den ble lest");
 }
 
 } // namespace
