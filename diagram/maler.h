@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The steps the diagram is painted in, shared by its three views (SWR, impedance, Smith chart):
+// The steps the diagram is painted in, shared by its four views (SWR, impedance, Smith chart, history):
 // one painter holds the canvas, the view and the files for the length of one painting.
 #pragma once
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mouse over the diagram: read-out, drag zoom, wheel zoom, back to the whole HF range.
-// Translates events into view operations of the window; computes nothing of its own beyond
-// where the pointer is.
+// The mouse and the keyboard's cursor over the diagram: read-out, drag zoom, wheel zoom, back to
+// the whole HF range. Translates events into view operations of the window, and makes the read-out
+// for where the pointer is (the nearest point of each file, in the history its nearest time).
 #pragma once
 
 #include "diagram/utforming.h"

@@ -320,7 +320,7 @@ QByteArray RapportSomPDF(const TRapport& r)
     {
         QPdfWriter skriver(&buffer);
         skriver.setResolution(96);
-        skriver.setCreator(QStringLiteral("Kurvelo 0.2.0"));
+        skriver.setCreator(QStringLiteral("Kurvelo " KURVELO_VERSJON));
         skriver.setTitle(QStringLiteral("Kurvelo – sammenligning av SWR-målinger"));
         TegnRapport(skriver, r);
     }

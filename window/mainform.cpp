@@ -66,7 +66,6 @@ TMainForm::TMainForm(const std::vector<std::string>& argumenter,
       argumenter_(argumenter), innstillingsfil_(innstillingsfil)
 {
     InstallerTilgang();
-    setWindowTitle(QStringLiteral("Kurvelo"));
     resize(1340, 800);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -97,7 +96,7 @@ QPushButton* TMainForm::LagKnapp(QWidget* forelder, const QString& tekst, int ve
 
 void TMainForm::FormCreate()
 {
-    setWindowTitle(QStringLiteral("Kurvelo 0.2.0 – sammenligning av SWR-målinger"));
+    setWindowTitle(QStringLiteral("Kurvelo " KURVELO_VERSJON " – sammenligning av SWR-målinger"));
     setAcceptDrops(true);
     setMinimumSize(900, 560);
     setFont(QFont(DiagramFont, 9));

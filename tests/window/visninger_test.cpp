@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The diagram's three views in the window: chosen by the selector or Ctrl+D, sharing the view,
+// The diagram's four views in the window: chosen by the selector or Ctrl+D, sharing the view,
 // band and A/B, saved and remembered as the view that is chosen.
 #include "diagram/tegning.h"
 #include "support/vindu.h"
