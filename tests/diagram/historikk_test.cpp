@@ -62,14 +62,19 @@ TEST(Tidsakse, DagerOverNyttaarHarAaret)
         EXPECT_EQ(m.Etikett.size(), 5) << m.Etikett.toStdString(); // DD.MM
 }
 
+std::unique_ptr<TS1P> Les(const std::string& sti)
+{
+    auto f = std::make_unique<TS1P>();
+    std::string melding;
+    return f->LesS1P(sti, melding) ? std::move(f) : nullptr;
+}
+
 // A file made with its dip at f0 and named by its time.
 std::unique_ptr<TS1P> Dipol(const MidlertidigMappe& mappe, const std::string& navn, double f0)
 {
     const std::string sti = mappe.Sti(navn).string();
     syntetisk::SkrivDipol(sti, f0);
-    auto f = std::make_unique<TS1P>();
-    std::string melding;
-    return f->LesS1P(sti, melding) ? std::move(f) : nullptr;
+    return Les(sti);
 }
 
 TEST(Historikkvisning, PunkteneStaarVedTidOgDipp)
@@ -180,9 +185,7 @@ std::unique_ptr<TS1P> HoyDipp(const MidlertidigMappe& mappe, const std::string& 
             ut << mhz << ' ' << g.real() << ' ' << g.imag() << '\n';
         }
     }
-    auto f = std::make_unique<TS1P>();
-    std::string melding;
-    return f->LesS1P(sti, melding) ? std::move(f) : nullptr;
+    return Les(sti);
 }
 
 // An SWR above the right axis is not lost above the plot: an arrow in its colour at the top edge.

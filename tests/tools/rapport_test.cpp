@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/filer.h"
 #include "support/liten_disk.h"
+#include "support/pdftekst.h"
 #include "tekst/csv.h"
 #include "data/maaletid.h"
 #include "tekst/historikk.h"
@@ -504,17 +505,7 @@ TEST(RapportPDF, HverTallcelleHelOgNavnSomDeLeses)
     ASSERT_EQ(Kjor(filer + " --a 1 --b 2 --baand '20 m' --baandbredde --pdf " + pdf + " > /dev/null").Status, 0);
     const Kjoring tabell = Kjor(filer + " --a 1 --b 2 --baandbredde");
     ASSERT_EQ(tabell.Status, 0);
-    const auto tekstlag = [](const std::string& fil) {
-        std::string t;
-        if (FILE* p = ::popen(("pdftotext -raw '" + fil + "' - 2>/dev/null").c_str(), "r")) {
-            char buf[4096];
-            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-                t.append(buf, n);
-            ::pclose(p);
-        }
-        return t;
-    };
-    const std::string tekst = tekstlag(pdf);
+    const std::string tekst = PdfTekst(pdf);
     if (tekst.empty())
         GTEST_SKIP() << "pdftotext mangler (poppler-utils)";
     EXPECT_NE(tekst.find(a), std::string::npos) << "the whole path";
@@ -535,7 +526,7 @@ TEST(RapportPDF, HverTallcelleHelOgNavnSomDeLeses)
     // The Smith chart's narrow legend breaks its lines rather than cutting their numbers.
     ASSERT_EQ(Kjor(filer + " --diagram smith --a 1 --b 2 --baand '20 m' --baandbredde --pdf " + pdf +
                    " > /dev/null").Status, 0);
-    const std::string smith = tekstlag(pdf);
+    const std::string smith = PdfTekst(pdf);
     for (const char* del : {"1,14–2,20", "SWR ≤ 2: 313 kHz"})
         EXPECT_NE(smith.find(del), std::string::npos) << del << "\n" << smith;
 }
@@ -597,13 +588,7 @@ TEST(RapportPDF, FirtiFilerHverTallHelt)
     const Kjoring tabell = Kjor(filer + "--a 1 --b 2 --baandbredde");
     ASSERT_EQ(tabell.Status, 0);
     // The table's pages are those after the diagram's: the cover names every file once.
-    std::string sider;
-    if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-            sider.append(buf, n);
-        ::pclose(p);
-    }
+    const std::string sider = PdfTekst(pdf, "-layout");
     if (sider.empty())
         GTEST_SKIP() << "pdftotext mangler (poppler-utils)";
     const std::size_t tabellstart = sider.find("SWR i båndet: midt (min–maks)");
