@@ -62,6 +62,14 @@ TEST(Tidsakse, DagerOverNyttaarHarAaret)
         EXPECT_EQ(m.Etikett.size(), 5) << m.Etikett.toStdString(); // DD.MM
 }
 
+TVisning Historikk40m()
+{
+    TVisning v;
+    v.Type = TDiagramtype::Historikk;
+    v.ValgtBaand = 2;
+    return v;
+}
+
 std::unique_ptr<TS1P> Les(const std::string& sti)
 {
     auto f = std::make_unique<TS1P>();
@@ -152,9 +160,7 @@ TEST(Historikkvisning, EnTidHarSpennOgEtiketter)
     filer.push_back(Dipol(mappe, "VNA_240501_120000.s1p", 7.10));
     ASSERT_TRUE(filer[0]);
     filer[0]->Fargeindeks = 2;
-    TVisning v;
-    v.Type = TDiagramtype::Historikk;
-    v.ValgtBaand = 2;
+    const TVisning v = Historikk40m();
     TUtforming u;
     const QImage bilde = TegnDiagramBilde(700, 400, v, {filer}, &u);
     ASSERT_TRUE(u.Tegnbar);
@@ -198,9 +204,7 @@ TEST(Historikkvisning, SWROverAksenErEnPilIKanten)
     ASSERT_TRUE(filer[0] && filer[1]);
     filer[0]->Fargeindeks = 0;
     filer[1]->Fargeindeks = 1;
-    TVisning v;
-    v.Type = TDiagramtype::Historikk;
-    v.ValgtBaand = 2;
+    const TVisning v = Historikk40m();
     TUtforming u;
     const QImage bilde = TegnDiagramBilde(700, 400, v, {filer}, &u);
     ASSERT_EQ(u.Historikk.Punkter.size(), 2u);
