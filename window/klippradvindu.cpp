@@ -128,6 +128,15 @@ TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu
     resize(980, 320);
 }
 
+TKlippradVindu::~TKlippradVindu()
+{
+    // The fields are destroyed after this class is gone: a target field losing its focus then
+    // would finish its editing into an object that is no longer one.
+    MaalFelt->disconnect(this);
+    Tabell->disconnect(this);
+    Tabell->viewport()->removeEventFilter(this);
+}
+
 void TKlippradVindu::Fyll()
 {
     const QScopedValueRollback fyller(fyller_, true);

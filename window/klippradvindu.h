@@ -21,6 +21,7 @@ class TKlippradVindu : public QDialog {
     Q_OBJECT
 public:
     explicit TKlippradVindu(TMainForm& vindu);
+    ~TKlippradVindu() override;
 
     // Drawn anew from the state.
     void Fyll();
