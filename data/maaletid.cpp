@@ -452,12 +452,6 @@ std::optional<TTidsfunn> BesteTidITekst(std::string_view tekst)
     return beste;
 }
 
-std::optional<TVeggtid> TidITekst(std::string_view tekst)
-{
-    const auto t = BesteTidITekst(tekst);
-    return t ? std::optional(t->Tid) : std::nullopt;
-}
-
 TVeggtid LokalVeggtid(std::int64_t epokesekunder)
 {
     const std::time_t t = static_cast<std::time_t>(epokesekunder);

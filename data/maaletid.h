@@ -48,7 +48,6 @@ inline constexpr int BesteTidsrang = 3;
 // After a date the time is H:MM[:SS] or H.MM[.SS], with AM or PM on the 12-hour clock. Digits that
 // run on into other digits, and dates that do not exist, are none.
 std::optional<TTidsfunn> BesteTidITekst(std::string_view tekst);
-std::optional<TVeggtid> TidITekst(std::string_view tekst);
 
 // Seconds since the epoch in UTC as the local wall time of this system's time zone.
 TVeggtid LokalVeggtid(std::int64_t epokesekunder);

@@ -17,6 +17,13 @@ namespace {
 
 TVeggtid T(int y, int m, int d, int t = 0, int mi = 0, int s = 0) { return Veggtid({y, m, d, t, mi, s}); }
 
+// The time of the date that says most in the text.
+std::optional<TVeggtid> TidITekst(std::string_view tekst)
+{
+    const auto t = BesteTidITekst(tekst);
+    return t ? std::optional(t->Tid) : std::nullopt;
+}
+
 TEST(Maaletid, TiderINavn)
 {
     struct Tilfelle {
