@@ -129,7 +129,7 @@ std::string Lesefeiltekst(const std::vector<TLesefeil>& feil, std::size_t lest)
     std::string t = "Kunne ikke lese " + FormaterTall(static_cast<double>(feil.size()), "0") + " av " +
                     FormaterTall(static_cast<double>(lest), "0") + " filer:\n";
     for (std::size_t i = 0; i < std::min(feil.size(), FeilIBoksen); ++i)
-        t += "\n" + Feillinje(feil[i]);
+        t.append("\n").append(Feillinje(feil[i]));
     if (feil.size() > FeilIBoksen)
         t += "\n… og " + FormaterTall(static_cast<double>(feil.size() - FeilIBoksen), "0") +
              " til (se detaljene)";

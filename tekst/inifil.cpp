@@ -171,7 +171,7 @@ void TIniFil::NySeksjon(std::string_view seksjon)
         if (linjer_.back().Tekst.find_first_not_of(" \t") != std::string::npos)
             linjer_.push_back(Tolk("", linjeslutt_));
     }
-    linjer_.push_back(Tolk("[" + std::string(seksjon) + "]", linjeslutt_));
+    linjer_.push_back(Tolk(std::string("[").append(seksjon).append("]"), linjeslutt_));
     linjer_.back().Seksjon = linjer_.size() - 1;
 }
 

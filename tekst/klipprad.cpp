@@ -151,7 +151,7 @@ std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz)
     std::string ut = "A+B: endeeffekt n = " + Meter(t.N) + " m; " + Meter(t.LengdeMaalM) + " m gir " +
                      FormaterMHz(maalMHz) + " MHz.";
     if (t.NegativAndel > 0.0)
-        ut += " " + NegativEndeeffekt(t);
+        ut.append(" ").append(NegativEndeeffekt(t));
     return ut;
 }
 
@@ -208,7 +208,7 @@ std::string KlippradSomTekst(const TKlippgrunnlag& g)
     std::string ut = Klippoverskrift(g.Baand, g.MaalMHz) + "\n";
     if (const std::string m = Maalmerknad(g.Baand, g.MaalMHz); !m.empty())
         ut += Stor(m) + ".\n";
-    ut += "\n" + TabellSomTekst(tabell);
+    ut.append("\n").append(TabellSomTekst(tabell));
     if (g.MedTilpasning())
         ut.append("\n").append(Tilpasningstekst(Tilpasning(g), g.MaalMHz)).append("\n");
     return ut.append("\n").append(Klippforbehold).append("\n");

@@ -307,10 +307,12 @@ TEST(DeltLesing, SammeSomIEttStrekk)
         TLesestyring styring;
         const bool okDelt = LesS1PIBlokker(delt, sti, StandardBlokk, mDelt, &styring);
         // A line too long to keep where the split would be: read in one go.
-        if (t.midt.size() <= LengsteLinje)
+        if (t.midt.size() <= LengsteLinje) {
             EXPECT_GT(styring.Delingspunkt, 0u) << t.navn << ": not read in two halves";
-        if (t.treKvart)
+        }
+        if (t.treKvart) {
             EXPECT_GT(innsatt, styring.Delingspunkt) << t.navn << ": the line is in the first half";
+        }
         const bool okHel = LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false);
         EXPECT_EQ(okDelt, okHel) << t.navn;
         EXPECT_EQ(mDelt, mHel) << t.navn;
@@ -322,8 +324,9 @@ TEST(DeltLesing, SammeSomIEttStrekk)
         EXPECT_EQ(delt.Kommentartid, hel.Kommentartid) << t.navn;
         EXPECT_EQ(delt.Punkter.capacity() == delt.Punkter.size(), hel.Punkter.capacity() == hel.Punkter.size())
             << t.navn;
-        if (okHel)
+        if (okHel) {
             EXPECT_EQ(DippIBaand(delt, 2).FrekvMHz, DippIBaand(hel, 2).FrekvMHz) << t.navn;
+        }
     }
 }
 

@@ -110,8 +110,9 @@ TEST(Dekning, RekkefolgenSpillerIngenRolleOgHvertPunktErDekket)
     const Piksler a = Dekket(fram);
     EXPECT_EQ(a, Dekket(bak));
     for (const auto& [px, py] : punkter)
-        if (px >= 0 && px < 300 && py >= 0 && py < 200)
+        if (px >= 0 && px < 300 && py >= 0 && py < 200) {
             EXPECT_TRUE(a.count({static_cast<int>(px), static_cast<int>(py)})) << px << "," << py;
+        }
     // Two diagonals: only the pixels they cross.
     TDekning glissen(0, 0, 300, 200);
     glissen.Strek(0.5, 0.5, 299.5, 199.5);

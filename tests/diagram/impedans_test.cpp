@@ -570,8 +570,9 @@ TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)
     };
     for (std::size_t i = 1; i < gamma.size(); i += 97) {
         const double x = GammaTilX(s, gamma[i]), y = GammaTilY(s, gamma[i]);
-        if (Absverdi(gamma[i]) < 1.0 && !underEtikett(x, y))
+        if (Absverdi(gamma[i]) < 1.0 && !underEtikett(x, y)) {
             EXPECT_TRUE(FargeNaer(b, x, y, Filfarge(0))) << i;
+        }
     }
     for (int y = Sist.Plott.Top + 60; y < b.height(); ++y)
         for (int x = 0; x < omraade.Left; ++x)
@@ -1089,8 +1090,9 @@ TEST(Diagramlag, SkiveForSkiveGirSammePikslerSomIEttStrekk)
                 lag.Tegn(maler, 1300, 560, v, data);
                 ++skiver;
             } while (!lag.Ferdig() && skiver < 1000);
-            if (type != TDiagramtype::Historikk) // a point per file, from the layout: one go
+            if (type != TDiagramtype::Historikk) { // a point per file, from the layout: one go
                 EXPECT_GT(skiver, 4);
+            }
             TVisning kopi = v;
             EXPECT_TRUE(skjerm == TegnDiagramBilde(1300, 560, kopi, data)) << skiver << " skiver";
         }

@@ -648,7 +648,8 @@ TEST(Tegning, KurverRettIBildetGirSammePiksler)
     MidlertidigMappe mappe;
     TFilListe filer;
     for (int i = 0; i < 3; ++i) {
-        filer.push_back(SyntetiskFil(mappe, "f" + std::to_string(i) + ".s1p", 2000 + 500 * i, 1.0 + i, 30.0 - i));
+        filer.push_back(SyntetiskFil(mappe, std::string("f").append(std::to_string(i)).append(".s1p"), 2000 + 500 * i,
+                                     1.0 + i, 30.0 - i));
         ASSERT_TRUE(filer.back());
         filer.back()->Fargeindeks = i;
     }

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,20 +41,30 @@ TEST(HistorikkTekst, CSVKolonneForKolonne)
               ",,c,40 m,,,,,\n");
 }
 
+// A line of the text table as its cells: the columns stand two or more blanks apart.
+std::vector<std::string> Celler(std::string_view linje)
+{
+    std::vector<std::string> celler;
+    std::size_t i = 0;
+    while (i < linje.size()) {
+        const std::size_t slutt = std::min(linje.find("  ", i), linje.size());
+        celler.emplace_back(linje.substr(i, slutt - i));
+        i = linje.find_first_not_of(' ', slutt);
+        if (i == std::string_view::npos)
+            break;
+    }
+    return celler;
+}
+
 TEST(HistorikkTekst, TekstKolonneForKolonne)
 {
     const std::string tekst = HistorikkSomTekst(Punkter(), Navn, 2);
     std::vector<std::vector<std::string>> rader;
-    const std::regex mellomrom("  +");
     std::size_t start = tekst.find("\n\n") + 2;
     while (start < tekst.size()) {
-        const std::size_t slutt = tekst.find('\n', start);
-        std::string linje = tekst.substr(start, slutt - start);
-        while (!linje.empty() && linje.back() == ' ')
-            linje.pop_back();
-        rader.emplace_back(std::sregex_token_iterator(linje.begin(), linje.end(), mellomrom, -1),
-                           std::sregex_token_iterator());
-        start = slutt == std::string::npos ? tekst.size() : slutt + 1;
+        const std::size_t slutt = std::min(tekst.find('\n', start), tekst.size());
+        rader.push_back(Celler(std::string_view(tekst).substr(start, slutt - start)));
+        start = slutt + 1;
     }
     EXPECT_EQ(tekst.rfind("Historikk for 40 m\n\n", 0), 0u);
     ASSERT_EQ(rader.size(), 4u) << tekst;
