@@ -293,8 +293,13 @@ void TPekerstyring::FlyttLangsFrekvensen(int steg, bool tilEnden)
     };
     const auto fra = static_cast<std::ptrdiff_t>(spenn.Fra), til = static_cast<std::ptrdiff_t>(spenn.Til) - 1;
     const bool iGang = p_.MusOver && p_.LangsSporet && p_.SporMHz >= v_.FraMHz && p_.SporMHz <= v_.TilMHz;
+    // Where it stands: the point it was put on, while that is still the point at its frequency.
+    const auto her = [&] {
+        const auto k = static_cast<std::ptrdiff_t>(p_.SporPunkt);
+        return k >= fra && k <= til && punkter[p_.SporPunkt].FrekvMHz == p_.SporMHz ? k : naermest(p_.SporMHz);
+    };
     const std::ptrdiff_t k = tilEnden ? (steg < 0 ? fra : til)
-                             : iGang  ? std::clamp(naermest(p_.SporMHz) + steg, fra, til)
+                             : iGang  ? std::clamp(her() + steg, fra, til)
                                       : naermest((v_.FraMHz + v_.TilMHz) * 0.5);
     const double f = punkter[static_cast<std::size_t>(k)].FrekvMHz;
     double r = 0.0, x = 0.0;
@@ -302,6 +307,7 @@ void TPekerstyring::FlyttLangsFrekvensen(int steg, bool tilEnden)
         return;
     p_.LangsSporet = true;
     p_.SporMHz = f;
+    p_.SporPunkt = static_cast<std::size_t>(k);
     const TSmithflate s = SmithFlate(u_.Plott);
     const TKompleks g = Refleksjon(r, x, SmithReferanse(filer_));
     p_.MusX = static_cast<int>(std::lround(InnenforPiksler(GammaTilX(s, g))));

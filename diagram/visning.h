@@ -74,6 +74,8 @@ struct TPeker {
     // The keyboard's cursor on the Smith chart is a frequency on the traces, not a place.
     bool LangsSporet = false;
     double SporMHz = 0.0;
+    // The trace's point it stands on: of two points at one frequency, which one.
+    std::size_t SporPunkt = 0;
 };
 
 // Lowest first and highest last frequency of all files; 1–30 MHz without files.

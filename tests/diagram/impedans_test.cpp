@@ -711,6 +711,38 @@ public:
     void SettStatustekst(const std::string&) override {}
 };
 
+// Two measured points at one frequency are two steps of the keyboard's cursor on the chart, not
+// a place it cannot get past.
+TEST(Smithdiagram, TastaturetForbiToPunkterPaaSammeFrekvens)
+{
+    auto fil = std::make_unique<TS1P>();
+    fil->Vis = true;
+    for (const auto& [f, r] : {std::pair{7.0, 20.0}, {7.1, 30.0}, {7.1, 40.0}, {7.2, 50.0}, {7.3, 60.0}})
+        fil->Punkter.push_back({f, r, 10.0, SWRFraImpedans(r, 10.0, 50.0)});
+    TFilListe filer;
+    filer.push_back(std::move(fil));
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    v.FraMHz = 6.95;
+    v.TilMHz = 7.35;
+    TUtforming u;
+    TegnDiagramBilde(600, 400, v, TDiagramData{filer}, &u);
+    TPeker peker;
+    TStilleEier eier;
+    TPekerstyring styring(eier, v, u, peker, filer);
+    styring.FlyttPekerenTilEnden(-1);
+    std::vector<std::size_t> steg = {peker.SporPunkt};
+    for (int i = 0; i < 5; ++i) {
+        styring.FlyttPekeren(1);
+        steg.push_back(peker.SporPunkt);
+    }
+    EXPECT_EQ(steg, (std::vector<std::size_t>{0, 1, 2, 3, 4, 4}));
+    styring.FlyttPekeren(-1);
+    styring.FlyttPekeren(-1);
+    EXPECT_EQ(peker.SporPunkt, 2u);
+    EXPECT_EQ(peker.SporMHz, 7.1);
+}
+
 TEST(Ytterpunkter, TallSomIkkeFaarPlassSkrivesMedTierpotens)
 {
     // A reference of 1e300 Ω (the Smith chart's heading and the pointer's read-out) and one of
