@@ -25,6 +25,9 @@ namespace {
 
 // Column 0 grows for A's and B's names to this width at most: the bands keep their room.
 constexpr int StorsteNavnekolonne = 300;
+// A name stands after its colour's square and keeps clear of the cell's right edge.
+constexpr int NavnInnrykk = 24;
+constexpr int NavnHoyreMarg = 4;
 
 } // namespace
 
@@ -91,8 +94,8 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
         lerret.SettBorstestil(TBorstestil::Klar);
     }
     const bool navn = celle.Art == TCelleart::Filnavn || celle.Art == TCelleart::Radnavn;
-    const int x = navn ? L + 24 : celle.Art == TCelleart::Hode ? (L + R - lerret.Tekstbredde(tekst)) / 2 : L + 6;
-    lerret.Tekst(x, y, celle.Art == TCelleart::Filnavn ? Navnetekst(lerret, tekst, R - 4 - x) : tekst);
+    const int x = navn ? L + NavnInnrykk : celle.Art == TCelleart::Hode ? (L + R - lerret.Tekstbredde(tekst)) / 2 : L + 6;
+    lerret.Tekst(x, y, celle.Art == TCelleart::Filnavn ? Navnetekst(lerret, tekst, R - NavnHoyreMarg - x) : tekst);
 }
 
 bool TMainForm::NavnForkortet(int rad) const
@@ -101,7 +104,7 @@ bool TMainForm::NavnForkortet(int rad) const
                                        Tilstand.VisBaandbredde);
     QFont f = font();
     f.setBold(Cellestil(celle, Skjermtoner(), false, false).Fet);
-    return QFontMetrics(f).horizontalAdvance(Tabell->Celle(0, rad)) > Tabell->Kolonnebredde(0) - 28;
+    return QFontMetrics(f).horizontalAdvance(Tabell->Celle(0, rad)) > Tabell->Kolonnebredde(0) - NavnInnrykk - NavnHoyreMarg;
 }
 
 // A file's first row as it fits: the name gives way in its middle ("dipol_2…60m"), the letter
