@@ -37,6 +37,8 @@ constexpr QSize MinsteKlippvindu(560, 220);
 // The remark column's width: the least it wraps to, and what the window asks for at first.
 constexpr int MinsteMerknad = 240;
 constexpr int OnsketMerknad = 360;
+// A long file name gives way in its middle (its tooltip has it whole) before the numbers do.
+constexpr int StorsteNavn = 280;
 
 } // namespace
 
@@ -114,6 +116,7 @@ TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu
                             QAbstractItemView::AnyKeyPressed);
     Tabell->setAccessibleName(QStringLiteral("Klippråd"));
     Tabell->setWordWrap(true);
+    Tabell->setTextElideMode(Qt::ElideMiddle);
     Tabell->viewport()->installEventFilter(this);
     connect(Tabell, &QTableWidget::itemChanged, this, &TKlippradVindu::LengdeEndret);
     lag->addWidget(Tabell, 1);
@@ -171,7 +174,7 @@ void TKlippradVindu::Fyll()
                                   : f.LengdeM ? QStringLiteral("Lengden i filnavnet; skriv en annen for å endre den")
                                               : QStringLiteral("Skriv antennens lengde i meter"));
             }
-            if (k == Merknadkolonne)
+            if (k == Merknadkolonne || k == 0)
                 celle->setToolTip(celle->text());
             if (k == 0 && (r == g.A || r == g.B)) {
                 QFont fet = celle->font();
@@ -184,6 +187,7 @@ void TKlippradVindu::Fyll()
     }
     for (int k = 0; k < Merknadkolonne; ++k)
         Tabell->resizeColumnToContents(k);
+    Tabell->setColumnWidth(0, std::min(Tabell->columnWidth(0), StorsteNavn));
     GiMerknadenRom();
     Tilpasning->setVisible(baand && g.MedTilpasning());
     if (baand && g.MedTilpasning())

@@ -326,3 +326,18 @@ TEST(Klipprad, SammeBaandIgjenBeholderMaalet)
     f.VelgBaand(4);
     EXPECT_EQ(f.Tilstand.Klippmaal(), 14.175);
 }
+
+// A long file name gives way in its middle and leaves the numbers in sight; its tooltip has it.
+TEST(Klipprad, LangtNavnViker)
+{
+    TTestvindu t;
+    const std::string langt = "dipol_21.60m_" + std::string(120, 'x');
+    TMainForm& f = t.Start({Dipol(t, langt + ".s1p", 7.05)});
+    f.VelgBaand(2);
+    f.VisKlipprad();
+    TKlippradVindu* k = f.Klippradvindu();
+    ASSERT_TRUE(k && k->Tabell->rowCount() == 1);
+    EXPECT_LE(k->Tabell->columnWidth(0), 280);
+    EXPECT_TRUE(k->Tabell->item(0, 0)->toolTip().startsWith(QString::fromStdString(langt)));
+    EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("21,600"));
+}
