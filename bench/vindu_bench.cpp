@@ -77,7 +77,7 @@ TFilListe Kopier(const TS1P& fil, int antall)
     TFilListe filer;
     for (int i = 0; i < antall; ++i) {
         filer.push_back(std::make_unique<TS1P>(fil));
-        filer.back()->Fargeindeks = i % 10;
+        filer.back()->Valg.Fargeindeks = i % 10;
     }
     return filer;
 }

@@ -200,13 +200,13 @@ TDipp FinnDippIBaand(const TS1P& fil, int i)
 
 bool BaandminnetGjelder(const TS1P& fil)
 {
-    const TBaandminne& m = fil.Baandene;
+    const TBaandminne& m = fil.Analyse.Baandene;
     return m.Baand.size() == AntallBaand && m.Data == fil.Punkter.data() &&
            m.Antall == fil.Punkter.size() && !fil.Punkter.empty() &&
            m.Forste == fil.Punkter.front() && m.Siste == fil.Punkter.back();
 }
 
-bool BaandminnetFullt(const TS1P& fil) { return fil.Baandene.Fullt && BaandminnetGjelder(fil); }
+bool BaandminnetFullt(const TS1P& fil) { return fil.Analyse.Baandene.Fullt && BaandminnetGjelder(fil); }
 
 void ByggBaandminne(TS1P& fil)
 {
@@ -220,28 +220,28 @@ void ByggBaandminne(TS1P& fil)
         m.Forste = fil.Punkter.front();
         m.Siste = fil.Punkter.back();
     }
-    fil.Baandene = std::move(m);
+    fil.Analyse.Baandene = std::move(m);
     // The rest from the dips now kept.
     for (int i = 0; i < AntallBaand; ++i) {
-        TBaandsvar& b = fil.Baandene.Baand[static_cast<std::size_t>(i)];
+        TBaandsvar& b = fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)];
         b.SWR = BaandSWR(fil, i);
         b.Bredde2 = Baandbredde(fil, i, 2.0);
         b.Bredde15 = Baandbredde(fil, i, 1.5);
         b.Resonans = Resonans(fil, i);
     }
-    fil.Baandene.Fullt = true;
+    fil.Analyse.Baandene.Fullt = true;
 }
 
 TDipp DippIBaand(const TS1P& fil, int i)
 {
-    return BaandminnetGjelder(fil) ? fil.Baandene.Baand[static_cast<std::size_t>(i)].Dipp
+    return BaandminnetGjelder(fil) ? fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].Dipp
                                    : FinnDippIBaand(fil, i);
 }
 
 TBaandSWR BaandSWR(const TS1P& fil, int i)
 {
     if (BaandminnetFullt(fil))
-        return fil.Baandene.Baand[static_cast<std::size_t>(i)].SWR;
+        return fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].SWR;
     const TBaand& b = Baandplan[i];
     const Punkter p = fil.Punkter;
     return BaandSWRMellom(fil, i, ForsteEtter(p, b.LavMHz), ForsteFraOgMed(p, b.HoyMHz));

@@ -14,10 +14,10 @@ constexpr std::size_t K = SWRBlokkstorrelse;
 std::size_t ForsteOver(const TS1P& fil, std::size_t m, double grense, bool opp)
 {
     const auto& p = fil.Punkter;
-    const bool blokker = fil.SWRBlokker.size() == (p.size() + K - 1) / K;
+    const bool blokker = fil.Analyse.SWRBlokker.size() == (p.size() + K - 1) / K;
     if (opp) {
         for (std::size_t j = m + 1; j < p.size();) {
-            if (blokker && j % K == 0 && fil.SWRBlokker[j / K].MaksSWR <= grense) {
+            if (blokker && j % K == 0 && fil.Analyse.SWRBlokker[j / K].MaksSWR <= grense) {
                 j += K;
                 continue;
             }
@@ -27,7 +27,7 @@ std::size_t ForsteOver(const TS1P& fil, std::size_t m, double grense, bool opp)
         }
     } else {
         for (std::size_t j = m; j-- > 0;) {
-            if (blokker && (j + 1) % K == 0 && fil.SWRBlokker[j / K].MaksSWR <= grense) {
+            if (blokker && (j + 1) % K == 0 && fil.Analyse.SWRBlokker[j / K].MaksSWR <= grense) {
                 j -= K - 1;
                 continue;
             }
@@ -49,7 +49,7 @@ double Krysning(const TPunkt& a, const TPunkt& b, double grense)
 TBaandbredde Baandbredde(const TS1P& fil, int i, double grense)
 {
     if (BaandminnetFullt(fil) && (grense == 2.0 || grense == 1.5)) {
-        const TBaandsvar& svar = fil.Baandene.Baand[static_cast<std::size_t>(i)];
+        const TBaandsvar& svar = fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)];
         return grense == 2.0 ? svar.Bredde2 : svar.Bredde15;
     }
     TBaandbredde b;
@@ -80,7 +80,7 @@ TBaandbredde Baandbredde(const TS1P& fil, int i, double grense)
 TResonans Resonans(const TS1P& fil, int i)
 {
     if (BaandminnetFullt(fil))
-        return fil.Baandene.Baand[static_cast<std::size_t>(i)].Resonans;
+        return fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].Resonans;
     TResonans r;
     const auto& p = fil.Punkter;
     const double fra = SokFra(i);

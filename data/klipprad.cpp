@@ -61,7 +61,7 @@ std::optional<double> LengdeFraNavn(std::string_view navn)
 
 std::optional<double> Lengde(const TS1P& fil)
 {
-    return fil.Lengde ? fil.Lengde : LengdeFraNavn(fil.Visningsnavn());
+    return fil.Valg.Lengde ? fil.Valg.Lengde : LengdeFraNavn(fil.Visningsnavn());
 }
 
 TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<double> lengdeM)

@@ -225,45 +225,62 @@ struct TBaandminne {
     TPunkt Forste, Siste;
 };
 
-// The measured values of a file and what is derived from them; TS1P adds the operations, and a
-// copy that keeps its band analysis.
-struct TMaalefil {
+// What one read of a file found: the points, the reference they were measured against, how the
+// reader understood the file, a date in its comments and the file as the read opened it. A new
+// read replaces it whole.
+struct TMaaling {
     std::string Filnavn;
     double Referanse = 50.0;
     std::vector<TPunkt> Punkter; // ascending in FrekvMHz; equal frequencies keep file order
+    TLeseinfo Leseinfo;
+    TFilstempel Stempel; // the file as it was opened by the read
+    // A date in a "!" comment before the data, as local wall time (see maaletid.h).
+    std::optional<std::int64_t> Kommentartid;
+};
+
+// What is derived from one measurement's points, made once for them (see Analyser): the block
+// summaries every range question walks, and every band's analysis.
+struct TAnalyse {
+    std::vector<TSWRBlokk> SWRBlokker;
+    std::vector<TRXBlokk> RXBlokker;
+    std::vector<TGammaboks> Gammabokser; // for every Gammaboksstorrelse points
+    TBaandminne Baandene;
+};
+
+// What the user chose for a file; a new read of it keeps them.
+struct TFilvalg {
     std::int32_t Fargeindeks = 0;
     bool Vis = true;
     // The antenna's length in metres as the user gave it, for trim advice; without it, the one in
     // the file's name counts (see Lengde).
     std::optional<double> Lengde;
-    TLeseinfo Leseinfo;
-    std::vector<TSWRBlokk> SWRBlokker; // derived from Punkter by every successful read
-    std::vector<TRXBlokk> RXBlokker;   // likewise
-    std::vector<TGammaboks> Gammabokser; // likewise, for every Gammaboksstorrelse points
-    TBaandminne Baandene;              // likewise
-    TFilstempel Stempel; // the file as it was opened by the last read
-    // The file changed or went, and could not be read again: the points are from the read before.
-    bool Foreldet = false;
-    // A date in a "!" comment before the data, as local wall time (see maaletid.h).
-    std::optional<std::int64_t> Kommentartid;
 };
 
-class TS1P : public TMaalefil {
+// One loaded file: its measurement, the analysis made from it, and the user's choices for it.
+class TS1P : public TMaaling {
 public:
+    TAnalyse Analyse;
+    TFilvalg Valg;
+    // The file changed or went, and could not be read again: the points are from the read before.
+    bool Foreldet = false;
+
     TS1P() = default;
     TS1P(const TS1P& a);
     TS1P& operator=(const TS1P& a);
     TS1P(TS1P&&) noexcept = default;
     TS1P& operator=(TS1P&&) noexcept = default;
 
-    // Takes over everything a new read of the file found, keeping what the user chose for it
-    // (its colour, check mark and length): whatever a read fills in comes along, field by field or not.
+    // Takes the measurement and analysis of a new read of the file, keeping the user's choices;
+    // its points are no longer from an older read.
     void TaMaalingFra(TS1P&& ny);
 
-    // Reads the file; on failure the message names the reason and the object is of no further use.
+    // Reads the file and analyses it; on failure the message names the reason and the object is
+    // of no further use.
     bool LesS1P(const std::string& filnavn, std::string& melding,
                 TLesestyring* styring = nullptr);
     bool LesLinjer(const std::vector<std::string>& linjer, std::string& melding);
+    // Makes the analysis anew from the current points.
+    void Analyser();
 
     // File name without folder and extension.
     std::string Visningsnavn() const;

@@ -43,7 +43,7 @@ void FyllSWRBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
         TYtterst swr(p[start].SWR, start);
         for (std::size_t k = start + 1; k < slutt; ++k)
             swr.Ta(p[k].SWR, k);
-        fil.SWRBlokker[b] = {swr.Min, swr.Maks, swr.MinIndeks, swr.MaksIndeks};
+        fil.Analyse.SWRBlokker[b] = {swr.Min, swr.Maks, swr.MinIndeks, swr.MaksIndeks};
     }
 }
 
@@ -66,12 +66,12 @@ void FyllRXBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
                 q = {std::min(q.MinRe, g.Re), std::max(q.MaksRe, g.Re), std::min(q.MinIm, g.Im),
                      std::max(q.MaksIm, g.Im)};
             }
-            fil.Gammabokser[fra / F] = q;
+            fil.Analyse.Gammabokser[fra / F] = q;
             blokk = fra == start ? q
                                  : TGammaboks{std::min(blokk.MinRe, q.MinRe), std::max(blokk.MaksRe, q.MaksRe),
                                               std::min(blokk.MinIm, q.MinIm), std::max(blokk.MaksIm, q.MaksIm)};
         }
-        fil.RXBlokker[b] = {r.Min, r.Maks, x.Min, x.Maks, r.MinIndeks, r.MaksIndeks, x.MinIndeks,
+        fil.Analyse.RXBlokker[b] = {r.Min, r.Maks, x.Min, x.Maks, r.MinIndeks, r.MaksIndeks, x.MinIndeks,
                             x.MaksIndeks, blokk.MinRe, blokk.MaksRe, blokk.MinIm, blokk.MaksIm};
     }
 }
@@ -82,16 +82,16 @@ constexpr std::size_t MinsteDelteBlokker = std::size_t{1} << 16;
 // Sizes SWRBlokker for the current points; the number of blocks.
 std::size_t GiPlassTilSWR(TS1P& fil)
 {
-    fil.SWRBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
-    return fil.SWRBlokker.size();
+    fil.Analyse.SWRBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
+    return fil.Analyse.SWRBlokker.size();
 }
 
 // Sizes RXBlokker and Gammabokser for the current points; the number of blocks.
 std::size_t GiPlassTilRX(TS1P& fil)
 {
-    fil.Gammabokser.assign(AntallBlokker(fil.Punkter.size(), Gammaboksstorrelse), {});
-    fil.RXBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
-    return fil.RXBlokker.size();
+    fil.Analyse.Gammabokser.assign(AntallBlokker(fil.Punkter.size(), Gammaboksstorrelse), {});
+    fil.Analyse.RXBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
+    return fil.Analyse.RXBlokker.size();
 }
 
 } // namespace
@@ -129,7 +129,7 @@ std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
     std::size_t m = fra;
     double laveste = p[fra].SWR;
     GjennomgaaBlokkvis(
-        fil, fil.SWRBlokker, fra, til,
+        fil, fil.Analyse.SWRBlokker, fra, til,
         [&](std::size_t k) {
             if (p[k].SWR < laveste) {
                 laveste = p[k].SWR;
@@ -152,7 +152,7 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
     const auto& p = fil.Punkter;
     TYtterst y(p[fra].SWR, fra);
     GjennomgaaBlokkvis(
-        fil, fil.SWRBlokker, fra, til, [&](std::size_t k) { y.Ta(p[k].SWR, k); },
+        fil, fil.Analyse.SWRBlokker, fra, til, [&](std::size_t k) { y.Ta(p[k].SWR, k); },
         [&](const TSWRBlokk& b) {
             y.Ta(b.MinSWR, b.MinIndeks, b.MaksSWR, b.MaksIndeks);
             return true;
@@ -168,7 +168,7 @@ void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::s
     const auto verdi = [&](std::size_t k) { return reaktans ? p[k].X : p[k].R; };
     TYtterst y(verdi(fra), fra);
     GjennomgaaBlokkvis(
-        fil, fil.RXBlokker, fra, til, [&](std::size_t k) { y.Ta(verdi(k), k); },
+        fil, fil.Analyse.RXBlokker, fra, til, [&](std::size_t k) { y.Ta(verdi(k), k); },
         [&](const TRXBlokk& b) {
             if (reaktans)
                 y.Ta(b.MinX, b.MinXIndeks, b.MaksX, b.MaksXIndeks);
@@ -186,7 +186,7 @@ void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, do
     lo = std::numeric_limits<double>::infinity();
     hi = -lo;
     GjennomgaaBlokkvis(
-        fil, fil.RXBlokker, fra, til,
+        fil, fil.Analyse.RXBlokker, fra, til,
         [&](std::size_t k) {
             lo = std::min({lo, p[k].R, p[k].X});
             hi = std::max({hi, p[k].R, p[k].X});

@@ -97,9 +97,9 @@ public:
     {
         fil_.Referanse = 50.0;
         fil_.Punkter.clear();
-        fil_.SWRBlokker.clear();
-        fil_.RXBlokker.clear();
-        fil_.Gammabokser.clear();
+        fil_.Analyse.SWRBlokker.clear();
+        fil_.Analyse.RXBlokker.clear();
+        fil_.Analyse.Gammabokser.clear();
         fil_.Leseinfo = TLeseinfo{};
         fil_.Kommentartid.reset();
     }
@@ -310,8 +310,6 @@ private:
         // The array was sized to the line count; copying it only pays when much of it is unused.
         if (p.capacity() - p.size() > p.size() / 8 + 64)
             p.shrink_to_fit();
-        ByggBlokkene(fil_);
-        ByggBaandminne(fil_);
     }
 
     enum class Format { RI, MA, DB };
@@ -890,13 +888,13 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
     s1p.Filnavn = filnavn;
     const auto glem = [&s1p] {
         s1p.Punkter = {};
-        s1p.SWRBlokker = {};
-        s1p.RXBlokker = {};
-        s1p.Gammabokser = {};
-        s1p.Baandene = {};
+        s1p.Analyse = {};
     };
     try {
-        return LesFil(s1p, filnavn, blokk, melding, styring, kanDele);
+        if (!LesFil(s1p, filnavn, blokk, melding, styring, kanDele))
+            return false;
+        s1p.Analyser();
+        return true;
     } catch (const std::bad_alloc&) {
         glem();
         melding = "Filen er for stor til å leses";
@@ -910,12 +908,12 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
 
 // A copy has the same points in an array of its own: the analysis found in the original's answers
 // for them, when it answered for the original's.
-TS1P::TS1P(const TS1P& a) : TMaalefil(a)
+TS1P::TS1P(const TS1P& a) : TMaaling(a), Analyse(a.Analyse), Valg(a.Valg), Foreldet(a.Foreldet)
 {
     if (!BaandminnetGjelder(a))
-        Baandene = {};
+        Analyse.Baandene = {};
     else
-        Baandene.Data = Punkter.data();
+        Analyse.Baandene.Data = Punkter.data();
 }
 
 TS1P& TS1P::operator=(const TS1P& a)
@@ -927,13 +925,15 @@ TS1P& TS1P::operator=(const TS1P& a)
 
 void TS1P::TaMaalingFra(TS1P&& ny)
 {
-    const std::int32_t farge = Fargeindeks;
-    const bool vis = Vis;
-    const std::optional<double> lengde = Lengde;
-    *this = std::move(ny);
-    Fargeindeks = farge;
-    Vis = vis;
-    Lengde = lengde;
+    TMaaling::operator=(std::move(ny));
+    Analyse = std::move(ny.Analyse);
+    Foreldet = false;
+}
+
+void TS1P::Analyser()
+{
+    ByggBlokkene(*this);
+    ByggBaandminne(*this);
 }
 
 bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring* styring)
@@ -950,7 +950,10 @@ bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& meldin
         if (!leser.Linje(l))
             break;
     melding = leser.Melding;
-    return leser.Avslutt(melding);
+    if (!leser.Avslutt(melding))
+        return false;
+    Analyser();
+    return true;
 }
 
 std::string TS1P::Visningsnavn() const { return ::Visningsnavn(Filnavn); }

@@ -29,8 +29,8 @@ std::vector<std::uint64_t> TDiagramlag::Nokkel(int W, int H, double dpr, int dpi
     n.reserve(n.size() + 5 * data.Filer.size());
     for (const auto& f : data.Filer) {
         n.push_back(Bits(f.get()));
-        n.push_back(f->Vis);
-        n.push_back(std::uint64_t(f->Fargeindeks));
+        n.push_back(f->Valg.Vis);
+        n.push_back(std::uint64_t(f->Valg.Fargeindeks));
         n.push_back(Bits(f->Punkter.data()));
         n.push_back(f->Punkter.size());
     }
@@ -61,7 +61,7 @@ const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisnin
         QPainter bildemaler(&bilde_);
         TLerret lerret(bildemaler);
         const auto vist = static_cast<std::size_t>(
-            std::count_if(data.Filer.begin(), data.Filer.end(), [](const auto& f) { return f->Vis; }));
+            std::count_if(data.Filer.begin(), data.Filer.end(), [](const auto& f) { return f->Valg.Vis; }));
         if (vist < delvisFra_) {
             underlag_ = TegnUnderlag(lerret, W, H, utforming_, v, data);
             ferdig_ = true;

@@ -74,7 +74,7 @@ void Punkter(Maler& m)
         const bool ab = m.ErAEllerB(*p.Fil);
         const int r = ab ? 6 : 4;
         m.L.SettPensel(Svart, ab ? 2 : 1);
-        m.L.SettBorste(Filfarge(p.Fil->Fargeindeks));
+        m.L.SettBorste(Filfarge(p.Fil->Valg.Fargeindeks));
         if (!p.Dipp.Funnet) {
             // No dip in the band: a triangle on the bottom edge, so the file is not lost.
             m.L.Polygon(QPolygon({QPoint(x - r, m.P().Bottom), QPoint(x + r, m.P().Bottom),
@@ -156,7 +156,7 @@ void HistorikkPeker(Maler& m)
     m.L.Linje(x, m.P().Top, x, m.P().Bottom);
     if (p.Dipp.Funnet) {
         const int y = Fy(m, p.Dipp.FrekvMHz);
-        m.L.SettPensel(Filfarge(p.Fil->Fargeindeks), 2);
+        m.L.SettPensel(Filfarge(p.Fil->Valg.Fargeindeks), 2);
         m.L.SettBorstestil(TBorstestil::Klar);
         m.L.Ellipse(x - 9, y - 9, x + 10, y + 10);
     }

@@ -66,8 +66,8 @@ void UtenforAksen(Maler& m)
                 const int x = m.X(p.FrekvMHz);
                 const int y = ohm > m.U.Ohm.Til ? m.P().Top + 1 : m.P().Bottom - 1;
                 const int retning = ohm > m.U.Ohm.Til ? 1 : -1; // the tip towards the edge
-                m.L.SettPensel(Filfarge(fil.Fargeindeks));
-                m.L.SettBorste(Filfarge(fil.Fargeindeks));
+                m.L.SettPensel(Filfarge(fil.Valg.Fargeindeks));
+                m.L.SettBorste(Filfarge(fil.Valg.Fargeindeks));
                 m.L.Polygon(QPolygon({QPoint(x, y), QPoint(x - 5, y + retning * 8), QPoint(x + 5, y + retning * 8)}));
             }
         }
@@ -80,7 +80,7 @@ void RogXKurver(Maler& m)
 {
     m.ForHverVistFil([&](const TS1P& fil) {
         const int bredde = m.ErAEllerB(fil) ? 3 : 2;
-        const QColor farge = Filfarge(fil.Fargeindeks);
+        const QColor farge = Filfarge(fil.Valg.Fargeindeks);
         m.L.SettPensel(farge, bredde);
         m.L.Polylinje(ByggKurve(fil, m.A, TOhmverdi::R));
         m.L.SettPensel(farge, bredde, TPenselstil::Stiplet);
@@ -154,7 +154,7 @@ void ImpedansPeker(Maler& m)
         if (!ImpedansVed(fil, f, r, x))
             return;
         for (const double ohm : {r, x})
-            merker.Legg(p.MusX, OhmTilY(m.A, ohm), Filfarge(fil.Fargeindeks));
+            merker.Legg(p.MusX, OhmTilY(m.A, ohm), Filfarge(fil.Valg.Fargeindeks));
     });
     merker.Tegn(m.L);
 }

@@ -58,7 +58,7 @@ Maler::TForklaringsvalg Maler::VelgForklaring(int y0, int bredde) const
     TForklaringsvalg valg;
     int linjer = 0;
     for (const auto& f : D.Filer)
-        if (f->Vis) {
+        if (f->Valg.Vis) {
             valg.Filer.push_back(f.get());
             if (linjer <= plass) // beyond it the count no longer matters
                 linjer += static_cast<int>(Linjer(Forklaring(*f), bredde).size());
@@ -84,7 +84,7 @@ QPoint Maler::Forklaringsplass(const std::vector<QRect>& bokser) const
         return {};
     std::vector<QRect> dipper;
     for (const auto& f : D.Filer) {
-        if (!f->Vis)
+        if (!f->Valg.Vis)
             continue;
         for (int i = 0; i < AntallBaand; ++i) {
             const TDipp d = DippIBaand(*f, i);
@@ -340,7 +340,7 @@ int Maler::Forklaringer(int x0, int y, const TForklaringsvalg& valg, std::vector
                                              : Linjer(Forklaring(*fil), bredde);
         boks(linjer);
         if (tegn)
-            Forklaringsstrek(Filfarge(fil->Fargeindeks), x0, y + TH / 2);
+            Forklaringsstrek(Filfarge(fil->Valg.Fargeindeks), x0, y + TH / 2);
         skriv(linjer);
     }
     if (valg.Utelatt > 0) {

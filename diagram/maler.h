@@ -53,7 +53,7 @@ struct Maler {
     void ForHverVistFil(F&& f) const
     {
         const auto hver = [&](std::size_t i) {
-            if (D.Filer[i]->Vis)
+            if (D.Filer[i]->Valg.Vis)
                 f(*D.Filer[i]);
         };
         if (Delvis)
@@ -69,7 +69,7 @@ struct Maler {
     {
         const auto alle = [&](std::size_t) {
             for (const auto& fil : D.Filer)
-                if (fil->Vis)
+                if (fil->Valg.Vis)
                     f(*fil);
         };
         if (Delvis)
@@ -80,7 +80,7 @@ struct Maler {
 
     bool NoenVist() const
     {
-        return std::any_of(D.Filer.begin(), D.Filer.end(), [](const auto& f) { return f->Vis; });
+        return std::any_of(D.Filer.begin(), D.Filer.end(), [](const auto& f) { return f->Valg.Vis; });
     }
 
     // What the views over frequency share below their curves: bands, drag band, the frequency

@@ -83,14 +83,14 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
             y = 0;
         }
         m.fillRect(QRect(0, y + 3, 14, 10), Qt::black);
-        m.fillRect(QRect(1, y + 4, 12, 8), Filfarge(fil->Fargeindeks));
+        m.fillRect(QRect(1, y + 4, 12, 8), Filfarge(fil->Valg.Fargeindeks));
         QString navn = Q(fil->Visningsnavn());
         if (fil.get() == r.A)
             navn += QStringLiteral("  (A)");
         if (fil.get() == r.B)
             navn += QStringLiteral("  (B)");
         navn += Q(Foreldetmerke(*fil));
-        if (!fil->Vis)
+        if (!fil->Valg.Vis)
             navn += QStringLiteral("  (skjult i diagrammet)");
         m.setFont(Rapportfont(9, true));
         m.drawText(QPoint(22, y + 13), navn);
@@ -138,7 +138,7 @@ void TegnForklaringen(QPainter& m, TSider& sider, const TRapport& r)
                QStringLiteral("Forklaring til diagrammet"));
     y += 30;
     for (const auto& fil : r.Filer) {
-        if (!fil->Vis)
+        if (!fil->Valg.Vis)
             continue;
         m.setFont(Rapportfont(8, fil.get() == r.A || fil.get() == r.B));
         const QRect rom(22, y, flate.width() - 22, 14 * 6);
@@ -149,7 +149,7 @@ void TegnForklaringen(QPainter& m, TSider& sider, const TRapport& r)
             y = 0;
         }
         m.fillRect(QRect(0, y + 2, 14, 10), Qt::black);
-        m.fillRect(QRect(1, y + 3, 12, 8), Filfarge(fil->Fargeindeks));
+        m.fillRect(QRect(1, y + 3, 12, 8), Filfarge(fil->Valg.Fargeindeks));
         m.drawText(QRect(22, y, flate.width() - 22, hoyde), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                    tekster.Forklaring(*fil));
         y += hoyde + 4;
@@ -247,7 +247,7 @@ void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
             const QRect celle(blokk.X[i], y, blokk.W[i], Rad);
             const TCellesort sort = Cellesort(r.Filer, r.A, r.B, rad, k, r.VisBaandbredde);
             const TS1P* fil = sort.Fil >= 0 ? r.Filer[sort.Fil].get() : nullptr;
-            const TCellestil stil = Cellestil(sort, farger, false, fil && !fil->Vis);
+            const TCellestil stil = Cellestil(sort, farger, false, fil && !fil->Valg.Vis);
             m.fillRect(celle, stil.Bakgrunn);
             m.setPen(farger.Linje);
             m.drawRect(celle.adjusted(0, 0, -1, -1));
@@ -258,7 +258,7 @@ void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
             if (filnavn) {
                 m.fillRect(QRect(celle.left() + 4, celle.top() + 4, 14, Rad - 8), Qt::black);
                 m.fillRect(QRect(celle.left() + 5, celle.top() + 5, 12, Rad - 10),
-                           Filfarge(fil->Fargeindeks));
+                           Filfarge(fil->Valg.Fargeindeks));
             }
             const QRect tekstflate = celle.adjusted(filnavn ? 22 : 4, 0, -2, 0);
             // Only a name is shortened; a number is given room enough.

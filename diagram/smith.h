@@ -49,7 +49,7 @@ void GjennomgaaRefleksjoner(const TS1P& fil, double z0, std::size_t fra, std::si
                             Punkt&& punkt, Blokk&& blokk)
 {
     static const std::vector<TRXBlokk> ingen;
-    GjennomgaaBlokkvis(fil, z0 == fil.Referanse ? fil.RXBlokker : ingen, fra, til, punkt, blokk);
+    GjennomgaaBlokkvis(fil, z0 == fil.Referanse ? fil.Analyse.RXBlokker : ingen, fra, til, punkt, blokk);
 }
 
 // The point of the view nearest the pixel (x, y) on the chart; the file's point count when the

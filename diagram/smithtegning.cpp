@@ -186,17 +186,17 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
                                    std::abs(GammaTilY(s, {0.0, maksIm}) - p.y()));
         return dx * dx + dy * dy < 1.0;
     };
-    const bool fine = fil.Gammabokser.size() == (fil.Punkter.size() + Gammaboksstorrelse - 1) / Gammaboksstorrelse;
+    const bool fine = fil.Analyse.Gammabokser.size() == (fil.Punkter.size() + Gammaboksstorrelse - 1) / Gammaboksstorrelse;
     GjennomgaaRefleksjoner(fil, z0, spenn.Fra, spenn.Til - 1, ta, [&](const TRXBlokk& b) {
         if (naerBoks(b.MinGRe, b.MaksGRe, b.MinGIm, b.MaksGIm))
             return true;
         if (!fine)
             return false;
         // The block's own first point: its place in the file, from the box's place in the array.
-        const auto blokk = static_cast<std::size_t>(&b - fil.RXBlokker.data());
+        const auto blokk = static_cast<std::size_t>(&b - fil.Analyse.RXBlokker.data());
         for (std::size_t q = 0; q < SWRBlokkstorrelse / Gammaboksstorrelse; ++q) {
             const std::size_t forste = blokk * SWRBlokkstorrelse + q * Gammaboksstorrelse;
-            const TGammaboks& g = fil.Gammabokser[forste / Gammaboksstorrelse];
+            const TGammaboks& g = fil.Analyse.Gammabokser[forste / Gammaboksstorrelse];
             if (naerBoks(g.MinRe, g.MaksRe, g.MinIm, g.MaksIm))
                 continue;
             for (std::size_t k = forste; k < forste + Gammaboksstorrelse; ++k)
@@ -239,7 +239,7 @@ void Smithkurver(Maler& m, const TSmithflate& s, double z0)
     const TRekt omraade = Smithomraade(s, m.P());
     m.ForHverVistFil([&](const TS1P& fil) {
         const QPolygonF kurve = Smithkurve(fil, m.V, s, z0);
-        const QColor farge = Filfarge(fil.Fargeindeks);
+        const QColor farge = Filfarge(fil.Valg.Fargeindeks);
         const int bredde = m.ErAEllerB(fil) ? 3 : 2;
         m.L.SettPensel(farge, bredde);
         if (kurve.size() == 1 || (kurve.size() == 2 && kurve[0] == kurve[1]))
@@ -269,7 +269,7 @@ std::vector<TDippmerke> Dippmerker(Maler& m, const TSmithflate& s, double z0)
 {
     std::vector<TDippmerke> merker;
     m.ForHverVistFilSamlet([&](const TS1P& fil) {
-        const QColor farge = Filfarge(fil.Fargeindeks);
+        const QColor farge = Filfarge(fil.Valg.Fargeindeks);
         for (int i = 0; m.D.VisDipper && i < AntallBaand; ++i) {
             const TDipp d = DippIBaand(fil, i);
             double r = 0.0, x = 0.0;
@@ -327,7 +327,7 @@ std::vector<QRect> Opptatt(Maler& m, const TSmithflate& s, const std::vector<TDi
 void Frekvensmerker(Maler& m, const TSmithflate& s, double z0, const std::vector<TDippmerke>& dipper)
 {
     const bool alleNavn = std::count_if(m.D.Filer.begin(), m.D.Filer.end(),
-                                        [](const auto& f) { return f->Vis; }) == 1;
+                                        [](const auto& f) { return f->Valg.Vis; }) == 1;
     struct TMerke {
         double MHz;
         QPoint P;
@@ -351,7 +351,7 @@ void Frekvensmerker(Maler& m, const TSmithflate& s, double z0, const std::vector
             double r = 0.0, x = 0.0;
             if (ImpedansVed(fil, f, r, x))
                 egne.push_back({f, Heltallspunkt(Punkt(s, InnenforTegneflaten(Refleksjon(r, x, z0)))),
-                                Filfarge(fil.Fargeindeks), alleNavn || m.ErAEllerB(fil)});
+                                Filfarge(fil.Valg.Fargeindeks), alleNavn || m.ErAEllerB(fil)});
         }
         // A file that is one impedance throughout is a spot, and a square over it would hide it.
         if (std::all_of(egne.begin(), egne.end(), [&](const TMerke& k) { return k.P == egne[0].P; }))
@@ -513,7 +513,7 @@ void SmithPeker(Maler& m)
             x = fil.Punkter[k].X;
         }
         const QPoint c = Heltallspunkt(Punkt(s, Refleksjon(r, x, z0)));
-        merker.Legg(c.x(), c.y(), Filfarge(fil.Fargeindeks));
+        merker.Legg(c.x(), c.y(), Filfarge(fil.Valg.Fargeindeks));
     });
     merker.Tegn(m.L);
 }

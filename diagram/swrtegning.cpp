@@ -44,9 +44,9 @@ void Maler::Kurver()
         const QPolygon kurve = ByggKurve(fil, A);
         if (kurve.size() < 2)
             return;
-        L.SettPensel(Filfarge(fil.Fargeindeks), ErAEllerB(fil) ? 3 : 2);
+        L.SettPensel(Filfarge(fil.Valg.Fargeindeks), ErAEllerB(fil) ? 3 : 2);
         L.Polylinje(kurve);
-        L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+        L.SettPensel(Filfarge(fil.Valg.Fargeindeks), 1);
     });
 }
 
@@ -62,7 +62,7 @@ void Maler::Dipper()
             const int x = X(d.FrekvMHz);
             const int y = Y(d.SWR);
             L.SettPensel(Svart);
-            L.SettBorste(Filfarge(fil.Fargeindeks));
+            L.SettBorste(Filfarge(fil.Valg.Fargeindeks));
             L.Ellipse(x - 5, y - 5, x + 6, y + 6);
         }
     });
@@ -82,7 +82,7 @@ void Maler::ValgtBaand()
         if (!s.Gyldig)
             return;
         const int y = Y(s.SWRMidt);
-        L.SettBorste(Filfarge(fil.Fargeindeks));
+        L.SettBorste(Filfarge(fil.Valg.Fargeindeks));
         L.SettPensel(Svart);
         L.Rektangel(xc - 4, y - 4, xc + 5, y + 5);
     });
@@ -103,13 +103,13 @@ void Maler::Baandbredder()
         const int y = y0 + 4 * (n % 6);
         const int x1 = X(b.FraMHz);
         const int x2 = X(b.TilMHz);
-        L.SettPensel(Filfarge(fil.Fargeindeks), 2);
+        L.SettPensel(Filfarge(fil.Valg.Fargeindeks), 2);
         L.Linje(x1, y, x2 + 1, y);
         if (!b.AapenNede)
             L.Linje(x1, y - 5, x1, y + 6);
         if (!b.AapenOppe)
             L.Linje(x2, y - 5, x2, y + 6);
-        L.SettPensel(Filfarge(fil.Fargeindeks), 1);
+        L.SettPensel(Filfarge(fil.Valg.Fargeindeks), 1);
         ++n;
     });
 }
@@ -139,7 +139,7 @@ void Maler::Peker()
         double s = 0.0;
         if (!SWRVed(fil, f, s))
             return;
-        merker.Legg(p.MusX, KurvensY(fil, f, p.MusX), Filfarge(fil.Fargeindeks));
+        merker.Legg(p.MusX, KurvensY(fil, f, p.MusX), Filfarge(fil.Valg.Fargeindeks));
     });
     merker.Tegn(L);
 }

@@ -108,7 +108,7 @@ void Historikkflate(TUtforming& u, const TVisning& v, const TDiagramData& data, 
         return;
     std::vector<const TS1P*> vist;
     for (const auto& f : data.Filer)
-        if (f->Vis)
+        if (f->Valg.Vis)
             vist.push_back(f.get());
     h.Punkter = Historikk(vist, v.ValgtBaand);
     double fra = 0.0, til = 0.0;

@@ -77,7 +77,7 @@ int LedigFarge(const TFilListe& filer)
     bool brukt[10] = {};
     int antallBrukt = 0;
     for (const auto& f : filer) {
-        const int c = f->Fargeindeks;
+        const int c = f->Valg.Fargeindeks;
         if (c >= 0 && c < 10 && !brukt[c]) {
             brukt[c] = true;
             if (++antallBrukt == 10)

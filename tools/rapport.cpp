@@ -377,7 +377,7 @@ TLesteFiler LesFilene(const TValg& valg)
             lest.EtterPlass.push_back(nullptr);
             continue;
         }
-        fil->Fargeindeks = static_cast<int>(lest.Filer.size() % 10);
+        fil->Valg.Fargeindeks = static_cast<int>(lest.Filer.size() % 10);
         lest.EtterPlass.push_back(fil.get());
         lest.Stier.push_back(sti);
         lest.Filer.push_back(std::move(fil));

@@ -83,10 +83,10 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
                           : Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" + FormaterTall(f->SisteMHz(), "0.###"));
         case Qt::DecorationRole:
             if (k == 0 && kilder_.Fargebilder)
-                return QIcon((*kilder_.Fargebilder)[static_cast<std::size_t>(((f->Fargeindeks % 10) + 10) % 10)]);
+                return QIcon((*kilder_.Fargebilder)[static_cast<std::size_t>(((f->Valg.Fargeindeks % 10) + 10) % 10)]);
             return {};
         case Qt::CheckStateRole:
-            return k == 0 ? QVariant(f->Vis ? Qt::Checked : Qt::Unchecked) : QVariant();
+            return k == 0 ? QVariant(f->Valg.Vis ? Qt::Checked : Qt::Unchecked) : QVariant();
         case Qt::ToolTipRole:
             return Q(Filbeskrivelse(*f)); // which says why a row is in italics
         case Qt::FontRole:

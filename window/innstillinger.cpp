@@ -214,7 +214,7 @@ void TMainForm::LagreInnstillinger()
     // The loaded files, then those of the last settings that a load called off never reached.
     valg.Filer.reserve(Tilstand.Filer.size() + ulesteFiler_.size());
     for (const auto& f : Tilstand.Filer)
-        valg.Filer.push_back({f->Filnavn, f->Vis, f->Lengde});
+        valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde});
     for (const TUlestFil& u : ulesteFiler_)
         valg.Filer.push_back(u.Fil);
     valg.A = LagretPlass(ventendeA_, Tilstand.A());

@@ -170,7 +170,7 @@ void TKlippradVindu::Fyll()
                 celle->setData(Qt::UserRole, QVariant::fromValue(static_cast<const void*>(f.Fil)));
                 if (!f.LengdeM)
                     celle->setText({});
-                celle->setToolTip(f.Fil->Lengde ? QStringLiteral("Oppgitt lengde; tøm feltet for lengden i filnavnet")
+                celle->setToolTip(f.Fil->Valg.Lengde ? QStringLiteral("Oppgitt lengde; tøm feltet for lengden i filnavnet")
                                   : f.LengdeM ? QStringLiteral("Lengden i filnavnet; skriv en annen for å endre den")
                                               : QStringLiteral("Skriv antennens lengde i meter"));
             }
@@ -335,6 +335,6 @@ void TMainForm::SettLengde(const TS1P* fil, std::optional<double> meter)
     const int i = Tilstand.Plass(fil);
     if (i < 0)
         return;
-    Tilstand.Filer[static_cast<std::size_t>(i)]->Lengde = meter;
+    Tilstand.Filer[static_cast<std::size_t>(i)]->Valg.Lengde = meter;
     OppdaterKlipprad();
 }

@@ -201,8 +201,8 @@ void TMainForm::LastFilene()
         const std::size_t gjort = LesFiler(
             navn, false,
             [&](std::size_t i) {
-                Tilstand.Filer.back()->Vis = filer[i].Vis;
-                Tilstand.Filer.back()->Lengde = filer[i].Lengde;
+                Tilstand.Filer.back()->Valg.Vis = filer[i].Vis;
+                Tilstand.Filer.back()->Valg.Lengde = filer[i].Lengde;
             },
             [&](std::size_t i, const TLesing& lest) {
                 if (lest.Mappe)
@@ -544,8 +544,8 @@ bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
         return false;
     }
     const TLagretFil lagret = u->Fil;
-    lest.Fil->Vis = lagret.Vis;
-    lest.Fil->Lengde = lagret.Lengde;
+    lest.Fil->Valg.Vis = lagret.Vis;
+    lest.Fil->Valg.Lengde = lagret.Lengde;
     if (!Tilstand.LeggTil(std::move(lest.Fil)))
         return false; // the user added it meanwhile
     GlemUlest(sti);

@@ -71,7 +71,7 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
     const TTabellfarger farger = Skjermfarger(pal.color(QPalette::Base), pal.color(QPalette::Button),
                                               pal.color(QPalette::Text), Graatekst());
     const TCellestil stil = Cellestil(celle, farger, k >= 1 && k - 1 == Tilstand.Visning.ValgtBaand,
-                                      fil && !fil->Vis);
+                                      fil && !fil->Valg.Vis);
 
     TLerret lerret(maler);
     lerret.SettBorste(stil.Bakgrunn);
@@ -89,7 +89,7 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
         lerret.SettKursiv(true);
     if (celle.Art == TCelleart::Filnavn) {
         lerret.SettPensel(Qt::black);
-        lerret.SettBorste(Filfarge(fil->Fargeindeks));
+        lerret.SettBorste(Filfarge(fil->Valg.Fargeindeks));
         lerret.Rektangel(L + 4, T + 6, L + 18, B - 6);
         lerret.SettBorstestil(TBorstestil::Klar);
     }
@@ -150,7 +150,7 @@ void TMainForm::TabellMusOpp(Qt::MouseButton knapp, QPoint p)
 void TMainForm::FilAvkrysset(int i, bool vis)
 {
     if (Tilstand.ErFil(i))
-        Tilstand.Filer[static_cast<std::size_t>(i)]->Vis = vis;
+        Tilstand.Filer[static_cast<std::size_t>(i)]->Valg.Vis = vis;
     Tabell->viewport()->update();
     Diagram->update();
     OppdaterKlipprad();

@@ -13,7 +13,7 @@ bool TTilstand::LeggTil(std::unique_ptr<TS1P> fil)
 {
     if (!fil || !stier_.insert(StinokkelFor(fil->Filnavn)).second)
         return false;
-    fil->Fargeindeks = LedigFarge(Filer);
+    fil->Valg.Fargeindeks = LedigFarge(Filer);
     SisteMappe = Mappedel(fil->Filnavn);
     Filer.push_back(std::move(fil));
     return true;
@@ -135,7 +135,7 @@ TKlippgrunnlag TTilstand::Klippgrunnlag() const
     g.Baand = KlippBaand;
     g.MaalMHz = Klippmaal().value_or(0.0);
     for (const auto& fil : Filer) {
-        if (!fil->Vis)
+        if (!fil->Valg.Vis)
             continue;
         if (fil.get() == FilA())
             g.A = static_cast<int>(g.Filer.size());

@@ -296,10 +296,10 @@ TEST(Blokker, ToHalvdelerSomEtStrekk)
         const auto likt = [](const auto& a, const auto& b) {
             return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
         };
-        EXPECT_TRUE(likt(en.SWRBlokker, to.SWRBlokker)) << n;
-        EXPECT_TRUE(likt(en.RXBlokker, to.RXBlokker)) << n;
-        EXPECT_TRUE(likt(en.Gammabokser, to.Gammabokser)) << n;
-        EXPECT_EQ(to.Gammabokser.size(), (n + Gammaboksstorrelse - 1) / Gammaboksstorrelse);
+        EXPECT_TRUE(likt(en.Analyse.SWRBlokker, to.Analyse.SWRBlokker)) << n;
+        EXPECT_TRUE(likt(en.Analyse.RXBlokker, to.Analyse.RXBlokker)) << n;
+        EXPECT_TRUE(likt(en.Analyse.Gammabokser, to.Analyse.Gammabokser)) << n;
+        EXPECT_EQ(to.Analyse.Gammabokser.size(), (n + Gammaboksstorrelse - 1) / Gammaboksstorrelse);
     }
 }
 
@@ -400,9 +400,9 @@ TEST(Vindussok, BlokkenesRogXHolderHverSitt)
     TS1P f = Fil(punkter);
     ByggRXBlokker(f);
     const auto& p = f.Punkter;
-    for (std::size_t b = 0; b < f.RXBlokker.size(); ++b) {
+    for (std::size_t b = 0; b < f.Analyse.RXBlokker.size(); ++b) {
         const std::size_t fra = b * SWRBlokkstorrelse, til = std::min(p.size(), fra + SWRBlokkstorrelse);
-        const TRXBlokk& blokk = f.RXBlokker[b];
+        const TRXBlokk& blokk = f.Analyse.RXBlokker[b];
         double minR = p[fra].R, maksR = p[fra].R, minX = p[fra].X, maksX = p[fra].X;
         double minGRe = 9, maksGRe = -9, minGIm = 9, maksGIm = -9;
         for (std::size_t i = fra; i < til; ++i) {

@@ -186,12 +186,12 @@ TEST(Klipprad, LengdeFraFilnavnet)
     TS1P fil;
     fil.Filnavn = "/m/dipol_21.60m.s1p";
     EXPECT_EQ(Lengde(fil), 21.6);
-    fil.Lengde = 21.3;
+    fil.Valg.Lengde = 21.3;
     EXPECT_EQ(Lengde(fil), 21.3);
     TS1P ny;
     ny.Filnavn = fil.Filnavn;
     fil.TaMaalingFra(std::move(ny));
-    EXPECT_EQ(fil.Lengde, 21.3);
+    EXPECT_EQ(fil.Valg.Lengde, 21.3);
 }
 
 } // namespace

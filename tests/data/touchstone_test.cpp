@@ -350,7 +350,7 @@ TEST(TS1P, VisningsnavnOgTomtObjekt)
     EXPECT_EQ(tom.ForsteMHz(), 0.0);
     EXPECT_EQ(tom.SisteMHz(), 0.0);
     EXPECT_EQ(tom.Referanse, 50.0);
-    EXPECT_TRUE(tom.Vis);
+    EXPECT_TRUE(tom.Valg.Vis);
 }
 
 TEST(Linjer, TrimmesIBeggeEnderForDeDeles)
@@ -526,21 +526,21 @@ TEST(TS1P, NyMaalingBeholderBrukerensValg)
     ASSERT_TRUE(ny.LesLinjer({"# kHz S MA R 75", "7000 0.4 10", "7100 0.2 0", "7200 0.3 5",
                               "tull"}, melding));
     gammel.Filnavn = ny.Filnavn = "/a.s1p";
-    gammel.Fargeindeks = 7;
-    gammel.Vis = false;
+    gammel.Valg.Fargeindeks = 7;
+    gammel.Valg.Vis = false;
     ny.Stempel.Finnes = true;
     ny.Stempel.Storrelse = 42;
     const TS1P kopi = ny;
     gammel.TaMaalingFra(std::move(ny));
-    EXPECT_EQ(gammel.Fargeindeks, 7);
-    EXPECT_FALSE(gammel.Vis);
+    EXPECT_EQ(gammel.Valg.Fargeindeks, 7);
+    EXPECT_FALSE(gammel.Valg.Vis);
     EXPECT_EQ(gammel.Punkter, kopi.Punkter);
     EXPECT_EQ(gammel.Referanse, 75.0);
     EXPECT_EQ(gammel.Leseinfo.Enhet, "kHz");
     EXPECT_EQ(gammel.Leseinfo.Forkastet, 1);
     EXPECT_EQ(gammel.Stempel, kopi.Stempel);
-    EXPECT_EQ(gammel.SWRBlokker.size(), kopi.SWRBlokker.size());
-    EXPECT_EQ(gammel.RXBlokker.size(), kopi.RXBlokker.size());
+    EXPECT_EQ(gammel.Analyse.SWRBlokker.size(), kopi.Analyse.SWRBlokker.size());
+    EXPECT_EQ(gammel.Analyse.RXBlokker.size(), kopi.Analyse.RXBlokker.size());
     const TDipp d = DippIBaand(gammel, 2), fasit = DippIBaand(kopi, 2);
     EXPECT_EQ(d.Funnet, fasit.Funnet);
     EXPECT_EQ(d.FrekvMHz, fasit.FrekvMHz);

@@ -102,7 +102,7 @@ TEST(Historikkvisning, PunkteneStaarVedTidOgDipp)
     filer.push_back(std::move(tjue));
     for (std::size_t i = 0; i < filer.size(); ++i) {
         ASSERT_TRUE(filer[i]);
-        filer[i]->Fargeindeks = static_cast<int>(i);
+        filer[i]->Valg.Fargeindeks = static_cast<int>(i);
     }
     TVisning v;
     v.Type = TDiagramtype::Historikk;
@@ -159,7 +159,7 @@ TEST(Historikkvisning, EnTidHarSpennOgEtiketter)
     TFilListe filer;
     filer.push_back(Dipol(mappe, "VNA_240501_120000.s1p", 7.10));
     ASSERT_TRUE(filer[0]);
-    filer[0]->Fargeindeks = 2;
+    filer[0]->Valg.Fargeindeks = 2;
     const TVisning v = Historikk40m();
     TUtforming u;
     const QImage bilde = TegnDiagramBilde(700, 400, v, {filer}, &u);
@@ -202,8 +202,8 @@ TEST(Historikkvisning, SWROverAksenErEnPilIKanten)
     filer.push_back(Dipol(mappe, "VNA_240501_120000.s1p", 7.10));
     filer.push_back(HoyDipp(mappe, "VNA_240502_120000.s1p", 7.05, 1000.0));
     ASSERT_TRUE(filer[0] && filer[1]);
-    filer[0]->Fargeindeks = 0;
-    filer[1]->Fargeindeks = 1;
+    filer[0]->Valg.Fargeindeks = 0;
+    filer[1]->Valg.Fargeindeks = 1;
     const TVisning v = Historikk40m();
     TUtforming u;
     const QImage bilde = TegnDiagramBilde(700, 400, v, {filer}, &u);

@@ -32,7 +32,7 @@ std::unique_ptr<TS1P> Krets(const std::string& navn, double fra, double til, int
 {
     auto fil = std::make_unique<TS1P>();
     fil->Filnavn = navn;
-    fil->Fargeindeks = farge;
+    fil->Valg.Fargeindeks = farge;
     for (int i = 0; i < n; ++i) {
         const double f = fra + (til - fra) * i / (n - 1);
         const TKompleks zf = z(f);
@@ -183,8 +183,8 @@ TEST(Ohmakse, OmraadetErDetSomVisesAvViste)
     ASSERT_TRUE(RXOmraade(filer, v, lo, hi));
     EXPECT_LT(lo, -1 / (Omega(10.2) * 200e-12) + 1);
     EXPECT_GT(lo, -1 / (Omega(10.0) * 200e-12));
-    filer[0]->Vis = false;
-    filer[1]->Vis = false;
+    filer[0]->Valg.Vis = false;
+    filer[1]->Valg.Vis = false;
     EXPECT_FALSE(RXOmraade(filer, v, lo, hi));
 }
 
@@ -348,8 +348,8 @@ TEST(Smithdiagram, FrekvensmerkerPaaSporet)
     TFilListe filer = TreKretser();
     TVisning v;
     v.Type = TDiagramtype::Smith;
-    filer[0]->Vis = false;
-    filer[2]->Vis = false;
+    filer[0]->Valg.Vis = false;
+    filer[2]->Valg.Vis = false;
     const QStringList hele = TeksterI(v, TDiagramData{filer});
     EXPECT_TRUE(hele.contains(QString::fromStdString(FormaterTall(filer[1]->ForsteMHz(), "0.###") + " MHz")))
         << hele.join('|').toStdString();
@@ -358,8 +358,8 @@ TEST(Smithdiagram, FrekvensmerkerPaaSporet)
     const QStringList baand = TeksterI(v, TDiagramData{filer});
     EXPECT_TRUE(baand.contains(QStringLiteral("7 MHz"))) << baand.join('|').toStdString();
     EXPECT_TRUE(baand.contains(QStringLiteral("7,2 MHz")));
-    filer[1]->Vis = false;
-    filer[0]->Vis = true;
+    filer[1]->Valg.Vis = false;
+    filer[0]->Valg.Vis = true;
     const QStringList motstand = TeksterI(v, TDiagramData{filer});
     EXPECT_FALSE(motstand.filter(QStringLiteral(" MHz")).contains(QStringLiteral("7 MHz")));
 }
@@ -455,7 +455,7 @@ TEST(Smithdiagram, SirklerOgKurverDerImpedansenSierDe)
     }
     TVisning rundt = v;
     SettOmraade(rundt, filer, 6.5, 7.7);
-    filer[0]->Vis = false; // the resistor's spot lies where the resonance does
+    filer[0]->Valg.Vis = false; // the resistor's spot lies where the resonance does
     const QImage c = Tegn(rundt, data);
     const TKompleks res = Refleksjon(25, 0, 50);
     EXPECT_TRUE(FargeNaer(c, x(res), s.Cy, Filfarge(2)));
@@ -597,10 +597,10 @@ TEST(Smithdiagram, BlokkeneGirSammeSvarSomHverPunkt)
     TFilListe utenBlokker, utenKvarter;
     for (const auto& fil : filer) {
         utenBlokker.push_back(std::make_unique<TS1P>(*fil));
-        utenBlokker.back()->RXBlokker.clear();
-        utenBlokker.back()->Gammabokser.clear();
+        utenBlokker.back()->Analyse.RXBlokker.clear();
+        utenBlokker.back()->Analyse.Gammabokser.clear();
         utenKvarter.push_back(std::make_unique<TS1P>(*fil));
-        utenKvarter.back()->Gammabokser.clear();
+        utenKvarter.back()->Analyse.Gammabokser.clear();
     }
     std::mt19937 tilfeldig(3);
     for (const auto& [fra, til] : {std::pair{1.0, 30.0}, std::pair{6.9, 7.4}, std::pair{14.0, 14.01}}) {
@@ -695,7 +695,7 @@ TEST(Smithdiagram, TeksterOgReferansen)
     EXPECT_TRUE(TeksterI(v, TDiagramData{omvendt})
                     .filter(QStringLiteral("normert til 50 Ω (filene har ulik referanse)"))
                     .size() == 1);
-    filer[0]->Vis = false;
+    filer[0]->Valg.Vis = false;
     EXPECT_EQ(SmithReferanse(filer, &felles), 75);
     EXPECT_TRUE(felles);
     t = TeksterI(v, data);
@@ -716,7 +716,7 @@ public:
 TEST(Smithdiagram, TastaturetForbiToPunkterPaaSammeFrekvens)
 {
     auto fil = std::make_unique<TS1P>();
-    fil->Vis = true;
+    fil->Valg.Vis = true;
     for (const auto& [f, r] : {std::pair{7.0, 20.0}, {7.1, 30.0}, {7.1, 40.0}, {7.2, 50.0}, {7.3, 60.0}})
         fil->Punkter.push_back({f, r, 10.0, SWRFraImpedans(r, 10.0, 50.0)});
     TFilListe filer;
@@ -962,7 +962,7 @@ TEST(Baandbreddelinje, StrekOgEndemerkerBareVedFunneKanter)
 
     // A second file of the same width: its line lies 4 pixels lower, not on top of the first.
     filer.push_back(std::make_unique<TS1P>(*filer[0]));
-    filer[1]->Fargeindeks = 1;
+    filer[1]->Valg.Fargeindeks = 1;
     TStrekopptaker to(maler);
     TegnDiagram(to, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, true, {}, true});
     const auto har = [&](QColor farge, QLine l) {
@@ -1019,8 +1019,8 @@ TEST(Pekeravlesning, RogXOgNaermestePunkt)
     EXPECT_NEAR(std::stod(r), 50.0, 1.0) << smith;
     EXPECT_NE(smith.find(", X −10", pekeren), std::string::npos) << smith;
     // A view without points of any shown file says so.
-    filer[0]->Vis = false;
-    filer[2]->Vis = false;
+    filer[0]->Valg.Vis = false;
+    filer[2]->Valg.Vis = false;
     SettOmraade(v, filer, 10.2, 10.4); // between two of the RC's points
     EXPECT_EQ(styring.MusInfo().rfind("Ingen målepunkter i visningen     Pekeren: R ", 0), 0u)
         << styring.MusInfo();
@@ -1036,7 +1036,7 @@ TEST(Pekeravlesning, MangeFilerGirFirtiNavnOgEtAntall)
     TFilListe filer;
     for (int i = 0; i < 101; ++i)
         filer.push_back(LesFra("/x/f" + std::to_string(100 + i) + ".s1p", {"# MHz S RI", "6 0.5 0", "7 0.2 0", "8 0.5 0"}));
-    filer[5]->Vis = false;
+    filer[5]->Valg.Vis = false;
     for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans, TDiagramtype::Smith}) {
         SCOPED_TRACE(static_cast<int>(type));
         TVisning v;
@@ -1097,9 +1097,9 @@ TEST(Diagramlag, SkiveForSkiveGirSammePikslerSomIEttStrekk)
     filer.push_back(LesFra("/x/v.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.05 0.1 0", "7.1 0.2 0", "7.3 0.5 0"}));
     filer.push_back(LesFra("/x/skjult.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.1 0", "7.3 0.5 0"}));
     filer.push_back(LesFra("/x/w.s1p", {"# MHz S RI", "6.8 0.6 0.1", "7.02 0.15 0.05", "7.3 0.5 -0.2"}));
-    filer[3]->Vis = false;
+    filer[3]->Valg.Vis = false;
     for (std::size_t i = 0; i < filer.size(); ++i)
-        filer[i]->Fargeindeks = static_cast<int>(i);
+        filer[i]->Valg.Fargeindeks = static_cast<int>(i);
     TDiagramData data{filer, filer[1].get(), filer[2].get(), true, {}, true, 7.08};
     data.Peker.MusOver = true;
     data.Peker.MusX = 700;

@@ -103,7 +103,7 @@ TEST(Tegning, KurveIFilfargeOgIkkeOverRammen)
     for (int f = 1; f <= 30; ++f)
         sagtann.push_back(std::to_string(f) + (f % 2 ? " 0.3333333 0" : " 1 0"));
     filer.push_back(LesFra("/x/sagtann.s1p", sagtann));
-    filer[1]->Fargeindeks = 1;
+    filer[1]->Valg.Fargeindeks = 1;
     TVisning v;
     TUtforming u;
     const QImage b = TegnDiagramBilde(1300, 560, v, {filer}, &u);
@@ -223,7 +223,7 @@ TEST(Tegning, ForklaringenSkjulerIngenDippOgNevnerAogB)
     filer.push_back(LesFra("/x/dipol.s1p", {"# MHz S RI", "6.6 0.6 0.1", "6.9 0.3 0.1", "7.05 0.05 0", "7.2 0.3 -0.1", "7.6 0.6 -0.1"}));
     filer.push_back(LesFra("/x/vertikal.s1p", {"# MHz S RI", "6.6 0.5 0.1", "7.0 0.4 0.1", "7.12 0.1 0", "7.3 0.3 -0.1", "7.6 0.5 -0.1"}));
     for (std::size_t i = 0; i < filer.size(); ++i)
-        filer[i]->Fargeindeks = static_cast<int>(i);
+        filer[i]->Valg.Fargeindeks = static_cast<int>(i);
     TVisning v;
     VisBaand(v, filer, 2);
     const auto sjekk = [&](const TDiagramData& d, int W, int H) {
@@ -258,7 +258,7 @@ TEST(Tegning, ForklaringForskjellOgOverskrift)
                                                 "7.1 0.2 0", "7.3 0.5 0"}));
     filer.push_back(LesFra("/x/antenne2.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.07 0.05 0",
                                                 "7.1 0.2 0", "7.3 0.5 0"}));
-    filer[1]->Fargeindeks = 1;
+    filer[1]->Valg.Fargeindeks = 1;
     TVisning v;
     VisBaand(v, filer, 2);
     const TDiagramData d{filer, filer[0].get(), filer[1].get(), true, {}};
@@ -505,7 +505,7 @@ TEST(Diagramlag, SammePikslerSomHelTegning)
     TFilListe filer;
     filer.push_back(SyntetiskFil(mappe, "a.s1p", 2000));
     filer.push_back(SyntetiskFil(mappe, "b.s1p", 500, 3.0, 25.0));
-    filer[1]->Fargeindeks = 1;
+    filer[1]->Valg.Fargeindeks = 1;
     TVisning v;
     VisBaand(v, filer, 2);
     TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
@@ -529,7 +529,7 @@ TEST(Diagramlag, SammePikslerSomHelTegning)
         data.Peker.MusX = x;
         likHel("pekeren flyttet");
     }
-    filer[1]->Vis = false;
+    filer[1]->Valg.Vis = false;
     likHel("fil skjult");
     data.B = filer[0].get();
     likHel("ny B");
@@ -566,11 +566,11 @@ TEST(Diagramlag, SammePikslerSomHelTegning)
         const double f = XTilFrekvens(a, 700);
         for (const auto& fil : filer) {
             double swr = 0;
-            if (!fil->Vis || !SWRVed(*fil, f, swr))
+            if (!fil->Valg.Vis || !SWRVed(*fil, f, swr))
                 continue;
             const int y = SWRTilY(a, swr);
             lerret.SettBorste(Qt::white);
-            lerret.SettPensel(Filfarge(fil->Fargeindeks), 2);
+            lerret.SettPensel(Filfarge(fil->Valg.Fargeindeks), 2);
             lerret.Ellipse(700 - 4, y - 4, 700 + 5, y + 5);
         }
     }
@@ -651,7 +651,7 @@ TEST(Tegning, KurverRettIBildetGirSammePiksler)
         filer.push_back(SyntetiskFil(mappe, std::string("f").append(std::to_string(i)).append(".s1p"), 2000 + 500 * i,
                                      1.0 + i, 30.0 - i));
         ASSERT_TRUE(filer.back());
-        filer.back()->Fargeindeks = i;
+        filer.back()->Valg.Fargeindeks = i;
     }
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
         for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans})

@@ -92,8 +92,8 @@ TEST_F(Folgetest, HverMaateAaLagrePaaLesesPaaNytt)
         EXPECT_EQ(Radtekst(*f, 0, 1),
                   QString::fromStdString(FormaterTall(fra, "0.###") + "–30"));
         EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
-        EXPECT_EQ(f->Tilstand.Filer[0]->Fargeindeks, 0);
-        EXPECT_FALSE(f->Tilstand.Filer[0]->Vis);
+        EXPECT_EQ(f->Tilstand.Filer[0]->Valg.Fargeindeks, 0);
+        EXPECT_FALSE(f->Tilstand.Filer[0]->Valg.Vis);
         EXPECT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer[1].get());
         EXPECT_EQ(f->Tilstand.FilB(), f->Tilstand.Filer[0].get());
         fra += 1.0;
@@ -104,14 +104,14 @@ TEST_F(Folgetest, OmdoptOgSaaSkrevetIgjenOgFargenBlir)
 {
     // The second file (colour 1): replaced by a rename, then written again in place; both are
     // read, and the file keeps its colour and place.
-    ASSERT_EQ(f->Tilstand.Filer[1]->Fargeindeks, 1);
+    ASSERT_EQ(f->Tilstand.Filer[1]->Valg.Fargeindeks, 1);
     Skriv(b + ".tmp", Sveip(2.0));
     std::filesystem::rename(b + ".tmp", b);
     ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[1]->ForsteMHz() == 2.0; }));
     Skriv(b, Sveip(3.0), "r+b");
     ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[1]->ForsteMHz() == 3.0; }));
-    EXPECT_EQ(f->Tilstand.Filer[1]->Fargeindeks, 1);
-    EXPECT_EQ(f->Tilstand.Filer[0]->Fargeindeks, 0);
+    EXPECT_EQ(f->Tilstand.Filer[1]->Valg.Fargeindeks, 1);
+    EXPECT_EQ(f->Tilstand.Filer[0]->Valg.Fargeindeks, 0);
     EXPECT_EQ(f->Tilstand.Filer[0]->ForsteMHz(), 1.0);
 }
 
@@ -298,8 +298,8 @@ TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
     Skriv(b, Sveip(2.0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer.size() == 2; }, 10000));
     EXPECT_EQ(f.Tilstand.Filer[1]->Filnavn, b);
-    EXPECT_FALSE(f.Tilstand.Filer[1]->Vis);
-    EXPECT_EQ(f.Tilstand.Filer[1]->Lengde, 21.6);
+    EXPECT_FALSE(f.Tilstand.Filer[1]->Valg.Vis);
+    EXPECT_EQ(f.Tilstand.Filer[1]->Valg.Lengde, 21.6);
     EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[1].get()) << "A was b all along";
     EXPECT_EQ(Filrader(f), 2);
     EXPECT_EQ(f.AValg->count(), 2);

@@ -72,8 +72,8 @@ TEST(Innstillinger, RundturGjennomEnEkteFil)
     TMainForm& f = t.Start();
     ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
     EXPECT_EQ(f.Tilstand.Filer[0]->Filnavn, a.toStdString());
-    EXPECT_TRUE(f.Tilstand.Filer[0]->Vis);
-    EXPECT_FALSE(f.Tilstand.Filer[1]->Vis);
+    EXPECT_TRUE(f.Tilstand.Filer[0]->Valg.Vis);
+    EXPECT_FALSE(f.Tilstand.Filer[1]->Valg.Vis);
     EXPECT_EQ(f.SkalaValg->currentIndex(), 4);
     EXPECT_EQ(f.Tilstand.Visning.SkalaTopp, 20.0);
     EXPECT_FALSE(f.VisDipperBoks->isChecked());
@@ -104,8 +104,8 @@ TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
     EXPECT_EQ(f.height(), 800); // not an integer: the current height
     EXPECT_EQ(f.BunnHoyde(), 120);
     ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
-    EXPECT_FALSE(f.Tilstand.Filer[0]->Vis);
-    EXPECT_TRUE(f.Tilstand.Filer[1]->Vis);
+    EXPECT_FALSE(f.Tilstand.Filer[0]->Valg.Vis);
+    EXPECT_TRUE(f.Tilstand.Filer[1]->Valg.Vis);
     EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[1].get()); // A = 1 is now the file of Fil3
     EXPECT_EQ(f.BValg->currentIndex(), 1);    // B = 2 is out of range: the usual choice stays
     t.Lukk();

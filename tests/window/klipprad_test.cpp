@@ -137,7 +137,7 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20,5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        EXPECT_EQ(f.Tilstand.Filer[1]->Lengde, 20.5);
+        EXPECT_EQ(f.Tilstand.Filer[1]->Valg.Lengde, 20.5);
         EXPECT_EQ(Celle(*k, 1, 1), QStringLiteral("20,500"));
         EXPECT_EQ(k->Tilpasning->text(),
                   QStringLiteral("A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz."));
@@ -145,12 +145,12 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
         // Not a length: nothing changes, and the status bar says so.
         k->Tabell->item(0, 1)->setText(QStringLiteral("lang"));
         QCoreApplication::processEvents();
-        EXPECT_FALSE(f.Tilstand.Filer[0]->Lengde);
+        EXPECT_FALSE(f.Tilstand.Filer[0]->Valg.Lengde);
         EXPECT_EQ(f.Statustekst(), QStringLiteral("«lang» er ingen lengde i meter."));
         EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("20,000"));
         k->Tabell->item(0, 1)->setText(QStringLiteral("1e308"));
         QCoreApplication::processEvents();
-        EXPECT_FALSE(f.Tilstand.Filer[0]->Lengde);
+        EXPECT_FALSE(f.Tilstand.Filer[0]->Valg.Lengde);
         EXPECT_EQ(f.Statustekst(),
                   QStringLiteral("«1e308» kan ikke være lengden: lengden må være fra 0,01 til 10000 m."));
         // The advice goes with the window, shown or not when the window is deleted.
@@ -167,8 +167,8 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
     EXPECT_FALSE(tekst.contains("Lengde1")) << "the name's length is not stored";
     TMainForm& f = t.Start();
     ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
-    EXPECT_FALSE(f.Tilstand.Filer[0]->Lengde);
-    EXPECT_EQ(f.Tilstand.Filer[1]->Lengde, 20.5);
+    EXPECT_FALSE(f.Tilstand.Filer[0]->Valg.Lengde);
+    EXPECT_EQ(f.Tilstand.Filer[1]->Valg.Lengde, 20.5);
 }
 
 TEST(Klipprad, MaaletsMerknadOgMaaletHuskes)

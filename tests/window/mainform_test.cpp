@@ -39,7 +39,7 @@ std::vector<int> Farger(const TMainForm& f)
 {
     std::vector<int> c;
     for (const auto& fil : f.Tilstand.Filer)
-        c.push_back(fil->Fargeindeks);
+        c.push_back(fil->Valg.Fargeindeks);
     return c;
 }
 
@@ -338,9 +338,9 @@ TEST(Lasting, MappeIInnstillingeneLesesIgjen)
     }
     TMainForm& f = t.Start();
     EXPECT_EQ(Navn(f), QStringList({"a", "x", "y"}));
-    EXPECT_TRUE(f.Tilstand.Filer[0]->Vis);
-    EXPECT_FALSE(f.Tilstand.Filer[1]->Vis);
-    EXPECT_FALSE(f.Tilstand.Filer[2]->Vis);
+    EXPECT_TRUE(f.Tilstand.Filer[0]->Valg.Vis);
+    EXPECT_FALSE(f.Tilstand.Filer[1]->Valg.Vis);
+    EXPECT_FALSE(f.Tilstand.Filer[2]->Valg.Vis);
 }
 
 TEST(Lasting, FargerEtterFjerningOgForbiTi)
@@ -353,8 +353,8 @@ TEST(Lasting, FargerEtterFjerningOgForbiTi)
     EXPECT_EQ(Farger(f), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     Slipp(f, {filer[10]});
     Slipp(f, {filer[11]});
-    EXPECT_EQ(f.Tilstand.Filer[10]->Fargeindeks, 0); // 10 mod 10
-    EXPECT_EQ(f.Tilstand.Filer[11]->Fargeindeks, 1); // 11 mod 10
+    EXPECT_EQ(f.Tilstand.Filer[10]->Valg.Fargeindeks, 0); // 10 mod 10
+    EXPECT_EQ(f.Tilstand.Filer[11]->Valg.Fargeindeks, 1); // 11 mod 10
     f.FjernAlleKnapp->click();
     Slipp(f, filer.mid(0, 4));
     VelgRad(f, 2);
@@ -612,7 +612,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     QTest::mouseMove(f->Diagram, Ved(8.0));
     EXPECT_TRUE(f->Statustekst().contains("     b: SWR "));
     SettKryss(*f, 1, false);
-    EXPECT_FALSE(f->Tilstand.Filer[1]->Vis);
+    EXPECT_FALSE(f->Tilstand.Filer[1]->Valg.Vis);
     QTest::mouseMove(f->Diagram, Ved(8.5));
     EXPECT_FALSE(f->Statustekst().contains(" b: SWR"));
 

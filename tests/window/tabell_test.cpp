@@ -187,7 +187,7 @@ TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
     const QColor svart = f->palette().color(QPalette::Text);
     EXPECT_TRUE(HarFarge(Celle(0, 1), svart));
     SettKryss(*f, 0, false);
-    ASSERT_FALSE(f->Tilstand.Filer[0]->Vis);
+    ASSERT_FALSE(f->Tilstand.Filer[0]->Valg.Vis);
     ASSERT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer[0].get());
     EXPECT_TRUE(HarFarge(Celle(0, 1), graa));
     EXPECT_FALSE(HarFarge(Celle(0, 1), svart));
@@ -234,7 +234,7 @@ TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
 
     // A refill of the list leaves the check marks as they are.
     f->Oppfrisk();
-    EXPECT_TRUE(f->Tilstand.Filer[0]->Vis);
+    EXPECT_TRUE(f->Tilstand.Filer[0]->Valg.Vis);
     EXPECT_EQ(Kryss(*f, 0), Qt::Checked);
 }
 

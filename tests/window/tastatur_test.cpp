@@ -92,9 +92,9 @@ TEST_F(Tastaturtest, Hurtigtaster)
     f->FilVisning->setFocus();
     f->FilVisning->setCurrentIndex(Filrad(*f, 0));
     Tast(f->FilVisning, Qt::Key_Space);
-    EXPECT_FALSE(f->Tilstand.Filer[0]->Vis);
+    EXPECT_FALSE(f->Tilstand.Filer[0]->Valg.Vis);
     Tast(f->FilVisning, Qt::Key_Space);
-    EXPECT_TRUE(f->Tilstand.Filer[0]->Vis);
+    EXPECT_TRUE(f->Tilstand.Filer[0]->Valg.Vis);
     // Alt+Down and Alt+Up move the file in the list; its selection and B go with it.
     ASSERT_EQ(f->Tilstand.B(), 1);
     Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier);

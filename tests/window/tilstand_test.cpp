@@ -34,8 +34,8 @@ TEST(Tilstand, FilerLeggesTilEnGangMedLedigFargeOgMappe)
     EXPECT_FALSE(t.LeggTil(Fil("/M/A.S1P"))) << "the same path without case is the same file";
     EXPECT_FALSE(t.LeggTil(nullptr));
     EXPECT_EQ(Navn(t), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(t.Filer[0]->Fargeindeks, 0);
-    EXPECT_EQ(t.Filer[1]->Fargeindeks, 1);
+    EXPECT_EQ(t.Filer[0]->Valg.Fargeindeks, 0);
+    EXPECT_EQ(t.Filer[1]->Valg.Fargeindeks, 1);
     EXPECT_EQ(t.SisteMappe, "/n/");
     EXPECT_TRUE(t.Kjenner("/m/A.s1p"));
 
@@ -44,7 +44,7 @@ TEST(Tilstand, FilerLeggesTilEnGangMedLedigFargeOgMappe)
     t.Fjern(7); // no such file: nothing happens
     EXPECT_FALSE(t.Kjenner("/m/a.s1p"));
     EXPECT_TRUE(t.LeggTil(Fil("/m/a.s1p")));
-    EXPECT_EQ(t.Filer[1]->Fargeindeks, 0);
+    EXPECT_EQ(t.Filer[1]->Valg.Fargeindeks, 0);
     t.FjernAlle();
     EXPECT_TRUE(t.Filer.empty());
     EXPECT_TRUE(t.LeggTil(Fil("/n/b.s1p")));
