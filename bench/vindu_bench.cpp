@@ -5,6 +5,7 @@
 #include "diagram/tegning.h"
 #include "support/syntetisk.h"
 #include "window/diagramflate.h"
+#include "window/folger.h"
 #include "window/mainform.h"
 
 #include <QApplication>
@@ -274,8 +275,8 @@ void GjenlesStorFil(benchmark::State& state)
         state.PauseTiming();
         vindu.Tilstand.Filer[0]->Stempel = {}; // as if the file had been saved anew
         state.ResumeTiming();
-        vindu.LesEndredeFiler(); // reads on a thread of its own; the window takes the points
-        while (vindu.LeserPaaNytt())
+        vindu.Folger().LesEndredeFiler(); // reads on a thread of its own; the window takes the points
+        while (vindu.Folger().LeserPaaNytt())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -23,6 +23,7 @@
 #include <QScopedValueRollback>
 #include <QTreeView>
 #include "window/fillistemodell.h"
+#include "window/folger.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMeld
     const std::string sti = lest.Fil->Filnavn;
     if (!Tilstand.LeggTil(std::move(lest.Fil)))
         return false;
-    if (!ulesteFiler_.empty())
+    if (!Tilstand.Uleste.empty())
         GlemUlest(sti);
     return true;
 }
@@ -107,12 +108,10 @@ void TMainForm::VisLesefeil(const std::string& tekst, const std::string& detalje
 void TMainForm::TomFilListen()
 {
     Tilstand.FjernAlle();
-    ulesteFiler_.clear();
-    ventendeUleste_.clear();
+    Tilstand.Uleste.clear();
     ventendeA_.clear();
     ventendeB_.clear();
-    uvaktede_.clear();
-    ventende_.clear();
+    folger_->GlemAlt();
 }
 
 void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }
@@ -205,8 +204,8 @@ void TMainForm::FjernKlikk()
         return;
     }
     const int ulest = rad - static_cast<int>(Tilstand.Filer.size());
-    if (ulest >= 0 && ulest < static_cast<int>(ulesteFiler_.size()))
-        GlemUlest(ulesteFiler_[static_cast<std::size_t>(ulest)].Fil.Sti);
+    if (ulest >= 0 && ulest < static_cast<int>(Tilstand.Uleste.size()))
+        GlemUlest(Tilstand.Uleste[static_cast<std::size_t>(ulest)].Fil.Sti);
     else
         Tilstand.Fjern(rad);
     Oppfrisk();
@@ -236,14 +235,14 @@ void TMainForm::Oppfrisk()
 {
     Tilstand.FileneEndret();
     GlemAvlesning();
-    GlemBorte();
+    folger_->GlemBorte();
     FyllFilListe();
     FyllABValg();
     FyllTabell();
     FjernKnapp->setEnabled(!Tilstand.Filer.empty());
     FjernAlleKnapp->setEnabled(!Tilstand.Filer.empty());
     Diagram->update();
-    FolgFilene();
+    folger_->Folg();
 }
 
 void TMainForm::FyllFilListe()

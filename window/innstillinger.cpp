@@ -212,10 +212,10 @@ void TMainForm::LagreInnstillinger()
     valg.Tabellhoyde = BunnHoyde();
 
     // The loaded files, then those of the last settings that a load called off never reached.
-    valg.Filer.reserve(Tilstand.Filer.size() + ulesteFiler_.size());
+    valg.Filer.reserve(Tilstand.Filer.size() + Tilstand.Uleste.size());
     for (const auto& f : Tilstand.Filer)
         valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde});
-    for (const TUlestFil& u : ulesteFiler_)
+    for (const TUlestFil& u : Tilstand.Uleste)
         valg.Filer.push_back(u.Fil);
     valg.A = LagretPlass(ventendeA_, Tilstand.A());
     valg.B = LagretPlass(ventendeB_, Tilstand.B());

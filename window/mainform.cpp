@@ -2,6 +2,7 @@
 // Building the window: every control at its place, with its texts, tooltips and events.
 #include "window/mainform.h"
 #include "window/fillistemodell.h"
+#include "window/folger.h"
 #include "window/klippradvindu.h"
 
 #include "window/diagramflate.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -77,7 +77,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argumenter,
 TMainForm::~TMainForm()
 {
     // A read still under way reports to this window; it stops and is waited for first.
-    gjenlesing_.reset();
+    folger_->Stopp();
     // The advice beside the window draws from it and tells it when it is hidden.
     delete klipprad_;
     klipprad_ = nullptr;
@@ -149,18 +149,23 @@ void TMainForm::FormCreate()
     Diagram->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
 
     // A file the analyser software saves anew is read again once it has been quiet a moment.
-    vakt_ = new QFileSystemWatcher(this);
-    stille_ = new QTimer(this);
-    stille_->setSingleShot(true);
-    SettStilletid(300);
-    connect(vakt_, &QFileSystemWatcher::fileChanged, this, &TMainForm::MerkFilEndring);
-    connect(vakt_, &QFileSystemWatcher::directoryChanged, this, &TMainForm::MerkEndring);
-    connect(stille_, &QTimer::timeout, this, &TMainForm::LesEndredeFiler);
-    klokke_.start();
-    // Files the watcher cannot watch are looked at every second instead.
-    tilsyn_ = new QTimer(this);
-    tilsyn_->setInterval(1000);
-    connect(tilsyn_, &QTimer::timeout, this, &TMainForm::SjekkUvaktede);
+    folger_ = new TFolger(
+        Tilstand, [this] { return laster_; },
+        [this](const std::string& sti, TLesing& lest) { return TaImotUlest(sti, lest); }, this);
+    connect(folger_, &TFolger::Melding, this, &TMainForm::SettStatustekst);
+    connect(folger_, &TFolger::Borte, this, &TMainForm::FyllFilListe);
+    connect(folger_, &TFolger::Runde, this, [this](bool nyeFiler, const std::vector<int>& lest) {
+        if (nyeFiler) {
+            Oppfrisk();
+        } else {
+            FyllFilListe();
+            FyllTabell();
+            Diagram->update();
+            folger_->Folg();
+        }
+        for (const int i : lest)
+            emit LestPaaNytt(i);
+    });
 
     LagHurtigtaster();
 
@@ -404,7 +409,7 @@ void TMainForm::ByggBunnPanel()
     FilVisning = new QTreeView(BunnPanel);
     Filmodell = new TFillisteModell(
         Tilstand,
-        {&Fargebilder, &ulesteFiler_, [this] { return Graatekst(); }, [this] { return FilVisning->font(); }},
+        {&Fargebilder, &Tilstand.Uleste, [this] { return Graatekst(); }, [this] { return FilVisning->font(); }},
         FilVisning);
     FilVisning->setModel(Filmodell);
     FilVisning->setUniformRowHeights(true); // every row one line: no row is measured to scroll

@@ -13,7 +13,6 @@
 #include "window/tilstand.h"
 
 #include <QMainWindow>
-#include <QElapsedTimer>
 #include <QPixmap>
 
 #include <array>
@@ -21,14 +20,11 @@
 #include <optional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 class QCheckBox;
-class QFileSystemWatcher;
-class QTimer;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -37,6 +33,7 @@ class QSplitter;
 class QToolButton;
 class QTreeView;
 class TFillisteModell;
+class TFolger;
 class TDialoger;
 class TDiagramFlate;
 class TDiagramlag;
@@ -210,18 +207,9 @@ public:
     static QString Filinfo(const TS1P& fil);
 
     // --- following files that change on disk ---
-    // Watches exactly the loaded files and their folders.
-    void FolgFilene();
-    // Reads again, on a thread of its own, every loaded file whose file is no longer the one last
-    // read, each once it has been quiet a while, or has waited ten times that while it keeps
-    // changing; the old points stay until the new ones are there.
-    void LesEndredeFiler();
-    bool LeserPaaNytt() const { return gjenlesing_ != nullptr; }
-    // How long a changed file must be quiet before it is read (300 ms unless set).
-    void SettStilletid(int ms);
-    // Whether the last try to read the file again failed: its points are from an older version.
+    TFolger& Folger() const { return *folger_; }
     // Files of the settings the list holds without points, below the loaded ones.
-    const std::vector<TUlestFil>& UlesteFiler() const { return ulesteFiler_; }
+    const std::vector<TUlestFil>& UlesteFiler() const { return Tilstand.Uleste; }
 
 signals:
     void LestPaaNytt(int indeks); // file i got new points from its file
@@ -269,18 +257,8 @@ private:
     // Reads the names, each folder among them as its S1P files; a folder's files come in the
     // order of their measurements' times.
     void LesMedMapper(const std::vector<std::string>& navn);
-    void TaImotGjenlesing();
     // One of the unread files read again: true when it joined the list.
     bool TaImotUlest(const std::string& sti, TLesing& lest);
-    void SjekkUvaktede();
-    // Something on the disk may have changed: the files are looked at on the next tick.
-    void MerkEndring();
-    // One watched file changed: only it is looked at.
-    void MerkFilEndring(const QString& sti);
-    void SeEtter(TS1P& fil, qint64 naa, bool& borte);
-    // A share of the files on each call: true once every file has been looked at.
-    bool FinnEndringer(qint64 naa);
-    void GlemBorte();
     void OppdaterKlipprad();
 
     std::vector<std::pair<QWidget*, QRect>> flyttbare_; // the tool panel's second row, and their places in the first
@@ -296,42 +274,10 @@ private:
     std::optional<int> lagretKlippbaand_; // the trim advice's typed target and its band
     std::optional<double> lagretKlippmaal_;
     std::vector<std::string> argumenter_;
-    std::vector<TUlestFil> ulesteFiler_;
     // A and B of the settings, by path, while their files are among the unread; the user's own
     // choice of A or B ends it.
     std::string ventendeA_, ventendeB_;
-    // Files read again off the GUI thread: the job, and per path the file it belongs to and its
-    // stamp when the read began.
-    std::unique_ptr<TLesejobb> gjenlesing_;
-    struct TGjenlesing {
-        TS1P* Fil; // null for one of the unread files, known by its path
-        TFilstempel Stempel;
-        bool Lest = false; // got its new points
-    };
-    std::vector<TGjenlesing> gjenleses_;
-    // Loaded files the watcher cannot watch (a name that is not UTF-8, a folder that is gone);
-    // their stamps are looked at every second instead, a share of them each time.
-    std::vector<const TS1P*> uvaktede_; // rebuilt by FolgFilene after every change of the list
-    std::size_t nesteUvaktede_ = 0;
-    std::size_t nesteUleste_ = 0;
-    QTimer* tilsyn_ = nullptr;
-    QFileSystemWatcher* vakt_ = nullptr;
-    QTimer* stille_ = nullptr; // ticks while files wait to be quiet
-    int stilletid_ = 300;      // ms a changed file must be quiet before it is read
-    bool skann_ = false;       // look at every file's stamp, a share on each tick
-    std::size_t skannFra_ = 0; // where the look goes on
-    bool skannBorte_ = false;  // a file gone, seen by the look under way
-    bool utenMappe_ = false;   // a file is not watched because its folder is gone
-    QElapsedTimer klokke_;
-    // Changed files not yet read: the stamp last seen, when it was seen to change, and when the
-    // file first changed since it was last read.
-    struct TVenter {
-        TFilstempel Stempel;
-        qint64 Sist = 0;
-        qint64 Forste = 0;
-    };
-    std::unordered_map<TS1P*, TVenter> ventende_;
-    std::unordered_map<std::string, TVenter> ventendeUleste_; // unread files that changed, by path
+    TFolger* folger_ = nullptr;
     QString innstillingsfil_;
     QString vistAvlesning_; // the read-out beside the pointer, empty when there is none
     QString avlesningIStatus_; // the read-out last put in the status line

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 // A file of the settings the list holds without points: a load never reached it (no reason),
 // or it could not be read (the reason, and the file as the failed read found it, so that a change
@@ -26,6 +27,8 @@ struct TUlestFil {
 class TTilstand {
 public:
     TFilListe Filer;
+    // Files of the settings the list holds without points, below the loaded ones.
+    std::vector<TUlestFil> Uleste;
     TVisning Visning;
     bool VisDipper = true;
     bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2

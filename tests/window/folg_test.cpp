@@ -4,6 +4,7 @@
 #include "support/pdftekst.h"
 #include "support/vindu.h"
 #include "tekst/tallformat.h"
+#include "window/folger.h"
 #include "window/rutenett.h"
 
 #include <QComboBox>
@@ -189,7 +190,7 @@ TEST_F(Folgetest, HalvskrevetFilOgEnStormAvSkrivingerLesesEnGang)
     // Half a sweep, the rest a moment later, then more writes in quick succession: the file is
     // read once it has been quiet, and then whole. A longer quiet time than the usual keeps a
     // slow test machine from pausing longer than it between two writes.
-    f->SettStilletid(1500);
+    f->Folger().SettStilletid(1500);
     const std::string hel = Sveip(6.0, 400);
     Skriv(a, hel.substr(0, hel.size() / 2));
     QTest::qWait(100);
@@ -294,7 +295,7 @@ TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
 
     TMainForm& f = t.Start();
     ASSERT_EQ(f.Tilstand.Filer.size(), 1u);
-    f.SettStilletid(50);
+    f.Folger().SettStilletid(50);
     Skriv(b, Sveip(2.0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer.size() == 2; }, 10000));
     EXPECT_EQ(f.Tilstand.Filer[1]->Filnavn, b);
@@ -320,7 +321,7 @@ TEST(Folging, FilLagretPaaNyttMensInnlesingenGaarLesesEtterpaa)
     t.Form = std::make_unique<TMainForm>(std::vector<std::string>{}, t.Dialoger, t.Ini(), TLasting::Senere);
     TMainForm& f = *t.Form;
     f.show();
-    f.SettStilletid(50);
+    f.Folger().SettStilletid(50);
     QTimer::singleShot(20, &f, [&] {
         Skriv(a + ".ny", Sveip(2.0));
         std::filesystem::rename(a + ".ny", a);
@@ -356,10 +357,10 @@ TEST(Folging, GjenlesingHolderVinduetLevende)
     Skriv(a, Sveip(1.0));
     TMainForm& f = t.StartMedStier({a});
     syntetisk::SkrivFil(a, 1500000, syntetisk::Format::RI, 2.0, 30.0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.LeserPaaNytt(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Folger().LeserPaaNytt(); }, 10000));
     bool svarte = false;
-    QTimer::singleShot(1, &f, [&] { svarte = f.LeserPaaNytt(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return svarte || !f.LeserPaaNytt(); }, 10000));
+    QTimer::singleShot(1, &f, [&] { svarte = f.Folger().LeserPaaNytt(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return svarte || !f.Folger().LeserPaaNytt(); }, 10000));
     EXPECT_EQ(f.Tilstand.Filer[0]->ForsteMHz(), 1.0);
     EXPECT_TRUE(svarte) << "no event was handled during the read";
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer[0]->ForsteMHz() == 2.0; }, 30000));
