@@ -85,6 +85,16 @@ TFilListe Kopier(const TS1P& fil, int antall)
 
 TFilListe Kopier(long n, int antall) { return Kopier(Antenne(n), antall); }
 
+// The copies as the window's files, each under a name of its own, told to the window at once.
+void LeggInn(TMainForm& vindu, TFilListe filer)
+{
+    const TTilstand::TSamling samlet(vindu.Tilstand);
+    for (std::size_t i = 0; i < filer.size(); ++i) {
+        filer[i]->Filnavn = "/kopi/" + std::to_string(i) + ".s1p";
+        vindu.Tilstand.LeggTil(std::move(filer[i]));
+    }
+}
+
 // The whole painting, once per iteration, as a change of the view needs it.
 void TegnHver(benchmark::State& state, TVisning& v, const TDiagramData& data)
 {
@@ -204,8 +214,7 @@ BENCHMARK(PekerflyttIVisning)
 void FyllTabell(benchmark::State& state)
 {
     TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
-    vindu.Tilstand.Filer = Kopier(state.range(0), 20);
-    vindu.Oppfrisk();
+    LeggInn(vindu, Kopier(state.range(0), 20));
     for (auto _ : state)
         vindu.FyllTabell();
 }
@@ -216,8 +225,7 @@ void FyllTabellMedBaandbredde(benchmark::State& state)
 {
     TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
     vindu.VisBaandbredde(true);
-    vindu.Tilstand.Filer = Kopier(state.range(0), 20);
-    vindu.Oppfrisk();
+    LeggInn(vindu, Kopier(state.range(0), 20));
     for (auto _ : state)
         vindu.FyllTabell();
 }
@@ -273,7 +281,7 @@ void GjenlesStorFil(benchmark::State& state)
     TMainForm vindu({sti}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
     for (auto _ : state) {
         state.PauseTiming();
-        vindu.Tilstand.Filer[0]->Stempel = {}; // as if the file had been saved anew
+        vindu.Tilstand.Filer()[0]->Stempel = {}; // as if the file had been saved anew
         state.ResumeTiming();
         vindu.Folger().LesEndredeFiler(); // reads on a thread of its own; the window takes the points
         while (vindu.Folger().LeserPaaNytt())
@@ -408,7 +416,7 @@ void LengsteStegMedMangeFiler(benchmark::State& state)
             vindu.BaandknappKlikk(2);
             QTest::qWait(50);
             state.counters["baandklikk_ms"] = static_cast<double>(klokke.Lengst());
-            if (vindu.Tilstand.Filer.size() != stier.size())
+            if (vindu.Tilstand.Filer().size() != stier.size())
                 state.SkipWithError("not every file was loaded");
         }
         {
@@ -421,7 +429,7 @@ void LengsteStegMedMangeFiler(benchmark::State& state)
             vindu.LastFilene();
             QTest::qWait(50);
             state.counters["stoppet_ms"] = static_cast<double>(klokke.Lengst());
-            state.counters["stoppet_filer"] = static_cast<double>(vindu.Tilstand.Filer.size());
+            state.counters["stoppet_filer"] = static_cast<double>(vindu.Tilstand.Filer().size());
         }
     }
 }
@@ -435,7 +443,7 @@ void LastFiler(benchmark::State& state)
     for (auto _ : state) {
         TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
         vindu.FormDropFiles(stier);
-        if (vindu.Tilstand.Filer.size() != stier.size())
+        if (vindu.Tilstand.Filer().size() != stier.size())
             state.SkipWithError("not every file was loaded");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -462,7 +470,7 @@ void StartMedMangeFiler(benchmark::State& state)
         vindu.Diagram->repaint();
         QTest::mouseMove(vindu.Diagram, QPoint(300, 200));
         vindu.Diagram->repaint();
-        if (vindu.Tilstand.Filer.size() != stier.size())
+        if (vindu.Tilstand.Filer().size() != stier.size())
             state.SkipWithError("not every file was loaded");
     }
 }

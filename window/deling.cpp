@@ -70,15 +70,15 @@ void TMainForm::LagreDiagram()
         innhold.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     } else if (valg.Type == TLagringstype::Resultater) {
         std::vector<std::string> navnene;
-        for (const auto& f : Tilstand.Filer)
+        for (const auto& f : Tilstand.Filer())
             navnene.push_back(f->Filnavn);
-        innhold = TabellSomCSV(Tilstand.Filer, navnene);
+        innhold = TabellSomCSV(Tilstand.Filer(), navnene);
     } else if (valg.Type == TLagringstype::Punkter) {
         innhold = PunktHode;
-        for (const auto& f : Tilstand.Filer)
+        for (const auto& f : Tilstand.Filer())
             PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());
     } else {
-        const QByteArray png = DiagramSomPNG(Diagram->width(), Diagram->height(), Tilstand.Visning,
+        const QByteArray png = DiagramSomPNG(Diagram->width(), Diagram->height(), Tilstand.Visning(),
                                              Tilstand.Diagramdata({}));
         if (png.isEmpty())
             melding = "Bildet kunne ikke lages";

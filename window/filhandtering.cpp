@@ -71,9 +71,9 @@ bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
 
 bool TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
 {
-    const std::size_t foer = Tilstand.Filer.size();
+    const std::size_t foer = Tilstand.Filer().size();
     HuskUleste({navn}, LesFiler({navn}, visMelding));
-    return Tilstand.Filer.size() > foer;
+    return Tilstand.Filer().size() > foer;
 }
 
 // One file of a load, read: added, or refused as a duplicate or for its reason (kept in feil
@@ -94,7 +94,7 @@ bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMeld
     const std::string sti = lest.Fil->Filnavn;
     if (!Tilstand.LeggTil(std::move(lest.Fil)))
         return false;
-    if (!Tilstand.Uleste.empty())
+    if (!Tilstand.Uleste().empty())
         GlemUlest(sti);
     return true;
 }
@@ -108,7 +108,6 @@ void TMainForm::VisLesefeil(const std::string& tekst, const std::string& detalje
 void TMainForm::TomFilListen()
 {
     Tilstand.FjernAlle();
-    Tilstand.Uleste.clear();
     ventendeA_.clear();
     ventendeB_.clear();
     folger_->GlemAlt();
@@ -120,10 +119,10 @@ void TMainForm::LeggTilKlikk() { LesFraDialog(QStringLiteral("Legg til S1P-filer
 
 void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
 {
-    if (laster_)
+    if (Tilstand.Laster())
         return; // one load at a time
     const QStringList valgt = dialoger_->VelgFiler(this, tittel, Filtekst(Tilstand.SisteMappe));
-    if (valgt.isEmpty() || laster_)
+    if (valgt.isEmpty() || Tilstand.Laster())
         return; // cancelled: nothing changes, not even with "Åpne..."
     TOpptatt opptatt;
     if (erstatt)
@@ -132,33 +131,31 @@ void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
     for (const QString& f : valgt)
         navn.push_back(Filbytes(f));
     HuskUleste(navn, LesFiler(navn, true));
-    Oppfrisk();
 }
 
 void TMainForm::AapneMappeKlikk()
 {
-    if (laster_)
+    if (Tilstand.Laster())
         return;
     const QString mappe = dialoger_->VelgMappe(this, QStringLiteral("Åpne mappe"), Filtekst(Tilstand.SisteMappe));
-    if (mappe.isEmpty() || laster_)
+    if (mappe.isEmpty() || Tilstand.Laster())
         return;
     TOpptatt opptatt;
     TomFilListen();
     LesMedMapper({Filbytes(mappe)});
-    Oppfrisk();
 }
 
 void TMainForm::LesMedMapper(const std::vector<std::string>& navn)
 {
     bool mapper = false;
     const std::vector<std::string> filer = MedMappenesFiler(navn, mapper);
-    const int fra = static_cast<int>(Tilstand.Filer.size());
+    const int fra = static_cast<int>(Tilstand.Filer().size());
     HuskUleste(filer, LesFiler(filer, true));
     if (!mapper)
         return;
     Tilstand.OrdneEtterTid(fra);
     // A folder is a series: A its first measurement, B its last, whatever was chosen before.
-    const int til = static_cast<int>(Tilstand.Filer.size()) - 1;
+    const int til = static_cast<int>(Tilstand.Filer().size()) - 1;
     if (til > fra) {
         Tilstand.VelgA(fra);
         Tilstand.VelgB(til);
@@ -169,16 +166,15 @@ void TMainForm::LesMedMapper(const std::vector<std::string>& navn)
 
 void TMainForm::FormDropFiles(const std::vector<std::string>& navn)
 {
-    if (laster_)
+    if (Tilstand.Laster())
         return;
     TOpptatt opptatt;
     LesMedMapper(navn);
-    Oppfrisk();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (e->mimeData()->hasUrls() && !laster_)
+    if (e->mimeData()->hasUrls() && !Tilstand.Laster())
         e->acceptProposedAction();
 }
 
@@ -196,51 +192,47 @@ void TMainForm::dropEvent(QDropEvent* e)
 
 void TMainForm::FjernKlikk()
 {
-    if (laster_)
+    if (Tilstand.Laster())
         return;
     const int rad = ValgtRad();
     if (rad < 0) {
         SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
         return;
     }
-    const int ulest = rad - static_cast<int>(Tilstand.Filer.size());
-    if (ulest >= 0 && ulest < static_cast<int>(Tilstand.Uleste.size()))
-        GlemUlest(Tilstand.Uleste[static_cast<std::size_t>(ulest)].Fil.Sti);
+    const int ulest = rad - static_cast<int>(Tilstand.Filer().size());
+    if (ulest >= 0 && ulest < static_cast<int>(Tilstand.Uleste().size()))
+        GlemUlest(Tilstand.Uleste()[static_cast<std::size_t>(ulest)].Fil.Sti);
     else
         Tilstand.Fjern(rad);
-    Oppfrisk();
 }
 
 void TMainForm::FlyttFil(int steg)
 {
     const int fra = ValgtRad();
     const int til = fra + steg;
-    if (laster_ || !Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
+    if (Tilstand.Laster() || !Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
         return;
-    Tilstand.Flytt(fra, til);
     FilVisning->clearSelection();
-    Oppfrisk();
+    Tilstand.Flytt(fra, til);
     FilVisning->setCurrentIndex(Filmodell->index(til, 0));
 }
 
 void TMainForm::FjernAlleKlikk()
 {
-    if (laster_)
+    if (Tilstand.Laster())
         return;
     TomFilListen();
-    Oppfrisk();
 }
 
 void TMainForm::Oppfrisk()
 {
-    Tilstand.FileneEndret();
     GlemAvlesning();
     folger_->GlemBorte();
     FyllFilListe();
     FyllABValg();
     FyllTabell();
-    FjernKnapp->setEnabled(!Tilstand.Filer.empty());
-    FjernAlleKnapp->setEnabled(!Tilstand.Filer.empty());
+    FjernKnapp->setEnabled(!Tilstand.Filer().empty());
+    FjernAlleKnapp->setEnabled(!Tilstand.Filer().empty());
     Diagram->update();
     folger_->Folg();
 }

@@ -11,7 +11,7 @@
 void TNavnemodell::Oppdater()
 {
     beginResetModel();
-    filer_ = static_cast<int>(tilstand_.Filer.size());
+    filer_ = static_cast<int>(tilstand_.Filer().size());
     endResetModel();
 }
 
@@ -22,7 +22,7 @@ QVariant TNavnemodell::data(const QModelIndex& indeks, int rolle) const
     const int i = indeks.row();
     if ((rolle != Qt::DisplayRole && rolle != Qt::EditRole) || i >= filer_ || !tilstand_.ErFil(i))
         return {};
-    return Q(tilstand_.Filer[static_cast<std::size_t>(i)]->Visningsnavn());
+    return Q(tilstand_.Filer()[static_cast<std::size_t>(i)]->Visningsnavn());
 }
 
 TFillisteModell::TFillisteModell(const TTilstand& tilstand, TKilder kilder, QObject* forelder)
@@ -33,7 +33,7 @@ TFillisteModell::TFillisteModell(const TTilstand& tilstand, TKilder kilder, QObj
 void TFillisteModell::Oppdater()
 {
     beginResetModel();
-    filer_ = static_cast<int>(tilstand_.Filer.size());
+    filer_ = static_cast<int>(tilstand_.Filer().size());
     uleste_ = kilder_.Uleste ? static_cast<int>(kilder_.Uleste->size()) : 0;
     endResetModel();
 }
@@ -47,7 +47,7 @@ void TFillisteModell::RadEndret(int rad)
 const TS1P* TFillisteModell::Fil(int rad) const
 {
     // Between a change of the list and Oppdater the view may still ask for the rows it knows.
-    return rad >= 0 && rad < filer_ && tilstand_.ErFil(rad) ? tilstand_.Filer[static_cast<std::size_t>(rad)].get()
+    return rad >= 0 && rad < filer_ && tilstand_.ErFil(rad) ? tilstand_.Filer()[static_cast<std::size_t>(rad)].get()
                                                             : nullptr;
 }
 

@@ -63,7 +63,7 @@ void TFolger::Folg()
     std::unordered_set<std::string> sett; // folders already taken, as their bytes
     std::string_view forrigeMappe;        // the last folder seen to be taken
     utenMappe_ = false;
-    for (const auto& f : tilstand_.Filer) {
+    for (const auto& f : tilstand_.Filer()) {
         // Beyond the watcher's share a file is only looked at by its stamp; of its folder only
         // whether it is a new one matters. A hundred thousand files pass here in no time.
         const bool filPlass = filer.size() < MestVaktet;
@@ -114,7 +114,7 @@ void TFolger::Folg()
     uvaktede_ = std::move(uvaktede);
     nesteUvaktede_ = 0;
     // The files that could not be read are looked at every second too.
-    const bool feilede = std::any_of(tilstand_.Uleste.begin(), tilstand_.Uleste.end(),
+    const bool feilede = std::any_of(tilstand_.Uleste().begin(), tilstand_.Uleste().end(),
                                      [](const TUlestFil& u) { return !u.Grunn.empty(); });
     if (uvaktede_.empty() && !feilede)
         tilsyn_->stop();
@@ -136,8 +136,8 @@ void TFolger::SjekkUvaktede()
             return;
         }
     }
-    for (std::size_t n = 0; n < std::min(Andel, tilstand_.Uleste.size()); ++n) {
-        const TUlestFil& u = tilstand_.Uleste[nesteUleste_++ % tilstand_.Uleste.size()];
+    for (std::size_t n = 0; n < std::min(Andel, tilstand_.Uleste().size()); ++n) {
+        const TUlestFil& u = tilstand_.Uleste()[nesteUleste_++ % tilstand_.Uleste().size()];
         if (!u.Grunn.empty() && Filstempel(u.Fil.Sti) != u.Stempel) {
             MerkEndring();
             return;
@@ -164,12 +164,13 @@ void TFolger::MerkFilEndring(const QString& sti)
 {
     // A file rewritten in place says which it is; a whole look is for what only its folder tells.
     const std::string bytes = Filbytes(sti);
-    bool borte = false;
-    for (const auto& f : tilstand_.Filer)
-        if (f->Filnavn == bytes)
-            SeEtter(*f, klokke_.elapsed(), borte);
-    if (borte)
-        emit Borte();
+    bool borte = false; // the document tells of it
+    {
+        const TTilstand::TSamling samlet(tilstand_);
+        for (const auto& f : tilstand_.Filer())
+            if (f->Filnavn == bytes)
+                SeEtter(*f, klokke_.elapsed(), borte);
+    }
     if (!stille_->isActive() && !ventende_.empty())
         stille_->start();
 }
@@ -181,8 +182,7 @@ void TFolger::SeEtter(TS1P& fil, qint64 naa, bool& borte)
         return;
     if (!stempel.Finnes) {
         // Gone: the last points stay, and the row says so.
-        fil.Stempel = stempel;
-        fil.Foreldet = true;
+        tilstand_.MerkForeldet(fil, stempel);
         ventende_.erase(&fil);
         borte = true;
         emit Melding("«" + fil.Visningsnavn() + "» finnes ikke lenger");
@@ -200,16 +200,19 @@ bool TFolger::FinnEndringer(qint64 naa)
     // A share of the files each tick: a look at a hundred thousand stamps would hold the window
     // up for a good part of a second.
     constexpr std::size_t PerTikk = 5000;
-    const std::size_t til = std::min(tilstand_.Filer.size(), skannFra_ + PerTikk);
-    for (std::size_t i = skannFra_; i < til; ++i)
-        SeEtter(*tilstand_.Filer[i], naa, skannBorte_);
+    const std::size_t til = std::min(tilstand_.Filer().size(), skannFra_ + PerTikk);
+    {
+        const TTilstand::TSamling samlet(tilstand_);
+        for (std::size_t i = skannFra_; i < til; ++i)
+            SeEtter(*tilstand_.Filer()[i], naa, skannBorte_);
+    }
     skannFra_ = til;
-    if (skannFra_ < tilstand_.Filer.size())
+    if (skannFra_ < tilstand_.Filer().size())
         return false;
     skannFra_ = 0;
     const bool borte = std::exchange(skannBorte_, false);
     // A file that could not be read is read again once it has changed and is there.
-    for (const TUlestFil& u : tilstand_.Uleste) {
+    for (const TUlestFil& u : tilstand_.Uleste()) {
         if (u.Grunn.empty())
             continue;
         const TFilstempel stempel = Filstempel(u.Fil.Sti);
@@ -221,8 +224,6 @@ bool TFolger::FinnEndringer(qint64 naa)
             v->second.Sist = naa;
         }
     }
-    if (borte)
-        emit Borte();
     // A file gone, or a folder made anew under the parent that stood in for it: watch what can
     // be watched now.
     if (borte || (utenMappe_ && ventende_.empty()))
@@ -233,7 +234,7 @@ bool TFolger::FinnEndringer(qint64 naa)
 void TFolger::GlemBorte()
 {
     std::unordered_set<const TS1P*> finnes;
-    for (const auto& f : tilstand_.Filer)
+    for (const auto& f : tilstand_.Filer())
         finnes.insert(f.get());
     std::erase_if(ventende_, [&](const auto& v) { return !finnes.count(v.first); });
 }
@@ -287,7 +288,10 @@ void TFolger::TaImotGjenlesing()
         const int i = tilstand_.Plass(g.Fil);
         return i >= 0 && g.Fil->Filnavn == gjenlesing_->Stier()[nr] ? i : -1;
     };
-    for (TLesing& l : gjenlesing_->Hent()) {
+    // What one wake-up brings is told to the document's listeners once.
+    std::vector<TLesing> klare = gjenlesing_->Hent();
+    auto samlet = std::make_unique<TTilstand::TSamling>(tilstand_);
+    for (TLesing& l : klare) {
         TGjenlesing& g = gjenleses_[l.Nr];
         if (!g.Fil) {
             g.Lest = taImotUlest_(gjenlesing_->Stier()[l.Nr], l);
@@ -300,26 +304,23 @@ void TFolger::TaImotGjenlesing()
         if (!l.Fil) {
             // No box: the user is at the antenna. The last good points stay, the row says they
             // are old, and the next change of the file tries again.
-            fil->Stempel = g.Stempel;
-            fil->Foreldet = true;
+            tilstand_.MerkForeldet(*fil, g.Stempel);
             emit Melding("Kunne ikke lese «" + navn + "» på nytt: " + l.Grunn);
             continue;
         }
-        fil->TaMaalingFra(std::move(*l.Fil)); // new points, no longer old
+        tilstand_.TaMaaling(*fil, std::move(*l.Fil)); // new points, no longer old
         emit Melding("«" + navn + "» er lest på nytt");
         g.Lest = true;
     }
     if (!gjenlesing_->Ferdig())
         return;
+    samlet.reset();
     std::vector<int> lest;
-    bool nyeFiler = false;
-    for (std::size_t nr = 0; nr < gjenleses_.size(); ++nr) {
-        if (!gjenleses_[nr].Fil)
-            nyeFiler = nyeFiler || gjenleses_[nr].Lest;
-        else if (const int i = plass(gjenleses_[nr], nr); i >= 0 && gjenleses_[nr].Lest)
-            lest.push_back(i);
-    }
+    for (std::size_t nr = 0; nr < gjenleses_.size(); ++nr)
+        if (const TGjenlesing& g = gjenleses_[nr]; g.Fil && g.Lest)
+            if (const int i = plass(g, nr); i >= 0)
+                lest.push_back(i);
     gjenlesing_.reset();
     gjenleses_.clear();
-    emit Runde(nyeFiler, lest);
+    emit Runde(lest);
 }

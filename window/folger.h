@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Following the loaded files on disk: a watcher on the files and their folders, a look every
 // second at what it cannot watch, a quiet time for each changed file, and the read again on a
-// thread of its own. The new measurements go into the document; its owner hears what changed.
+// thread of its own. The new measurements go into the document, which tells its listeners.
 #pragma once
 
 #include "data/lesejobb.h"
@@ -49,10 +49,9 @@ public:
 
 signals:
     void Melding(const std::string& tekst); // for the status line
-    void Borte();                           // a file was seen to be gone: its row says so
-    // A round of reads is over: the files of the list at these places have new measurements,
-    // and (nyeFiler) unread files joined the list.
-    void Runde(bool nyeFiler, const std::vector<int>& lest);
+    // A round of reads is over, and the document has told of it: the files of the list at these
+    // places have new measurements.
+    void Runde(const std::vector<int>& lest);
 
 private:
     void SjekkUvaktede();

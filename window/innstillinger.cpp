@@ -192,14 +192,14 @@ void TMainForm::LagreInnstillinger()
         valg.Lagringstype = Tilstand.Lagringstype;
     }
     valg.Skala = Tilstand.Skala();
-    valg.VisDipper = Tilstand.VisDipper;
-    valg.VisBaandbredde = Tilstand.VisBaandbredde;
-    valg.Diagramtype = static_cast<int>(Tilstand.Visning.Type);
-    if (Tilstand.Visning.ValgtBaand >= HeleHF)
-        valg.Baand = Tilstand.Visning.ValgtBaand;
-    if (Tilstand.KlippMaal && Tilstand.Klippmaal()) {
-        valg.Klippbaand = Tilstand.KlippBaand;
-        valg.Klippmaal = Tilstand.KlippMaal;
+    valg.VisDipper = Tilstand.VisDipper();
+    valg.VisBaandbredde = Tilstand.VisBaandbredde();
+    valg.Diagramtype = static_cast<int>(Tilstand.Visning().Type);
+    if (Tilstand.Visning().ValgtBaand >= HeleHF)
+        valg.Baand = Tilstand.Visning().ValgtBaand;
+    if (Tilstand.KlippMaal() && Tilstand.Klippmaal()) {
+        valg.Klippbaand = Tilstand.KlippBaand();
+        valg.Klippmaal = Tilstand.KlippMaal();
     }
 
     valg.Maksimert = isMaximized();
@@ -212,10 +212,10 @@ void TMainForm::LagreInnstillinger()
     valg.Tabellhoyde = BunnHoyde();
 
     // The loaded files, then those of the last settings that a load called off never reached.
-    valg.Filer.reserve(Tilstand.Filer.size() + Tilstand.Uleste.size());
-    for (const auto& f : Tilstand.Filer)
+    valg.Filer.reserve(Tilstand.Filer().size() + Tilstand.Uleste().size());
+    for (const auto& f : Tilstand.Filer())
         valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde});
-    for (const TUlestFil& u : Tilstand.Uleste)
+    for (const TUlestFil& u : Tilstand.Uleste())
         valg.Filer.push_back(u.Fil);
     valg.A = LagretPlass(ventendeA_, Tilstand.A());
     valg.B = LagretPlass(ventendeB_, Tilstand.B());

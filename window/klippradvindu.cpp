@@ -281,20 +281,15 @@ void TMainForm::VisKlipprad()
 {
     if (!klipprad_)
         klipprad_ = new TKlippradVindu(*this);
-    Tilstand.VisKlipprad = true;
+    Tilstand.SettVisKlipprad(true);
     klipprad_->Fyll();
     klipprad_->PlasserForsteGang();
     klipprad_->show();
     klipprad_->raise();
     klipprad_->activateWindow();
-    Diagram->update();
 }
 
-void TMainForm::Klippradet(bool vist)
-{
-    Tilstand.VisKlipprad = vist;
-    Diagram->update();
-}
+void TMainForm::Klippradet(bool vist) { Tilstand.SettVisKlipprad(vist); }
 
 void TMainForm::OppdaterKlipprad()
 {
@@ -302,12 +297,7 @@ void TMainForm::OppdaterKlipprad()
         klipprad_->Fyll();
 }
 
-void TMainForm::SettKlippmaal(std::optional<double> mhz)
-{
-    Tilstand.KlippMaal = mhz;
-    OppdaterKlipprad();
-    Diagram->update();
-}
+void TMainForm::SettKlippmaal(std::optional<double> mhz) { Tilstand.SettKlippmaal(mhz); }
 
 void TMainForm::KlippmaalVedPekeren()
 {
@@ -315,13 +305,13 @@ void TMainForm::KlippmaalVedPekeren()
         SettStatustekst("Velg et bånd for å få klippråd.");
         return;
     }
-    const bool overFrekvens = Tilstand.Visning.Type == TDiagramtype::SWR ||
-                             Tilstand.Visning.Type == TDiagramtype::Impedans;
+    const bool overFrekvens = Tilstand.Visning().Type == TDiagramtype::SWR ||
+                             Tilstand.Visning().Type == TDiagramtype::Impedans;
     if (!overFrekvens || !Peker.MusOver || !Utforming().Tegnbar) {
         SettStatustekst("Pek på frekvensen i SWR- eller impedansdiagrammet, og trykk Ctrl+M.");
         return;
     }
-    const double mhz = XTilFrekvens(Akser(Tilstand.Visning, Utforming()), Peker.MusX);
+    const double mhz = XTilFrekvens(Akser(Tilstand.Visning(), Utforming()), Peker.MusX);
     if (!RimeligMaal(mhz)) {
         SettStatustekst("Pekeren står ikke på et mulig mål: " + Maalgrenser() + ".");
         return;
@@ -330,11 +320,4 @@ void TMainForm::KlippmaalVedPekeren()
     SettKlippmaal(mhz);
 }
 
-void TMainForm::SettLengde(const TS1P* fil, std::optional<double> meter)
-{
-    const int i = Tilstand.Plass(fil);
-    if (i < 0)
-        return;
-    Tilstand.Filer[static_cast<std::size_t>(i)]->Valg.Lengde = meter;
-    OppdaterKlipprad();
-}
+void TMainForm::SettLengde(const TS1P* fil, std::optional<double> meter) { Tilstand.SettLengde(fil, meter); }

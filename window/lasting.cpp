@@ -64,12 +64,17 @@ std::string Fremdrift(TLesejobb& jobb)
 } // namespace
 
 std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMelding,
-                                const std::function<void(std::size_t)>& lagtTil,
+                                const std::function<void(std::size_t, TS1P&)>& forbered,
                                 const std::function<void(std::size_t, const TLesing&)>& feilet)
 {
-    if (laster_ || navn.empty())
+    if (Tilstand.Laster() || navn.empty())
         return 0;
-    const QScopedValueRollback laster(laster_, true);
+    // The list's changes are told once the load, and its report, are over.
+    struct TLaster {
+        TTilstand& T;
+        explicit TLaster(TTilstand& t) : T(t) { T.SettLaster(true); }
+        ~TLaster() { T.SettLaster(false); }
+    } laster(Tilstand);
     std::vector<std::string> stier;
     std::vector<bool> kjent; // loaded already: not read at all
     for (const std::string& n : navn) {
@@ -108,12 +113,10 @@ std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMe
                     jobb.Avbryt();
                     break;
                 }
-                if (LeggTilLest(navn[lest.Nr], lest, visMelding, feil)) {
-                    if (lagtTil)
-                        lagtTil(lest.Nr);
-                } else if (!lest.Fil && !lest.Hoppet && feilet) {
+                if (lest.Fil && forbered)
+                    forbered(lest.Nr, *lest.Fil);
+                if (!LeggTilLest(navn[lest.Nr], lest, visMelding, feil) && !lest.Fil && !lest.Hoppet && feilet)
                     feilet(lest.Nr, lest);
-                }
                 gjort = lest.Nr + 1;
             }
         }
@@ -197,24 +200,24 @@ void TMainForm::LastFilene()
             navn.push_back(f.Sti);
         const std::size_t gjort = LesFiler(
             navn, false,
-            [&](std::size_t i) {
-                Tilstand.Filer.back()->Valg.Vis = filer[i].Vis;
-                Tilstand.Filer.back()->Valg.Lengde = filer[i].Lengde;
+            [&](std::size_t i, TS1P& fil) {
+                fil.Valg.Vis = filer[i].Vis;
+                fil.Valg.Lengde = filer[i].Lengde;
             },
             [&](std::size_t i, const TLesing& lest) {
                 if (lest.Mappe)
                     mapper.push_back(filer[i]);
                 else if (lest.Stempel.Finnes)
-                    Tilstand.Uleste.push_back({filer[i], lest.Grunn, lest.Stempel});
+                    Tilstand.LeggTilUlest({filer[i], lest.Grunn, lest.Stempel});
             });
         for (std::size_t i = gjort; i < filer.size(); ++i)
-            Tilstand.Uleste.push_back({filer[i], {}, {}});
+            Tilstand.LeggTilUlest({filer[i], {}, {}});
         return gjort == filer.size();
     };
     bool videre = les(lagret);
     for (const TLagretFil& mappe : mapper) {
         if (!videre) {
-            Tilstand.Uleste.push_back({mappe, {}, {}}); // read again next time, as a folder
+            Tilstand.LeggTilUlest({mappe, {}, {}}); // read again next time, as a folder
             continue;
         }
         std::vector<TLagretFil> filer;
@@ -225,12 +228,12 @@ void TMainForm::LastFilene()
     // The file chosen, where it is now; a choice of a file that is gone is taken as the place
     // in the list, as it always was.
     const auto velg = [&](const std::string& sti, int lagret, std::string& venter, auto velgFil) {
-        for (std::size_t i = 0; i < Tilstand.Filer.size() && !sti.empty(); ++i)
-            if (Tilstand.Filer[i]->Filnavn == sti) {
+        for (std::size_t i = 0; i < Tilstand.Filer().size() && !sti.empty(); ++i)
+            if (Tilstand.Filer()[i]->Filnavn == sti) {
                 (Tilstand.*velgFil)(static_cast<int>(i));
                 return;
             }
-        for (const TUlestFil& u : Tilstand.Uleste)
+        for (const TUlestFil& u : Tilstand.Uleste())
             if (!sti.empty() && u.Fil.Sti == sti) {
                 venter = sti;
                 return;
@@ -244,8 +247,7 @@ void TMainForm::LastFilene()
         VelgBaand(lagretBaand_);
     // The target typed last time, for the band it was typed for.
     if (lagretKlippbaand_ && *lagretKlippbaand_ >= 0 && *lagretKlippbaand_ < AntallBaand && lagretKlippmaal_) {
-        Tilstand.KlippBaand = *lagretKlippbaand_;
-        Tilstand.KlippMaal = lagretKlippmaal_;
+        Tilstand.SettKlippbaandOgMaal(*lagretKlippbaand_, lagretKlippmaal_);
     }
     lagretKlippbaand_.reset();
     lagretKlippmaal_.reset();
@@ -268,22 +270,21 @@ void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjo
     if (!avsluttEtterLasting_)
         return;
     for (std::size_t i = gjort; i < navn.size(); ++i)
-        Tilstand.Uleste.push_back({{AbsoluttSti(navn[i]), true, std::nullopt}, {}, {}});
+        Tilstand.LeggTilUlest({{AbsoluttSti(navn[i]), true, std::nullopt}, {}, {}});
 }
 
-void TMainForm::GlemUlest(const std::string& sti)
+void TMainForm::GlemUlest(std::string sti)
 {
-    const std::string nokkel = StinokkelFor(sti);
-    std::erase_if(Tilstand.Uleste, [&](const TUlestFil& u) { return StinokkelFor(u.Fil.Sti) == nokkel; });
+    Tilstand.GlemUlest(sti);
     folger_->GlemUlest(sti);
 }
 
 int TMainForm::LagretPlass(const std::string& venter, int valgt) const
 {
     if (!venter.empty())
-        for (std::size_t i = 0; i < Tilstand.Uleste.size(); ++i)
-            if (Tilstand.Uleste[i].Fil.Sti == venter)
-                return static_cast<int>(Tilstand.Filer.size() + i);
+        for (std::size_t i = 0; i < Tilstand.Uleste().size(); ++i)
+            if (Tilstand.Uleste()[i].Fil.Sti == venter)
+                return static_cast<int>(Tilstand.Filer().size() + i);
     return valgt;
 }
 
@@ -300,13 +301,12 @@ void TMainForm::Avslutt()
 bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
 {
     // It may have been removed from the list meanwhile.
-    const auto u = std::find_if(Tilstand.Uleste.begin(), Tilstand.Uleste.end(),
+    const auto u = std::find_if(Tilstand.Uleste().begin(), Tilstand.Uleste().end(),
                                 [&](const TUlestFil& f) { return f.Fil.Sti == sti; });
-    if (u == Tilstand.Uleste.end() || u->Grunn.empty())
+    if (u == Tilstand.Uleste().end() || u->Grunn.empty())
         return false;
     if (!lest.Fil) {
-        u->Grunn = lest.Grunn;
-        u->Stempel = lest.Stempel;
+        Tilstand.SettUlestGrunn(sti, lest.Grunn, lest.Stempel);
         SettStatustekst("Kunne ikke lese «" + Visningsnavn(sti) + "»: " + lest.Grunn);
         return false;
     }
@@ -316,7 +316,7 @@ bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
     if (!Tilstand.LeggTil(std::move(lest.Fil)))
         return false; // the user added it meanwhile
     GlemUlest(sti);
-    const int i = static_cast<int>(Tilstand.Filer.size()) - 1;
+    const int i = static_cast<int>(Tilstand.Filer().size()) - 1;
     if (ventendeA_ == sti) {
         Tilstand.VelgA(i);
         ventendeA_.clear();

@@ -86,6 +86,48 @@ TMainForm::~TMainForm()
     delete takeCentralWidget();
 }
 
+void TMainForm::DokumentEndret(TEndring hva)
+{
+    const TVisning& v = Tilstand.Visning();
+    if (Har(hva, TEndring::Filer)) {
+        Oppfrisk();
+    } else if (Har(hva, TEndring::Maalinger)) {
+        FyllFilListe();
+        FyllTabell();
+        folger_->Folg();
+    }
+    if (Har(hva, TEndring::AB)) {
+        AValg->setCurrentIndex(Tilstand.A());
+        BValg->setCurrentIndex(Tilstand.B());
+        FyllTabell();
+    }
+    if (Har(hva, TEndring::Brytere)) {
+        VisDipperBoks->setChecked(Tilstand.VisDipper());
+        VisBaandbreddeBoks->setChecked(Tilstand.VisBaandbredde());
+        FyllTabell();
+    }
+    if (Har(hva, TEndring::Baand)) {
+        // A read-out of another band would read as one of this one; a zoom keeps it.
+        if (v.ValgtBaand != FrittOmraade)
+            GlemAvlesning();
+        TrykkBaandknapp(v.ValgtBaand);
+    }
+    if (Har(hva, TEndring::Omraade))
+        SkalaValg->setCurrentIndex(Tilstand.Skala());
+    if (Har(hva, TEndring::Type)) {
+        DiagramValg->setCurrentIndex(static_cast<int>(v.Type));
+        GlemAvlesning();
+        Peker.Drar = false; // a drag begun in one view means nothing in another
+        if (Peker.MusOver)
+            pekerstyring_->VisMusInfo();
+    }
+    if (Har(hva, TEndring::Filvalg) || Har(hva, TEndring::Baand))
+        Tabell->viewport()->update();
+    if (Har(hva, TEndring::Filvalg) || Har(hva, TEndring::Klipp))
+        OppdaterKlipprad();
+    Diagram->update(); // every kind shows in the diagram; Qt paints it once
+}
+
 QPushButton* TMainForm::LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
                                  void (TMainForm::*klikk)())
 {
@@ -137,35 +179,27 @@ void TMainForm::FormCreate()
 
     // The pointer reads the layout the layers last painted by.
     diagramlag_ = std::make_unique<TDiagramlag>();
-    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Tilstand.Visning, diagramlag_->Utforming(),
-                                                    Peker, Tilstand.Filer);
+    pekerstyring_ = std::make_unique<TPekerstyring>(*this, Tilstand.Visning(), diagramlag_->Utforming(),
+                                                    Peker, Tilstand.Filer());
     Diagram->Peker = pekerstyring_.get();
     Diagram->Avlesning = [this] {
         return Peker.MusOver ? QString::fromStdString(pekerstyring_->MusInfo()) : QString();
     };
-    Tabell->ValgtKolonne = [this] { return Tilstand.Visning.ValgtBaand >= 0 ? Tilstand.Visning.ValgtBaand + 1 : -1; };
+    Tabell->ValgtKolonne = [this] { return Tilstand.Visning().ValgtBaand >= 0 ? Tilstand.Visning().ValgtBaand + 1 : -1; };
     NavnForHjelpemidler();
     SettTabRekkefolge();
     Diagram->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
 
     // A file the analyser software saves anew is read again once it has been quiet a moment.
     folger_ = new TFolger(
-        Tilstand, [this] { return laster_; },
+        Tilstand, [this] { return Tilstand.Laster(); },
         [this](const std::string& sti, TLesing& lest) { return TaImotUlest(sti, lest); }, this);
     connect(folger_, &TFolger::Melding, this, &TMainForm::SettStatustekst);
-    connect(folger_, &TFolger::Borte, this, &TMainForm::FyllFilListe);
-    connect(folger_, &TFolger::Runde, this, [this](bool nyeFiler, const std::vector<int>& lest) {
-        if (nyeFiler) {
-            Oppfrisk();
-        } else {
-            FyllFilListe();
-            FyllTabell();
-            Diagram->update();
-            folger_->Folg();
-        }
+    connect(folger_, &TFolger::Runde, this, [this](const std::vector<int>& lest) {
         for (const int i : lest)
             emit LestPaaNytt(i);
     });
+    connect(&Tilstand, &TTilstand::Endret, this, &TMainForm::DokumentEndret);
 
     LagHurtigtaster();
 
@@ -244,7 +278,7 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { SkalaSteg(1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { SkalaSteg(-1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning.Type) + 1) % static_cast<int>(std::size(Diagramtyper))));
+        VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning().Type) + 1) % static_cast<int>(std::size(Diagramtyper))));
     });
     tast(QKeySequence(Qt::CTRL | Qt::Key_K), &TMainForm::VisKlipprad);
     tast(QKeySequence(Qt::CTRL | Qt::Key_M), &TMainForm::KlippmaalVedPekeren);
@@ -409,7 +443,7 @@ void TMainForm::ByggBunnPanel()
     FilVisning = new QTreeView(BunnPanel);
     Filmodell = new TFillisteModell(
         Tilstand,
-        {&Fargebilder, &Tilstand.Uleste, [this] { return Graatekst(); }, [this] { return FilVisning->font(); }},
+        {&Fargebilder, &Tilstand.Uleste(), [this] { return Graatekst(); }, [this] { return FilVisning->font(); }},
         FilVisning);
     FilVisning->setModel(Filmodell);
     FilVisning->setUniformRowHeights(true); // every row one line: no row is measured to scroll
@@ -474,8 +508,8 @@ void TMainForm::ByggBunnPanel()
     Tabell->VedMusOpp = [this](Qt::MouseButton b, QPoint p) { TabellMusOpp(b, p); };
     Tabell->VedCelletips = [this](int k, int r) { return Celletips(k, r); };
     Tabell->VedCelletekst = [this](int k, int r) {
-        return QString::fromStdString(Celletekst(Tilstand.Filer, Tilstand.FilA(), Tilstand.FilB(), r, k,
-                                                 Tilstand.VisBaandbredde));
+        return QString::fromStdString(Celletekst(Tilstand.Filer(), Tilstand.FilA(), Tilstand.FilB(), r, k,
+                                                 Tilstand.VisBaandbredde()));
     };
 }
 
@@ -528,7 +562,7 @@ void TMainForm::GlemAvlesning()
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {
-    if (laster_) {
+    if (Tilstand.Laster()) {
         // The load stops first (within a block of its file), then the window closes with the
         // files it has, so nothing half-applied is saved.
         avsluttEtterLasting_ = true;

@@ -97,14 +97,15 @@ public:
     bool LeggTilFil(const std::string& navn, bool visMelding); // the path's own bytes
     // Adds the files in order like LeggTilFil, reading them on a thread of their own while the
     // window stays live (progress in the status bar after a second; Escape or closing the window
-    // calls the rest off). lagtTil(i) hears of each name i that was added. Returns how many of
-    // the names were dealt with: all of them, unless the load was called off.
+    // calls the rest off). forbered(i, fil) may set the choices of name i's file before it joins
+    // the list. Returns how many of the names were dealt with: all of them, unless the load was
+    // called off.
     // feilet(i, lesing) hears of each name i that could not be read. With visMelding, what
     // failed is told in one box when the load is over.
     std::size_t LesFiler(const std::vector<std::string>& navn, bool visMelding,
-                         const std::function<void(std::size_t)>& lagtTil = {},
+                         const std::function<void(std::size_t, TS1P&)>& forbered = {},
                          const std::function<void(std::size_t, const TLesing&)>& feilet = {});
-    bool Laster() const { return laster_; }
+    bool Laster() const { return Tilstand.Laster(); }
     // The files of the settings and of the command line, then the full refresh; once.
     void LastFilene();
     // An ending from outside (SIGTERM and the like): an open box is closed, a load called off,
@@ -120,6 +121,8 @@ public:
     void FlyttFil(int steg);
     void FormDropFiles(const std::vector<std::string>& navn);
     void Oppfrisk();
+    // What the document announced is shown: each kind of change redraws what shows it.
+    void DokumentEndret(TEndring hva);
     void FyllFilListe();
     void FyllABValg();
 
@@ -209,7 +212,7 @@ public:
     // --- following files that change on disk ---
     TFolger& Folger() const { return *folger_; }
     // Files of the settings the list holds without points, below the loaded ones.
-    const std::vector<TUlestFil>& UlesteFiler() const { return Tilstand.Uleste; }
+    const std::vector<TUlestFil>& UlesteFiler() const { return Tilstand.Uleste(); }
 
 signals:
     void LestPaaNytt(int indeks); // file i got new points from its file
@@ -250,7 +253,7 @@ private:
     // Names a load never reached because the window is closing: kept for the save.
     void HuskUleste(const std::vector<std::string>& navn, std::size_t gjort);
     // A file is in the list now: it is no longer one of the unread.
-    void GlemUlest(const std::string& sti);
+    void GlemUlest(std::string sti);
     // Where A or B of the settings goes when they are saved: its file, if the load never reached
     // it, among the unread ones; otherwise the choice in force.
     int LagretPlass(const std::string& venter, int valgt) const;
@@ -263,7 +266,6 @@ private:
 
     std::vector<std::pair<QWidget*, QRect>> flyttbare_; // the tool panel's second row, and their places in the first
     std::shared_ptr<TDialoger> dialoger_;
-    bool laster_ = false;            // LesFiler is under way
     TLesejobb* lastejobb_ = nullptr; // its job
     bool avsluttEtterLasting_ = false; // the window closes once the load has stopped
     // What the settings name to load and choose once their files are there; and files a load

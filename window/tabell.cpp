@@ -34,7 +34,7 @@ constexpr int NavnHoyreMarg = 4;
 void TMainForm::FyllTabell()
 {
     // The texts are asked for as the cells are drawn (see Celletekst); here only the size.
-    const int rader = Tabellrader(static_cast<int>(Tilstand.Filer.size()), Tilstand.VisBaandbredde);
+    const int rader = Tabellrader(static_cast<int>(Tilstand.Filer().size()), Tilstand.VisBaandbredde());
     Tabell->SettAntall(Tabellkolonner, rader);
     // The comparison's names are bold and fixed: its column grows to show them whole. So it does
     // for A's and B's bold names, up to a width that leaves the bands room; a longer name gives
@@ -47,8 +47,8 @@ void TMainForm::FyllTabell()
         if (Tabell->Kolonnebredde(0) < behov)
             Tabell->SettKolonnebredde(0, behov);
     };
-    const int per = RaderPerFil(Tilstand.VisBaandbredde);
-    const int forste = static_cast<int>(Tilstand.Filer.size()) * per + 1;
+    const int per = RaderPerFil(Tilstand.VisBaandbredde());
+    const int forste = static_cast<int>(Tilstand.Filer().size()) * per + 1;
     for (int r = forste; r < rader; ++r)
         plass(r, std::numeric_limits<int>::max());
     for (const int i : {Tilstand.A(), Tilstand.B()})
@@ -64,13 +64,13 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
     const int T = rekt.top();
     const int R = rekt.left() + rekt.width();
     const int B = rekt.top() + rekt.height();
-    const TCellesort celle = Cellesort(Tilstand.Filer, Tilstand.FilA(), Tilstand.FilB(), r, k,
-                                       Tilstand.VisBaandbredde);
-    const TS1P* fil = celle.Fil >= 0 ? Tilstand.Filer[celle.Fil].get() : nullptr;
+    const TCellesort celle = Cellesort(Tilstand.Filer(), Tilstand.FilA(), Tilstand.FilB(), r, k,
+                                       Tilstand.VisBaandbredde());
+    const TS1P* fil = celle.Fil >= 0 ? Tilstand.Filer()[celle.Fil].get() : nullptr;
     const QPalette& pal = palette();
     const TTabellfarger farger = Skjermfarger(pal.color(QPalette::Base), pal.color(QPalette::Button),
                                               pal.color(QPalette::Text), Graatekst());
-    const TCellestil stil = Cellestil(celle, farger, k >= 1 && k - 1 == Tilstand.Visning.ValgtBaand,
+    const TCellestil stil = Cellestil(celle, farger, k >= 1 && k - 1 == Tilstand.Visning().ValgtBaand,
                                       fil && !fil->Valg.Vis);
 
     TLerret lerret(maler);
@@ -100,8 +100,8 @@ void TMainForm::TabellTegnCelle(QPainter& maler, int k, int r, const QRect& rekt
 
 bool TMainForm::NavnForkortet(int rad) const
 {
-    const TCellesort celle = Cellesort(Tilstand.Filer, Tilstand.FilA(), Tilstand.FilB(), rad, 0,
-                                       Tilstand.VisBaandbredde);
+    const TCellesort celle = Cellesort(Tilstand.Filer(), Tilstand.FilA(), Tilstand.FilB(), rad, 0,
+                                       Tilstand.VisBaandbredde());
     QFont f = font();
     f.setBold(Cellestil(celle, Skjermtoner(), false, false).Fet);
     return QFontMetrics(f).horizontalAdvance(Tabell->Celle(0, rad)) > Tabell->Kolonnebredde(0) - NavnInnrykk - NavnHoyreMarg;
@@ -143,18 +143,11 @@ void TMainForm::TabellMusOpp(Qt::MouseButton knapp, QPoint p)
     int r = -1;
     if (!Tabell->CelleVed(p, k, r))
         return;
-    if (k >= 1 && k <= AntallBaand && k - 1 != Tilstand.Visning.ValgtBaand)
+    if (k >= 1 && k <= AntallBaand && k - 1 != Tilstand.Visning().ValgtBaand)
         VelgBaand(k - 1);
 }
 
-void TMainForm::FilAvkrysset(int i, bool vis)
-{
-    if (Tilstand.ErFil(i))
-        Tilstand.Filer[static_cast<std::size_t>(i)]->Valg.Vis = vis;
-    Tabell->viewport()->update();
-    Diagram->update();
-    OppdaterKlipprad();
-}
+void TMainForm::FilAvkrysset(int i, bool vis) { Tilstand.SettVis(i, vis); }
 
 void TMainForm::ABEndret() { VelgAB(AValg->currentIndex(), BValg->currentIndex()); }
 
@@ -164,34 +157,25 @@ void TMainForm::VelgAB(int a, int b)
         ventendeA_.clear();
     if (b != Tilstand.B())
         ventendeB_.clear();
+    const TTilstand::TSamling samlet(Tilstand);
     Tilstand.VelgA(a);
     Tilstand.VelgB(b);
-    AValg->setCurrentIndex(Tilstand.A());
-    BValg->setCurrentIndex(Tilstand.B());
-    FyllTabell();
-    Diagram->update();
 }
 
 void TMainForm::BaandbreddeEndret() { VisBaandbredde(VisBaandbreddeBoks->isChecked()); }
 
-void TMainForm::VisBaandbredde(bool vis)
-{
-    Tilstand.VisBaandbredde = vis;
-    VisBaandbreddeBoks->setChecked(vis);
-    FyllTabell();
-    Diagram->update();
-}
+void TMainForm::VisBaandbredde(bool vis) { Tilstand.SettVisBaandbredde(vis); }
 
 QString TMainForm::Celletips(int kolonne, int rad) const
 {
-    const int n = static_cast<int>(Tilstand.Filer.size());
-    const TRadInfo info = RadTilFil(rad, n, Tilstand.VisBaandbredde);
+    const int n = static_cast<int>(Tilstand.Filer().size());
+    const TRadInfo info = RadTilFil(rad, n, Tilstand.VisBaandbredde());
     if (info.Fil < 0 || info.Fil >= n)
         return {};
     // A file's name the column has shortened: whole, with what was read from it.
     if (kolonne == 0 && info.Art == TRadart::Dipp && NavnForkortet(rad))
-        return Q(Filbeskrivelse(*Tilstand.Filer[info.Fil]));
-    if (!Tilstand.VisBaandbredde || kolonne < 1)
+        return Q(Filbeskrivelse(*Tilstand.Filer()[info.Fil]));
+    if (!Tilstand.VisBaandbredde() || kolonne < 1)
         return {};
-    return QString::fromStdString(Resonanstips(*Tilstand.Filer[info.Fil], kolonne - 1));
+    return QString::fromStdString(Resonanstips(*Tilstand.Filer()[info.Fil], kolonne - 1));
 }

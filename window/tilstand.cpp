@@ -7,15 +7,39 @@
 
 #include <algorithm>
 
+void TTilstand::Meld(TEndring hva)
+{
+    ventende_ |= static_cast<unsigned>(hva);
+    if (samlinger_ == 0)
+        Avslutt();
+}
+
+void TTilstand::Avslutt()
+{
+    if (samlinger_ > 0 && --samlinger_ > 0)
+        return;
+    // The list's changes wait for the end of a load; everything else is said now.
+    unsigned hva = ventende_;
+    if (laster_)
+        hva &= ~static_cast<unsigned>(TEndring::Filer);
+    if (hva == 0)
+        return;
+    ventende_ &= ~hva;
+    if (Har(static_cast<TEndring>(hva), TEndring::Filer))
+        VelgABPaaNytt();
+    emit Endret(static_cast<TEndring>(hva));
+}
+
 bool TTilstand::Kjenner(const std::string& sti) const { return stier_.count(StinokkelFor(sti)) > 0; }
 
 bool TTilstand::LeggTil(std::unique_ptr<TS1P> fil)
 {
     if (!fil || !stier_.insert(StinokkelFor(fil->Filnavn)).second)
         return false;
-    fil->Valg.Fargeindeks = LedigFarge(Filer);
+    fil->Valg.Fargeindeks = LedigFarge(filer_);
     SisteMappe = Mappedel(fil->Filnavn);
-    Filer.push_back(std::move(fil));
+    filer_.push_back(std::move(fil));
+    Meld(TEndring::Filer);
     return true;
 }
 
@@ -23,14 +47,17 @@ void TTilstand::Fjern(int i)
 {
     if (!ErFil(i))
         return;
-    stier_.erase(StinokkelFor(Filer[i]->Filnavn));
-    Filer.erase(Filer.begin() + i);
+    stier_.erase(StinokkelFor(filer_[i]->Filnavn));
+    filer_.erase(filer_.begin() + i);
+    Meld(TEndring::Filer);
 }
 
 void TTilstand::FjernAlle()
 {
-    Filer.clear();
+    filer_.clear();
+    uleste_.clear();
     stier_.clear();
+    Meld(TEndring::Filer);
 }
 
 void TTilstand::Flytt(int fra, int til)
@@ -48,41 +75,43 @@ void TTilstand::Flytt(int fra, int til)
     };
     a_.Indeks = a_.Indeks < 0 ? a_.Indeks : flyttet(a_.Indeks);
     b_.Indeks = b_.Indeks < 0 ? b_.Indeks : flyttet(b_.Indeks);
-    auto f = Filer.begin();
+    auto f = filer_.begin();
     if (fra < til)
         std::rotate(f + fra, f + fra + 1, f + til + 1);
     else
         std::rotate(f + til, f + fra, f + fra + 1);
+    Meld(TEndring::Filer);
 }
 
 void TTilstand::OrdneEtterTid(int fra)
 {
-    if (fra < 0 || fra >= static_cast<int>(Filer.size()))
+    if (fra < 0 || fra >= static_cast<int>(filer_.size()))
         return;
     std::vector<TMaaletid> tider;
-    for (std::size_t i = static_cast<std::size_t>(fra); i < Filer.size(); ++i)
-        tider.push_back(Maaletid(*Filer[i]));
+    for (std::size_t i = static_cast<std::size_t>(fra); i < filer_.size(); ++i)
+        tider.push_back(Maaletid(*filer_[i]));
     const TS1P* a = FilA();
     const TS1P* b = FilB();
     TFilListe ordnet;
     for (const std::size_t i : Tidsrekkefolge(tider))
-        ordnet.push_back(std::move(Filer[static_cast<std::size_t>(fra) + i]));
-    std::move(ordnet.begin(), ordnet.end(), Filer.begin() + fra);
+        ordnet.push_back(std::move(filer_[static_cast<std::size_t>(fra) + i]));
+    std::move(ordnet.begin(), ordnet.end(), filer_.begin() + fra);
     a_.Indeks = Plass(a);
     b_.Indeks = Plass(b);
+    Meld(TEndring::Filer);
 }
 
 int TTilstand::Plass(const TS1P* fil) const
 {
-    const auto p = std::find_if(Filer.begin(), Filer.end(), [&](const auto& f) { return f.get() == fil; });
-    return p == Filer.end() ? -1 : static_cast<int>(p - Filer.begin());
+    const auto p = std::find_if(filer_.begin(), filer_.end(), [&](const auto& f) { return f.get() == fil; });
+    return p == filer_.end() ? -1 : static_cast<int>(p - filer_.begin());
 }
 
 std::string TTilstand::FoldetNavn(int i) const
 {
     if (!ErFil(i))
         return {};
-    std::string navn = Filer[static_cast<std::size_t>(i)]->Visningsnavn();
+    std::string navn = filer_[static_cast<std::size_t>(i)]->Visningsnavn();
     // An ASCII name folds to its small letters; only others need Unicode's rules.
     if (std::any_of(navn.begin(), navn.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         return Q(navn).toCaseFolded().toStdString();
@@ -94,9 +123,9 @@ std::string TTilstand::FoldetNavn(int i) const
 
 TTilstand::TValgt TTilstand::Valg(int i) const { return {i, FoldetNavn(i)}; }
 
-void TTilstand::FileneEndret()
+void TTilstand::VelgABPaaNytt()
 {
-    const TABValg valg = VelgAB({a_.Navn, a_.Indeks, b_.Navn, b_.Indeks}, static_cast<int>(Filer.size()),
+    const TABValg valg = VelgAB({a_.Navn, a_.Indeks, b_.Navn, b_.Indeks}, static_cast<int>(filer_.size()),
                                 [this](int i) { return FoldetNavn(i); });
     a_ = Valg(valg.A);
     b_ = Valg(valg.B);
@@ -105,36 +134,29 @@ void TTilstand::FileneEndret()
 void TTilstand::VelgSkala(int indeks)
 {
     if (indeks >= 0 && indeks < static_cast<int>(Skalatopper.size()))
-        Visning.SkalaTopp = Skalatopper[static_cast<std::size_t>(indeks)];
+        visning_.SkalaTopp = Skalatopper[static_cast<std::size_t>(indeks)];
+    Meld(TEndring::Omraade);
 }
 
 int TTilstand::Skala() const
 {
-    const auto p = std::find(Skalatopper.begin(), Skalatopper.end(), Visning.SkalaTopp);
+    const auto p = std::find(Skalatopper.begin(), Skalatopper.end(), visning_.SkalaTopp);
     return p == Skalatopper.end() ? -1 : static_cast<int>(p - Skalatopper.begin());
-}
-
-void TTilstand::VelgKlippbaand(int baand)
-{
-    if (baand == KlippBaand)
-        return;
-    KlippBaand = baand;
-    KlippMaal.reset();
 }
 
 std::optional<double> TTilstand::Klippmaal() const
 {
-    if (KlippBaand < 0 || KlippBaand >= AntallBaand)
+    if (klippBaand_ < 0 || klippBaand_ >= AntallBaand)
         return std::nullopt;
-    return KlippMaal ? KlippMaal : Baandmidte(KlippBaand);
+    return klippMaal_ ? klippMaal_ : Baandmidte(klippBaand_);
 }
 
 TKlippgrunnlag TTilstand::Klippgrunnlag() const
 {
     TKlippgrunnlag g;
-    g.Baand = KlippBaand;
+    g.Baand = klippBaand_;
     g.MaalMHz = Klippmaal().value_or(0.0);
-    for (const auto& fil : Filer) {
+    for (const auto& fil : filer_) {
         if (!fil->Valg.Vis)
             continue;
         if (fil.get() == FilA())
@@ -144,4 +166,163 @@ TKlippgrunnlag TTilstand::Klippgrunnlag() const
         g.Filer.push_back({fil.get(), fil->Visningsnavn(), Lengde(*fil)});
     }
     return g;
+}
+
+void TTilstand::TaMaaling(TS1P& fil, TS1P&& ny)
+{
+    fil.TaMaalingFra(std::move(ny));
+    Meld(TEndring::Maalinger);
+}
+
+void TTilstand::MerkForeldet(TS1P& fil, const TFilstempel& stempel)
+{
+    fil.Stempel = stempel;
+    fil.Foreldet = true;
+    Meld(TEndring::Maalinger);
+}
+
+void TTilstand::SettVis(int i, bool vis)
+{
+    if (ErFil(i))
+        filer_[static_cast<std::size_t>(i)]->Valg.Vis = vis;
+    Meld(TEndring::Filvalg);
+}
+
+void TTilstand::SettLengde(const TS1P* fil, std::optional<double> meter)
+{
+    const int i = Plass(fil);
+    if (i < 0)
+        return;
+    filer_[static_cast<std::size_t>(i)]->Valg.Lengde = meter;
+    Meld(TEndring::Filvalg);
+}
+
+void TTilstand::LeggTilUlest(TUlestFil ulest)
+{
+    uleste_.push_back(std::move(ulest));
+    Meld(TEndring::Filer);
+}
+
+bool TTilstand::GlemUlest(const std::string& sti)
+{
+    const std::string nokkel = StinokkelFor(sti);
+    const auto n = std::erase_if(uleste_, [&](const TUlestFil& u) { return StinokkelFor(u.Fil.Sti) == nokkel; });
+    if (n > 0)
+        Meld(TEndring::Filer);
+    return n > 0;
+}
+
+void TTilstand::SettUlestGrunn(const std::string& sti, const std::string& grunn, const TFilstempel& stempel)
+{
+    for (TUlestFil& u : uleste_)
+        if (u.Fil.Sti == sti) {
+            u.Grunn = grunn;
+            u.Stempel = stempel;
+            Meld(TEndring::Filer);
+        }
+}
+
+void TTilstand::VelgA(int i)
+{
+    a_ = Valg(i);
+    Meld(TEndring::AB);
+}
+
+void TTilstand::VelgB(int i)
+{
+    b_ = Valg(i);
+    Meld(TEndring::AB);
+}
+
+void TTilstand::VelgBaand(int indeks)
+{
+    VisBaand(visning_, filer_, indeks);
+    TEndring hva = TEndring::Baand;
+    // The advice follows the band chosen last; a new band's target is its centre again.
+    if (indeks >= HeleHF && indeks != klippBaand_) {
+        klippBaand_ = indeks;
+        klippMaal_.reset();
+    }
+    if (indeks >= HeleHF)
+        hva = hva | TEndring::Klipp;
+    Meld(hva);
+}
+
+void TTilstand::SlippBaand()
+{
+    visning_.ValgtBaand = FrittOmraade;
+    Meld(TEndring::Baand);
+}
+
+void TTilstand::SettOmraade(double fra, double til)
+{
+    ::SettOmraade(visning_, filer_, fra, til);
+    Meld(TEndring::Omraade);
+}
+
+void TTilstand::ZoomInn()
+{
+    TSamling samlet(*this);
+    SlippBaand();
+    ::ZoomInn(visning_, filer_);
+    Meld(TEndring::Omraade);
+}
+
+void TTilstand::ZoomUt()
+{
+    TSamling samlet(*this);
+    SlippBaand();
+    ::ZoomUt(visning_, filer_);
+    Meld(TEndring::Omraade);
+}
+
+void TTilstand::SettOhmSteg(int steg)
+{
+    visning_.OhmSteg = std::clamp(steg, -10, 10);
+    Meld(TEndring::Omraade);
+}
+
+void TTilstand::VelgType(TDiagramtype type)
+{
+    visning_.Type = type;
+    Meld(TEndring::Type);
+}
+
+void TTilstand::SettVisDipper(bool vis)
+{
+    visDipper_ = vis;
+    Meld(TEndring::Brytere);
+}
+
+void TTilstand::SettVisBaandbredde(bool vis)
+{
+    visBaandbredde_ = vis;
+    Meld(TEndring::Brytere);
+}
+
+void TTilstand::SettVisKlipprad(bool vis)
+{
+    visKlipprad_ = vis;
+    Meld(TEndring::Klipp);
+}
+
+void TTilstand::SettKlippmaal(std::optional<double> mhz)
+{
+    klippMaal_ = mhz;
+    Meld(TEndring::Klipp);
+}
+
+void TTilstand::SettKlippbaandOgMaal(int baand, std::optional<double> mhz)
+{
+    klippBaand_ = baand;
+    klippMaal_ = mhz;
+    Meld(TEndring::Klipp);
+}
+
+void TTilstand::SettLaster(bool laster)
+{
+    if (laster == laster_)
+        return;
+    laster_ = laster;
+    Meld(TEndring::Lasting);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window shows, apart from the widgets that show it: the loaded files, the view, A and
-// B, the switches and the last folder, with the operations the user's actions become. The
-// controls are drawn from it; it can be built and tested without any of them.
+// What the window shows, apart from the widgets that show it: the loaded files and the user's
+// choices for them, the view, A and B, the switches, the trim advice and whether a load runs,
+// with the operations the user's actions become. It says what each operation changed; the panels
+// listen and redraw. It can be built and tested without any widget.
 #pragma once
 
 #include "diagram/rapport.h"
@@ -10,7 +11,10 @@
 #include "tekst/klipprad.h"
 #include "tekst/lagredevalg.h"
 
+#include <QObject>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -24,25 +28,72 @@ struct TUlestFil {
     TFilstempel Stempel;
 };
 
-class TTilstand {
+// What changed, as the document announces it: a panel redraws what its kinds touch.
+enum class TEndring : unsigned {
+    Filer = 1u << 0,     // the list: files added, removed, moved; the unread files
+    Maalinger = 1u << 1, // files of the list read anew, gone or stale: the same files, new points
+    Filvalg = 1u << 2,   // a file's check mark or length
+    AB = 1u << 3,
+    Baand = 1u << 4,     // the band chosen, or none (a free range)
+    Omraade = 1u << 5,   // the frequency window, the SWR scale or the ohm axis
+    Type = 1u << 6,      // the view: SWR, impedance, Smith, history
+    Brytere = 1u << 7,   // dips, bandwidth
+    Klipp = 1u << 8,     // the trim advice: shown, its band or target
+    Lasting = 1u << 9,   // a load began or ended
+};
+constexpr TEndring operator|(TEndring a, TEndring b)
+{
+    return static_cast<TEndring>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool Har(TEndring alle, TEndring en)
+{
+    return (static_cast<unsigned>(alle) & static_cast<unsigned>(en)) != 0;
+}
+
+// The document the window shows. Every change goes through its operations, and each announces
+// what it changed through Endret. Changes made inside a TSamling are announced together when the
+// outermost one ends, each kind once; a load holds the list's changes back until it is over.
+class TTilstand : public QObject {
+    Q_OBJECT
 public:
-    TFilListe Filer;
+    TTilstand() = default;
+
+    // --- what it holds ---
+    const TFilListe& Filer() const { return filer_; }
     // Files of the settings the list holds without points, below the loaded ones.
-    std::vector<TUlestFil> Uleste;
-    TVisning Visning;
-    bool VisDipper = true;
-    bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2
-    std::string SisteMappe;      // the folder of the last file added, as its bytes
-    std::string Lagringsmappe;   // the folder saved to last, as its bytes; empty: none yet
-    int Lagringstype = 0;        // the type chosen when saving last (see Lagringsfiltre)
+    const std::vector<TUlestFil>& Uleste() const { return uleste_; }
+    const TVisning& Visning() const { return visning_; }
+    bool VisDipper() const { return visDipper_; }
+    // With a band selected: each file's width at SWR 2.
+    bool VisBaandbredde() const { return visBaandbredde_; }
+    bool Laster() const { return laster_; }
+
+    // Remembered for the dialogs; nothing shows them.
+    std::string SisteMappe;    // the folder of the last file added, as its bytes
+    std::string Lagringsmappe; // the folder saved to last, as its bytes; empty: none yet
+    int Lagringstype = 0;      // the type chosen when saving last (see Lagringsfiltre)
+
+    // --- announcing ---
+    class TSamling {
+    public:
+        explicit TSamling(TTilstand& t) : t_(t) { ++t_.samlinger_; }
+        ~TSamling() { t_.Avslutt(); }
+        TSamling(const TSamling&) = delete;
+        TSamling& operator=(const TSamling&) = delete;
+
+    private:
+        TTilstand& t_;
+    };
+    // While a load runs, the list's changes wait for its end (see SettLaster).
 
     // --- the files ---
-    bool ErFil(int i) const { return i >= 0 && i < static_cast<int>(Filer.size()); }
+    bool ErFil(int i) const { return i >= 0 && i < static_cast<int>(filer_.size()); }
     // The path (as AbsoluttSti gives it) is one of the loaded files.
     bool Kjenner(const std::string& sti) const;
     // Appended with the first free colour, unless a file of that path is loaded already.
     bool LeggTil(std::unique_ptr<TS1P> fil);
     void Fjern(int i);
+    // Every file, and the unread ones.
     void FjernAlle();
     // File fra moves to place til; A and B stay with their files.
     void Flytt(int fra, int til);
@@ -51,42 +102,81 @@ public:
     void OrdneEtterTid(int fra);
     // The file's place in the list, or −1 once it has left it.
     int Plass(const TS1P* fil) const;
+    // A new read of a file of the list: its measurement and analysis, its choices kept.
+    void TaMaaling(TS1P& fil, TS1P&& ny);
+    // The file changed or went and could not be read (again): its points stay, marked as old,
+    // and the stamp is the one the failed look found.
+    void MerkForeldet(TS1P& fil, const TFilstempel& stempel);
+    void SettVis(int i, bool vis);
+    // The antenna length of a file, or none (the one in its name then counts).
+    void SettLengde(const TS1P* fil, std::optional<double> meter);
+
+    // --- the unread files ---
+    void LeggTilUlest(TUlestFil ulest);
+    // It left the list, or was read; true when there was one of that path.
+    bool GlemUlest(const std::string& sti);
+    // A new try to read it failed too.
+    void SettUlestGrunn(const std::string& sti, const std::string& grunn, const TFilstempel& stempel);
 
     // --- A and B ---
-    // Indexes into Filer, or −1. After a change of the list, Filene endret chooses again by the
-    // rules of VelgAB: a chosen file is followed by its name, else its place is kept.
+    // Indexes into Filer, or −1. After a change of the list they are chosen again by the rules
+    // of VelgAB: a chosen file is followed by its name, else its place is kept.
     int A() const { return a_.Indeks; }
     int B() const { return b_.Indeks; }
-    TS1P* FilA() const { return ErFil(a_.Indeks) ? Filer[a_.Indeks].get() : nullptr; }
-    TS1P* FilB() const { return ErFil(b_.Indeks) ? Filer[b_.Indeks].get() : nullptr; }
-    void VelgA(int i) { a_ = Valg(i); }
-    void VelgB(int i) { b_ = Valg(i); }
-    void FileneEndret();
+    TS1P* FilA() const { return ErFil(a_.Indeks) ? filer_[a_.Indeks].get() : nullptr; }
+    TS1P* FilB() const { return ErFil(b_.Indeks) ? filer_[b_.Indeks].get() : nullptr; }
+    void VelgA(int i);
+    void VelgB(int i);
 
     // --- the view ---
+    // A band (0 … 8), the whole HF range (HeleHF), with the trim advice's band following it.
+    void VelgBaand(int indeks);
+    // A free range: no band is chosen, the window stays where it is.
+    void SlippBaand();
+    void SettOmraade(double fra, double til);
+    void ZoomInn();
+    void ZoomUt();
     // The scale by its place among Skalatopper; a place outside them is ignored.
     void VelgSkala(int indeks);
     int Skala() const;
+    // The impedance view's ohm axis steps wider (positive) or narrower.
+    void SettOhmSteg(int steg);
+    void VelgType(TDiagramtype type);
+    void SettVisDipper(bool vis);
+    void SettVisBaandbredde(bool vis);
 
     // --- trim advice ---
     // For the band chosen last (a zoom inside it keeps it); HeleHF with none.
-    bool VisKlipprad = false;
-    int KlippBaand = HeleHF;
-    std::optional<double> KlippMaal; // MHz, as the user set it; the band's centre otherwise
-    // A band chosen: a new band's target is its centre again.
-    void VelgKlippbaand(int baand);
+    bool VisKlipprad() const { return visKlipprad_; }
+    int KlippBaand() const { return klippBaand_; }
+    std::optional<double> KlippMaal() const { return klippMaal_; } // MHz, as the user set it
+    void SettVisKlipprad(bool vis);
+    // A target in MHz, or the band's centre for none.
+    void SettKlippmaal(std::optional<double> mhz);
+    // The band's own target, kept from an earlier run.
+    void SettKlippbaandOgMaal(int baand, std::optional<double> mhz);
     // The target in force; nothing without a band.
     std::optional<double> Klippmaal() const;
     // The advice's files: every shown one, by its name and length, with A and B among them.
     TKlippgrunnlag Klippgrunnlag() const;
 
+    // --- loading ---
+    // While true the list's changes are held back, and announced when it ends.
+    void SettLaster(bool laster);
+
     // What the diagram and the report are made from.
     TDiagramData Diagramdata(const TPeker& peker) const
     {
-        return {Filer, FilA(), FilB(), VisDipper, peker, VisBaandbredde,
-                VisKlipprad ? Klippmaal() : std::nullopt};
+        return {filer_, FilA(), FilB(), visDipper_, peker, visBaandbredde_,
+                visKlipprad_ ? Klippmaal() : std::nullopt};
     }
-    TRapport Rapport() const { return {Filer, FilA(), FilB(), Visning, VisDipper, VisBaandbredde}; }
+    TRapport Rapport() const
+    {
+        return {filer_, FilA(), FilB(), visning_, visDipper_, visBaandbredde_};
+    }
+
+signals:
+    void Endret(TEndring hva);
 
 private:
     struct TValgt {
@@ -95,7 +185,22 @@ private:
     };
     TValgt Valg(int i) const;
     std::string FoldetNavn(int i) const;
+    // A and B chosen again after a change of the list.
+    void VelgABPaaNytt();
+    void Meld(TEndring hva);
+    void Avslutt();
 
+    TFilListe filer_;
+    std::vector<TUlestFil> uleste_;
+    TVisning visning_;
+    bool visDipper_ = true;
+    bool visBaandbredde_ = false;
+    bool visKlipprad_ = false;
+    int klippBaand_ = HeleHF;
+    std::optional<double> klippMaal_;
+    bool laster_ = false;
     TValgt a_, b_;
     std::unordered_set<std::string> stier_; // StinokkelFor of every loaded file
+    int samlinger_ = 0;
+    unsigned ventende_ = 0; // kinds changed and not yet announced
 };

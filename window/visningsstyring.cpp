@@ -19,102 +19,55 @@ void TMainForm::TrykkBaandknapp(int tag)
         BaandKnapper[static_cast<std::size_t>(i + 1)]->setChecked(i == tag);
 }
 
-void TMainForm::VelgBaand(int indeks)
-{
-    VisBaand(Tilstand.Visning, Tilstand.Filer, indeks);
-    GlemAvlesning();
-    if (indeks >= HeleHF) {
-        TrykkBaandknapp(indeks);
-        Tilstand.VelgKlippbaand(indeks);
-        OppdaterKlipprad();
-    }
-    Tabell->viewport()->update();
-    Diagram->update();
-}
+void TMainForm::VelgBaand(int indeks) { Tilstand.VelgBaand(indeks); }
 
-void TMainForm::SlippBaand()
-{
-    Tilstand.Visning.ValgtBaand = FrittOmraade;
-    TrykkBaandknapp(FrittOmraade); // no button has that tag: all come up
-    Tabell->viewport()->update();
-}
+void TMainForm::SlippBaand() { Tilstand.SlippBaand(); }
 
-void TMainForm::SettOmraade(double fra, double til) { ::SettOmraade(Tilstand.Visning, Tilstand.Filer, fra, til); }
+void TMainForm::SettOmraade(double fra, double til) { Tilstand.SettOmraade(fra, til); }
 
 void TMainForm::OppdaterDiagram() { Diagram->update(); }
 
 void TMainForm::BaandknappKlikk(int tag) { VelgBaand(tag); }
 
-void TMainForm::ZoomInn()
-{
-    SlippBaand();
-    ::ZoomInn(Tilstand.Visning, Tilstand.Filer);
-    Diagram->update();
-}
+void TMainForm::ZoomInn() { Tilstand.ZoomInn(); }
 
-void TMainForm::ZoomUt()
-{
-    SlippBaand();
-    ::ZoomUt(Tilstand.Visning, Tilstand.Filer);
-    Diagram->update();
-}
+void TMainForm::ZoomUt() { Tilstand.ZoomUt(); }
 
 void TMainForm::DiagramtypeEndret()
 {
     VelgDiagramtype(static_cast<TDiagramtype>(std::clamp(DiagramValg->currentIndex(), 0, static_cast<int>(std::size(Diagramtyper)) - 1)));
 }
 
-void TMainForm::VelgDiagramtype(TDiagramtype type)
-{
-    Tilstand.Visning.Type = type;
-    DiagramValg->setCurrentIndex(static_cast<int>(type));
-    GlemAvlesning();
-    Peker.Drar = false; // a drag begun in one view means nothing in another
-    if (Peker.MusOver)
-        pekerstyring_->VisMusInfo();
-    Diagram->update();
-}
+void TMainForm::VelgDiagramtype(TDiagramtype type) { Tilstand.VelgType(type); }
 
 const TUtforming& TMainForm::Utforming() const { return diagramlag_->Utforming(); }
 
 void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
 {
-    diagramlag_->Tegn(maler, W, H, Tilstand.Visning, Tilstand.Diagramdata(Peker));
+    diagramlag_->Tegn(maler, W, H, Tilstand.Visning(), Tilstand.Diagramdata(Peker));
     // Thousands of curves are painted a slice at a time, the window answering between them.
     if (!diagramlag_->Ferdig())
         QTimer::singleShot(0, Diagram, [d = Diagram] { d->update(); });
     // A screen reader hears of a new view through the description (sent only when it changes).
-    const TDiagramtype type = Tilstand.Visning.Type;
+    const TDiagramtype type = Tilstand.Visning().Type;
     const QString visning = type == TDiagramtype::SWR
                                 ? QString()
                                 : QStringLiteral(" – ") + QString::fromUtf8(Visningsnavn(type).Valg);
-    Diagram->setAccessibleDescription(Overskriftstekst(Tilstand.Visning) + visning);
+    Diagram->setAccessibleDescription(Overskriftstekst(Tilstand.Visning()) + visning);
 }
 
 void TMainForm::SkalaEndret() { VelgSkala(SkalaValg->currentIndex()); }
 
 void TMainForm::SkalaSteg(int steg)
 {
-    if (Tilstand.Visning.Type == TDiagramtype::Impedans) {
-        Tilstand.Visning.OhmSteg = std::clamp(Tilstand.Visning.OhmSteg + steg, -10, 10);
-        Diagram->update();
-        return;
-    }
-    VelgSkala(std::clamp(Tilstand.Skala() + steg, 0, static_cast<int>(Skalatopper.size()) - 1));
+    if (Tilstand.Visning().Type == TDiagramtype::Impedans)
+        Tilstand.SettOhmSteg(Tilstand.Visning().OhmSteg + steg);
+    else
+        VelgSkala(std::clamp(Tilstand.Skala() + steg, 0, static_cast<int>(Skalatopper.size()) - 1));
 }
 
-void TMainForm::VelgSkala(int indeks)
-{
-    Tilstand.VelgSkala(indeks);
-    SkalaValg->setCurrentIndex(Tilstand.Skala());
-    Diagram->update();
-}
+void TMainForm::VelgSkala(int indeks) { Tilstand.VelgSkala(indeks); }
 
 void TMainForm::DipperEndret() { VisDipper(VisDipperBoks->isChecked()); }
 
-void TMainForm::VisDipper(bool vis)
-{
-    Tilstand.VisDipper = vis;
-    VisDipperBoks->setChecked(vis);
-    Diagram->update();
-}
+void TMainForm::VisDipper(bool vis) { Tilstand.SettVisDipper(vis); }

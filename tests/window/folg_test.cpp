@@ -88,15 +88,15 @@ TEST_F(Folgetest, HverMaateAaLagrePaaLesesPaaNytt)
     for (const Maate& m : maater) {
         SCOPED_TRACE(m.navn);
         m.lagre(Sveip(fra));
-        ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == fra; }));
+        ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer()[0]->ForsteMHz() == fra; }));
         EXPECT_EQ(f->Statustekst(), QStringLiteral("«a» er lest på nytt"));
         EXPECT_EQ(Radtekst(*f, 0, 1),
                   QString::fromStdString(FormaterTall(fra, "0.###") + "–30"));
-        EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
-        EXPECT_EQ(f->Tilstand.Filer[0]->Valg.Fargeindeks, 0);
-        EXPECT_FALSE(f->Tilstand.Filer[0]->Valg.Vis);
-        EXPECT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer[1].get());
-        EXPECT_EQ(f->Tilstand.FilB(), f->Tilstand.Filer[0].get());
+        EXPECT_EQ(f->Tilstand.Filer().size(), 2u);
+        EXPECT_EQ(f->Tilstand.Filer()[0]->Valg.Fargeindeks, 0);
+        EXPECT_FALSE(f->Tilstand.Filer()[0]->Valg.Vis);
+        EXPECT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer()[1].get());
+        EXPECT_EQ(f->Tilstand.FilB(), f->Tilstand.Filer()[0].get());
         fra += 1.0;
     }
 }
@@ -105,15 +105,15 @@ TEST_F(Folgetest, OmdoptOgSaaSkrevetIgjenOgFargenBlir)
 {
     // The second file (colour 1): replaced by a rename, then written again in place; both are
     // read, and the file keeps its colour and place.
-    ASSERT_EQ(f->Tilstand.Filer[1]->Valg.Fargeindeks, 1);
+    ASSERT_EQ(f->Tilstand.Filer()[1]->Valg.Fargeindeks, 1);
     Skriv(b + ".tmp", Sveip(2.0));
     std::filesystem::rename(b + ".tmp", b);
-    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[1]->ForsteMHz() == 2.0; }));
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer()[1]->ForsteMHz() == 2.0; }));
     Skriv(b, Sveip(3.0), "r+b");
-    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[1]->ForsteMHz() == 3.0; }));
-    EXPECT_EQ(f->Tilstand.Filer[1]->Valg.Fargeindeks, 1);
-    EXPECT_EQ(f->Tilstand.Filer[0]->Valg.Fargeindeks, 0);
-    EXPECT_EQ(f->Tilstand.Filer[0]->ForsteMHz(), 1.0);
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer()[1]->ForsteMHz() == 3.0; }));
+    EXPECT_EQ(f->Tilstand.Filer()[1]->Valg.Fargeindeks, 1);
+    EXPECT_EQ(f->Tilstand.Filer()[0]->Valg.Fargeindeks, 0);
+    EXPECT_EQ(f->Tilstand.Filer()[0]->ForsteMHz(), 1.0);
 }
 
 TEST_F(Folgetest, SlettetFilBeholderPunkteneTilDenKommerIgjen)
@@ -122,10 +122,10 @@ TEST_F(Folgetest, SlettetFilBeholderPunkteneTilDenKommerIgjen)
     ASSERT_TRUE(VentPaa([&] {
         return Radtips(*f, 0).contains("finnes ikke lenger");
     }));
-    EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
-    EXPECT_EQ(f->Tilstand.Filer[0]->ForsteMHz(), 1.0);
+    EXPECT_EQ(f->Tilstand.Filer().size(), 2u);
+    EXPECT_EQ(f->Tilstand.Filer()[0]->ForsteMHz(), 1.0);
     Skriv(a, Sveip(4.0));
-    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 4.0; }));
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer()[0]->ForsteMHz() == 4.0; }));
     EXPECT_FALSE(Radtips(*f, 0).contains("finnes ikke lenger"));
 }
 
@@ -135,7 +135,7 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
     ASSERT_TRUE(VentPaa([&] { return f->Statustekst().startsWith("Kunne ikke lese «a» på nytt"); }));
     EXPECT_EQ(f->Statustekst(),
               QStringLiteral("Kunne ikke lese «a» på nytt: Fant ingen målepunkter i filen"));
-    EXPECT_EQ(f->Tilstand.Filer[0]->AntallPunkter(), 200);
+    EXPECT_EQ(f->Tilstand.Filer()[0]->AntallPunkter(), 200);
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
     // The row says its points are old: in italics, and in its tooltip; so do the table and a
     // saved report, by the file's name.
@@ -154,7 +154,7 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
         EXPECT_NE(tekst.find("Kunne ikke leses på nytt; punktene er fra den forrige lesingen"), std::string::npos);
     }
     Skriv(a, Sveip(5.0));
-    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer[0]->ForsteMHz() == 5.0; }));
+    ASSERT_TRUE(VentPaa([&] { return f->Tilstand.Filer()[0]->ForsteMHz() == 5.0; }));
     EXPECT_FALSE(RadIKursiv(*f, 0));
     EXPECT_FALSE(Radtips(*f, 0).contains("Kunne ikke leses på nytt"));
 }
@@ -166,8 +166,8 @@ TEST_F(Folgetest, EnFilSomSkrivesHeleTidenHolderIkkeDenAndreTilbake)
     // their new points, so a follower that waited for quiet would never read them: what is
     // checked is that the reads happen, not how fast (a busy machine only makes them slower).
     const std::string sveip = Sveip(2.0);
-    const auto aLest = [&] { return f->Tilstand.Filer[0]->ForsteMHz() == 2.0; };
-    const auto bLest = [&] { return f->Tilstand.Filer[1]->ForsteMHz() == 3.0; };
+    const auto aLest = [&] { return f->Tilstand.Filer()[0]->ForsteMHz() == 2.0; };
+    const auto bLest = [&] { return f->Tilstand.Filer()[1]->ForsteMHz() == 3.0; };
     QTimer skriver;
     int skrevet = 0;
     QObject::connect(&skriver, &QTimer::timeout, [&] {
@@ -202,8 +202,8 @@ TEST_F(Folgetest, HalvskrevetFilOgEnStormAvSkrivingerLesesEnGang)
     ASSERT_TRUE(VentPaa([&] { return lest.count() > 0; }));
     QTest::qWait(2000);
     EXPECT_EQ(lest.count(), 1);
-    EXPECT_EQ(f->Tilstand.Filer[0]->AntallPunkter(), 400);
-    EXPECT_EQ(f->Tilstand.Filer[0]->ForsteMHz(), 6.0);
+    EXPECT_EQ(f->Tilstand.Filer()[0]->AntallPunkter(), 400);
+    EXPECT_EQ(f->Tilstand.Filer()[0]->ForsteMHz(), 6.0);
 }
 
 TEST_F(Folgetest, IngenEndringIngenLesing)
@@ -231,9 +231,9 @@ TEST(Folging, OgsaaDetVaktenIkkeSer)
     for (const std::string& sti : {ikkeUtf8, iRar, iBorte, lukket})
         Skriv(sti, Sveip(1.0));
     TMainForm& f = t.StartMedStier({ikkeUtf8, iRar, iBorte, lukket});
-    ASSERT_EQ(f.Tilstand.Filer.size(), 4u);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 4u);
     const auto venter = [&](std::size_t i, double fra) {
-        return QTest::qWaitFor([&] { return f.Tilstand.Filer[i]->ForsteMHz() == fra; }, 10000);
+        return QTest::qWaitFor([&] { return f.Tilstand.Filer()[i]->ForsteMHz() == fra; }, 10000);
     };
 
     Skriv(ikkeUtf8, Sveip(2.0), "r+b");
@@ -276,7 +276,7 @@ TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
     }
     {
         TMainForm& f = t.Start();
-        ASSERT_EQ(f.Tilstand.Filer.size(), 1u);
+        ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
         ASSERT_EQ(Filrader(f), 2);
         EXPECT_EQ(Radtekst(f, 1, 0), QStringLiteral("b"));
         EXPECT_EQ(Radtekst(f, 1, 1), QStringLiteral("–"));
@@ -294,14 +294,14 @@ TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
               std::string::npos) << ini;
 
     TMainForm& f = t.Start();
-    ASSERT_EQ(f.Tilstand.Filer.size(), 1u);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
     f.Folger().SettStilletid(50);
     Skriv(b, Sveip(2.0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer.size() == 2; }, 10000));
-    EXPECT_EQ(f.Tilstand.Filer[1]->Filnavn, b);
-    EXPECT_FALSE(f.Tilstand.Filer[1]->Valg.Vis);
-    EXPECT_EQ(f.Tilstand.Filer[1]->Valg.Lengde, 21.6);
-    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[1].get()) << "A was b all along";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer().size() == 2; }, 10000));
+    EXPECT_EQ(f.Tilstand.Filer()[1]->Filnavn, b);
+    EXPECT_FALSE(f.Tilstand.Filer()[1]->Valg.Vis);
+    EXPECT_EQ(f.Tilstand.Filer()[1]->Valg.Lengde, 21.6);
+    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer()[1].get()) << "A was b all along";
     EXPECT_EQ(Filrader(f), 2);
     EXPECT_EQ(f.AValg->count(), 2);
 }
@@ -327,9 +327,9 @@ TEST(Folging, FilLagretPaaNyttMensInnlesingenGaarLesesEtterpaa)
         std::filesystem::rename(a + ".ny", a);
     });
     f.LastFilene();
-    ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer[0]->ForsteMHz() == 2.0; }, 10000))
-        << f.Tilstand.Filer[0]->ForsteMHz();
+    ASSERT_EQ(f.Tilstand.Filer().size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer()[0]->ForsteMHz() == 2.0; }, 10000))
+        << f.Tilstand.Filer()[0]->ForsteMHz();
 }
 
 TEST(Folging, KopiSomBeholderTidenLesesOgsaa)
@@ -345,7 +345,7 @@ TEST(Folging, KopiSomBeholderTidenLesesOgsaa)
     QTest::qWait(50);
     std::filesystem::copy_file(b, a, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::last_write_time(a, std::filesystem::last_write_time(b));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer[0]->ForsteMHz() == 2.0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer()[0]->ForsteMHz() == 2.0; }, 10000));
 }
 
 TEST(Folging, GjenlesingHolderVinduetLevende)
@@ -361,9 +361,9 @@ TEST(Folging, GjenlesingHolderVinduetLevende)
     bool svarte = false;
     QTimer::singleShot(1, &f, [&] { svarte = f.Folger().LeserPaaNytt(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return svarte || !f.Folger().LeserPaaNytt(); }, 10000));
-    EXPECT_EQ(f.Tilstand.Filer[0]->ForsteMHz(), 1.0);
+    EXPECT_EQ(f.Tilstand.Filer()[0]->ForsteMHz(), 1.0);
     EXPECT_TRUE(svarte) << "no event was handled during the read";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer[0]->ForsteMHz() == 2.0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer()[0]->ForsteMHz() == 2.0; }, 30000));
 }
 
 } // namespace

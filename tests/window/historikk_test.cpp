@@ -57,7 +57,7 @@ TEST(Historikk, MappeIHistorikkvisningen)
     // Kept as the chosen view.
     t.Lukk();
     TMainForm& g = t.Start();
-    EXPECT_EQ(g.Tilstand.Visning.Type, TDiagramtype::Historikk);
+    EXPECT_EQ(g.Tilstand.Visning().Type, TDiagramtype::Historikk);
     EXPECT_EQ(g.DiagramValg->currentIndex(), 3);
 }
 

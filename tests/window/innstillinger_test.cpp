@@ -70,14 +70,14 @@ TEST(Innstillinger, RundturGjennomEnEkteFil)
     EXPECT_LT(ini.find("[Vindu]"), ini.find("[Filer]"));
 
     TMainForm& f = t.Start();
-    ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
-    EXPECT_EQ(f.Tilstand.Filer[0]->Filnavn, a.toStdString());
-    EXPECT_TRUE(f.Tilstand.Filer[0]->Valg.Vis);
-    EXPECT_FALSE(f.Tilstand.Filer[1]->Valg.Vis);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 2u);
+    EXPECT_EQ(f.Tilstand.Filer()[0]->Filnavn, a.toStdString());
+    EXPECT_TRUE(f.Tilstand.Filer()[0]->Valg.Vis);
+    EXPECT_FALSE(f.Tilstand.Filer()[1]->Valg.Vis);
     EXPECT_EQ(f.SkalaValg->currentIndex(), 4);
-    EXPECT_EQ(f.Tilstand.Visning.SkalaTopp, 20.0);
+    EXPECT_EQ(f.Tilstand.Visning().SkalaTopp, 20.0);
     EXPECT_FALSE(f.VisDipperBoks->isChecked());
-    EXPECT_EQ(f.Tilstand.Visning.ValgtBaand, 2);
+    EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, 2);
     EXPECT_TRUE(f.BaandKnapper[3]->isChecked());
     EXPECT_EQ(f.AValg->currentIndex(), 1);
     EXPECT_EQ(f.BValg->currentIndex(), 0);
@@ -97,16 +97,16 @@ TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
                        "\nA=1\nB=2\n");
     TMainForm& f = t.Start();
     EXPECT_EQ(f.SkalaValg->currentIndex(), 5);
-    EXPECT_EQ(f.Tilstand.Visning.SkalaTopp, 50.0);
+    EXPECT_EQ(f.Tilstand.Visning().SkalaTopp, 50.0);
     EXPECT_FALSE(f.VisDipperBoks->isChecked());
-    EXPECT_EQ(f.Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HeleHF);
     EXPECT_EQ(f.width(), 1000);
     EXPECT_EQ(f.height(), 800); // not an integer: the current height
     EXPECT_EQ(f.BunnHoyde(), 120);
-    ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
-    EXPECT_FALSE(f.Tilstand.Filer[0]->Valg.Vis);
-    EXPECT_TRUE(f.Tilstand.Filer[1]->Valg.Vis);
-    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[1].get()); // A = 1 is now the file of Fil3
+    ASSERT_EQ(f.Tilstand.Filer().size(), 2u);
+    EXPECT_FALSE(f.Tilstand.Filer()[0]->Valg.Vis);
+    EXPECT_TRUE(f.Tilstand.Filer()[1]->Valg.Vis);
+    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer()[1].get()); // A = 1 is now the file of Fil3
     EXPECT_EQ(f.BValg->currentIndex(), 1);    // B = 2 is out of range: the usual choice stays
     t.Lukk();
 
@@ -127,7 +127,7 @@ TEST(Innstillinger, VinduUtenBreddeOgMaksimert)
 
     Skriv(t.Ini(), "[Innstillinger]\nBaand=5\n[Vindu]\nVenstre=11\nTopp=12\nBredde=1001\nHoyde=701\n");
     TMainForm& g = t.Start();
-    EXPECT_EQ(g.Tilstand.Visning.ValgtBaand, 5);
+    EXPECT_EQ(g.Tilstand.Visning().ValgtBaand, 5);
     g.ZoomInnKnapp->click(); // free range: the stored band stays
     g.showMaximized();
     QApplication::processEvents();
@@ -188,12 +188,12 @@ TEST(Innstillinger, VondeFilnavnOverlevarEnOmstart)
     for (const std::string& n : navn)
         syntetisk::SkrivFil(n, 100, syntetisk::Format::MA);
     TMainForm& f = t.StartMedStier(navn);
-    ASSERT_EQ(f.Tilstand.Filer.size(), navn.size()) << "names that are not UTF-8 load from the command line";
+    ASSERT_EQ(f.Tilstand.Filer().size(), navn.size()) << "names that are not UTF-8 load from the command line";
     t.Lukk();
     TMainForm& g = t.Start();
-    ASSERT_EQ(g.Tilstand.Filer.size(), navn.size());
+    ASSERT_EQ(g.Tilstand.Filer().size(), navn.size());
     for (std::size_t i = 0; i < navn.size(); ++i)
-        EXPECT_EQ(g.Tilstand.Filer[i]->Filnavn, navn[i]);
+        EXPECT_EQ(g.Tilstand.Filer()[i]->Filnavn, navn[i]);
     EXPECT_EQ(g.SkalaValg->currentIndex(), 3);
 }
 
@@ -204,7 +204,7 @@ TEST(Innstillinger, StortAntallOgStortVinduHengerIkke)
     Skriv(t.Ini(), "[Vindu]\nBredde=2147483647\nHoyde=2147483647\nVenstre=-5000\nTopp=9000\n"
                    "[Filer]\nAntall=2147483647\nFil1=" + a.toStdString() + "\n");
     TMainForm& f = t.Start();
-    EXPECT_EQ(f.Tilstand.Filer.size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer().size(), 1u);
     const QSize skrivebord = f.screen()->virtualSize();
     EXPECT_LE(f.width(), skrivebord.width());
     EXPECT_LE(f.height(), skrivebord.height());
@@ -300,7 +300,7 @@ TEST(Innstillinger, FilSomIkkeErInnstillingerBlirLiggende)
         const std::string start = Begynnelse(t.Ini());
         TMainForm& f = t.Start();
         EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
-        EXPECT_TRUE(f.Tilstand.Filer.empty());
+        EXPECT_TRUE(f.Tilstand.Filer().empty());
         EXPECT_TRUE(f.Statustekst().contains(QString::fromUtf8(c.hvorfor))) << f.Statustekst().toStdString();
         f.VelgSkala(0);
         t.Lukk();
@@ -329,7 +329,7 @@ TEST(Innstillinger, LagrerBareDetSomKanLesesTilbake)
     const std::string brukerens = "[Mitt]\nfyll = " + std::string(Grense - 40'000, 'x') + "\n";
     Skriv(t.Ini(), brukerens);
     TMainForm& f = t.Start(filer);
-    ASSERT_EQ(f.Tilstand.Filer.size(), 20u);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 20u);
     f.VelgAB(19, 2);
     t.Lukk();
     const auto storrelse = std::filesystem::file_size(t.Ini().toStdString());
@@ -337,11 +337,11 @@ TEST(Innstillinger, LagrerBareDetSomKanLesesTilbake)
     EXPECT_EQ(Begynnelse(t.Ini()), brukerens.substr(0, Begynnelse(t.Ini()).size()));
 
     TMainForm& g = t.Start();
-    const std::size_t n = g.Tilstand.Filer.size();
+    const std::size_t n = g.Tilstand.Filer().size();
     ASSERT_GT(n, 0u);
     ASSERT_LT(n, 20u);
     for (std::size_t i = 0; i < n; ++i)
-        EXPECT_EQ(QString::fromStdString(g.Tilstand.Filer[i]->Filnavn), filer[static_cast<int>(i)]);
+        EXPECT_EQ(QString::fromStdString(g.Tilstand.Filer()[i]->Filnavn), filer[static_cast<int>(i)]);
     EXPECT_EQ(g.Statustekst(), QString::number(20 - n) +
                                    QStringLiteral(" filer fra forrige gang fikk ikke plass i innstillingsfilen "
                                                   "(den kan være høyst 16 MiB) og er ikke åpnet igjen."));

@@ -71,7 +71,7 @@ TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
 
     // The target's line stands at 7.1 MHz in the window while the advice is shown, and only then.
     const int x = Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott);
-    EXPECT_NEAR(x, FrekvensTilX(Akser(f.Tilstand.Visning, f.Utforming()), 7.1), 1);
+    EXPECT_NEAR(x, FrekvensTilX(Akser(f.Tilstand.Visning(), f.Utforming()), 7.1), 1);
 
     // A typed target, with a decimal comma; nonsense leaves it.
     k->MaalFelt->setText(QStringLiteral("7,05"));
@@ -98,7 +98,7 @@ TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
     QTest::mouseMove(f.Diagram, QPoint(px, (p.Top + p.Bottom) / 2));
     QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier);
     ASSERT_TRUE(f.Tilstand.Klippmaal());
-    EXPECT_DOUBLE_EQ(*f.Tilstand.Klippmaal(), XTilFrekvens(Akser(f.Tilstand.Visning, f.Utforming()), px));
+    EXPECT_DOUBLE_EQ(*f.Tilstand.Klippmaal(), XTilFrekvens(Akser(f.Tilstand.Visning(), f.Utforming()), px));
 
     // Another band starts from its centre again; a zoom inside it keeps the band's advice.
     f.VelgBaand(4);
@@ -111,7 +111,7 @@ TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
     // Closed, the line goes, though nothing else of the picture changes.
     EXPECT_NE(Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott), -1);
     k->close();
-    EXPECT_FALSE(f.Tilstand.VisKlipprad);
+    EXPECT_FALSE(f.Tilstand.VisKlipprad());
     EXPECT_EQ(Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott), -1);
 }
 
@@ -137,7 +137,7 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20,5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        EXPECT_EQ(f.Tilstand.Filer[1]->Valg.Lengde, 20.5);
+        EXPECT_EQ(f.Tilstand.Filer()[1]->Valg.Lengde, 20.5);
         EXPECT_EQ(Celle(*k, 1, 1), QStringLiteral("20,500"));
         EXPECT_EQ(k->Tilpasning->text(),
                   QStringLiteral("A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz."));
@@ -145,12 +145,12 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
         // Not a length: nothing changes, and the status bar says so.
         k->Tabell->item(0, 1)->setText(QStringLiteral("lang"));
         QCoreApplication::processEvents();
-        EXPECT_FALSE(f.Tilstand.Filer[0]->Valg.Lengde);
+        EXPECT_FALSE(f.Tilstand.Filer()[0]->Valg.Lengde);
         EXPECT_EQ(f.Statustekst(), QStringLiteral("«lang» er ingen lengde i meter."));
         EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("20,000"));
         k->Tabell->item(0, 1)->setText(QStringLiteral("1e308"));
         QCoreApplication::processEvents();
-        EXPECT_FALSE(f.Tilstand.Filer[0]->Valg.Lengde);
+        EXPECT_FALSE(f.Tilstand.Filer()[0]->Valg.Lengde);
         EXPECT_EQ(f.Statustekst(),
                   QStringLiteral("«1e308» kan ikke være lengden: lengden må være fra 0,01 til 10000 m."));
         // The advice goes with the window, shown or not when the window is deleted.
@@ -166,9 +166,9 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
     EXPECT_TRUE(tekst.contains("Lengde2 = 20.5\n")) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains("Lengde1")) << "the name's length is not stored";
     TMainForm& f = t.Start();
-    ASSERT_EQ(f.Tilstand.Filer.size(), 2u);
-    EXPECT_FALSE(f.Tilstand.Filer[0]->Valg.Lengde);
-    EXPECT_EQ(f.Tilstand.Filer[1]->Valg.Lengde, 20.5);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 2u);
+    EXPECT_FALSE(f.Tilstand.Filer()[0]->Valg.Lengde);
+    EXPECT_EQ(f.Tilstand.Filer()[1]->Valg.Lengde, 20.5);
 }
 
 TEST(Klipprad, MaaletsMerknadOgMaaletHuskes)
@@ -301,8 +301,8 @@ TEST(Klipprad, SkjultFilHarIngenRadOgIngenHistorie)
     f.Diagram->repaint();
     const auto& punkter = f.Utforming().Historikk.Punkter;
     ASSERT_EQ(punkter.size(), 2u);
-    EXPECT_EQ(punkter[0].Fil, f.Tilstand.Filer[0].get());
-    EXPECT_EQ(punkter[1].Fil, f.Tilstand.Filer[2].get());
+    EXPECT_EQ(punkter[0].Fil, f.Tilstand.Filer()[0].get());
+    EXPECT_EQ(punkter[1].Fil, f.Tilstand.Filer()[2].get());
 
     SettKryss(f, 1, true);
     EXPECT_EQ(k->Tabell->rowCount(), 3);

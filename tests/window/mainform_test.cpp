@@ -30,7 +30,7 @@ namespace {
 QStringList Navn(const TMainForm& f)
 {
     QStringList n;
-    for (const auto& fil : f.Tilstand.Filer)
+    for (const auto& fil : f.Tilstand.Filer())
         n << QString::fromStdString(fil->Visningsnavn());
     return n;
 }
@@ -38,7 +38,7 @@ QStringList Navn(const TMainForm& f)
 std::vector<int> Farger(const TMainForm& f)
 {
     std::vector<int> c;
-    for (const auto& fil : f.Tilstand.Filer)
+    for (const auto& fil : f.Tilstand.Filer())
         c.push_back(fil->Valg.Fargeindeks);
     return c;
 }
@@ -85,9 +85,9 @@ TEST(Hovedvindu, ForsteStart)
     EXPECT_EQ(f.BaandKnapper[1]->geometry(), QRect(90, 3, 58, 28));
     EXPECT_EQ(f.FilVisning->width(), 260);
     EXPECT_EQ(f.ABPanel->height(), 32);
-    EXPECT_EQ(f.Tilstand.Visning.FraMHz, 1.0);
-    EXPECT_EQ(f.Tilstand.Visning.TilMHz, 30.0);
-    EXPECT_EQ(f.Tilstand.Visning.SkalaTopp, 10.0);
+    EXPECT_EQ(f.Tilstand.Visning().FraMHz, 1.0);
+    EXPECT_EQ(f.Tilstand.Visning().TilMHz, 30.0);
+    EXPECT_EQ(f.Tilstand.Visning().SkalaTopp, 10.0);
 }
 
 TEST(Hovedvindu, VerktoytipsOgFargebilder)
@@ -151,7 +151,7 @@ TEST(Lasting, DuplikatUnderAnnenSkrivemaate)
     TTestvindu t;
     const QString a1 = t.Antenne("antenne1.s1p");
     TMainForm& f = t.Start({a1, a1});
-    EXPECT_EQ(f.Tilstand.Filer.size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer().size(), 1u);
     EXPECT_EQ(f.Statustekst(), QStringLiteral("antenne1.s1p er allerede åpnet."));
 
     const QString rot = QString::fromStdString(t.Mappe.Rot().string());
@@ -160,7 +160,7 @@ TEST(Lasting, DuplikatUnderAnnenSkrivemaate)
     f.SettStatustekst("");
     Slipp(f, {QStringLiteral("./undermappe/../ANTENNE1.S1P")});
     QDir::setCurrent(gammel);
-    EXPECT_EQ(f.Tilstand.Filer.size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer().size(), 1u);
     EXPECT_EQ(f.Statustekst(), QStringLiteral("ANTENNE1.S1P er allerede åpnet."));
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
 
@@ -202,7 +202,7 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
     // "Åpne..." where every file fails leaves an empty list.
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p")};
     f.AapneKnapp->click();
-    EXPECT_TRUE(f.Tilstand.Filer.empty());
+    EXPECT_TRUE(f.Tilstand.Filer().empty());
     EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
     EXPECT_EQ(f.Tabell->Rader(), 3);
 }
@@ -256,12 +256,12 @@ TEST(Lasting, VinduetSvarerOgEscapeAvbryter)
     f.FormDropFiles({stor, liten});
     EXPECT_TRUE(svarte);
     EXPECT_FALSE(f.Laster());
-    EXPECT_TRUE(f.Tilstand.Filer.empty());
+    EXPECT_TRUE(f.Tilstand.Filer().empty());
     EXPECT_EQ(f.Statustekst(), QStringLiteral("Innlesingen ble avbrutt etter 0 av 2 filer."));
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty()) << "a read called off is no error";
     // Nothing is left half done: the next load takes both.
     f.FormDropFiles({liten, stor});
-    EXPECT_EQ(f.Tilstand.Filer.size(), 2u);
+    EXPECT_EQ(f.Tilstand.Filer().size(), 2u);
 }
 
 TEST(Lasting, MappeSomForsvinnerStopperMedEnMelding)
@@ -310,7 +310,7 @@ TEST(Lasting, LukkingUnderLastingenMisterIngenting)
     f.show();
     QTimer::singleShot(1, &f, [&] { f.close(); });
     f.LastFilene();
-    EXPECT_LE(f.Tilstand.Filer.size(), 1u);
+    EXPECT_LE(f.Tilstand.Filer().size(), 1u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 10000));
     std::ifstream inn(t.Ini().toStdString());
     const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
@@ -338,9 +338,9 @@ TEST(Lasting, MappeIInnstillingeneLesesIgjen)
     }
     TMainForm& f = t.Start();
     EXPECT_EQ(Navn(f), QStringList({"a", "x", "y"}));
-    EXPECT_TRUE(f.Tilstand.Filer[0]->Valg.Vis);
-    EXPECT_FALSE(f.Tilstand.Filer[1]->Valg.Vis);
-    EXPECT_FALSE(f.Tilstand.Filer[2]->Valg.Vis);
+    EXPECT_TRUE(f.Tilstand.Filer()[0]->Valg.Vis);
+    EXPECT_FALSE(f.Tilstand.Filer()[1]->Valg.Vis);
+    EXPECT_FALSE(f.Tilstand.Filer()[2]->Valg.Vis);
 }
 
 TEST(Lasting, FargerEtterFjerningOgForbiTi)
@@ -353,8 +353,8 @@ TEST(Lasting, FargerEtterFjerningOgForbiTi)
     EXPECT_EQ(Farger(f), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     Slipp(f, {filer[10]});
     Slipp(f, {filer[11]});
-    EXPECT_EQ(f.Tilstand.Filer[10]->Valg.Fargeindeks, 0); // 10 mod 10
-    EXPECT_EQ(f.Tilstand.Filer[11]->Valg.Fargeindeks, 1); // 11 mod 10
+    EXPECT_EQ(f.Tilstand.Filer()[10]->Valg.Fargeindeks, 0); // 10 mod 10
+    EXPECT_EQ(f.Tilstand.Filer()[11]->Valg.Fargeindeks, 1); // 11 mod 10
     f.FjernAlleKnapp->click();
     Slipp(f, filer.mid(0, 4));
     VelgRad(f, 2);
@@ -368,7 +368,7 @@ TEST(Lasting, FjernMedOgUtenValgtRad)
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p"), t.Antenne("c.s1p")});
     f.FjernKnapp->click();
-    EXPECT_EQ(f.Tilstand.Filer.size(), 3u);
+    EXPECT_EQ(f.Tilstand.Filer().size(), 3u);
     EXPECT_EQ(f.Statustekst(),
               QStringLiteral("Velg filen som skal fjernes i listen nede til venstre."));
 
@@ -433,8 +433,8 @@ TEST(ABValg, IVinduetEtterHverOppfylling)
 
     f.FjernAlleKnapp->click();
     Slipp(f, {a, b});
-    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[0].get());
-    EXPECT_EQ(f.Tilstand.FilB(), f.Tilstand.Filer[1].get());
+    EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer()[0].get());
+    EXPECT_EQ(f.Tilstand.FilB(), f.Tilstand.Filer()[1].get());
     EXPECT_EQ(merker(), QStringList({"A  a", "SWR i båndet", "B  b", "SWR i båndet", "B − A",
                                      "B − A"}));
     EXPECT_EQ(f.Tabell->Celle(0, 5), QStringLiteral("B − A: dipp kHz / SWR"));
@@ -452,7 +452,7 @@ struct Diagramtest : ::testing::Test {
     }
     QPoint Ved(double mhz) const
     {
-        return {FrekvensTilX(Akser(f->Tilstand.Visning, f->Utforming()), mhz), (f->Utforming().Plott.Top + f->Utforming().Plott.Bottom) / 2};
+        return {FrekvensTilX(Akser(f->Tilstand.Visning(), f->Utforming()), mhz), (f->Utforming().Plott.Top + f->Utforming().Plott.Bottom) / 2};
     }
     void Dra(QPoint fra, QPoint til)
     {
@@ -466,22 +466,22 @@ TEST_F(Diagramtest, DragPaaSeksPikslerZoomerFemGjorIkke)
 {
     const QPoint start = Ved(10.0);
     Dra(start, start + QPoint(5, 0));
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
-    EXPECT_EQ(f->Tilstand.Visning.FraMHz, 1.0);
-    const double f1 = XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), start.x());
-    const double f2 = XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), start.x() + 200);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().FraMHz, 1.0);
+    const double f1 = XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), start.x());
+    const double f2 = XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), start.x() + 200);
     Dra(start + QPoint(200, 0), start); // right to left
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, f1);
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.TilMHz, f2);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, f1);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().TilMHz, f2);
     for (const QToolButton* k : f->BaandKnapper)
         EXPECT_FALSE(k->isChecked());
 
     f->VelgBaand(HeleHF);
     f->Diagram->repaint();
     Dra(start, start + QPoint(6, 0));
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
-    EXPECT_LT(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 1.0);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
+    EXPECT_LT(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 1.0);
 }
 
 TEST_F(Diagramtest, ForlatUnderDragHoyreklikkOgDobbeltklikk)
@@ -493,19 +493,19 @@ TEST_F(Diagramtest, ForlatUnderDragHoyreklikkOgDobbeltklikk)
     QEvent forlat(QEvent::Leave);
     QApplication::sendEvent(f->Diagram, &forlat);
     QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, start + QPoint(100, 0));
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     EXPECT_FALSE(f->Peker.MusOver);
 
     f->ZoomInnKnapp->click();
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
     QTest::mouseClick(f->Diagram, Qt::RightButton, {}, QPoint(5, 5)); // outside the plot too
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     EXPECT_TRUE(f->BaandKnapper[0]->isChecked());
 
     f->BaandKnapper[3]->click();
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     EXPECT_FALSE(f->Peker.Drar);
 }
 
@@ -522,21 +522,21 @@ TEST_F(Diagramtest, DragUtAvDiagrammetAvbrytesUtenZoom)
     EXPECT_FALSE(f->Peker.Drar);
     EXPECT_FALSE(f->Peker.MusOver);
     QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, iTabellen);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
-    EXPECT_EQ(f->Tilstand.Visning.FraMHz, 1.0);
-    EXPECT_EQ(f->Tilstand.Visning.TilMHz, 30.0);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().FraMHz, 1.0);
+    EXPECT_EQ(f->Tilstand.Visning().TilMHz, 30.0);
 }
 
 TEST_F(Diagramtest, BareVenstreknappensDobbeltklikk)
 {
     f->BaandKnapper[3]->click();
     QTest::mouseDClick(f->Diagram, Qt::MiddleButton, {}, Ved(7.1));
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     QTest::mouseDClick(f->Diagram, Qt::RightButton, {}, Ved(7.1)); // a right press as ever
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     f->BaandKnapper[3]->click();
     QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
 }
 
 TEST(Hovedvindu, SkalaetikettenVisesHel)
@@ -582,21 +582,21 @@ TEST(Hovedvindu, AlleKontrollerNaasVedMinsteStorrelse)
 TEST_F(Diagramtest, HjulOverOgVedSidenAvPlottet)
 {
     const QPoint p = Ved(12.0);
-    const double under = XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), p.x());
+    const double under = XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), p.x());
     QWheelEvent inn(p, f->Diagram->mapToGlobal(p), {}, QPoint(0, 120), Qt::NoButton, {},
                     Qt::NoScrollPhase, false);
     QApplication::sendEvent(f->Diagram, &inn);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
-    EXPECT_NEAR(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 29 * 0.8, 1e-9);
-    EXPECT_NEAR(XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), p.x()), under, 1e-9);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
+    EXPECT_NEAR(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 29 * 0.8, 1e-9);
+    EXPECT_NEAR(XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), p.x()), under, 1e-9);
 
     QApplication::sendEvent(f->Diagram, &inn); // once more, so zooming out stays inside 1–30
-    const double midt = (f->Tilstand.Visning.FraMHz + f->Tilstand.Visning.TilMHz) / 2;
+    const double midt = (f->Tilstand.Visning().FraMHz + f->Tilstand.Visning().TilMHz) / 2;
     const QPoint utenfor(f->Utforming().Plott.Left - 10, p.y());
     QWheelEvent ut(utenfor, f->Diagram->mapToGlobal(utenfor), {}, QPoint(0, -120), Qt::NoButton,
                    {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f->Diagram, &ut);
-    EXPECT_NEAR((f->Tilstand.Visning.FraMHz + f->Tilstand.Visning.TilMHz) / 2, midt, 1e-9);
+    EXPECT_NEAR((f->Tilstand.Visning().FraMHz + f->Tilstand.Visning().TilMHz) / 2, midt, 1e-9);
 }
 
 TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
@@ -604,7 +604,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     QTest::mouseMove(f->Diagram, Ved(3.0));
     const QString tekst = f->Statustekst();
     const QString vent = QString::fromStdString(
-        "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), Ved(3.0).x())) + " MHz     a: SWR ");
+        "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), Ved(3.0).x())) + " MHz     a: SWR ");
     EXPECT_TRUE(tekst.startsWith(vent)) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("     a: SWR ")) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(" b: SWR")) << "b starts at 5 MHz";
@@ -612,7 +612,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     QTest::mouseMove(f->Diagram, Ved(8.0));
     EXPECT_TRUE(f->Statustekst().contains("     b: SWR "));
     SettKryss(*f, 1, false);
-    EXPECT_FALSE(f->Tilstand.Filer[1]->Valg.Vis);
+    EXPECT_FALSE(f->Tilstand.Filer()[1]->Valg.Vis);
     QTest::mouseMove(f->Diagram, Ved(8.5));
     EXPECT_FALSE(f->Statustekst().contains(" b: SWR"));
 
@@ -620,7 +620,7 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     f->Diagram->repaint();
     QTest::mouseMove(f->Diagram, Ved(7.1));
     EXPECT_EQ(f->Statustekst().toStdString(),
-              "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), Ved(7.1).x())) + " MHz");
+              "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), Ved(7.1).x())) + " MHz");
 }
 
 } // namespace
@@ -832,8 +832,8 @@ TEST(Lasting, NavnSomIkkeErUTF8)
     syntetisk::SkrivFil(a, 100, syntetisk::Format::MA);
     syntetisk::SkrivFil(b, 100, syntetisk::Format::MA);
     TMainForm& f = t.StartMedStier({a});
-    ASSERT_EQ(f.Tilstand.Filer.size(), 1u);
-    EXPECT_EQ(f.Tilstand.Filer[0]->Filnavn, a);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer()[0]->Filnavn, a);
 
     QMimeData data;
     data.setUrls({QUrl::fromEncoded("file://" + QByteArray::fromStdString(b).toPercentEncoding("/"))});
@@ -841,8 +841,8 @@ TEST(Lasting, NavnSomIkkeErUTF8)
     QApplication::sendEvent(&f, &inn);
     QDropEvent slipp(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&f, &slipp);
-    ASSERT_EQ(f.Tilstand.Filer.size(), 2u) << t.Dialoger->Feil.join("|").toStdString();
-    EXPECT_EQ(f.Tilstand.Filer[1]->Filnavn, b);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 2u) << t.Dialoger->Feil.join("|").toStdString();
+    EXPECT_EQ(f.Tilstand.Filer()[1]->Filnavn, b);
 }
 
 TEST(Lasting, TidsstempelINavnetVisesHelt)

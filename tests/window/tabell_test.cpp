@@ -187,8 +187,8 @@ TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
     const QColor svart = f->palette().color(QPalette::Text);
     EXPECT_TRUE(HarFarge(Celle(0, 1), svart));
     SettKryss(*f, 0, false);
-    ASSERT_FALSE(f->Tilstand.Filer[0]->Valg.Vis);
-    ASSERT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer[0].get());
+    ASSERT_FALSE(f->Tilstand.Filer()[0]->Valg.Vis);
+    ASSERT_EQ(f->Tilstand.FilA(), f->Tilstand.Filer()[0].get());
     EXPECT_TRUE(HarFarge(Celle(0, 1), graa));
     EXPECT_FALSE(HarFarge(Celle(0, 1), svart));
 
@@ -203,23 +203,23 @@ TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
 TEST_F(Tabelltest, KlikkIBaandkolonner)
 {
     Klikk(Qt::RightButton, 3, 1);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     Klikk(Qt::LeftButton, 0, 1);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     Klikk(Qt::LeftButton, 3, 5); // a comparison row selects as well
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     EXPECT_TRUE(f->BaandKnapper[3]->isChecked());
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, SokFra(2));
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, SokFra(2));
 
     // The selected column again: nothing happens, not even a fresh band window.
     f->SettOmraade(7.0, 7.1);
     Klikk(Qt::LeftButton, 3, 0);
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, 7.0);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, 7.0);
 
     f->ZoomUtKnapp->click();
     Klikk(Qt::LeftButton, 3, 2);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.FraMHz, SokFra(2));
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, SokFra(2));
 }
 
 TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
@@ -234,7 +234,7 @@ TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
 
     // A refill of the list leaves the check marks as they are.
     f->Oppfrisk();
-    EXPECT_TRUE(f->Tilstand.Filer[0]->Valg.Vis);
+    EXPECT_TRUE(f->Tilstand.Filer()[0]->Valg.Vis);
     EXPECT_EQ(Kryss(*f, 0), Qt::Checked);
 }
 
@@ -269,7 +269,7 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
 
     // Clicks in a band column of the new rows select the band, as in any row.
     Klikk(Qt::LeftButton, 5, 6);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 4);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 4);
 
     t.Lukk();
     TMainForm& g = t.Start();

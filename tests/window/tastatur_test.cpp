@@ -46,36 +46,36 @@ TEST_F(Tastaturtest, Hurtigtaster)
     EXPECT_EQ(t.Dialoger->Titler.value(1), QStringLiteral("Legg til S1P-filer"));
 
     Tast(f, Qt::Key_3, Qt::AltModifier);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     EXPECT_TRUE(f->BaandKnapper[3]->isChecked());
     Tast(f, Qt::Key_9, Qt::AltModifier);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 8);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 8);
     Tast(f, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     Tast(f, Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, FrittOmraade);
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 14.5);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 14.5);
     Tast(f, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 29.0);
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 29.0);
 
     // Ctrl+Up and Ctrl+Down: the SWR scale's next top, the selector with it, the ends kept; in
     // the impedance view the ohm axis twice or half as wide, the SWR scale left alone.
     Tast(f, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(f->Tilstand.Visning.SkalaTopp, 20.0);
+    EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 20.0);
     EXPECT_EQ(f->SkalaValg->currentText(), QStringLiteral("20"));
     for (int i = 0; i < 3; ++i)
         Tast(f, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(f->Tilstand.Visning.SkalaTopp, 50.0);
+    EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 50.0);
     Tast(f, Qt::Key_Down, Qt::ControlModifier);
     Tast(f, Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(f->Tilstand.Visning.SkalaTopp, 10.0);
+    EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 10.0);
     f->VelgDiagramtype(TDiagramtype::Impedans);
     Tast(f, Qt::Key_Up, Qt::ControlModifier);
     Tast(f, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(f->Tilstand.Visning.OhmSteg, 2);
-    EXPECT_EQ(f->Tilstand.Visning.SkalaTopp, 10.0);
+    EXPECT_EQ(f->Tilstand.Visning().OhmSteg, 2);
+    EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 10.0);
     Tast(f, Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(f->Tilstand.Visning.OhmSteg, 1);
+    EXPECT_EQ(f->Tilstand.Visning().OhmSteg, 1);
     f->VelgDiagramtype(TDiagramtype::SWR);
 
     Tast(f, Qt::Key_F1);
@@ -88,28 +88,28 @@ TEST_F(Tastaturtest, Hurtigtaster)
 
     // Delete and Space in the file list; elsewhere Delete does nothing.
     Tast(f->Tabell, Qt::Key_Delete);
-    EXPECT_EQ(f->Tilstand.Filer.size(), 2u);
+    EXPECT_EQ(f->Tilstand.Filer().size(), 2u);
     f->FilVisning->setFocus();
     f->FilVisning->setCurrentIndex(Filrad(*f, 0));
     Tast(f->FilVisning, Qt::Key_Space);
-    EXPECT_FALSE(f->Tilstand.Filer[0]->Valg.Vis);
+    EXPECT_FALSE(f->Tilstand.Filer()[0]->Valg.Vis);
     Tast(f->FilVisning, Qt::Key_Space);
-    EXPECT_TRUE(f->Tilstand.Filer[0]->Valg.Vis);
+    EXPECT_TRUE(f->Tilstand.Filer()[0]->Valg.Vis);
     // Alt+Down and Alt+Up move the file in the list; its selection and B go with it.
     ASSERT_EQ(f->Tilstand.B(), 1);
     Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(f->Tilstand.Filer[1]->Visningsnavn(), "a");
+    EXPECT_EQ(f->Tilstand.Filer()[1]->Visningsnavn(), "a");
     EXPECT_EQ(Radtekst(*f, 1, 0), QStringLiteral("a"));
     EXPECT_EQ(f->ValgtRad(), 1);
     EXPECT_EQ(f->BValg->currentText(), QStringLiteral("b"));
     EXPECT_EQ(f->Tilstand.B(), 0);
     Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier); // already last
-    EXPECT_EQ(f->Tilstand.Filer[1]->Visningsnavn(), "a");
+    EXPECT_EQ(f->Tilstand.Filer()[1]->Visningsnavn(), "a");
     Tast(f->FilVisning, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(f->Tilstand.Filer[0]->Visningsnavn(), "a");
+    EXPECT_EQ(f->Tilstand.Filer()[0]->Visningsnavn(), "a");
     Tast(f->FilVisning, Qt::Key_Delete);
-    ASSERT_EQ(f->Tilstand.Filer.size(), 1u);
-    EXPECT_EQ(f->Tilstand.Filer[0]->Visningsnavn(), "b");
+    ASSERT_EQ(f->Tilstand.Filer().size(), 1u);
+    EXPECT_EQ(f->Tilstand.Filer()[0]->Visningsnavn(), "b");
 
     Tast(f, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(f->isVisible());
@@ -126,32 +126,32 @@ TEST_F(Tastaturtest, MarkorenIDiagrammet)
     Tast(f->Diagram, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 - 9);
     const std::string avlesning =
-        "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning, f->Utforming()), f->Peker.MusX)) + " MHz";
+        "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), f->Peker.MusX)) + " MHz";
     EXPECT_TRUE(f->Statustekst().startsWith(QString::fromStdString(avlesning)))
         << f->Statustekst().toStdString();
 
-    const double fra = f->Tilstand.Visning.FraMHz;
+    const double fra = f->Tilstand.Visning().FraMHz;
     Tast(f->Diagram, Qt::Key_Plus);
-    EXPECT_NEAR(f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz, 29 * 0.8, 1e-9);
+    EXPECT_NEAR(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 29 * 0.8, 1e-9);
     for (int i = 0; i < 4; ++i) // room on both sides for a step of half the view
         Tast(f->Diagram, Qt::Key_Plus);
     Tast(f->Diagram, Qt::Key_PageUp);
-    EXPECT_GT(f->Tilstand.Visning.FraMHz, fra);
-    const double bredde = f->Tilstand.Visning.TilMHz - f->Tilstand.Visning.FraMHz;
-    const double nede = f->Tilstand.Visning.FraMHz;
+    EXPECT_GT(f->Tilstand.Visning().FraMHz, fra);
+    const double bredde = f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz;
+    const double nede = f->Tilstand.Visning().FraMHz;
     Tast(f->Diagram, Qt::Key_PageDown);
-    EXPECT_NEAR(f->Tilstand.Visning.FraMHz, nede - bredde / 2, 1e-9);
+    EXPECT_NEAR(f->Tilstand.Visning().FraMHz, nede - bredde / 2, 1e-9);
 
     // Escape ends a drag begun with the mouse; its release then zooms nothing.
     const QPoint start(f->Peker.MusX, (p.Top + p.Bottom) / 2);
     QTest::mousePress(f->Diagram, Qt::LeftButton, {}, start);
     QTest::mouseMove(f->Diagram, start + QPoint(80, 0));
     ASSERT_TRUE(f->Peker.Drar);
-    const double foerFra = f->Tilstand.Visning.FraMHz;
+    const double foerFra = f->Tilstand.Visning().FraMHz;
     Tast(f->Diagram, Qt::Key_Escape);
     EXPECT_FALSE(f->Peker.Drar);
     QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, start + QPoint(80, 0));
-    EXPECT_EQ(f->Tilstand.Visning.FraMHz, foerFra);
+    EXPECT_EQ(f->Tilstand.Visning().FraMHz, foerFra);
 }
 
 TEST_F(Tastaturtest, TabRekkefolge)
@@ -188,7 +188,7 @@ TEST_F(Tastaturtest, TabellensCelleMedTastaturet)
     const QRect c = f->Tabell->Cellerekt(3, 2);
     EXPECT_EQ(bilde.pixelColor(c.center().x(), c.top() + 1), f->Tabell->palette().color(QPalette::Highlight));
     Tast(f->Tabell, Qt::Key_Return);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 2);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     Tast(f->Tabell, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(f->Tabell->AktivKolonne(), 0);
     EXPECT_EQ(f->Tabell->AktivRad(), 0);
@@ -202,12 +202,12 @@ TEST_F(Tastaturtest, TabellensCelleMedTastaturet)
     // A click moves the cell: Left then Enter act from the clicked one, 20 m's column to 30 m's.
     const QRect tjue = f->Tabell->Cellerekt(5, 1);
     QTest::mouseClick(f->Tabell->viewport(), Qt::LeftButton, {}, tjue.center());
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 4);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 4);
     EXPECT_EQ(f->Tabell->AktivKolonne(), 5);
     EXPECT_EQ(f->Tabell->AktivRad(), 1);
     Tast(f->Tabell, Qt::Key_Left);
     Tast(f->Tabell, Qt::Key_Return);
-    EXPECT_EQ(f->Tilstand.Visning.ValgtBaand, 3);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 3);
     // A column's edge dragged in the header is no click on a cell.
     const int kant = f->Tabell->Cellerekt(2, 0).right() + 1;
     QTest::mousePress(f->Tabell->viewport(), Qt::LeftButton, {}, QPoint(kant, 5));

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 std::unique_ptr<TS1P> Fil(const std::string& sti)
@@ -17,7 +20,7 @@ std::unique_ptr<TS1P> Fil(const std::string& sti)
 std::vector<std::string> Navn(const TTilstand& t)
 {
     std::vector<std::string> n;
-    for (const auto& f : t.Filer)
+    for (const auto& f : t.Filer())
         n.push_back(f->Visningsnavn());
     return n;
 }
@@ -34,8 +37,8 @@ TEST(Tilstand, FilerLeggesTilEnGangMedLedigFargeOgMappe)
     EXPECT_FALSE(t.LeggTil(Fil("/M/A.S1P"))) << "the same path without case is the same file";
     EXPECT_FALSE(t.LeggTil(nullptr));
     EXPECT_EQ(Navn(t), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(t.Filer[0]->Valg.Fargeindeks, 0);
-    EXPECT_EQ(t.Filer[1]->Valg.Fargeindeks, 1);
+    EXPECT_EQ(t.Filer()[0]->Valg.Fargeindeks, 0);
+    EXPECT_EQ(t.Filer()[1]->Valg.Fargeindeks, 1);
     EXPECT_EQ(t.SisteMappe, "/n/");
     EXPECT_TRUE(t.Kjenner("/m/A.s1p"));
 
@@ -44,23 +47,24 @@ TEST(Tilstand, FilerLeggesTilEnGangMedLedigFargeOgMappe)
     t.Fjern(7); // no such file: nothing happens
     EXPECT_FALSE(t.Kjenner("/m/a.s1p"));
     EXPECT_TRUE(t.LeggTil(Fil("/m/a.s1p")));
-    EXPECT_EQ(t.Filer[1]->Valg.Fargeindeks, 0);
+    EXPECT_EQ(t.Filer()[1]->Valg.Fargeindeks, 0);
     t.FjernAlle();
-    EXPECT_TRUE(t.Filer.empty());
+    EXPECT_TRUE(t.Filer().empty());
     EXPECT_TRUE(t.LeggTil(Fil("/n/b.s1p")));
 }
 
 TEST(Tilstand, ABFolgerFileneGjennomEndringer)
 {
     TTilstand t;
-    t.FileneEndret();
     EXPECT_EQ(t.FilA(), nullptr);
     EXPECT_EQ(t.FilB(), nullptr);
 
     // Two files in one load: A the first, B the last.
-    t.LeggTil(Fil("/m/a.s1p"));
-    t.LeggTil(Fil("/m/b.s1p"));
-    t.FileneEndret();
+    {
+        const TTilstand::TSamling last(t);
+        t.LeggTil(Fil("/m/a.s1p"));
+        t.LeggTil(Fil("/m/b.s1p"));
+    }
     EXPECT_EQ(Navn(t.FilA()), "a");
     EXPECT_EQ(Navn(t.FilB()), "b");
 
@@ -72,27 +76,26 @@ TEST(Tilstand, ABFolgerFileneGjennomEndringer)
     EXPECT_EQ(Navn(t), (std::vector<std::string>{"c", "a", "b"}));
     EXPECT_EQ(Navn(t.FilA()), "b") << "a move takes the choice along";
     EXPECT_EQ(Navn(t.FilB()), "a");
-    t.FileneEndret();
     EXPECT_EQ(Navn(t.FilA()), "b");
     EXPECT_EQ(Navn(t.FilB()), "a");
 
     // A file before them removed: both follow their names, not their places.
     t.Fjern(0);
-    t.FileneEndret();
     EXPECT_EQ(Navn(t.FilA()), "b");
     EXPECT_EQ(Navn(t.FilB()), "a");
 
     // A's file removed: with one file left, A and B both take it.
     t.Fjern(t.A());
-    t.FileneEndret();
     EXPECT_EQ(Navn(t), (std::vector<std::string>{"a"}));
     EXPECT_EQ(Navn(t.FilA()), "a");
     EXPECT_EQ(Navn(t.FilB()), "a");
 
-    // Until the list's change is taken in, a stale index finds no file rather than a wrong one.
-    t.FjernAlle();
-    EXPECT_EQ(t.FilA(), nullptr);
-    t.FileneEndret();
+    // Until the list's change is told, a stale index finds no file rather than a wrong one.
+    {
+        const TTilstand::TSamling samlet(t);
+        t.FjernAlle();
+        EXPECT_EQ(t.FilA(), nullptr);
+    }
     EXPECT_EQ(t.A(), -1);
     EXPECT_EQ(t.B(), -1);
 }
@@ -125,8 +128,101 @@ TEST(Tilstand, SkalaVelgesBlantToppene)
     TTilstand t;
     EXPECT_EQ(t.Skala(), 3);
     t.VelgSkala(5);
-    EXPECT_EQ(t.Visning.SkalaTopp, 50.0);
+    EXPECT_EQ(t.Visning().SkalaTopp, 50.0);
     t.VelgSkala(6);
     t.VelgSkala(-1);
     EXPECT_EQ(t.Skala(), 5) << "a place outside the tops is ignored";
+}
+
+namespace {
+
+// Every announcement the document makes, in order.
+struct TLytter {
+    std::vector<unsigned> Hva;
+    explicit TLytter(TTilstand& t)
+    {
+        QObject::connect(&t, &TTilstand::Endret, [this](TEndring e) { Hva.push_back(static_cast<unsigned>(e)); });
+    }
+};
+
+unsigned Bit(TEndring e) { return static_cast<unsigned>(e); }
+
+} // namespace
+
+TEST(Tilstand, HverOperasjonSierHvaDenEndret)
+{
+    struct Tilfelle {
+        const char* navn;
+        std::function<void(TTilstand&)> gjor;
+        unsigned hva;
+    };
+    const Tilfelle tilfeller[] = {
+        {"a file added", [](TTilstand& t) { t.LeggTil(Fil("/c.s1p")); }, Bit(TEndring::Filer)},
+        {"a file removed", [](TTilstand& t) { t.Fjern(0); }, Bit(TEndring::Filer)},
+        {"a file moved", [](TTilstand& t) { t.Flytt(0, 1); }, Bit(TEndring::Filer)},
+        {"an unread file", [](TTilstand& t) { t.LeggTilUlest({{"/u.s1p", true, std::nullopt}, {}, {}}); }, Bit(TEndring::Filer)},
+        {"a new read", [](TTilstand& t) { TS1P n; t.TaMaaling(*t.Filer()[0], std::move(n)); }, Bit(TEndring::Maalinger)},
+        {"a stale file", [](TTilstand& t) { t.MerkForeldet(*t.Filer()[1], {}); }, Bit(TEndring::Maalinger)},
+        {"a check mark", [](TTilstand& t) { t.SettVis(0, false); }, Bit(TEndring::Filvalg)},
+        {"a length", [](TTilstand& t) { t.SettLengde(t.Filer()[0].get(), 20.5); }, Bit(TEndring::Filvalg)},
+        {"A", [](TTilstand& t) { t.VelgA(1); }, Bit(TEndring::AB)},
+        {"a band, which the advice follows", [](TTilstand& t) { t.VelgBaand(2); }, Bit(TEndring::Baand) | Bit(TEndring::Klipp)},
+        {"a free range", [](TTilstand& t) { t.SlippBaand(); }, Bit(TEndring::Baand)},
+        {"a zoom leaves the band", [](TTilstand& t) { t.ZoomInn(); }, Bit(TEndring::Baand) | Bit(TEndring::Omraade)},
+        {"the scale", [](TTilstand& t) { t.VelgSkala(1); }, Bit(TEndring::Omraade)},
+        {"the ohm axis", [](TTilstand& t) { t.SettOhmSteg(2); }, Bit(TEndring::Omraade)},
+        {"the view", [](TTilstand& t) { t.VelgType(TDiagramtype::Smith); }, Bit(TEndring::Type)},
+        {"the dips", [](TTilstand& t) { t.SettVisDipper(false); }, Bit(TEndring::Brytere)},
+        {"the target", [](TTilstand& t) { t.SettKlippmaal(7.1); }, Bit(TEndring::Klipp)},
+        {"a load", [](TTilstand& t) { t.SettLaster(true); }, Bit(TEndring::Lasting)},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        SCOPED_TRACE(c.navn);
+        TTilstand t;
+        {
+            const TTilstand::TSamling samlet(t);
+            t.LeggTil(Fil("/a.s1p"));
+            t.LeggTil(Fil("/b.s1p"));
+        }
+        TLytter lytter(t);
+        c.gjor(t);
+        EXPECT_EQ(lytter.Hva, std::vector<unsigned>{c.hva});
+    }
+}
+
+TEST(Tilstand, EndringerISammeSamlingSiesEnGang)
+{
+    TTilstand t;
+    TLytter lytter(t);
+    {
+        const TTilstand::TSamling ytre(t);
+        t.LeggTil(Fil("/a.s1p"));
+        {
+            const TTilstand::TSamling indre(t);
+            t.LeggTil(Fil("/b.s1p"));
+            t.VelgSkala(2);
+        }
+        EXPECT_TRUE(lytter.Hva.empty()) << "the inner one ending tells nothing yet";
+        t.VelgSkala(4);
+        EXPECT_EQ(t.FilA(), nullptr) << "A is chosen when the list's change is told";
+    }
+    EXPECT_EQ(lytter.Hva, std::vector<unsigned>{Bit(TEndring::Filer) | Bit(TEndring::Omraade)});
+    EXPECT_EQ(Navn(t.FilA()), "a");
+    EXPECT_EQ(Navn(t.FilB()), "b");
+}
+
+TEST(Tilstand, EnLastingHolderListensEndringerTilDenErOver)
+{
+    TTilstand t;
+    TLytter lytter(t);
+    t.SettLaster(true);
+    t.LeggTil(Fil("/a.s1p"));
+    t.LeggTil(Fil("/b.s1p"));
+    t.VelgBaand(3); // the user goes on meanwhile: that is told at once
+    t.SettLaster(false);
+    const std::vector<unsigned> ventet = {Bit(TEndring::Lasting), Bit(TEndring::Baand) | Bit(TEndring::Klipp),
+                                          Bit(TEndring::Filer) | Bit(TEndring::Lasting)};
+    EXPECT_EQ(lytter.Hva, ventet);
+    EXPECT_EQ(Navn(t.FilA()), "a") << "the files of one load: A the first";
+    EXPECT_EQ(Navn(t.FilB()), "b") << "and B the last";
 }

@@ -50,7 +50,7 @@ TEST(Diagramvisninger, VelgerenSitterEtterAvkryssingsboksene)
     EXPECT_EQ(f.DiagramValg->itemText(2), QStringLiteral("Smith"));
     EXPECT_EQ(f.DiagramValg->itemText(3), QStringLiteral("Historikk"));
     EXPECT_EQ(f.DiagramValg->currentIndex(), 0);
-    EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::SWR);
+    EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR);
     // The whole selector lies inside the default window.
     EXPECT_LE(f.DiagramValg->geometry().right(), f.width());
 }
@@ -61,35 +61,35 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
     TMainForm& f = t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p", 300, 3.0, 25.0)});
     f.VelgBaand(2);
     f.VelgAB(1, 0);
-    const TVisning foer = f.Tilstand.Visning;
+    const TVisning foer = f.Tilstand.Visning();
     for (const int i : {1, 2, 0}) {
         Velg(f, i);
         QTest::qWait(1);
         f.Diagram->repaint();
-        EXPECT_EQ(static_cast<int>(f.Tilstand.Visning.Type), i);
-        EXPECT_EQ(f.Tilstand.Visning.FraMHz, foer.FraMHz);
-        EXPECT_EQ(f.Tilstand.Visning.TilMHz, foer.TilMHz);
-        EXPECT_EQ(f.Tilstand.Visning.ValgtBaand, 2);
+        EXPECT_EQ(static_cast<int>(f.Tilstand.Visning().Type), i);
+        EXPECT_EQ(f.Tilstand.Visning().FraMHz, foer.FraMHz);
+        EXPECT_EQ(f.Tilstand.Visning().TilMHz, foer.TilMHz);
+        EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, 2);
         EXPECT_TRUE(f.BaandKnapper[3]->isChecked());
-        EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer[1].get());
-        EXPECT_EQ(f.Tilstand.FilB(), f.Tilstand.Filer[0].get());
+        EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer()[1].get());
+        EXPECT_EQ(f.Tilstand.FilB(), f.Tilstand.Filer()[0].get());
         // A screen reader hears of the view with the caption.
         EXPECT_EQ(f.Diagram->accessibleDescription(),
-                  Overskriftstekst(f.Tilstand.Visning) +
+                  Overskriftstekst(f.Tilstand.Visning()) +
                       QStringList({"", " – Impedans", " – Smith"})[i]);
     }
     // Zoom in one view is the zoom of the others.
     Velg(f, 1);
     f.ZoomInn();
-    const double fra = f.Tilstand.Visning.FraMHz;
+    const double fra = f.Tilstand.Visning().FraMHz;
     QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::Smith);
+    EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::Smith);
     EXPECT_EQ(f.DiagramValg->currentIndex(), 2);
-    EXPECT_EQ(f.Tilstand.Visning.FraMHz, fra);
+    EXPECT_EQ(f.Tilstand.Visning().FraMHz, fra);
     QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::Historikk);
+    EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::Historikk);
     QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::SWR);
+    EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR);
 }
 
 TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
@@ -132,11 +132,11 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
     Velg(f, 2);
 
     // A drag on the chart zooms nothing: a place on it is no frequency.
-    const double fra = f.Tilstand.Visning.FraMHz;
+    const double fra = f.Tilstand.Visning().FraMHz;
     QTest::mousePress(f.Diagram, Qt::LeftButton, {}, midt);
     QTest::mouseMove(f.Diagram, midt + QPoint(120, 0));
     QTest::mouseRelease(f.Diagram, Qt::LeftButton, {}, midt + QPoint(120, 0));
-    EXPECT_EQ(f.Tilstand.Visning.FraMHz, fra);
+    EXPECT_EQ(f.Tilstand.Visning().FraMHz, fra);
 }
 
 TEST(Diagramvisninger, AvlesningAvMangeFilerVisesHel)
@@ -199,7 +199,7 @@ TEST(Diagramvisninger, TastaturetGaarLangsSporetISmith)
     EXPECT_LT(frekvens(), forst);
 
     // A step is one measured point, ten with Shift; Home and End go to the ends of the trace.
-    const std::vector<TPunkt>& punkter = f.Tilstand.Filer[0]->Punkter;
+    const std::vector<TPunkt>& punkter = f.Tilstand.Filer()[0]->Punkter;
     const auto plass = [&] {
         const auto k = std::find_if(punkter.begin(), punkter.end(),
                                     [&](const TPunkt& p) { return p.FrekvMHz == f.Peker.SporMHz; });
@@ -234,7 +234,7 @@ TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
     TMainForm& f = t.Start({t.Antenne("a.s1p")});
     const TRekt p = f.Utforming().Plott;
     const QPoint start(p.Left + 100, (p.Top + p.Bottom) / 2);
-    const double fra = f.Tilstand.Visning.FraMHz, til = f.Tilstand.Visning.TilMHz;
+    const double fra = f.Tilstand.Visning().FraMHz, til = f.Tilstand.Visning().TilMHz;
     for (const int type : {1, 2}) {
         Velg(f, 0);
         QTest::mousePress(f.Diagram, Qt::LeftButton, {}, start);
@@ -248,8 +248,8 @@ TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
         }
         EXPECT_FALSE(f.Peker.Drar);
         QTest::mouseRelease(f.Diagram, Qt::LeftButton, {}, start + QPoint(200, 0));
-        EXPECT_EQ(f.Tilstand.Visning.FraMHz, fra) << type;
-        EXPECT_EQ(f.Tilstand.Visning.TilMHz, til) << type;
+        EXPECT_EQ(f.Tilstand.Visning().FraMHz, fra) << type;
+        EXPECT_EQ(f.Tilstand.Visning().TilMHz, til) << type;
     }
 }
 
@@ -262,7 +262,7 @@ TEST(Diagramvisninger, LagretBildeErVisningenSomErValgt)
     t.Dialoger->Lagringssvar = png;
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(t.Dialoger->Feil.isEmpty());
-    TVisning kopi = f.Tilstand.Visning;
+    TVisning kopi = f.Tilstand.Visning();
     const QImage forventet =
         TegnDiagramBilde(f.Diagram->width(), f.Diagram->height(), kopi, f.Tilstand.Diagramdata({}));
     EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == forventet);
@@ -281,14 +281,14 @@ TEST(Diagramvisninger, ValgetHuskesOgRareVerdierGirSWR)
         EXPECT_NE(Les(t.Ini()).find("Diagramtype = " + std::to_string(type)), std::string::npos)
             << Les(t.Ini());
         TMainForm& g = t.Start();
-        EXPECT_EQ(static_cast<int>(g.Tilstand.Visning.Type), type);
+        EXPECT_EQ(static_cast<int>(g.Tilstand.Visning().Type), type);
         EXPECT_EQ(g.DiagramValg->currentIndex(), type);
         t.Lukk();
     }
     for (const char* verdi : {"4", "-1", "1x", "smith", "99999999999"}) {
         Skriv(t.Ini(), std::string("[Innstillinger]\nDiagramtype=") + verdi + "\n");
         TMainForm& f = t.Start();
-        EXPECT_EQ(f.Tilstand.Visning.Type, TDiagramtype::SWR) << verdi;
+        EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR) << verdi;
         EXPECT_EQ(f.DiagramValg->currentIndex(), 0) << verdi;
         t.Lukk();
     }
