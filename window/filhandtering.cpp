@@ -34,15 +34,6 @@ std::string Filsti(const QUrl& url)
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
-// A busy cursor for a batch of files, put aside while an error box waits for the user.
-class TOpptatt {
-public:
-    TOpptatt() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TOpptatt() { QApplication::restoreOverrideCursor(); }
-    TOpptatt(const TOpptatt&) = delete;
-    TOpptatt& operator=(const TOpptatt&) = delete;
-};
-
 class TIkkeOpptatt {
 public:
     TIkkeOpptatt() : var_(QApplication::overrideCursor() != nullptr)
@@ -64,16 +55,14 @@ private:
 
 } // namespace
 
-bool TMainForm::LeggTilFil(const QString& navn, bool visMelding)
-{
-    return LeggTilFil(Filbytes(navn), visMelding);
-}
+void TMainForm::LeggTilFil(const QString& navn, bool visMelding) { LeggTilFil(Filbytes(navn), visMelding); }
 
-bool TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
+void TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
 {
-    const std::size_t foer = Tilstand.Filer().size();
-    HuskUleste({navn}, LesFiler({navn}, visMelding));
-    return Tilstand.Filer().size() > foer;
+    TLastevalg valg;
+    valg.VisMelding = visMelding;
+    valg.Ferdig = [this, navn](std::size_t gjort) { HuskUleste({navn}, gjort); };
+    LesFiler({navn}, std::move(valg));
 }
 
 // One file of a load, read: added, or refused as a duplicate or for its reason (kept in feil
@@ -119,61 +108,61 @@ void TMainForm::LeggTilKlikk() { LesFraDialog(QStringLiteral("Legg til S1P-filer
 
 void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
 {
-    if (Tilstand.Laster())
-        return; // one load at a time
     const QStringList valgt = dialoger_->VelgFiler(this, tittel, Filtekst(Tilstand.SisteMappe));
-    if (valgt.isEmpty() || Tilstand.Laster())
+    if (valgt.isEmpty())
         return; // cancelled: nothing changes, not even with "Åpne..."
-    TOpptatt opptatt;
     if (erstatt)
         TomFilListen();
     std::vector<std::string> navn;
     for (const QString& f : valgt)
         navn.push_back(Filbytes(f));
-    HuskUleste(navn, LesFiler(navn, true));
+    TLastevalg last;
+    last.Opptatt = true;
+    last.Ferdig = [this, navn](std::size_t gjort) { HuskUleste(navn, gjort); };
+    LesFiler(navn, std::move(last));
 }
 
 void TMainForm::AapneMappeKlikk()
 {
-    if (Tilstand.Laster())
-        return;
     const QString mappe = dialoger_->VelgMappe(this, QStringLiteral("Åpne mappe"), Filtekst(Tilstand.SisteMappe));
-    if (mappe.isEmpty() || Tilstand.Laster())
+    if (mappe.isEmpty())
         return;
-    TOpptatt opptatt;
     TomFilListen();
-    LesMedMapper({Filbytes(mappe)});
+    LesMedMapper({Filbytes(mappe)}, true);
 }
 
-void TMainForm::LesMedMapper(const std::vector<std::string>& navn)
+void TMainForm::LesMedMapper(const std::vector<std::string>& navn, bool opptatt, std::function<void()> etter)
 {
     bool mapper = false;
-    const std::vector<std::string> filer = MedMappenesFiler(navn, mapper);
+    std::vector<std::string> filer = MedMappenesFiler(navn, mapper);
     const int fra = static_cast<int>(Tilstand.Filer().size());
-    HuskUleste(filer, LesFiler(filer, true));
-    if (!mapper)
-        return;
-    Tilstand.OrdneEtterTid(fra);
-    // A folder is a series: A its first measurement, B its last, whatever was chosen before.
-    const int til = static_cast<int>(Tilstand.Filer().size()) - 1;
-    if (til > fra) {
-        Tilstand.VelgA(fra);
-        Tilstand.VelgB(til);
-        ventendeA_.clear();
-        ventendeB_.clear();
-    }
+    TLastevalg last;
+    last.Opptatt = opptatt;
+    last.Ferdig = [this, filer, mapper, fra, etter = std::move(etter)](std::size_t gjort) {
+        HuskUleste(filer, gjort);
+        if (mapper) {
+            const TTilstand::TSamling samlet(Tilstand);
+            Tilstand.OrdneEtterTid(fra);
+            // A folder is a series: A its first measurement, B its last, whatever was chosen before.
+            const int til = static_cast<int>(Tilstand.Filer().size()) - 1;
+            if (til > fra) {
+                Tilstand.VelgA(fra);
+                Tilstand.VelgB(til);
+                ventendeA_.clear();
+                ventendeB_.clear();
+            }
+        }
+        if (etter)
+            etter();
+    };
+    LesFiler(std::move(filer), std::move(last));
 }
 
-void TMainForm::FormDropFiles(const std::vector<std::string>& navn)
-{
-    if (Tilstand.Laster())
-        return;
-    TOpptatt opptatt;
-    LesMedMapper(navn);
-}
+void TMainForm::FormDropFiles(const std::vector<std::string>& navn) { LesMedMapper(navn, true); }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* e)
 {
+    // No drop while a load runs, as the commands that change the list wait for it.
     if (e->mimeData()->hasUrls() && !Tilstand.Laster())
         e->acceptProposedAction();
 }
@@ -192,8 +181,6 @@ void TMainForm::dropEvent(QDropEvent* e)
 
 void TMainForm::FjernKlikk()
 {
-    if (Tilstand.Laster())
-        return;
     const int rad = ValgtRad();
     if (rad < 0) {
         SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
@@ -210,19 +197,14 @@ void TMainForm::FlyttFil(int steg)
 {
     const int fra = ValgtRad();
     const int til = fra + steg;
-    if (Tilstand.Laster() || !Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
+    if (!Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
         return;
     FilVisning->clearSelection();
     Tilstand.Flytt(fra, til);
     FilVisning->setCurrentIndex(Filmodell->index(til, 0));
 }
 
-void TMainForm::FjernAlleKlikk()
-{
-    if (Tilstand.Laster())
-        return;
-    TomFilListen();
-}
+void TMainForm::FjernAlleKlikk() { TomFilListen(); }
 
 void TMainForm::Oppfrisk()
 {
@@ -231,8 +213,7 @@ void TMainForm::Oppfrisk()
     FyllFilListe();
     FyllABValg();
     FyllTabell();
-    FjernKnapp->setEnabled(!Tilstand.Filer().empty());
-    FjernAlleKnapp->setEnabled(!Tilstand.Filer().empty());
+    VisListekommandoer();
     Diagram->update();
     folger_->Folg();
 }

@@ -4,6 +4,7 @@
 #include "window/mainform.h"
 #include "window/filnavn.h"
 #include "window/folger.h"
+#include "window/last.h"
 
 #include "diagram/qtekst.h"
 #include "tekst/filliste.h"
@@ -24,30 +25,6 @@
 
 namespace {
 
-// Escape anywhere in the window calls a load off, unless a box has the keyboard.
-class TEscapeAvbryter : public QObject {
-public:
-    explicit TEscapeAvbryter(std::function<void()> avbryt) : avbryt_(std::move(avbryt))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~TEscapeAvbryter() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-            !QApplication::activeModalWidget()) {
-            avbryt_();
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> avbryt_;
-};
-
 // "Leser filer: 1234 av 100000", with the share of a large file being read (its name made safe
 // to show: a line break in it would split the status bar).
 std::string Fremdrift(TLesejobb& jobb)
@@ -63,116 +40,121 @@ std::string Fremdrift(TLesejobb& jobb)
 
 } // namespace
 
-std::size_t TMainForm::LesFiler(const std::vector<std::string>& navn, bool visMelding,
-                                const std::function<void(std::size_t, TS1P&)>& forbered,
-                                const std::function<void(std::size_t, const TLesing&)>& feilet)
+void TMainForm::LesFiler(std::vector<std::string> navn, TLastevalg valg)
 {
-    if (Tilstand.Laster() || navn.empty())
-        return 0;
+    if (Tilstand.Laster() || navn.empty() || avsluttEtterLasting_) {
+        if (valg.Ferdig)
+            valg.Ferdig(0);
+        return;
+    }
     // The list's changes are told once the load, and its report, are over.
-    struct TLaster {
-        TTilstand& T;
-        explicit TLaster(TTilstand& t) : T(t) { T.SettLaster(true); }
-        ~TLaster() { T.SettLaster(false); }
-    } laster(Tilstand);
+    Tilstand.SettLaster(true);
     std::vector<std::string> stier;
     std::vector<bool> kjent; // loaded already: not read at all
     for (const std::string& n : navn) {
         stier.push_back(AbsoluttSti(n));
         kjent.push_back(Tilstand.Kjenner(stier.back()));
     }
-
-    // The job wakes the loop through queued calls on vekker, which go with it if it goes first.
-    QEventLoop loop;
-    std::function<void()> vekk;
-    QObject vekker;
-    TLesejobb jobb(std::move(stier), std::move(kjent), [&vekker, &vekk] {
-        QMetaObject::invokeMethod(&vekker, [&vekk] { vekk(); }, Qt::QueuedConnection);
+    last_ = std::make_unique<TLast>();
+    TLast& l = *last_;
+    l.Navn = std::move(navn);
+    l.Valg = std::move(valg);
+    if (l.Valg.Opptatt)
+        l.Opptatt.emplace();
+    QObject* vekker = l.Vekker.get();
+    l.Jobb = std::make_unique<TLesejobb>(std::move(stier), std::move(kjent), [this, vekker] {
+        QMetaObject::invokeMethod(vekker, [this] { TaImotLest(); }, Qt::QueuedConnection);
     });
-    const QScopedValueRollback lastejobb(lastejobb_, &jobb);
+    // Progress once the load has taken a second; Escape calls the rest off.
+    l.ForStatus = Statustekst();
+    l.Klokke.start();
+    l.Fremdrift.setInterval(200);
+    QObject::connect(&l.Fremdrift, &QTimer::timeout, vekker, [this] {
+        if (last_->Klokke.elapsed() < 1000)
+            return;
+        last_->Vist = Q(Fremdrift(*last_->Jobb));
+        SettStatustekst(last_->Vist.toStdString());
+    });
+    l.Fremdrift.start();
+    l.Escape = std::make_unique<TEscapeAvbryter>([this] {
+        last_->Jobb->Avbryt();
+        QMetaObject::invokeMethod(last_->Vekker.get(), [this] { AvsluttLasting(); }, Qt::QueuedConnection);
+    });
+}
 
+void TMainForm::TaImotLest()
+{
     // Each wake-up adds what is ready, in order. What fails is told in one report at the end,
     // so nothing stands between the user and Escape or closing meanwhile. A folder gone from
     // under the load ends it: every file after would fail the same way.
-    std::size_t gjort = 0;
-    std::vector<TLesefeil> feil;
-    std::string borteMappe;
-    bool behandler = false;
+    if (!last_ || !last_->Jobb || last_->Behandler)
+        return; // over, and its report may be up
+    TLast& l = *last_;
+    TLesejobb& jobb = *l.Jobb;
     const auto stopp = [&] { return jobb.Avbrutt() || avsluttEtterLasting_; };
-    vekk = [&] {
-        if (behandler)
-            return;
-        const QScopedValueRollback vakt(behandler, true);
-        for (std::vector<TLesing> klare; !stopp() && !(klare = jobb.Hent()).empty();) {
-            for (TLesing& lest : klare) {
-                if (stopp())
-                    break;
-                const std::string& sti = jobb.Stier()[lest.Nr];
-                if (visMelding && !lest.Fil && !lest.Hoppet && !ErMappe(Mappedel(sti))) {
-                    borteMappe = Mappedel(sti);
-                    jobb.Avbryt();
-                    break;
-                }
-                if (lest.Fil && forbered)
-                    forbered(lest.Nr, *lest.Fil);
-                if (!LeggTilLest(navn[lest.Nr], lest, visMelding, feil) && !lest.Fil && !lest.Hoppet && feilet)
-                    feilet(lest.Nr, lest);
-                gjort = lest.Nr + 1;
+    l.Behandler = true;
+    for (std::vector<TLesing> klare; !stopp() && !(klare = jobb.Hent()).empty();) {
+        for (TLesing& lest : klare) {
+            if (stopp())
+                break;
+            const std::string& sti = jobb.Stier()[lest.Nr];
+            if (l.Valg.VisMelding && !lest.Fil && !lest.Hoppet && !ErMappe(Mappedel(sti))) {
+                l.BorteMappe = Mappedel(sti);
+                jobb.Avbryt();
+                break;
             }
+            if (lest.Fil && l.Valg.Forbered)
+                l.Valg.Forbered(lest.Nr, *lest.Fil);
+            if (!LeggTilLest(l.Navn[lest.Nr], lest, l.Valg.VisMelding, l.Feil) && !lest.Fil && !lest.Hoppet &&
+                l.Valg.Feilet)
+                l.Valg.Feilet(lest.Nr, lest);
+            l.Gjort = lest.Nr + 1;
         }
-        if (jobb.Ferdig() || stopp())
-            loop.quit();
-    };
+    }
+    l.Behandler = false;
+    if (jobb.Ferdig() || stopp())
+        AvsluttLasting();
+}
 
-    // Progress once the load has taken a second; Escape calls the rest off.
-    const QString forStatus = Statustekst();
-    QString vist;
-    QElapsedTimer klokke;
-    klokke.start();
-    QTimer fremdrift;
-    fremdrift.setInterval(200);
-    QObject::connect(&fremdrift, &QTimer::timeout, &loop, [&] {
-        if (klokke.elapsed() < 1000)
-            return;
-        vist = Q(Fremdrift(jobb));
-        SettStatustekst(vist.toStdString());
-    });
-    fremdrift.start();
-    const TEscapeAvbryter escape([&] {
-        jobb.Avbryt();
-        loop.quit();
-    });
+void TMainForm::AvsluttLasting()
+{
+    if (!last_ || !last_->Jobb || last_->Behandler)
+        return; // ending already, or TaImotLest ends it once it is through
+    TLast& l = *last_;
+    l.Fremdrift.stop();
+    l.Escape.reset();
+    l.Jobb->Avbryt(); // whatever was not taken is not wanted
+    l.Jobb.reset();
+    const std::size_t gjort = l.Gjort;
+    const std::size_t antall = l.Navn.size();
 
-    loop.exec();
-    fremdrift.stop();
-    jobb.Avbryt(); // whatever was not taken is not wanted
-
-    if (!vist.isEmpty() && Statustekst() == vist)
-        SettStatustekst(forStatus.toStdString());
+    if (!l.Vist.isEmpty() && Statustekst() == l.Vist)
+        SettStatustekst(l.ForStatus.toStdString());
     // The report is still part of the load: an ending from outside while it is up closes it and
     // then the window, as during the reading.
     if (!avsluttEtterLasting_) {
-        if (!borteMappe.empty()) {
-            const std::string t = BorteMappeTekst(borteMappe, gjort, navn.size());
+        if (!l.BorteMappe.empty()) {
+            const std::string t = BorteMappeTekst(l.BorteMappe, gjort, antall);
             SettStatustekst(t);
-            if (visMelding)
+            if (l.Valg.VisMelding)
                 VisLesefeil(t, {});
-        } else if (gjort < navn.size()) {
+        } else if (gjort < antall) {
             SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
-                            " av " + FormaterTall(static_cast<double>(navn.size()), "0") + " filer.");
+                            " av " + FormaterTall(static_cast<double>(antall), "0") + " filer.");
         }
-        if (!feil.empty())
-            VisLesefeil(Lesefeiltekst(feil, gjort), Lesefeildetaljer(feil));
+        if (!l.Feil.empty())
+            VisLesefeil(Lesefeiltekst(l.Feil, gjort), Lesefeildetaljer(l.Feil));
     }
-    if (avsluttEtterLasting_) {
+    const std::unique_ptr<TLast> over = std::move(last_);
+    Tilstand.SettLaster(false);
+    if (avsluttEtterLasting_)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return gjort;
-    }
-    // A file saved anew while the load went on was read as it was before, and nothing watched
-    // it yet: every file's stamp is looked at once more.
-    if (gjort > 0)
+    else if (gjort > 0)
+        // A file saved anew while the load went on was read as it was before, and nothing
+        // watched it yet: every file's stamp is looked at once more.
         folger_->MerkEndring();
-    return gjort;
+    if (over->Valg.Ferdig)
+        over->Valg.Ferdig(gjort);
 }
 
 void TMainForm::LastFilene()
@@ -185,37 +167,50 @@ void TMainForm::LastFilene()
         return i >= 0 && i < static_cast<int>(lagredeFiler_.size()) ? lagredeFiler_[static_cast<std::size_t>(i)].Sti
                                                                      : std::string();
     };
-    const std::string aSti = lagretSti(lagretA_);
-    const std::string bSti = lagretSti(lagretB_);
+    oppstart_.emplace();
+    oppstart_->ASti = lagretSti(lagretA_);
+    oppstart_->BSti = lagretSti(lagretB_);
+    Oppfrisk();
     // Each is looked at by the reading thread, not here: a hundred thousand of them would hold
     // the window up. A file that is gone is dropped, as it always was; a folder gives its S1P
     // files after the rest.
     std::vector<TLagretFil> lagret = std::move(lagredeFiler_);
     lagredeFiler_.clear();
-    std::vector<TLagretFil> mapper;
-    const auto les = [&](const std::vector<TLagretFil>& filer) {
-        std::vector<std::string> navn;
-        navn.reserve(filer.size());
-        for (const TLagretFil& f : filer)
-            navn.push_back(f.Sti);
-        const std::size_t gjort = LesFiler(
-            navn, false,
-            [&](std::size_t i, TS1P& fil) {
-                fil.Valg.Vis = filer[i].Vis;
-                fil.Valg.Lengde = filer[i].Lengde;
-            },
-            [&](std::size_t i, const TLesing& lest) {
-                if (lest.Mappe)
-                    mapper.push_back(filer[i]);
-                else if (lest.Stempel.Finnes)
-                    Tilstand.LeggTilUlest({filer[i], lest.Grunn, lest.Stempel});
-            });
-        for (std::size_t i = gjort; i < filer.size(); ++i)
-            Tilstand.LeggTilUlest({filer[i], {}, {}});
-        return gjort == filer.size();
+    LesLagrede(std::move(lagret));
+}
+
+void TMainForm::LesLagrede(std::vector<TLagretFil> filer)
+{
+    auto liste = std::make_shared<const std::vector<TLagretFil>>(std::move(filer));
+    std::vector<std::string> navn;
+    navn.reserve(liste->size());
+    for (const TLagretFil& f : *liste)
+        navn.push_back(f.Sti);
+    TLastevalg valg;
+    valg.VisMelding = false;
+    valg.Forbered = [liste](std::size_t i, TS1P& fil) {
+        fil.Valg.Vis = (*liste)[i].Vis;
+        fil.Valg.Lengde = (*liste)[i].Lengde;
     };
-    bool videre = les(lagret);
-    for (const TLagretFil& mappe : mapper) {
+    valg.Feilet = [this, liste](std::size_t i, const TLesing& lest) {
+        if (lest.Mappe)
+            oppstart_->Mapper.push_back((*liste)[i]);
+        else if (lest.Stempel.Finnes)
+            Tilstand.LeggTilUlest({(*liste)[i], lest.Grunn, lest.Stempel});
+    };
+    valg.Ferdig = [this, liste](std::size_t gjort) {
+        for (std::size_t i = gjort; i < liste->size(); ++i)
+            Tilstand.LeggTilUlest({(*liste)[i], {}, {}});
+        LesNesteMappe(gjort == liste->size());
+    };
+    LesFiler(std::move(navn), std::move(valg));
+}
+
+void TMainForm::LesNesteMappe(bool videre)
+{
+    TOppstart& o = *oppstart_;
+    while (o.Neste < o.Mapper.size()) {
+        const TLagretFil mappe = o.Mapper[o.Neste++];
         if (!videre) {
             Tilstand.LeggTilUlest({mappe, {}, {}}); // read again next time, as a folder
             continue;
@@ -223,8 +218,16 @@ void TMainForm::LastFilene()
         std::vector<TLagretFil> filer;
         for (std::string& sti : S1PFilerIMappe(mappe.Sti))
             filer.push_back({std::move(sti), mappe.Vis, std::nullopt});
-        videre = les(filer);
+        LesLagrede(std::move(filer));
+        return;
     }
+    LastArgumentene();
+}
+
+void TMainForm::LastArgumentene()
+{
+    const TOppstart o = std::move(*oppstart_);
+    oppstart_.reset();
     // The file chosen, where it is now; a choice of a file that is gone is taken as the place
     // in the list, as it always was.
     const auto velg = [&](const std::string& sti, int lagret, std::string& venter, auto velgFil) {
@@ -241,14 +244,13 @@ void TMainForm::LastFilene()
         if (Tilstand.ErFil(lagret))
             (Tilstand.*velgFil)(lagret);
     };
-    velg(aSti, lagretA_, ventendeA_, &TTilstand::VelgA);
-    velg(bSti, lagretB_, ventendeB_, &TTilstand::VelgB);
+    velg(o.ASti, lagretA_, ventendeA_, &TTilstand::VelgA);
+    velg(o.BSti, lagretB_, ventendeB_, &TTilstand::VelgB);
     if (lagretBaand_ >= HeleHF && lagretBaand_ < AntallBaand)
         VelgBaand(lagretBaand_);
     // The target typed last time, for the band it was typed for.
-    if (lagretKlippbaand_ && *lagretKlippbaand_ >= 0 && *lagretKlippbaand_ < AntallBaand && lagretKlippmaal_) {
+    if (lagretKlippbaand_ && *lagretKlippbaand_ >= 0 && *lagretKlippbaand_ < AntallBaand && lagretKlippmaal_)
         Tilstand.SettKlippbaandOgMaal(*lagretKlippbaand_, lagretKlippmaal_);
-    }
     lagretKlippbaand_.reset();
     lagretKlippmaal_.reset();
 
@@ -258,11 +260,12 @@ void TMainForm::LastFilene()
         if (ErVanligFil(arg) || ErMappe(arg))
             argumenter.push_back(arg);
     argumenter_.clear();
-    if (avsluttEtterLasting_)
+    if (avsluttEtterLasting_) {
         HuskUleste(argumenter, 0);
-    else
-        LesMedMapper(argumenter);
-    Oppfrisk();
+        Oppfrisk();
+    } else {
+        LesMedMapper(argumenter, false, [this] { Oppfrisk(); });
+    }
 }
 
 void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjort)

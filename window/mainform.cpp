@@ -3,6 +3,7 @@
 #include "window/mainform.h"
 #include "window/fillistemodell.h"
 #include "window/folger.h"
+#include "window/last.h"
 #include "window/klippradvindu.h"
 
 #include "window/diagramflate.h"
@@ -78,6 +79,7 @@ TMainForm::~TMainForm()
 {
     // A read still under way reports to this window; it stops and is waited for first.
     folger_->Stopp();
+    last_.reset();
     // The advice beside the window draws from it and tells it when it is hidden.
     delete klipprad_;
     klipprad_ = nullptr;
@@ -121,11 +123,35 @@ void TMainForm::DokumentEndret(TEndring hva)
         if (Peker.MusOver)
             pekerstyring_->VisMusInfo();
     }
+    if (Har(hva, TEndring::Lasting))
+        VisListekommandoer();
     if (Har(hva, TEndring::Filvalg) || Har(hva, TEndring::Baand))
         Tabell->viewport()->update();
     if (Har(hva, TEndring::Filvalg) || Har(hva, TEndring::Klipp))
         OppdaterKlipprad();
     Diagram->update(); // every kind shows in the diagram; Qt paints it once
+}
+
+void TMainForm::VisListekommandoer()
+{
+    // While a load runs the list is being filled: what would change it waits, and says why.
+    static const QString venter = QStringLiteral("Filer leses inn. Vent til innlesingen er ferdig, eller trykk Escape for å avbryte den.");
+    const bool ledig = !Tilstand.Laster();
+    const bool filer = !Tilstand.Filer().empty();
+    const std::pair<QPushButton*, QString> knapper[] = {
+        {AapneKnapp, QStringLiteral("Åpne én eller flere S1P-filer (erstatter dem som vises)")},
+        {LeggTilKnapp, QStringLiteral("Legg til én eller flere S1P-filer")},
+        {FjernKnapp, QStringLiteral("Fjern filen som er valgt i listen")},
+        {FjernAlleKnapp, QString()},
+    };
+    for (const auto& [knapp, tips] : knapper) {
+        const bool trengerFiler = knapp == FjernKnapp || knapp == FjernAlleKnapp;
+        knapp->setEnabled(ledig && (!trengerFiler || filer));
+        knapp->setToolTip(ledig ? tips : venter);
+    }
+    for (QShortcut* s : listekommandoer_)
+        s->setEnabled(ledig);
+    aapneMappe_->setEnabled(ledig);
 }
 
 QPushButton* TMainForm::LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
@@ -202,6 +228,7 @@ void TMainForm::FormCreate()
     connect(&Tilstand, &TTilstand::Endret, this, &TMainForm::DokumentEndret);
 
     LagHurtigtaster();
+    VisListekommandoer();
 
     LesInnstillinger();
 }
@@ -260,15 +287,20 @@ void TMainForm::LagHurtigtaster()
         auto* s = new QShortcut(sekvens, eier ? eier : this);
         s->setContext(sammenheng);
         connect(s, &QShortcut::activated, this, handling);
+        return s;
+    };
+    // These change the list: they wait while a load runs.
+    const auto listetast = [&](auto&&... argumenter) {
+        listekommandoer_.push_back(tast(std::forward<decltype(argumenter)>(argumenter)...));
     };
     tast(QKeySequence::Save, &TMainForm::LagreDiagram);
     tast(QKeySequence::Print, &TMainForm::SkrivUt);
-    tast(QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::AapneKlikk);
-    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TMainForm::LeggTilKlikk);
-    tast(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O), &TMainForm::AapneMappeKlikk);
-    tast(QKeySequence(Qt::Key_Delete), &TMainForm::FjernKlikk, Qt::WidgetShortcut, FilVisning);
-    tast(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { FlyttFil(-1); }, Qt::WidgetShortcut, FilVisning);
-    tast(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { FlyttFil(1); }, Qt::WidgetShortcut, FilVisning);
+    listetast(QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::AapneKlikk);
+    listetast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TMainForm::LeggTilKlikk);
+    listetast(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O), &TMainForm::AapneMappeKlikk);
+    listetast(QKeySequence(Qt::Key_Delete), &TMainForm::FjernKlikk, Qt::WidgetShortcut, FilVisning);
+    listetast(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { FlyttFil(-1); }, Qt::WidgetShortcut, FilVisning);
+    listetast(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { FlyttFil(1); }, Qt::WidgetShortcut, FilVisning);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TMainForm::ZoomInn);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TMainForm::ZoomInn); // + without Shift
     tast(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TMainForm::ZoomUt);
@@ -326,12 +358,11 @@ void TMainForm::ByggVerktoyPanel()
 {
     QWidget* p = VerktoyPanel;
     AapneKnapp = LagKnapp(p, QStringLiteral("Åpne..."), 8, 90, &TMainForm::AapneKlikk);
-    AapneKnapp->setToolTip(
-        QStringLiteral("Åpne én eller flere S1P-filer (erstatter dem som vises)"));
+
     LeggTilKnapp = LagKnapp(p, QStringLiteral("Legg til..."), 104, 90, &TMainForm::LeggTilKlikk);
-    LeggTilKnapp->setToolTip(QStringLiteral("Legg til én eller flere S1P-filer"));
+
     FjernKnapp = LagKnapp(p, QStringLiteral("Fjern"), 200, 70, &TMainForm::FjernKlikk);
-    FjernKnapp->setToolTip(QStringLiteral("Fjern filen som er valgt i listen"));
+
     FjernAlleKnapp = LagKnapp(p, QStringLiteral("Fjern alle"), 276, 80, &TMainForm::FjernAlleKlikk);
     ZoomInnKnapp = LagKnapp(p, QStringLiteral("Zoom inn"), 380, 80, &TMainForm::ZoomInn);
     ZoomUtKnapp = LagKnapp(p, QStringLiteral("Zoom ut"), 466, 80, &TMainForm::ZoomUt);
@@ -458,9 +489,9 @@ void TMainForm::ByggBunnPanel()
     FilVisning->setIconSize(QSize(16, 16));
     // A folder of measurements of one antenna, taken over days: opened whole, in time order.
     FilVisning->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* mappe = new QAction(QStringLiteral("Åpne mappe..."), FilVisning);
-    connect(mappe, &QAction::triggered, this, &TMainForm::AapneMappeKlikk);
-    FilVisning->addAction(mappe);
+    aapneMappe_ = new QAction(QStringLiteral("Åpne mappe..."), FilVisning);
+    connect(aapneMappe_, &QAction::triggered, this, &TMainForm::AapneMappeKlikk);
+    FilVisning->addAction(aapneMappe_);
     connect(Filmodell, &TFillisteModell::Avkrysset, this, &TMainForm::FilAvkrysset);
     rad->addWidget(FilVisning);
 
@@ -566,8 +597,10 @@ void TMainForm::closeEvent(QCloseEvent* e)
         // The load stops first (within a block of its file), then the window closes with the
         // files it has, so nothing half-applied is saved.
         avsluttEtterLasting_ = true;
-        if (lastejobb_)
-            lastejobb_->Avbryt();
+        if (last_ && last_->Jobb) {
+            last_->Jobb->Avbryt();
+            QMetaObject::invokeMethod(this, &TMainForm::TaImotLest, Qt::QueuedConnection);
+        }
         e->ignore();
         return;
     }

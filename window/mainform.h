@@ -24,7 +24,9 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QCheckBox;
+class QShortcut;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -41,10 +43,24 @@ class TKlippradVindu;
 class TLerret;
 class TRutenett;
 
-// When the window reads the files of the settings and of the command line: in its constructor,
-// or when LastFilene is called (the program shows the window first, so a long load never keeps
-// it from appearing).
+// When the window begins to read the files of the settings and of the command line: in its
+// constructor, or when LastFilene is called (the program shows the window first, so its load
+// shows its progress there).
 enum class TLasting { Straks, Senere };
+
+// How one load goes: whether what fails is told in a box, whether the cursor is busy meanwhile,
+// and who hears of its files and its end.
+struct TLastevalg {
+    bool VisMelding = true;
+    bool Opptatt = false;
+    // May set the choices of name i's file before it joins the list.
+    std::function<void(std::size_t, TS1P&)> Forbered;
+    // Hears of each name i that could not be read.
+    std::function<void(std::size_t, const TLesing&)> Feilet;
+    // The load is over, and its report: how many of the names were dealt with (all of them,
+    // unless it was called off).
+    std::function<void(std::size_t)> Ferdig;
+};
 
 class TMainForm : public QMainWindow, public TDiagramEier {
     Q_OBJECT
@@ -93,20 +109,17 @@ public:
     TDiagramFlate* Diagram = nullptr;
 
     // --- files ---
-    bool LeggTilFil(const QString& navn, bool visMelding);
-    bool LeggTilFil(const std::string& navn, bool visMelding); // the path's own bytes
-    // Adds the files in order like LeggTilFil, reading them on a thread of their own while the
-    // window stays live (progress in the status bar after a second; Escape or closing the window
-    // calls the rest off). forbered(i, fil) may set the choices of name i's file before it joins
-    // the list. Returns how many of the names were dealt with: all of them, unless the load was
-    // called off.
-    // feilet(i, lesing) hears of each name i that could not be read. With visMelding, what
-    // failed is told in one box when the load is over.
-    std::size_t LesFiler(const std::vector<std::string>& navn, bool visMelding,
-                         const std::function<void(std::size_t, TS1P&)>& forbered = {},
-                         const std::function<void(std::size_t, const TLesing&)>& feilet = {});
+    // Reads one file into the list; the load runs like LesFiler's.
+    void LeggTilFil(const QString& navn, bool visMelding);
+    void LeggTilFil(const std::string& navn, bool visMelding); // the path's own bytes
+    // Adds the files in order, reading them on a thread of their own; returns at once, and the
+    // window goes on as usual meanwhile (progress in the status bar after a second; Escape or
+    // closing the window calls the rest off; what fails is told in one box at the end). The
+    // commands that change the list wait for it: one load at a time.
+    void LesFiler(std::vector<std::string> navn, TLastevalg valg);
     bool Laster() const { return Tilstand.Laster(); }
-    // The files of the settings and of the command line, then the full refresh; once.
+    // The files of the settings and of the command line, then the full refresh; once. They are
+    // read as a load (see LesFiler) that ends after this returns.
     void LastFilene();
     // An ending from outside (SIGTERM and the like): an open box is closed, a load called off,
     // and the window closes as if the user closed it.
@@ -258,16 +271,37 @@ private:
     // it, among the unread ones; otherwise the choice in force.
     int LagretPlass(const std::string& venter, int valgt) const;
     // Reads the names, each folder among them as its S1P files; a folder's files come in the
-    // order of their measurements' times.
-    void LesMedMapper(const std::vector<std::string>& navn);
+    // order of their measurements' times. etter: once it is over.
+    void LesMedMapper(const std::vector<std::string>& navn, bool opptatt,
+                      std::function<void()> etter = {});
+    // The load under way: what the reading thread has ready, and its end.
+    struct TLast;
+    void TaImotLest();
+    void AvsluttLasting();
+    // The start's steps: the settings' files, a folder of them at a time, then what the settings
+    // chose and the command line's files.
+    void LesLagrede(std::vector<TLagretFil> filer);
+    void LesNesteMappe(bool videre);
+    void LastArgumentene();
     // One of the unread files read again: true when it joined the list.
     bool TaImotUlest(const std::string& sti, TLesing& lest);
     void OppdaterKlipprad();
+    // The commands that change the list: enabled unless a load runs (or, to remove, no file).
+    void VisListekommandoer();
 
     std::vector<std::pair<QWidget*, QRect>> flyttbare_; // the tool panel's second row, and their places in the first
     std::shared_ptr<TDialoger> dialoger_;
-    TLesejobb* lastejobb_ = nullptr; // its job
+    std::unique_ptr<TLast> last_;      // the load under way
+    std::vector<QShortcut*> listekommandoer_; // the keys that change the list
+    QAction* aapneMappe_ = nullptr;           // the file list's "Åpne mappe..."
     bool avsluttEtterLasting_ = false; // the window closes once the load has stopped
+    // The start's load: the settings' A and B by path, and the folders among its files.
+    struct TOppstart {
+        std::string ASti, BSti;
+        std::vector<TLagretFil> Mapper;
+        std::size_t Neste = 0;
+    };
+    std::optional<TOppstart> oppstart_;
     // What the settings name to load and choose once their files are there; and files a load
     // never reached (the settings' own, or any when the window closed during the load), kept
     // for the next save so that nothing the user had or asked for is lost.

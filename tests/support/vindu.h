@@ -102,6 +102,12 @@ inline void VelgRad(TMainForm& f, int rad)
                                                                QItemSelectionModel::Rows);
 }
 
+// A load runs on while the event loop goes on: the test waits for its end (and its report).
+inline bool VentPaaLasting(TMainForm& f, int ms = 60000)
+{
+    return QTest::qWaitFor([&] { return !f.Laster(); }, ms);
+}
+
 struct TTestvindu {
     MidlertidigMappe Mappe;
     std::shared_ptr<TFalskeDialoger> Dialoger = std::make_shared<TFalskeDialoger>();
@@ -123,6 +129,7 @@ struct TTestvindu {
         Form = std::make_unique<TMainForm>(argumenter, Dialoger, Ini());
         Form->show();
         (void)QTest::qWaitForWindowExposed(Form.get());
+        VentPaaLasting(*Form);
         return *Form;
     }
 

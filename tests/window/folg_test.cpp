@@ -327,6 +327,7 @@ TEST(Folging, FilLagretPaaNyttMensInnlesingenGaarLesesEtterpaa)
         std::filesystem::rename(a + ".ny", a);
     });
     f.LastFilene();
+    VentPaaLasting(f);
     ASSERT_EQ(f.Tilstand.Filer().size(), 2u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer()[0]->ForsteMHz() == 2.0; }, 10000))
         << f.Tilstand.Filer()[0]->ForsteMHz();

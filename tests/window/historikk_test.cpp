@@ -35,6 +35,7 @@ TEST(Historikk, MappeIHistorikkvisningen)
     // measurement and B the last, whatever they were before (A was kept by its name, mid-series).
     t.Dialoger->Mappesvar = QString::fromStdString(mappe.string());
     QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    VentPaaLasting(f);
     EXPECT_EQ(t.Dialoger->Titler.value(0), QStringLiteral("Åpne mappe"));
     EXPECT_EQ(Navn(f), QStringList({"c_VNA_240501_080000", "a_VNA_240502_080000", "b_VNA_240503_080000"}));
     EXPECT_EQ(f.Tilstand.A(), 0);
@@ -75,6 +76,7 @@ TEST(Historikk, MappeSluppetPaaListenVelgerAogB)
     TMainForm& f = t.Start({t.Antenne("en 2025-01-01.s1p"), t.Antenne("to 2024-07-30_07-30-00.s1p")});
     ASSERT_EQ(f.Tilstand.A(), 0);
     f.FormDropFiles({mappe.string()});
+    VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"en 2025-01-01", "to 2024-07-30_07-30-00", "z 2024-07-29_18-30-00",
                                     "y 2024-07-30_07-00-00", "x 2024-07-30_08-15-00"}));
     EXPECT_EQ(f.Tilstand.A(), 2);
@@ -82,6 +84,7 @@ TEST(Historikk, MappeSluppetPaaListenVelgerAogB)
     // Files dropped one by one choose nothing.
     f.VelgAB(0, 1);
     f.FormDropFiles({t.Antenne("tre.s1p").toStdString()});
+    VentPaaLasting(f);
     EXPECT_EQ(f.Tilstand.A(), 0);
     EXPECT_EQ(f.Tilstand.B(), 1);
 }

@@ -9,6 +9,8 @@
 #include "tekst/filliste.h"
 #include "window/rutenett.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -56,6 +58,7 @@ void Slipp(TMainForm& f, const QStringList& stier)
     ASSERT_TRUE(inn.isAccepted());
     QDropEvent slipp(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&f, &slipp);
+    VentPaaLasting(f);
 }
 
 TEST(Hovedvindu, ForsteStart)
@@ -134,14 +137,17 @@ TEST(Lasting, KommandolinjeSlippOgDialog)
     // "Åpne..." replaces, in the dialog's order; cancelling changes nothing.
     t.Dialoger->Svar = {};
     f.AapneKnapp->click();
+    VentPaaLasting(f);
     EXPECT_EQ(Navn(f).size(), 3);
     t.Dialoger->Svar = {a2, a1};
     f.AapneKnapp->click();
+    VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"antenne2", "antenne1"}));
     EXPECT_EQ(Farger(f), (std::vector<int>{0, 1}));
     EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Åpne S1P-filer"));
     t.Dialoger->Svar = {a3};
     f.LeggTilKnapp->click();
+    VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"antenne2", "antenne1", "antenne3"}));
     EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Legg til S1P-filer"));
 }
@@ -178,6 +184,7 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p"), a1,
                         t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
     f.AapneKnapp->click();
+    VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"antenne1"}));
     // One box for the load, once it is over, naming each file with its reason.
     ASSERT_EQ(t.Dialoger->Feil.size(), 1);
@@ -187,6 +194,7 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
     // A single file's box is as it always was.
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
     f.LeggTilKnapp->click();
+    VentPaaLasting(f);
     ASSERT_EQ(t.Dialoger->Feil.size(), 2);
     EXPECT_EQ(t.Dialoger->Feil[1], QStringLiteral("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_8.s1p:\n"
                                                   "Fant ingen målepunkter i filen"));
@@ -202,6 +210,7 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
     // "Åpne..." where every file fails leaves an empty list.
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p")};
     f.AapneKnapp->click();
+    VentPaaLasting(f);
     EXPECT_TRUE(f.Tilstand.Filer().empty());
     EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
     EXPECT_EQ(f.Tabell->Rader(), 3);
@@ -240,6 +249,53 @@ std::string StorFil(const TTestvindu& t)
     return sti;
 }
 
+// A button as the user finds it: by its text.
+QAbstractButton* Knapp(TMainForm& f, const QString& tekst)
+{
+    for (QAbstractButton* k : f.findChildren<QAbstractButton*>())
+        if (k->text() == tekst)
+            return k;
+    return nullptr;
+}
+
+TEST(Lasting, KommandoeneSomEndrerListenVenterTilInnlesingenErOver)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("liten.s1p")});
+    const std::string stor = StorFil(t);
+    const QStringList kommandoer = {QStringLiteral("Åpne..."), QStringLiteral("Legg til..."),
+                                    QStringLiteral("Fjern"), QStringLiteral("Fjern alle")};
+    for (const QString& k : kommandoer) {
+        ASSERT_NE(Knapp(f, k), nullptr) << k.toStdString();
+        EXPECT_TRUE(Knapp(f, k)->isEnabled()) << k.toStdString();
+    }
+    const QString tips = Knapp(f, QStringLiteral("Åpne..."))->toolTip();
+
+    // The drop returns at once; the load goes on in the window's own event loop.
+    f.FormDropFiles({stor});
+    ASSERT_TRUE(f.Laster());
+    for (const QString& k : kommandoer) {
+        EXPECT_FALSE(Knapp(f, k)->isEnabled()) << k.toStdString();
+        EXPECT_TRUE(Knapp(f, k)->toolTip().startsWith(QStringLiteral("Filer leses inn."))) << k.toStdString();
+    }
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(t.Dialoger->Titler.isEmpty()) << "Ctrl+O waits too";
+    for (QAction* a : f.findChildren<QAction*>()) {
+        if (a->text() == QStringLiteral("Åpne mappe...")) {
+            EXPECT_FALSE(a->isEnabled());
+        }
+    }
+
+    ASSERT_TRUE(VentPaaLasting(f));
+    EXPECT_EQ(f.Tilstand.Filer().size(), 2u);
+    for (const QString& k : kommandoer)
+        EXPECT_TRUE(Knapp(f, k)->isEnabled()) << k.toStdString();
+    EXPECT_EQ(Knapp(f, QStringLiteral("Åpne..."))->toolTip(), tips);
+    QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(t.Dialoger->Titler.size(), 1);
+}
+
 TEST(Lasting, VinduetSvarerOgEscapeAvbryter)
 {
     TTestvindu t;
@@ -254,6 +310,7 @@ TEST(Lasting, VinduetSvarerOgEscapeAvbryter)
         QTest::keyClick(f.Diagram, Qt::Key_Escape);
     });
     f.FormDropFiles({stor, liten});
+    VentPaaLasting(f);
     EXPECT_TRUE(svarte);
     EXPECT_FALSE(f.Laster());
     EXPECT_TRUE(f.Tilstand.Filer().empty());
@@ -261,6 +318,7 @@ TEST(Lasting, VinduetSvarerOgEscapeAvbryter)
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty()) << "a read called off is no error";
     // Nothing is left half done: the next load takes both.
     f.FormDropFiles({liten, stor});
+    VentPaaLasting(f);
     EXPECT_EQ(f.Tilstand.Filer().size(), 2u);
 }
 
@@ -281,6 +339,7 @@ TEST(Lasting, MappeSomForsvinnerStopperMedEnMelding)
     // Most likely while the big file is read; if sooner, the load stops at its very first file.
     QTimer::singleShot(20, &f, [&] { std::filesystem::rename(mappe, t.Mappe.Sti("flyttet")); });
     f.FormDropFiles({mappe.string()});
+    VentPaaLasting(f);
     const auto lest = Navn(f).size();
     ASSERT_LE(lest, 1);
     ASSERT_EQ(t.Dialoger->Feil.size(), 1) << t.Dialoger->Feil.join("|").toStdString();
@@ -841,6 +900,7 @@ TEST(Lasting, NavnSomIkkeErUTF8)
     QApplication::sendEvent(&f, &inn);
     QDropEvent slipp(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&f, &slipp);
+    VentPaaLasting(f);
     ASSERT_EQ(f.Tilstand.Filer().size(), 2u) << t.Dialoger->Feil.join("|").toStdString();
     EXPECT_EQ(f.Tilstand.Filer()[1]->Filnavn, b);
 }

@@ -125,6 +125,7 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
     QTest::mouseMove(f.Diagram, midt + QPoint(2, 3));
     ASSERT_FALSE(f.Statustekst().isEmpty());
     f.FormDropFiles({t.Antenne("b.s1p").toStdString()});
+    VentPaaLasting(f);
     EXPECT_TRUE(f.Statustekst().isEmpty()) << f.Statustekst().toStdString();
     f.SettStatustekst("«a» er lest på nytt");
     f.VelgBaand(4);
