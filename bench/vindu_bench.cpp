@@ -85,6 +85,16 @@ TFilListe Kopier(const TS1P& fil, int antall)
 
 TFilListe Kopier(long n, int antall) { return Kopier(Antenne(n), antall); }
 
+// The window's diagram, as it stands among its children.
+TDiagramFlate* Flate(const TMainForm& vindu) { return vindu.findChild<TDiagramFlate*>(); }
+
+// A load runs on in the event loop; the benchmark waits for its end.
+void VentPaaLasting(TMainForm& vindu)
+{
+    while (vindu.Laster())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // The copies as the window's files, each under a name of its own, told to the window at once.
 void LeggInn(TMainForm& vindu, TFilListe filer)
 {
@@ -210,13 +220,13 @@ BENCHMARK(PekerflyttIVisning)
     ->ArgNames({"punkter", "type"})
     ->Unit(benchmark::kMillisecond);
 
-// FyllTabell of the window with twenty files.
+// The results table filled anew with twenty files, as a choice of A and B has it.
 void FyllTabell(benchmark::State& state)
 {
     TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
     LeggInn(vindu, Kopier(state.range(0), 20));
     for (auto _ : state)
-        vindu.FyllTabell();
+        vindu.VelgAB(0, 1);
 }
 BENCHMARK(FyllTabell)->Arg(1000)->Arg(1000000)->ArgName("punkter")->Unit(benchmark::kMillisecond);
 
@@ -227,7 +237,7 @@ void FyllTabellMedBaandbredde(benchmark::State& state)
     vindu.VisBaandbredde(true);
     LeggInn(vindu, Kopier(state.range(0), 20));
     for (auto _ : state)
-        vindu.FyllTabell();
+        vindu.VelgAB(0, 1);
 }
 BENCHMARK(FyllTabellMedBaandbredde)->Arg(1000)->Arg(1000000)->ArgName("punkter")
     ->Unit(benchmark::kMillisecond);
@@ -279,6 +289,7 @@ void GjenlesStorFil(benchmark::State& state)
 {
     const std::string sti = StorFil();
     TMainForm vindu({sti}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
+    VentPaaLasting(vindu);
     for (auto _ : state) {
         state.PauseTiming();
         vindu.Tilstand.Filer()[0]->Stempel = {}; // as if the file had been saved anew
@@ -314,6 +325,7 @@ void HundreFilerIEtMinutt(benchmark::State& state)
     };
     for (auto _ : state) {
         TMainForm vindu(stier, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
+        VentPaaLasting(vindu);
         QTest::qWait(500);
         const long for_ = rss();
         for (int i = 0; i < 600; ++i) {
@@ -405,15 +417,16 @@ void LengsteStegMedMangeFiler(benchmark::State& state)
             QTest::qWait(50);
             TStoppeklokke klokke;
             vindu.LastFilene();
+            VentPaaLasting(vindu);
             QTest::qWait(50);
             state.counters["lasting_ms"] = static_cast<double>(klokke.Lengst());
-            QTest::mouseMove(vindu.Diagram, QPoint(300, 200));
+            QTest::mouseMove(Flate(vindu), QPoint(300, 200));
             QTest::qWait(50);
             state.counters["pekerflytt_ms"] = static_cast<double>(klokke.Lengst());
-            QTest::mouseMove(vindu.Diagram, QPoint(320, 210));
+            QTest::mouseMove(Flate(vindu), QPoint(320, 210));
             QTest::qWait(50);
             state.counters["pekerflytt2_ms"] = static_cast<double>(klokke.Lengst());
-            vindu.BaandknappKlikk(2);
+            vindu.VelgBaand(2);
             QTest::qWait(50);
             state.counters["baandklikk_ms"] = static_cast<double>(klokke.Lengst());
             if (vindu.Tilstand.Filer().size() != stier.size())
@@ -425,8 +438,9 @@ void LengsteStegMedMangeFiler(benchmark::State& state)
             vindu.show();
             QTest::qWait(50);
             TStoppeklokke klokke;
-            QTimer::singleShot(1000, &vindu, [&] { QTest::keyClick(vindu.Diagram, Qt::Key_Escape); });
+            QTimer::singleShot(1000, &vindu, [&] { QTest::keyClick(Flate(vindu), Qt::Key_Escape); });
             vindu.LastFilene();
+            VentPaaLasting(vindu);
             QTest::qWait(50);
             state.counters["stoppet_ms"] = static_cast<double>(klokke.Lengst());
             state.counters["stoppet_filer"] = static_cast<double>(vindu.Tilstand.Filer().size());
@@ -443,6 +457,7 @@ void LastFiler(benchmark::State& state)
     for (auto _ : state) {
         TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
         vindu.FormDropFiles(stier);
+        VentPaaLasting(vindu);
         if (vindu.Tilstand.Filer().size() != stier.size())
             state.SkipWithError("not every file was loaded");
     }
@@ -466,10 +481,11 @@ void StartMedMangeFiler(benchmark::State& state)
     }
     for (auto _ : state) {
         TMainForm vindu({}, {}, QString::fromStdString(ini.string()));
+        VentPaaLasting(vindu);
         vindu.show();
-        vindu.Diagram->repaint();
-        QTest::mouseMove(vindu.Diagram, QPoint(300, 200));
-        vindu.Diagram->repaint();
+        Flate(vindu)->repaint();
+        QTest::mouseMove(Flate(vindu), QPoint(300, 200));
+        Flate(vindu)->repaint();
         if (vindu.Tilstand.Filer().size() != stier.size())
             state.SkipWithError("not every file was loaded");
     }

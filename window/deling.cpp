@@ -78,7 +78,7 @@ void TMainForm::LagreDiagram()
         for (const auto& f : Tilstand.Filer())
             PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());
     } else {
-        const QByteArray png = DiagramSomPNG(Diagram->width(), Diagram->height(), Tilstand.Visning(),
+        const QByteArray png = DiagramSomPNG(diagram_->width(), diagram_->height(), Tilstand.Visning(),
                                              Tilstand.Diagramdata({}));
         if (png.isEmpty())
             melding = "Bildet kunne ikke lages";

@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTreeView>
-#include "window/fillistemodell.h"
+#include "window/filpanel.h"
 #include "window/folger.h"
 
 namespace {
@@ -181,7 +181,7 @@ void TMainForm::dropEvent(QDropEvent* e)
 
 void TMainForm::FjernKlikk()
 {
-    const int rad = ValgtRad();
+    const int rad = filer_->ValgtRad();
     if (rad < 0) {
         SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
         return;
@@ -195,49 +195,15 @@ void TMainForm::FjernKlikk()
 
 void TMainForm::FlyttFil(int steg)
 {
-    const int fra = ValgtRad();
+    const int fra = filer_->ValgtRad();
     const int til = fra + steg;
     if (!Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
         return;
-    FilVisning->clearSelection();
+    filer_->clearSelection();
     Tilstand.Flytt(fra, til);
-    FilVisning->setCurrentIndex(Filmodell->index(til, 0));
+    filer_->GjorGjeldende(til);
 }
 
 void TMainForm::FjernAlleKlikk() { TomFilListen(); }
-
-void TMainForm::Oppfrisk()
-{
-    GlemAvlesning();
-    folger_->GlemBorte();
-    FyllFilListe();
-    FyllABValg();
-    FyllTabell();
-    VisListekommandoer();
-    Diagram->update();
-    folger_->Folg();
-}
-
-void TMainForm::FyllFilListe()
-{
-    const int husket = ValgtRad();
-    Filmodell->Oppdater();
-    if (husket >= 0 && husket < Filmodell->rowCount())
-        FilVisning->selectionModel()->select(Filmodell->index(husket, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-int TMainForm::ValgtRad() const
-{
-    const QModelIndexList valgt = FilVisning->selectionModel()->selectedRows();
-    return valgt.isEmpty() ? -1 : valgt.front().row();
-}
-
-void TMainForm::FyllABValg()
-{
-    static_cast<TNavnemodell*>(AValg->model())->Oppdater(); // both selectors show it
-    AValg->setCurrentIndex(Tilstand.A());
-    BValg->setCurrentIndex(Tilstand.B());
-}
 
 QString TMainForm::Filinfo(const TS1P& fil) { return Q(Filbeskrivelse(fil)); }

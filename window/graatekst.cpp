@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/graatekst.h"
 
+#include "diagram/tabellstil.h"
+
+#include <QPalette>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,4 +37,13 @@ QColor LesbarGraa(QColor graa, std::initializer_list<QColor> bakgrunner)
     while (!lesbar(graa) && (graa.red() > 0 || graa.green() > 0 || graa.blue() > 0))
         graa = QColor(graa.red() * 9 / 10, graa.green() * 9 / 10, graa.blue() * 9 / 10);
     return graa;
+}
+
+QColor Graatekst(const QPalette& pal)
+{
+    const TTabellfarger& toner = Skjermtoner();
+    return LesbarGraa(pal.color(QPalette::Disabled, QPalette::Text),
+                      {pal.color(QPalette::Base), pal.color(QPalette::Button),
+                       pal.color(QPalette::Window), toner.Sammenligning, toner.ValgtKolonne,
+                       toner.Baandrad});
 }

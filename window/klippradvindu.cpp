@@ -258,7 +258,7 @@ void TKlippradVindu::PlasserForsteGang()
     const QScreen* skjerm = vindu_.screen();
     if (!skjerm)
         return;
-    const int diagramBunn = vindu_.Diagram->mapToGlobal(QPoint(0, vindu_.Diagram->height() - 1)).y();
+    const int diagramBunn = vindu_.DiagramBunn();
     layout()->activate(); // the table's place in the dialog, before it is first shown
     const int tabellkant = 2 * Tabell->frameWidth() + Tabell->verticalScrollBar()->sizeHint().width();
     const QSize kant = frameGeometry().size() - Tabell->size() + QSize(tabellkant, 0);

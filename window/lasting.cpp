@@ -170,7 +170,6 @@ void TMainForm::LastFilene()
     oppstart_.emplace();
     oppstart_->ASti = lagretSti(lagretA_);
     oppstart_->BSti = lagretSti(lagretB_);
-    Oppfrisk();
     // Each is looked at by the reading thread, not here: a hundred thousand of them would hold
     // the window up. A file that is gone is dropped, as it always was; a folder gives its S1P
     // files after the rest.
@@ -260,12 +259,10 @@ void TMainForm::LastArgumentene()
         if (ErVanligFil(arg) || ErMappe(arg))
             argumenter.push_back(arg);
     argumenter_.clear();
-    if (avsluttEtterLasting_) {
+    if (avsluttEtterLasting_)
         HuskUleste(argumenter, 0);
-        Oppfrisk();
-    } else {
-        LesMedMapper(argumenter, false, [this] { Oppfrisk(); });
-    }
+    else
+        LesMedMapper(argumenter, false);
 }
 
 void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjort)

@@ -1,64 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the window: every control at its place, with its texts, tooltips and events.
+// Building the window: the panels at their places, connected to the document; the keys, the
+// read-out beside the pointer, and closing.
 #include "window/mainform.h"
-#include "window/fillistemodell.h"
-#include "window/folger.h"
-#include "window/last.h"
-#include "window/klippradvindu.h"
 
-#include "window/diagramflate.h"
 #include "diagram/diagramlag.h"
 #include "diagram/qtekst.h"
-#include "tekst/tallformat.h"
-#include "diagram/tegning.h"
 #include "window/dialoger.h"
-#include "tekst/filliste.h"
-#include "tekst/resultater.h"
-#include "window/rutenett.h"
+#include "window/diagramflate.h"
+#include "window/filpanel.h"
+#include "window/folger.h"
+#include "window/klippradvindu.h"
+#include "window/last.h"
+#include "window/resultatpanel.h"
+#include "window/statuslinje.h"
 #include "window/tilgang.h"
+#include "window/verktoypanel.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTimer>
 #include <QStatusBar>
-#include <QToolButton>
 #include <QToolTip>
-#include <QListView>
-#include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <new>
 
-namespace {
-
-
-QWidget* Panel(QWidget* forelder, int hoyde)
-{
-    auto* p = new QWidget(forelder);
-    if (hoyde > 0)
-        p->setFixedHeight(hoyde);
-    return p;
-}
-
-template <class W>
-W* Plasser(W* w, int venstre, int topp, int bredde, int hoyde)
-{
-    w->setGeometry(venstre, topp, bredde, hoyde);
-    return w;
-}
-
-} // namespace
 
 TMainForm::TMainForm(const std::vector<std::string>& argumenter,
                      std::shared_ptr<TDialoger> dialoger, const QString& innstillingsfil,
@@ -91,75 +61,28 @@ TMainForm::~TMainForm()
 void TMainForm::DokumentEndret(TEndring hva)
 {
     const TVisning& v = Tilstand.Visning();
-    if (Har(hva, TEndring::Filer)) {
-        Oppfrisk();
-    } else if (Har(hva, TEndring::Maalinger)) {
-        FyllFilListe();
-        FyllTabell();
+    if (Har(hva, TEndring::Filer))
+        folger_->GlemBorte();
+    if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Maalinger))
         folger_->Folg();
-    }
-    if (Har(hva, TEndring::AB)) {
-        AValg->setCurrentIndex(Tilstand.A());
-        BValg->setCurrentIndex(Tilstand.B());
-        FyllTabell();
-    }
-    if (Har(hva, TEndring::Brytere)) {
-        VisDipperBoks->setChecked(Tilstand.VisDipper());
-        VisBaandbreddeBoks->setChecked(Tilstand.VisBaandbredde());
-        FyllTabell();
-    }
-    if (Har(hva, TEndring::Baand)) {
-        // A read-out of another band would read as one of this one; a zoom keeps it.
-        if (v.ValgtBaand != FrittOmraade)
-            GlemAvlesning();
-        TrykkBaandknapp(v.ValgtBaand);
-    }
-    if (Har(hva, TEndring::Omraade))
-        SkalaValg->setCurrentIndex(Tilstand.Skala());
-    if (Har(hva, TEndring::Type)) {
-        DiagramValg->setCurrentIndex(static_cast<int>(v.Type));
+    // A read-out of another view, another band or other files would read as one of these; a
+    // zoom keeps it.
+    if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Type) ||
+        (Har(hva, TEndring::Baand) && v.ValgtBaand != FrittOmraade))
         GlemAvlesning();
+    if (Har(hva, TEndring::Type)) {
         Peker.Drar = false; // a drag begun in one view means nothing in another
         if (Peker.MusOver)
             pekerstyring_->VisMusInfo();
     }
     if (Har(hva, TEndring::Lasting))
-        VisListekommandoer();
-    if (Har(hva, TEndring::Filvalg) || Har(hva, TEndring::Baand))
-        Tabell->viewport()->update();
-    if (Har(hva, TEndring::Filvalg) || Har(hva, TEndring::Klipp))
+        for (QShortcut* s : listekommandoer_)
+            s->setEnabled(!Tilstand.Laster()); // they change the list, which the load is filling
+    const TEndring vistIRaadet = TEndring::Filer | TEndring::Maalinger | TEndring::Filvalg | TEndring::AB |
+                                 TEndring::Brytere | TEndring::Klipp;
+    if (Har(hva, vistIRaadet))
         OppdaterKlipprad();
-    Diagram->update(); // every kind shows in the diagram; Qt paints it once
-}
-
-void TMainForm::VisListekommandoer()
-{
-    // While a load runs the list is being filled: what would change it waits, and says why.
-    static const QString venter = QStringLiteral("Filer leses inn. Vent til innlesingen er ferdig, eller trykk Escape for å avbryte den.");
-    const bool ledig = !Tilstand.Laster();
-    const bool filer = !Tilstand.Filer().empty();
-    const std::pair<QPushButton*, QString> knapper[] = {
-        {AapneKnapp, QStringLiteral("Åpne én eller flere S1P-filer (erstatter dem som vises)")},
-        {LeggTilKnapp, QStringLiteral("Legg til én eller flere S1P-filer")},
-        {FjernKnapp, QStringLiteral("Fjern filen som er valgt i listen")},
-        {FjernAlleKnapp, QString()},
-    };
-    for (const auto& [knapp, tips] : knapper) {
-        const bool trengerFiler = knapp == FjernKnapp || knapp == FjernAlleKnapp;
-        knapp->setEnabled(ledig && (!trengerFiler || filer));
-        knapp->setToolTip(ledig ? tips : venter);
-    }
-    for (QShortcut* s : listekommandoer_)
-        s->setEnabled(ledig);
-    aapneMappe_->setEnabled(ledig);
-}
-
-QPushButton* TMainForm::LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
-                                 void (TMainForm::*klikk)())
-{
-    auto* k = Plasser(new QPushButton(tekst, forelder), venstre, 6, bredde, 28);
-    connect(k, &QPushButton::clicked, this, klikk);
-    return k;
+    diagram_->update(); // every kind shows in the diagram; Qt paints it once
 }
 
 void TMainForm::FormCreate()
@@ -175,46 +98,51 @@ void TMainForm::FormCreate()
     kolonne->setSpacing(0);
     setCentralWidget(sentral);
 
-    VerktoyPanel = Panel(sentral, 40);
-    kolonne->addWidget(VerktoyPanel);
-    ByggVerktoyPanel();
-    BaandPanel = Panel(sentral, 34);
-    kolonne->addWidget(BaandPanel);
-    ByggBaandPanel();
+    verktoy_ = new TVerktoypanel(Tilstand, sentral);
+    kolonne->addWidget(verktoy_);
+    connect(verktoy_, &TVerktoypanel::Aapne, this, &TMainForm::AapneKlikk);
+    connect(verktoy_, &TVerktoypanel::LeggTil, this, &TMainForm::LeggTilKlikk);
+    connect(verktoy_, &TVerktoypanel::Fjern, this, &TMainForm::FjernKlikk);
+    connect(verktoy_, &TVerktoypanel::FjernAlle, this, &TMainForm::FjernAlleKlikk);
 
     auto* status = new QStatusBar(this);
-    Statuslinje = new QLabel(
-        QStringLiteral("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet."), status);
-    status->addWidget(Statuslinje, 1);
+    status_ = new TStatuslinje(status);
+    status->addWidget(status_, 1);
     setStatusBar(status);
 
     // The splitter holds the diagram over the bottom panel; its handle is the 6-pixel bar.
-    Deler = new QSplitter(Qt::Vertical, sentral);
-    Deler->setHandleWidth(6);
-    Deler->setChildrenCollapsible(false);
-    kolonne->addWidget(Deler, 1);
-    Diagram = new TDiagramFlate(Deler);
-    BunnPanel = Panel(Deler, 0);
-    Deler->addWidget(Diagram);
-    Deler->addWidget(BunnPanel);
-    Deler->setStretchFactor(0, 1);
-    Deler->setStretchFactor(1, 0);
-    ByggFargebilder();
-    ByggBunnPanel();
+    deler_ = new QSplitter(Qt::Vertical, sentral);
+    deler_->setHandleWidth(6);
+    deler_->setChildrenCollapsible(false);
+    kolonne->addWidget(deler_, 1);
+    diagram_ = new TDiagramFlate(deler_);
+    bunn_ = new QWidget(deler_);
+    deler_->addWidget(diagram_);
+    deler_->addWidget(bunn_);
+    deler_->setStretchFactor(0, 1);
+    deler_->setStretchFactor(1, 0);
+    auto* rad = new QHBoxLayout(bunn_);
+    rad->setContentsMargins(0, 0, 0, 0);
+    rad->setSpacing(6);
+    filer_ = new TFilpanel(Tilstand, bunn_);
+    connect(filer_->AapneMappe(), &QAction::triggered, this, &TMainForm::AapneMappeKlikk);
+    rad->addWidget(filer_);
+    resultater_ = new TResultatpanel(Tilstand, bunn_);
+    connect(resultater_, &TResultatpanel::ABValgt, this, &TMainForm::VelgAB);
+    rad->addWidget(resultater_, 1);
     SettBunnHoyde(220);
 
     // The pointer reads the layout the layers last painted by.
     diagramlag_ = std::make_unique<TDiagramlag>();
     pekerstyring_ = std::make_unique<TPekerstyring>(*this, Tilstand.Visning(), diagramlag_->Utforming(),
                                                     Peker, Tilstand.Filer());
-    Diagram->Peker = pekerstyring_.get();
-    Diagram->Avlesning = [this] {
+    diagram_->Peker = pekerstyring_.get();
+    diagram_->Avlesning = [this] {
         return Peker.MusOver ? QString::fromStdString(pekerstyring_->MusInfo()) : QString();
     };
-    Tabell->ValgtKolonne = [this] { return Tilstand.Visning().ValgtBaand >= 0 ? Tilstand.Visning().ValgtBaand + 1 : -1; };
-    NavnForHjelpemidler();
+    diagram_->setAccessibleName(QStringLiteral("Diagram"));
     SettTabRekkefolge();
-    Diagram->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
+    diagram_->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
 
     // A file the analyser software saves anew is read again once it has been quiet a moment.
     folger_ = new TFolger(
@@ -228,7 +156,6 @@ void TMainForm::FormCreate()
     connect(&Tilstand, &TTilstand::Endret, this, &TMainForm::DokumentEndret);
 
     LagHurtigtaster();
-    VisListekommandoer();
 
     LesInnstillinger();
 }
@@ -298,9 +225,9 @@ void TMainForm::LagHurtigtaster()
     listetast(QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::AapneKlikk);
     listetast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &TMainForm::LeggTilKlikk);
     listetast(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O), &TMainForm::AapneMappeKlikk);
-    listetast(QKeySequence(Qt::Key_Delete), &TMainForm::FjernKlikk, Qt::WidgetShortcut, FilVisning);
-    listetast(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { FlyttFil(-1); }, Qt::WidgetShortcut, FilVisning);
-    listetast(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { FlyttFil(1); }, Qt::WidgetShortcut, FilVisning);
+    listetast(QKeySequence(Qt::Key_Delete), &TMainForm::FjernKlikk, Qt::WidgetShortcut, filer_);
+    listetast(QKeySequence(Qt::ALT | Qt::Key_Up), [this] { FlyttFil(-1); }, Qt::WidgetShortcut, filer_);
+    listetast(QKeySequence(Qt::ALT | Qt::Key_Down), [this] { FlyttFil(1); }, Qt::WidgetShortcut, filer_);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TMainForm::ZoomInn);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TMainForm::ZoomInn); // + without Shift
     tast(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TMainForm::ZoomUt);
@@ -320,30 +247,10 @@ void TMainForm::LagHurtigtaster()
     });
 }
 
-void TMainForm::NavnForHjelpemidler()
-{
-    // A control with a text of its own is named by it; these get the text that labels them,
-    // and the label is tied to them (on Linux a screen reader names a selector by its label).
-    SkalaValg->setAccessibleName(SkalaEtikett->text());
-    BValg->setAccessibleName(BEtikett->text().simplified());
-    AValg->setAccessibleName(AEtikett->text().simplified());
-    DiagramValg->setAccessibleName(DiagramEtikett->text());
-    SkalaEtikett->setBuddy(SkalaValg);
-    DiagramEtikett->setBuddy(DiagramValg);
-    BEtikett->setBuddy(BValg);
-    AEtikett->setBuddy(AValg);
-    FilVisning->setAccessibleName(QStringLiteral("Filer"));
-    Tabell->setAccessibleName(QStringLiteral("Resultattabell"));
-}
-
 QList<QWidget*> TMainForm::Tabrekkefolge() const
 {
-    QList<QWidget*> r = {AapneKnapp,     LeggTilKnapp, FjernKnapp,    FjernAlleKnapp,
-                         ZoomInnKnapp,   ZoomUtKnapp,  SkalaValg,     VisDipperBoks,
-                         VisBaandbreddeBoks, DiagramValg};
-    for (QToolButton* k : BaandKnapper)
-        r << k;
-    r << Diagram << FilVisning << BValg << AValg << Tabell;
+    QList<QWidget*> r = verktoy_->Tabrekkefolge();
+    r << diagram_ << filer_ << resultater_->Tabrekkefolge();
     return r;
 }
 
@@ -354,217 +261,27 @@ void TMainForm::SettTabRekkefolge()
         setTabOrder(r[i - 1], r[i]);
 }
 
-void TMainForm::ByggVerktoyPanel()
-{
-    QWidget* p = VerktoyPanel;
-    AapneKnapp = LagKnapp(p, QStringLiteral("Åpne..."), 8, 90, &TMainForm::AapneKlikk);
-
-    LeggTilKnapp = LagKnapp(p, QStringLiteral("Legg til..."), 104, 90, &TMainForm::LeggTilKlikk);
-
-    FjernKnapp = LagKnapp(p, QStringLiteral("Fjern"), 200, 70, &TMainForm::FjernKlikk);
-
-    FjernAlleKnapp = LagKnapp(p, QStringLiteral("Fjern alle"), 276, 80, &TMainForm::FjernAlleKlikk);
-    ZoomInnKnapp = LagKnapp(p, QStringLiteral("Zoom inn"), 380, 80, &TMainForm::ZoomInn);
-    ZoomUtKnapp = LagKnapp(p, QStringLiteral("Zoom ut"), 466, 80, &TMainForm::ZoomUt);
-
-    // At least its 90 pixels, wider where the font needs it to show the whole text, always
-    // ending just before the selector.
-    SkalaEtikett = new QLabel(QStringLiteral("SWR-skala 1 til:"), p);
-    const int etikettbredde = std::max(90, SkalaEtikett->sizeHint().width());
-    Plasser(SkalaEtikett, 660 - etikettbredde, 12, etikettbredde, 20);
-    SkalaValg = Plasser(new QComboBox(p), 664, 8, 60, 24);
-    for (const double topp : Skalatopper)
-        SkalaValg->addItem(Q(FormaterTall(topp, "0")));
-    SkalaValg->setCurrentIndex(3);
-    SkalaValg->setToolTip(QStringLiteral("Øverste SWR i diagrammet (logaritmisk skala)"));
-    // activated and clicked come from the user only, never from filling or restoring.
-    connect(SkalaValg, &QComboBox::activated, this, &TMainForm::SkalaEndret);
-    VisDipperBoks =
-        Plasser(new QCheckBox(QStringLiteral("Vis dipper i diagrammet"), p), 744, 10, 170, 22);
-    VisDipperBoks->setChecked(true);
-    connect(VisDipperBoks, &QCheckBox::clicked, this, &TMainForm::DipperEndret);
-    VisBaandbreddeBoks =
-        Plasser(new QCheckBox(QStringLiteral("Vis båndbredde"), p), 920, 10, 130, 22);
-    connect(VisBaandbreddeBoks, &QCheckBox::clicked, this, &TMainForm::BaandbreddeEndret);
-
-    DiagramEtikett = new QLabel(QStringLiteral("Diagram:"), p);
-    const int diagrambredde = std::max(52, DiagramEtikett->sizeHint().width());
-    Plasser(DiagramEtikett, 1060, 12, diagrambredde, 20);
-    DiagramValg = Plasser(new QComboBox(p), 1064 + diagrambredde, 8, 96, 24);
-    for (const TDiagramtype type : Diagramtyper)
-        DiagramValg->addItem(QString::fromUtf8(Visningsnavn(type).Valg));
-    DiagramValg->setToolTip(QStringLiteral(
-        "Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, Smith-diagrammet, "
-        "eller båndets dipp over tid (historikk)"));
-    connect(DiagramValg, &QComboBox::activated, this, &TMainForm::DiagramtypeEndret);
-
-    // The check boxes and the view's selector go to a second row when the window is too narrow
-    // for them, as at its smallest size.
-    for (QWidget* w : {static_cast<QWidget*>(VisDipperBoks), static_cast<QWidget*>(VisBaandbreddeBoks),
-                       static_cast<QWidget*>(DiagramEtikett), static_cast<QWidget*>(DiagramValg)})
-        flyttbare_.emplace_back(w, w->geometry());
-    p->installEventFilter(this);
-}
-
-void TMainForm::OrdneVerktoyPanel()
-{
-    const int forsteX = flyttbare_.front().second.left();
-    const int hoyreKant = flyttbare_.back().second.right();
-    const bool toRader = VerktoyPanel->width() < hoyreKant + 8;
-    for (const auto& [w, plass] : flyttbare_)
-        w->setGeometry(toRader ? plass.translated(8 - forsteX, 32) : plass);
-    VerktoyPanel->setFixedHeight(toRader ? 72 : 40);
-}
-
-bool TMainForm::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == VerktoyPanel && e->type() == QEvent::Resize)
-        OrdneVerktoyPanel();
-    return QMainWindow::eventFilter(o, e);
-}
-
-void TMainForm::ByggBaandPanel()
-{
-    int x = 8;
-    for (int i = HeleHF; i < AntallBaand; ++i) {
-        auto* k = new QToolButton(BaandPanel);
-        k->setCheckable(true);
-        k->setAutoRaise(false);
-        if (i == HeleHF) {
-            k->setText(QStringLiteral("Hele HF"));
-            k->setToolTip(Q(FormaterTall(1, "0.#") + "–" + FormaterTall(30, "0") + " MHz"));
-            Plasser(k, x, 3, 76, 28);
-            x += 82;
-        } else {
-            const TBaand& b = Baandplan[i];
-            k->setText(QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size()));
-            k->setToolTip(Q("Båndet " + FormaterTall(b.LavMHz, "0.000") + "–" +
-                            FormaterTall(b.HoyMHz, "0.000") + " MHz. Dippen letes etter i " +
-                            FormaterTall(SokFra(i), "0.000") + "–" +
-                            FormaterTall(SokTil(i), "0.000") + " MHz."));
-            Plasser(k, x, 3, 58, 28);
-            x += 62;
-        }
-        connect(k, &QToolButton::clicked, this, [this, i] { BaandknappKlikk(i); });
-        BaandKnapper[static_cast<std::size_t>(i + 1)] = k;
-    }
-    TrykkBaandknapp(HeleHF);
-}
-
-void TMainForm::ByggFargebilder()
-{
-    for (int c = 0; c < 10; ++c) {
-        QPixmap bilde(16, 16);
-        bilde.fill(Qt::white);
-        QPainter maler(&bilde);
-        // Black outline over x 1 … 14 and y 3 … 12, the colour inside.
-        maler.fillRect(QRect(1, 3, 14, 10), Qt::black);
-        maler.fillRect(QRect(2, 4, 12, 8), Filfarge(c));
-        maler.end();
-        Fargebilder[static_cast<std::size_t>(c)] = bilde;
-    }
-}
-
-void TMainForm::ByggBunnPanel()
-{
-    auto* rad = new QHBoxLayout(BunnPanel);
-    rad->setContentsMargins(0, 0, 0, 0);
-    rad->setSpacing(6);
-
-    FilVisning = new QTreeView(BunnPanel);
-    Filmodell = new TFillisteModell(
-        Tilstand,
-        {&Fargebilder, &Tilstand.Uleste(), [this] { return Graatekst(); }, [this] { return FilVisning->font(); }},
-        FilVisning);
-    FilVisning->setModel(Filmodell);
-    FilVisning->setUniformRowHeights(true); // every row one line: no row is measured to scroll
-    FilVisning->setFixedWidth(260);
-    FilVisning->setColumnWidth(0, 150);
-    FilVisning->setColumnWidth(1, 90);
-    FilVisning->header()->setStretchLastSection(false);
-    FilVisning->setRootIsDecorated(false);
-    FilVisning->setSelectionMode(QAbstractItemView::SingleSelection);
-    FilVisning->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FilVisning->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FilVisning->setIconSize(QSize(16, 16));
-    // A folder of measurements of one antenna, taken over days: opened whole, in time order.
-    FilVisning->setContextMenuPolicy(Qt::ActionsContextMenu);
-    aapneMappe_ = new QAction(QStringLiteral("Åpne mappe..."), FilVisning);
-    connect(aapneMappe_, &QAction::triggered, this, &TMainForm::AapneMappeKlikk);
-    FilVisning->addAction(aapneMappe_);
-    connect(Filmodell, &TFillisteModell::Avkrysset, this, &TMainForm::FilAvkrysset);
-    rad->addWidget(FilVisning);
-
-    HoyrePanel = new QWidget(BunnPanel);
-    rad->addWidget(HoyrePanel, 1);
-    auto* hoyre = new QVBoxLayout(HoyrePanel);
-    hoyre->setContentsMargins(0, 0, 0, 0);
-    hoyre->setSpacing(0);
-
-    ABPanel = Panel(HoyrePanel, 32);
-    hoyre->addWidget(ABPanel);
-    BEtikett = Plasser(new QLabel(QStringLiteral("Forskjell:  B ="), ABPanel), 4, 8, 90, 20);
-    BValg = Plasser(new QComboBox(ABPanel), 96, 4, 200, 24);
-    AEtikett = Plasser(new QLabel(QStringLiteral("minus  A ="), ABPanel), 306, 8, 64, 20);
-    AValg = Plasser(new QComboBox(ABPanel), 372, 4, 200, 24);
-    ForklaringEtikett = Plasser(
-        new QLabel(QStringLiteral("(positiv = B har dippen høyere i frekvens)"), ABPanel), 584, 8,
-        300, 20);
-    QPalette graa = ForklaringEtikett->palette();
-    graa.setColor(QPalette::WindowText, Graatekst());
-    ForklaringEtikett->setPalette(graa);
-    // One list of names for both, made as it is shown: thousands of files refill it at once.
-    auto* navn = new TNavnemodell(Tilstand, ABPanel);
-    for (QComboBox* valg : {BValg, AValg}) {
-        valg->setModel(navn);
-        if (auto* liste = qobject_cast<QListView*>(valg->view()))
-            liste->setUniformItemSizes(true);
-    }
-    connect(BValg, &QComboBox::activated, this, &TMainForm::ABEndret);
-    connect(AValg, &QComboBox::activated, this, &TMainForm::ABEndret);
-
-    Tabell = new TRutenett(HoyrePanel);
-    hoyre->addWidget(Tabell, 1);
-    Tabell->SettAntall(Tabellkolonner, 3);
-    Tabell->SettRadhoyde(22);
-    Tabell->SettKolonnebredde(0, 230);
-    for (int k = 1; k < Tabellkolonner; ++k)
-        Tabell->SettKolonnebredde(k, 118);
-    Tabell->setToolTip(QStringLiteral(
-        "Per fil: dippen (MHz / SWR; i parentes når den ligger utenfor båndet) og SWR i båndet "
-        "(på midtfrekvensen, og laveste–høyeste i båndet). Klikk i en kolonne for å vise båndet."));
-    Tabell->VedTegnCelle = [this](QPainter& m, int k, int r, const QRect& rekt) {
-        TabellTegnCelle(m, k, r, rekt);
-    };
-    Tabell->VedMusOpp = [this](Qt::MouseButton b, QPoint p) { TabellMusOpp(b, p); };
-    Tabell->VedCelletips = [this](int k, int r) { return Celletips(k, r); };
-    Tabell->VedCelletekst = [this](int k, int r) {
-        return QString::fromStdString(Celletekst(Tilstand.Filer(), Tilstand.FilA(), Tilstand.FilB(), r, k,
-                                                 Tilstand.VisBaandbredde()));
-    };
-}
-
-int TMainForm::BunnHoyde() const { return BunnPanel->height(); }
+int TMainForm::BunnHoyde() const { return bunn_->height(); }
 
 void TMainForm::SettBunnHoyde(int hoyde)
 {
-    const int total = Deler->height() > 0 ? Deler->height() : 800 - 40 - 34 - 26;
-    Deler->setSizes({std::max(1, total - hoyde - Deler->handleWidth()), hoyde});
-    BunnPanel->resize(BunnPanel->width(), hoyde);
+    const int total = deler_->height() > 0 ? deler_->height() : 800 - 40 - 34 - 26;
+    deler_->setSizes({std::max(1, total - hoyde - deler_->handleWidth()), hoyde});
+    bunn_->resize(bunn_->width(), hoyde);
 }
 
-QString TMainForm::Statustekst() const { return Statuslinje->text(); }
+QString TMainForm::Statustekst() const { return status_->text(); }
 
-void TMainForm::SettStatustekst(const std::string& tekst) { Statuslinje->setText(Q(tekst)); }
+void TMainForm::SettStatustekst(const std::string& tekst) { status_->Sett(Q(tekst)); }
+
+int TMainForm::DiagramBunn() const { return diagram_->mapToGlobal(QPoint(0, diagram_->height() - 1)).y(); }
 
 void TMainForm::VisAvlesning(const std::string& tekst)
 {
-    if (!tekst.empty()) {
-        SettStatustekst(tekst);
-        avlesningIStatus_ = Statuslinje->text();
-    }
+    if (!tekst.empty())
+        status_->SettAvlesning(Q(tekst));
     const QString t = Q(tekst);
-    const bool harPlass = Statuslinje->fontMetrics().horizontalAdvance(t) <= Statuslinje->width();
+    const bool harPlass = status_->fontMetrics().horizontalAdvance(t) <= status_->width();
     const QString linjer = harPlass ? QString() : QString(t).replace(QStringLiteral("     "), QStringLiteral("\n"));
     if (linjer == vistAvlesning_)
         return;
@@ -574,17 +291,15 @@ void TMainForm::VisAvlesning(const std::string& tekst)
         return;
     }
     // Below and right of the pointer (or the keyboard's cursor), clear of the curve under it.
-    const QPoint ved(Peker.MusX + 16, std::clamp(Peker.MusY, 0, Diagram->height()) + 16);
-    QToolTip::showText(Diagram->mapToGlobal(ved), linjer, Diagram, {}, 60000);
+    const QPoint ved(Peker.MusX + 16, std::clamp(Peker.MusY, 0, diagram_->height()) + 16);
+    QToolTip::showText(diagram_->mapToGlobal(ved), linjer, diagram_, {}, 60000);
 }
 
 void TMainForm::GlemAvlesning()
 {
     // A read-out of another view, band or list of files would read as one of this; any other
     // message stays.
-    if (!avlesningIStatus_.isEmpty() && Statuslinje->text() == avlesningIStatus_)
-        Statuslinje->clear();
-    avlesningIStatus_.clear();
+    status_->GlemAvlesning();
     if (!vistAvlesning_.isEmpty()) {
         vistAvlesning_.clear();
         QToolTip::hideText();

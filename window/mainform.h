@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: every control built in code at its place, the list of loaded files, the
-// view of the diagram, the results table and the A/B comparison.
+// The main window: it lays out the panels (tools and bands, the diagram, the file list, the
+// results, the status line), connects them to the document, and owns the keys, the loads and
+// the settings.
 #pragma once
 
 #include "diagram/peker.h"
@@ -13,9 +14,7 @@
 #include "window/tilstand.h"
 
 #include <QMainWindow>
-#include <QPixmap>
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -24,24 +23,18 @@
 #include <utility>
 #include <vector>
 
-class QAction;
-class QCheckBox;
-class QShortcut;
-class QComboBox;
-class QLabel;
 class QPainter;
-class QPushButton;
+class QShortcut;
 class QSplitter;
-class QToolButton;
-class QTreeView;
-class TFillisteModell;
-class TFolger;
 class TDialoger;
 class TDiagramFlate;
 class TDiagramlag;
+class TFilpanel;
+class TFolger;
 class TKlippradVindu;
-class TLerret;
-class TRutenett;
+class TResultatpanel;
+class TStatuslinje;
+class TVerktoypanel;
 
 // When the window begins to read the files of the settings and of the command line: in its
 // constructor, or when LastFilene is called (the program shows the window first, so its load
@@ -72,41 +65,10 @@ public:
                        TLasting lasting = TLasting::Straks);
     ~TMainForm() override;
 
-    // --- state: what the window shows; the controls are drawn from it ---
+    // The document the window shows; every panel draws it and changes it by its operations.
     TTilstand Tilstand;
+    // Where the pointer is over the diagram.
     TPeker Peker;
-
-    // --- controls ---
-    QWidget* VerktoyPanel = nullptr;
-    QPushButton* AapneKnapp = nullptr;
-    QPushButton* LeggTilKnapp = nullptr;
-    QPushButton* FjernKnapp = nullptr;
-    QPushButton* FjernAlleKnapp = nullptr;
-    QPushButton* ZoomInnKnapp = nullptr;
-    QPushButton* ZoomUtKnapp = nullptr;
-    QLabel* SkalaEtikett = nullptr;
-    QComboBox* SkalaValg = nullptr;
-    QCheckBox* VisDipperBoks = nullptr;
-    QCheckBox* VisBaandbreddeBoks = nullptr; // off: everything as without it
-    QLabel* DiagramEtikett = nullptr;
-    QComboBox* DiagramValg = nullptr; // SWR, Impedans, Smith: what the diagram shows
-    QWidget* BaandPanel = nullptr;
-    std::array<QToolButton*, 1 + AntallBaand> BaandKnapper{}; // element i + 1 has Tag i
-    QLabel* Statuslinje = nullptr;
-    QSplitter* Deler = nullptr;
-    QWidget* BunnPanel = nullptr;
-    std::array<QPixmap, 10> Fargebilder;
-    QTreeView* FilVisning = nullptr; // its rows are Filmodell's
-    TFillisteModell* Filmodell = nullptr;
-    QWidget* HoyrePanel = nullptr;
-    QWidget* ABPanel = nullptr;
-    QLabel* BEtikett = nullptr;
-    QComboBox* BValg = nullptr;
-    QLabel* AEtikett = nullptr;
-    QComboBox* AValg = nullptr;
-    QLabel* ForklaringEtikett = nullptr;
-    TRutenett* Tabell = nullptr;
-    TDiagramFlate* Diagram = nullptr;
 
     // --- files ---
     // Reads one file into the list; the load runs like LesFiler's.
@@ -133,52 +95,12 @@ public:
     // The selected file one place up (−1) or down (1) in the list; A and B stay with their files.
     void FlyttFil(int steg);
     void FormDropFiles(const std::vector<std::string>& navn);
-    void Oppfrisk();
-    // What the document announced is shown: each kind of change redraws what shows it.
-    void DokumentEndret(TEndring hva);
-    void FyllFilListe();
-    void FyllABValg();
 
-    // --- view ---
+    // --- the user's choices, as the controls and keys make them ---
     void VelgBaand(int indeks) override;
     void SlippBaand() override;
     void SettOmraade(double fra, double til) override;
     void OppdaterDiagram() override;
-    void SettStatustekst(const std::string& tekst) override;
-    // In the status bar; a read-out of more files than the bar can hold is also shown whole
-    // beside the pointer, a line per file.
-    void VisAvlesning(const std::string& tekst) override;
-    const TS1P* Spor() const override { return Tilstand.FilA(); }
-    QString VistAvlesning() const { return vistAvlesning_; }
-    // The pointer's read-out leaves the status line and the pointer: the view, the band or the
-    // files changed under it.
-    void GlemAvlesning();
-    void BaandknappKlikk(int tag);
-    void ZoomInn();
-    void ZoomUt();
-    void DiagramPaint(QPainter& maler, int W, int H);
-    // Where the last painting put the plot, which the pointer is over.
-    const TUtforming& Utforming() const;
-    int BunnHoyde() const;
-    void SettBunnHoyde(int hoyde);
-
-    // --- results table ---
-    void FyllTabell();
-    void TabellTegnCelle(QPainter& maler, int kolonne, int rad, const QRect& rekt);
-    QString Navnetekst(const TLerret& lerret, const QString& tekst, int bredde) const;
-    // Whether a file's name row is shortened to fit column 0 (x at 24, 4 to spare).
-    bool NavnForkortet(int rad) const;
-    void TabellMusOpp(Qt::MouseButton knapp, QPoint p);
-    // The check mark of file i's row, as the user set it.
-    void FilAvkrysset(int i, bool vis);
-    // The row selected in the file list, or −1.
-    int ValgtRad() const;
-    void ABEndret();
-    void SkalaEndret();
-    void DipperEndret();
-    void BaandbreddeEndret();
-    // The user's choices as the controls would make them: the state changes, the controls
-    // follow it, and what shows it is drawn anew.
     void VelgAB(int a, int b);
     void VelgSkala(int indeks);
     // Ctrl+Up/Down: the SWR scale one top up or down; in the impedance view the ohm axis twice as
@@ -188,11 +110,27 @@ public:
     void VisBaandbredde(bool vis);
     // The diagram's view: every view shares the frequency window, the band, A and B.
     void VelgDiagramtype(TDiagramtype type);
-    void DiagramtypeEndret();
-    // The tooltip of a file's band cell with the bandwidth shown: the band's resonance.
-    QString Celletips(int kolonne, int rad) const;
-    // The grey of grey text, readable on every background of the table and the A/B bar.
-    QColor Graatekst() const;
+    void ZoomInn();
+    void ZoomUt();
+    // The check mark of file i's row, as the user set it.
+    void FilAvkrysset(int i, bool vis);
+
+    // --- what the window shows ---
+    void SettStatustekst(const std::string& tekst) override;
+    QString Statustekst() const;
+    // In the status bar; a read-out of more files than the bar can hold is also shown whole
+    // beside the pointer, a line per file.
+    void VisAvlesning(const std::string& tekst) override;
+    const TS1P* Spor() const override { return Tilstand.FilA(); }
+    QString VistAvlesning() const { return vistAvlesning_; }
+    // Where the last painting put the plot, which the pointer is over.
+    const TUtforming& Utforming() const;
+    // The diagram's lower edge on the screen, which the trim advice keeps clear of.
+    int DiagramBunn() const;
+    int BunnHoyde() const;
+    void SettBunnHoyde(int hoyde);
+    // What the reader found in a file, for the tooltip of its row.
+    static QString Filinfo(const TS1P& fil);
 
     // --- trim advice ---
     // Ctrl+K: the advice for the band chosen last, beside the window; its target marked in the
@@ -207,36 +145,21 @@ public:
     // The antenna length of a file, or none (the one in its name then counts).
     void SettLengde(const TS1P* fil, std::optional<double> meter);
 
-    // --- settings ---
+    // --- settings, saving, printing ---
     QString InnstillingsFil() const;
     void LesInnstillinger();
     void LagreInnstillinger();
-
-    QString Statustekst() const;
-
     // Ctrl+S: the diagram as a PNG, the report as a PDF, or the results or the points as CSV,
     // by the type the user picks in the save dialog.
     void LagreDiagram();
     // Ctrl+P: the report on a printer the user picks.
     void SkrivUt();
-    // What the reader found in a file, for the tooltip of its row.
-    static QString Filinfo(const TS1P& fil);
 
     // --- following files that change on disk ---
     TFolger& Folger() const { return *folger_; }
     // Files of the settings the list holds without points, below the loaded ones.
     const std::vector<TUlestFil>& UlesteFiler() const { return Tilstand.Uleste(); }
 
-signals:
-    void LestPaaNytt(int indeks); // file i got new points from its file
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
-
-public:
     // The controls in the order Tab visits them: top to bottom, left to right.
     QList<QWidget*> Tabrekkefolge() const;
     // Every shortcut with what it does, as F1 lists them.
@@ -244,22 +167,27 @@ public:
     // The same as F1 shows them: a table of two columns.
     static QString HurtigtasterSomTabell();
 
+signals:
+    void LestPaaNytt(int indeks); // file i got new points from its file
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
 private:
-    void LagHurtigtaster();
-    void NavnForHjelpemidler();
-    void SettTabRekkefolge();
     void FormCreate();
+    void LagHurtigtaster();
+    void SettTabRekkefolge();
+    // What the document announced, as the window itself shows it: the pointer's read-out, the
+    // diagram, the advice, the keys that wait for a load; the panels see to their own.
+    void DokumentEndret(TEndring hva);
+    // The pointer's read-out leaves the status line and the pointer: the view, the band or the
+    // files changed under it.
+    void GlemAvlesning();
+    void DiagramPaint(QPainter& maler, int W, int H);
     void TomFilListen();
-    QPushButton* LagKnapp(QWidget* forelder, const QString& tekst, int venstre, int bredde,
-                          void (TMainForm::*klikk)());
-    void ByggVerktoyPanel();
-    void OrdneVerktoyPanel();
-    void ByggBaandPanel();
-    void ByggBunnPanel();
-    void ByggFargebilder();
-    void TrykkBaandknapp(int tag);
     void LesFraDialog(const QString& tittel, bool erstatt);
-    void OppdaterTabell();
     bool LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding,
                      std::vector<TLesefeil>& feil);
     void VisLesefeil(const std::string& tekst, const std::string& detaljer);
@@ -286,14 +214,19 @@ private:
     // One of the unread files read again: true when it joined the list.
     bool TaImotUlest(const std::string& sti, TLesing& lest);
     void OppdaterKlipprad();
-    // The commands that change the list: enabled unless a load runs (or, to remove, no file).
-    void VisListekommandoer();
 
-    std::vector<std::pair<QWidget*, QRect>> flyttbare_; // the tool panel's second row, and their places in the first
+    // The panels, and what holds them.
+    TVerktoypanel* verktoy_ = nullptr;
+    QSplitter* deler_ = nullptr; // the diagram over the bottom panel
+    TDiagramFlate* diagram_ = nullptr;
+    QWidget* bunn_ = nullptr;
+    TFilpanel* filer_ = nullptr;
+    TResultatpanel* resultater_ = nullptr;
+    TStatuslinje* status_ = nullptr;
+
     std::shared_ptr<TDialoger> dialoger_;
     std::unique_ptr<TLast> last_;      // the load under way
     std::vector<QShortcut*> listekommandoer_; // the keys that change the list
-    QAction* aapneMappe_ = nullptr;           // the file list's "Åpne mappe..."
     bool avsluttEtterLasting_ = false; // the window closes once the load has stopped
     // The start's load: the settings' A and B by path, and the folders among its files.
     struct TOppstart {
@@ -316,7 +249,6 @@ private:
     TFolger* folger_ = nullptr;
     QString innstillingsfil_;
     QString vistAvlesning_; // the read-out beside the pointer, empty when there is none
-    QString avlesningIStatus_; // the read-out last put in the status line
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
     TKlippradVindu* klipprad_ = nullptr;      // made when first asked for

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's side of the diagram view: band and zoom buttons, the scale and the dips, the
-// choice of view, and the painting's inputs.
+// The user's choices of what the window shows, as the keys and the panels make them, and the
+// painting's inputs.
 #include "window/mainform.h"
 
 #include "window/diagramflate.h"
@@ -13,30 +13,17 @@
 #include <QComboBox>
 #include <QToolButton>
 
-void TMainForm::TrykkBaandknapp(int tag)
-{
-    for (int i = HeleHF; i < AntallBaand; ++i)
-        BaandKnapper[static_cast<std::size_t>(i + 1)]->setChecked(i == tag);
-}
-
 void TMainForm::VelgBaand(int indeks) { Tilstand.VelgBaand(indeks); }
 
 void TMainForm::SlippBaand() { Tilstand.SlippBaand(); }
 
 void TMainForm::SettOmraade(double fra, double til) { Tilstand.SettOmraade(fra, til); }
 
-void TMainForm::OppdaterDiagram() { Diagram->update(); }
-
-void TMainForm::BaandknappKlikk(int tag) { VelgBaand(tag); }
+void TMainForm::OppdaterDiagram() { diagram_->update(); }
 
 void TMainForm::ZoomInn() { Tilstand.ZoomInn(); }
 
 void TMainForm::ZoomUt() { Tilstand.ZoomUt(); }
-
-void TMainForm::DiagramtypeEndret()
-{
-    VelgDiagramtype(static_cast<TDiagramtype>(std::clamp(DiagramValg->currentIndex(), 0, static_cast<int>(std::size(Diagramtyper)) - 1)));
-}
 
 void TMainForm::VelgDiagramtype(TDiagramtype type) { Tilstand.VelgType(type); }
 
@@ -47,16 +34,14 @@ void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
     diagramlag_->Tegn(maler, W, H, Tilstand.Visning(), Tilstand.Diagramdata(Peker));
     // Thousands of curves are painted a slice at a time, the window answering between them.
     if (!diagramlag_->Ferdig())
-        QTimer::singleShot(0, Diagram, [d = Diagram] { d->update(); });
+        QTimer::singleShot(0, diagram_, [d = diagram_] { d->update(); });
     // A screen reader hears of a new view through the description (sent only when it changes).
     const TDiagramtype type = Tilstand.Visning().Type;
     const QString visning = type == TDiagramtype::SWR
                                 ? QString()
                                 : QStringLiteral(" – ") + QString::fromUtf8(Visningsnavn(type).Valg);
-    Diagram->setAccessibleDescription(Overskriftstekst(Tilstand.Visning()) + visning);
+    diagram_->setAccessibleDescription(Overskriftstekst(Tilstand.Visning()) + visning);
 }
-
-void TMainForm::SkalaEndret() { VelgSkala(SkalaValg->currentIndex()); }
 
 void TMainForm::SkalaSteg(int steg)
 {
@@ -68,6 +53,20 @@ void TMainForm::SkalaSteg(int steg)
 
 void TMainForm::VelgSkala(int indeks) { Tilstand.VelgSkala(indeks); }
 
-void TMainForm::DipperEndret() { VisDipper(VisDipperBoks->isChecked()); }
-
 void TMainForm::VisDipper(bool vis) { Tilstand.SettVisDipper(vis); }
+
+void TMainForm::VisBaandbredde(bool vis) { Tilstand.SettVisBaandbredde(vis); }
+
+void TMainForm::FilAvkrysset(int i, bool vis) { Tilstand.SettVis(i, vis); }
+
+void TMainForm::VelgAB(int a, int b)
+{
+    // The user's own choice ends a choice of the settings still waiting for its file.
+    if (a != Tilstand.A())
+        ventendeA_.clear();
+    if (b != Tilstand.B())
+        ventendeB_.clear();
+    const TTilstand::TSamling samlet(Tilstand);
+    Tilstand.VelgA(a);
+    Tilstand.VelgB(b);
+}

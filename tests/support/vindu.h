@@ -5,15 +5,22 @@
 #include "support/midlertidig.h"
 #include "support/syntetisk.h"
 #include "window/dialoger.h"
+#include "window/diagramflate.h"
 #include "window/mainform.h"
+#include "window/rutenett.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QFont>
 #include <QTreeView>
 #include <QPrinter>
 #include <QTest>
 
+#include <array>
 #include <memory>
+#include <type_traits>
 
 class TFalskeDialoger : public TDialoger {
 public:
@@ -72,13 +79,67 @@ public:
     }
 };
 
+// The window's parts as the user finds them: by the names a screen reader hears (the text on a
+// button, the label of a selector, the name of the list and the table), not by the window's
+// insides.
+template <class T = QWidget>
+T* Finn(const TMainForm& f, const QString& navn)
+{
+    for (T* w : f.findChildren<T*>()) {
+        if (w->accessibleName() == navn)
+            return w;
+        if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_same_v<T, QLabel>)
+            if (w->text() == navn)
+                return w;
+    }
+    return nullptr;
+}
+inline TDiagramFlate* Diagram(const TMainForm& f) { return Finn<TDiagramFlate>(f, QStringLiteral("Diagram")); }
+inline TRutenett* Tabell(const TMainForm& f) { return Finn<TRutenett>(f, QStringLiteral("Resultattabell")); }
+inline QTreeView* FilVisning(const TMainForm& f) { return Finn<QTreeView>(f, QStringLiteral("Filer")); }
+inline QComboBox* SkalaValg(const TMainForm& f) { return Finn<QComboBox>(f, QStringLiteral("SWR-skala 1 til:")); }
+inline QComboBox* DiagramValg(const TMainForm& f) { return Finn<QComboBox>(f, QStringLiteral("Diagram:")); }
+inline QComboBox* AValg(const TMainForm& f) { return Finn<QComboBox>(f, QStringLiteral("minus A =")); }
+inline QComboBox* BValg(const TMainForm& f) { return Finn<QComboBox>(f, QStringLiteral("Forskjell: B =")); }
+inline QLabel* SkalaEtikett(const TMainForm& f) { return Finn<QLabel>(f, QStringLiteral("SWR-skala 1 til:")); }
+inline QLabel* DiagramEtikett(const TMainForm& f) { return Finn<QLabel>(f, QStringLiteral("Diagram:")); }
+inline QLabel* ForklaringEtikett(const TMainForm& f)
+{
+    return Finn<QLabel>(f, QStringLiteral("(positiv = B har dippen høyere i frekvens)"));
+}
+inline QAbstractButton* AapneKnapp(const TMainForm& f) { return Finn<QAbstractButton>(f, QStringLiteral("Åpne...")); }
+inline QAbstractButton* LeggTilKnapp(const TMainForm& f) { return Finn<QAbstractButton>(f, QStringLiteral("Legg til...")); }
+inline QAbstractButton* FjernKnapp(const TMainForm& f) { return Finn<QAbstractButton>(f, QStringLiteral("Fjern")); }
+inline QAbstractButton* FjernAlleKnapp(const TMainForm& f) { return Finn<QAbstractButton>(f, QStringLiteral("Fjern alle")); }
+inline QAbstractButton* ZoomInnKnapp(const TMainForm& f) { return Finn<QAbstractButton>(f, QStringLiteral("Zoom inn")); }
+inline QAbstractButton* ZoomUtKnapp(const TMainForm& f) { return Finn<QAbstractButton>(f, QStringLiteral("Zoom ut")); }
+inline QAbstractButton* VisDipperBoks(const TMainForm& f)
+{
+    return Finn<QAbstractButton>(f, QStringLiteral("Vis dipper i diagrammet"));
+}
+inline QAbstractButton* VisBaandbreddeBoks(const TMainForm& f) { return Finn<QAbstractButton>(f, QStringLiteral("Vis båndbredde")); }
+// "Hele HF", then the bands in their order.
+inline std::array<QAbstractButton*, 1 + AntallBaand> Baandknapper(const TMainForm& f)
+{
+    std::array<QAbstractButton*, 1 + AntallBaand> k{};
+    k[0] = Finn<QAbstractButton>(f, QStringLiteral("Hele HF"));
+    for (int i = 0; i < AntallBaand; ++i)
+        k[static_cast<std::size_t>(i + 1)] =
+            Finn<QAbstractButton>(f, QString::fromUtf8(Baandplan[i].Betegnelse.data(), Baandplan[i].Betegnelse.size()));
+    return k;
+}
+// A cell's tooltip, as the table shows it.
+inline QString Celletips(const TMainForm& f, int kolonne, int rad) { return Tabell(f)->VedCelletips(kolonne, rad); }
+// The panel a control stands on.
+inline QWidget* PanelFor(const QWidget* w) { return w ? w->parentWidget() : nullptr; }
+
 // The file list as the user meets it: a row's texts, tooltip and font, its check mark set the way a
 // click on it sets it, a row selected.
 inline QModelIndex Filrad(const TMainForm& f, int rad, int kolonne = 0)
 {
-    return f.FilVisning->model()->index(rad, kolonne);
+    return FilVisning(f)->model()->index(rad, kolonne);
 }
-inline int Filrader(const TMainForm& f) { return f.FilVisning->model()->rowCount(); }
+inline int Filrader(const TMainForm& f) { return FilVisning(f)->model()->rowCount(); }
 inline QString Radtekst(const TMainForm& f, int rad, int kolonne = 0)
 {
     return Filrad(f, rad, kolonne).data().toString();
@@ -94,11 +155,11 @@ inline Qt::CheckState Kryss(const TMainForm& f, int rad)
 }
 inline void SettKryss(TMainForm& f, int rad, bool vis)
 {
-    f.FilVisning->model()->setData(Filrad(f, rad), vis ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    FilVisning(f)->model()->setData(Filrad(f, rad), vis ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 inline void VelgRad(TMainForm& f, int rad)
 {
-    f.FilVisning->selectionModel()->select(Filrad(f, rad), QItemSelectionModel::ClearAndSelect |
+    FilVisning(f)->selectionModel()->select(Filrad(f, rad), QItemSelectionModel::ClearAndSelect |
                                                                QItemSelectionModel::Rows);
 }
 
@@ -106,6 +167,13 @@ inline void VelgRad(TMainForm& f, int rad)
 inline bool VentPaaLasting(TMainForm& f, int ms = 60000)
 {
     return QTest::qWaitFor([&] { return !f.Laster(); }, ms);
+}
+
+// The row selected in the file list, or −1.
+inline int ValgtRad(const TMainForm& f)
+{
+    const QModelIndexList valgt = FilVisning(f)->selectionModel()->selectedRows();
+    return valgt.isEmpty() ? -1 : valgt.front().row();
 }
 
 struct TTestvindu {

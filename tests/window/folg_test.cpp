@@ -142,8 +142,8 @@ TEST_F(Folgetest, UlesbarFilGirMeldingIStatuslinjenOgIngenBoks)
     EXPECT_TRUE(RadIKursiv(*f, 0));
     EXPECT_TRUE(Radtips(*f, 0).contains("Kunne ikke leses på nytt")) << Radtips(*f, 0).toStdString();
     EXPECT_FALSE(RadIKursiv(*f, 1));
-    EXPECT_EQ(f->Tabell->VedCelletekst(0, 1), QStringLiteral("A  a  (forrige lesing):  dipp MHz / SWR"));
-    EXPECT_EQ(f->Tabell->VedCelletekst(0, 3), QStringLiteral("B  b:  dipp MHz / SWR"));
+    EXPECT_EQ(Tabell(*f)->VedCelletekst(0, 1), QStringLiteral("A  a  (forrige lesing):  dipp MHz / SWR"));
+    EXPECT_EQ(Tabell(*f)->VedCelletekst(0, 3), QStringLiteral("B  b:  dipp MHz / SWR"));
     const QString pdf = QString::fromStdString(t.Mappe.Sti("r.pdf").string());
     t.Dialoger->Lagringssvar = pdf;
     t.Dialoger->Lagringstype = QStringLiteral("PDF-rapport (*.pdf)");
@@ -303,7 +303,7 @@ TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
     EXPECT_EQ(f.Tilstand.Filer()[1]->Valg.Lengde, 21.6);
     EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer()[1].get()) << "A was b all along";
     EXPECT_EQ(Filrader(f), 2);
-    EXPECT_EQ(f.AValg->count(), 2);
+    EXPECT_EQ(AValg(f)->count(), 2);
 }
 
 TEST(Folging, FilLagretPaaNyttMensInnlesingenGaarLesesEtterpaa)

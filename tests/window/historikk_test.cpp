@@ -40,17 +40,17 @@ TEST(Historikk, MappeIHistorikkvisningen)
     EXPECT_EQ(Navn(f), QStringList({"c_VNA_240501_080000", "a_VNA_240502_080000", "b_VNA_240503_080000"}));
     EXPECT_EQ(f.Tilstand.A(), 0);
     EXPECT_EQ(f.Tilstand.B(), 2);
-    EXPECT_EQ(f.AValg->currentIndex(), 0);
-    EXPECT_EQ(f.BValg->currentIndex(), 2);
+    EXPECT_EQ(AValg(f)->currentIndex(), 0);
+    EXPECT_EQ(BValg(f)->currentIndex(), 2);
 
     // The history of 40 m, read at the pointer.
     f.VelgDiagramtype(TDiagramtype::Historikk);
     f.VelgBaand(2);
-    f.Diagram->repaint();
+    Diagram(f)->repaint();
     const TUtforming& u = f.Utforming();
     ASSERT_EQ(u.Historikk.Punkter.size(), 3u);
     const int x = TidTilX(u, static_cast<double>(u.Historikk.Punkter[2].Tid.Tid));
-    QTest::mouseMove(f.Diagram, QPoint(x - 2, (u.Plott.Top + u.Plott.Bottom) / 2));
+    QTest::mouseMove(Diagram(f), QPoint(x - 2, (u.Plott.Top + u.Plott.Bottom) / 2));
     EXPECT_TRUE(f.Statustekst().startsWith(
         QStringLiteral("b_VNA_240503_080000: 03.05.2024 08:00:00 (navn), dipp 7,0500 MHz, SWR 1,00")))
         << f.Statustekst().toStdString();
@@ -59,7 +59,7 @@ TEST(Historikk, MappeIHistorikkvisningen)
     t.Lukk();
     TMainForm& g = t.Start();
     EXPECT_EQ(g.Tilstand.Visning().Type, TDiagramtype::Historikk);
-    EXPECT_EQ(g.DiagramValg->currentIndex(), 3);
+    EXPECT_EQ(DiagramValg(g)->currentIndex(), 3);
 }
 
 TEST(Historikk, MappeSluppetPaaListenVelgerAogB)

@@ -74,13 +74,13 @@ TEST(Innstillinger, RundturGjennomEnEkteFil)
     EXPECT_EQ(f.Tilstand.Filer()[0]->Filnavn, a.toStdString());
     EXPECT_TRUE(f.Tilstand.Filer()[0]->Valg.Vis);
     EXPECT_FALSE(f.Tilstand.Filer()[1]->Valg.Vis);
-    EXPECT_EQ(f.SkalaValg->currentIndex(), 4);
+    EXPECT_EQ(SkalaValg(f)->currentIndex(), 4);
     EXPECT_EQ(f.Tilstand.Visning().SkalaTopp, 20.0);
-    EXPECT_FALSE(f.VisDipperBoks->isChecked());
+    EXPECT_FALSE(VisDipperBoks(f)->isChecked());
     EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, 2);
-    EXPECT_TRUE(f.BaandKnapper[3]->isChecked());
-    EXPECT_EQ(f.AValg->currentIndex(), 1);
-    EXPECT_EQ(f.BValg->currentIndex(), 0);
+    EXPECT_TRUE(Baandknapper(f)[3]->isChecked());
+    EXPECT_EQ(AValg(f)->currentIndex(), 1);
+    EXPECT_EQ(BValg(f)->currentIndex(), 0);
     EXPECT_EQ(f.size(), QSize(1100, 700));
     EXPECT_EQ(f.Tilstand.SisteMappe, t.Mappe.Rot().string() + "/");
 }
@@ -96,9 +96,9 @@ TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
                        t.Mappe.Sti("borte.s1p").string() + "\nFil3=" + c.toStdString() +
                        "\nA=1\nB=2\n");
     TMainForm& f = t.Start();
-    EXPECT_EQ(f.SkalaValg->currentIndex(), 5);
+    EXPECT_EQ(SkalaValg(f)->currentIndex(), 5);
     EXPECT_EQ(f.Tilstand.Visning().SkalaTopp, 50.0);
-    EXPECT_FALSE(f.VisDipperBoks->isChecked());
+    EXPECT_FALSE(VisDipperBoks(f)->isChecked());
     EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HeleHF);
     EXPECT_EQ(f.width(), 1000);
     EXPECT_EQ(f.height(), 800); // not an integer: the current height
@@ -107,12 +107,12 @@ TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
     EXPECT_FALSE(f.Tilstand.Filer()[0]->Valg.Vis);
     EXPECT_TRUE(f.Tilstand.Filer()[1]->Valg.Vis);
     EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer()[1].get()); // A = 1 is now the file of Fil3
-    EXPECT_EQ(f.BValg->currentIndex(), 1);    // B = 2 is out of range: the usual choice stays
+    EXPECT_EQ(BValg(f)->currentIndex(), 1);    // B = 2 is out of range: the usual choice stays
     t.Lukk();
 
     Skriv(t.Ini(), "[Innstillinger]\nSkala=-4\n[Vindu]\nTabellhoyde=900\nBredde=1200\n");
     TMainForm& g = t.Start();
-    EXPECT_EQ(g.SkalaValg->currentText(), "2");
+    EXPECT_EQ(SkalaValg(g)->currentText(), "2");
     EXPECT_EQ(g.BunnHoyde(), 600);
 }
 
@@ -128,7 +128,7 @@ TEST(Innstillinger, VinduUtenBreddeOgMaksimert)
     Skriv(t.Ini(), "[Innstillinger]\nBaand=5\n[Vindu]\nVenstre=11\nTopp=12\nBredde=1001\nHoyde=701\n");
     TMainForm& g = t.Start();
     EXPECT_EQ(g.Tilstand.Visning().ValgtBaand, 5);
-    g.ZoomInnKnapp->click(); // free range: the stored band stays
+    ZoomInnKnapp(g)->click(); // free range: the stored band stays
     g.showMaximized();
     QApplication::processEvents();
     t.Lukk();
@@ -170,7 +170,7 @@ TEST(Innstillinger, FilSomBegynnerMedByteOrdensmerke)
     TTestvindu t;
     Skriv(t.Ini(), "\xEF\xBB\xBF[Innstillinger]\nSkala=1\n");
     TMainForm& f = t.Start();
-    EXPECT_EQ(f.SkalaValg->currentIndex(), 1);
+    EXPECT_EQ(SkalaValg(f)->currentIndex(), 1);
     f.VelgSkala(2);
     t.Lukk();
     EXPECT_EQ(Les(t.Ini()).rfind("\xEF\xBB\xBF[Innstillinger]\nSkala = 2\n", 0), 0u) << Les(t.Ini());
@@ -194,7 +194,7 @@ TEST(Innstillinger, VondeFilnavnOverlevarEnOmstart)
     ASSERT_EQ(g.Tilstand.Filer().size(), navn.size());
     for (std::size_t i = 0; i < navn.size(); ++i)
         EXPECT_EQ(g.Tilstand.Filer()[i]->Filnavn, navn[i]);
-    EXPECT_EQ(g.SkalaValg->currentIndex(), 3);
+    EXPECT_EQ(SkalaValg(g)->currentIndex(), 3);
 }
 
 TEST(Innstillinger, StortAntallOgStortVinduHengerIkke)
@@ -245,7 +245,7 @@ TEST(Innstillinger, InnstillingsfilSomIkkeErVanligFil)
     TTestvindu t;
     ASSERT_EQ(::mkfifo(t.Ini().toLocal8Bit().constData(), 0600), 0);
     TMainForm& f = t.Start(); // would block for ever reading a FIFO
-    EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
+    EXPECT_EQ(SkalaValg(f)->currentIndex(), 3);
     t.Lukk();
     struct stat st {};
     ASSERT_EQ(::stat(t.Ini().toLocal8Bit().constData(), &st), 0);
@@ -299,7 +299,7 @@ TEST(Innstillinger, FilSomIkkeErInnstillingerBlirLiggende)
         const auto foer = std::filesystem::file_size(t.Ini().toStdString());
         const std::string start = Begynnelse(t.Ini());
         TMainForm& f = t.Start();
-        EXPECT_EQ(f.SkalaValg->currentIndex(), 3);
+        EXPECT_EQ(SkalaValg(f)->currentIndex(), 3);
         EXPECT_TRUE(f.Tilstand.Filer().empty());
         EXPECT_TRUE(f.Statustekst().contains(QString::fromUtf8(c.hvorfor))) << f.Statustekst().toStdString();
         f.VelgSkala(0);

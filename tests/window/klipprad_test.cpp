@@ -70,7 +70,7 @@ TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
     EXPECT_EQ(Celle(*k, 1, 4), QStringLiteral("–"));
 
     // The target's line stands at 7.1 MHz in the window while the advice is shown, and only then.
-    const int x = Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott);
+    const int x = Maalkolonne(Diagram(f)->grab().toImage(), f.Utforming().Plott);
     EXPECT_NEAR(x, FrekvensTilX(Akser(f.Tilstand.Visning(), f.Utforming()), 7.1), 1);
 
     // A typed target, with a decimal comma; nonsense leaves it.
@@ -95,7 +95,7 @@ TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
     const int px = (p.Left + 3 * p.Right) / 4;
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QTest::mouseMove(f.Diagram, QPoint(px, (p.Top + p.Bottom) / 2));
+    QTest::mouseMove(Diagram(f), QPoint(px, (p.Top + p.Bottom) / 2));
     QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier);
     ASSERT_TRUE(f.Tilstand.Klippmaal());
     EXPECT_DOUBLE_EQ(*f.Tilstand.Klippmaal(), XTilFrekvens(Akser(f.Tilstand.Visning(), f.Utforming()), px));
@@ -109,10 +109,10 @@ TEST(Klipprad, RaadForBaandetMedMaalOgLengder)
     EXPECT_TRUE(k->Overskrift->text().startsWith(QStringLiteral("Klippråd for 40 m")));
 
     // Closed, the line goes, though nothing else of the picture changes.
-    EXPECT_NE(Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott), -1);
+    EXPECT_NE(Maalkolonne(Diagram(f)->grab().toImage(), f.Utforming().Plott), -1);
     k->close();
     EXPECT_FALSE(f.Tilstand.VisKlipprad());
-    EXPECT_EQ(Maalkolonne(f.Diagram->grab().toImage(), f.Utforming().Plott), -1);
+    EXPECT_EQ(Maalkolonne(Diagram(f)->grab().toImage(), f.Utforming().Plott), -1);
 }
 
 TEST(Klipprad, LengderRedigeresOgHuskes)
@@ -254,7 +254,7 @@ TEST(Klipprad, RaadetVedEtLiteVindu)
     TKlippradVindu* k = f.Klippradvindu();
     ASSERT_TRUE(k && k->isVisible());
     QTest::qWait(20);
-    const QRect diagram(f.Diagram->mapToGlobal(QPoint(0, 0)), f.Diagram->size());
+    const QRect diagram(Diagram(f)->mapToGlobal(QPoint(0, 0)), Diagram(f)->size());
     EXPECT_FALSE(k->frameGeometry().intersects(diagram))
         << "advice at " << k->frameGeometry().y() << ", diagram ends at " << diagram.bottom();
 
@@ -298,7 +298,7 @@ TEST(Klipprad, SkjultFilHarIngenRadOgIngenHistorie)
     EXPECT_TRUE(Celle(*k, 0, 0).startsWith(QStringLiteral("a 2024-05-01")));
     EXPECT_TRUE(Celle(*k, 1, 0).startsWith(QStringLiteral("c 2024-05-03")));
     f.VelgDiagramtype(TDiagramtype::Historikk);
-    f.Diagram->repaint();
+    Diagram(f)->repaint();
     const auto& punkter = f.Utforming().Historikk.Punkter;
     ASSERT_EQ(punkter.size(), 2u);
     EXPECT_EQ(punkter[0].Fil, f.Tilstand.Filer()[0].get());
@@ -306,7 +306,7 @@ TEST(Klipprad, SkjultFilHarIngenRadOgIngenHistorie)
 
     SettKryss(f, 1, true);
     EXPECT_EQ(k->Tabell->rowCount(), 3);
-    f.Diagram->repaint();
+    Diagram(f)->repaint();
     EXPECT_EQ(f.Utforming().Historikk.Punkter.size(), 3u);
 }
 
@@ -321,7 +321,7 @@ TEST(Klipprad, SammeBaandIgjenBeholderMaalet)
     f.SettKlippmaal(7.05);
     f.VelgBaand(2);
     EXPECT_EQ(f.Tilstand.Klippmaal(), 7.05);
-    QTest::mouseClick(f.BaandKnapper[3], Qt::LeftButton); // 40 m's button, chosen already
+    QTest::mouseClick(Baandknapper(f)[3], Qt::LeftButton); // 40 m's button, chosen already
     EXPECT_EQ(f.Tilstand.Klippmaal(), 7.05);
     f.VelgBaand(4);
     EXPECT_EQ(f.Tilstand.Klippmaal(), 14.175);

@@ -68,26 +68,26 @@ TEST(Hovedvindu, ForsteStart)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Kurvelo 0.2.0 – sammenligning av SWR-målinger"));
     EXPECT_EQ(f.size(), QSize(1340, 800));
     EXPECT_EQ(f.minimumSize(), QSize(900, 560));
-    EXPECT_TRUE(f.BaandKnapper[0]->isChecked());
+    EXPECT_TRUE(Baandknapper(f)[0]->isChecked());
     for (int i = 1; i <= AntallBaand; ++i)
-        EXPECT_FALSE(f.BaandKnapper[i]->isChecked()) << i;
-    EXPECT_EQ(f.SkalaValg->currentText(), "10");
-    EXPECT_EQ(f.SkalaValg->count(), 6);
-    EXPECT_TRUE(f.VisDipperBoks->isChecked());
-    EXPECT_FALSE(f.FjernKnapp->isEnabled());
-    EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
+        EXPECT_FALSE(Baandknapper(f)[i]->isChecked()) << i;
+    EXPECT_EQ(SkalaValg(f)->currentText(), "10");
+    EXPECT_EQ(SkalaValg(f)->count(), 6);
+    EXPECT_TRUE(VisDipperBoks(f)->isChecked());
+    EXPECT_FALSE(FjernKnapp(f)->isEnabled());
+    EXPECT_FALSE(FjernAlleKnapp(f)->isEnabled());
     EXPECT_EQ(f.Statustekst(),
               QStringLiteral("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet."));
     EXPECT_EQ(Filrader(f), 0);
-    EXPECT_EQ(f.Tabell->Rader(), 3);
+    EXPECT_EQ(Tabell(f)->Rader(), 3);
     EXPECT_EQ(f.BunnHoyde(), 220);
-    EXPECT_EQ(f.VerktoyPanel->height(), 40);
-    EXPECT_EQ(f.BaandPanel->geometry().top(), 40);
-    EXPECT_EQ(f.AapneKnapp->geometry(), QRect(8, 6, 90, 28));
-    EXPECT_EQ(f.ZoomUtKnapp->geometry(), QRect(466, 6, 80, 28));
-    EXPECT_EQ(f.BaandKnapper[1]->geometry(), QRect(90, 3, 58, 28));
-    EXPECT_EQ(f.FilVisning->width(), 260);
-    EXPECT_EQ(f.ABPanel->height(), 32);
+    EXPECT_EQ(PanelFor(AapneKnapp(f))->height(), 40);
+    EXPECT_EQ(PanelFor(Baandknapper(f)[0])->geometry().top(), 40);
+    EXPECT_EQ(AapneKnapp(f)->geometry(), QRect(8, 6, 90, 28));
+    EXPECT_EQ(ZoomUtKnapp(f)->geometry(), QRect(466, 6, 80, 28));
+    EXPECT_EQ(Baandknapper(f)[1]->geometry(), QRect(90, 3, 58, 28));
+    EXPECT_EQ(FilVisning(f)->width(), 260);
+    EXPECT_EQ(PanelFor(AValg(f))->height(), 32);
     EXPECT_EQ(f.Tilstand.Visning().FraMHz, 1.0);
     EXPECT_EQ(f.Tilstand.Visning().TilMHz, 30.0);
     EXPECT_EQ(f.Tilstand.Visning().SkalaTopp, 10.0);
@@ -96,14 +96,18 @@ TEST(Hovedvindu, ForsteStart)
 TEST(Hovedvindu, VerktoytipsOgFargebilder)
 {
     TTestvindu t;
-    TMainForm& f = t.Start();
-    EXPECT_EQ(f.BaandKnapper[0]->toolTip(), QStringLiteral("1–30 MHz"));
-    EXPECT_EQ(f.BaandKnapper[1]->toolTip(),
+    QStringList ti;
+    for (int c = 0; c < 10; ++c)
+        ti << t.Antenne("fil" + std::to_string(c) + ".s1p");
+    TMainForm& f = t.Start(ti);
+    EXPECT_EQ(Baandknapper(f)[0]->toolTip(), QStringLiteral("1–30 MHz"));
+    EXPECT_EQ(Baandknapper(f)[1]->toolTip(),
               QStringLiteral("Båndet 3,500–3,800 MHz. Dippen letes etter i 3,290–4,028 MHz."));
-    EXPECT_EQ(f.BaandKnapper[5]->toolTip(),
+    EXPECT_EQ(Baandknapper(f)[5]->toolTip(),
               QStringLiteral("Båndet 14,000–14,350 MHz. Dippen letes etter i 13,160–15,211 MHz."));
+    // Each file's swatch in the list, by its colour.
     for (int c = 0; c < 10; ++c) {
-        const QImage b = f.Fargebilder[c].toImage();
+        const QImage b = Filrad(f, c).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
         ASSERT_EQ(b.size(), QSize(16, 16));
         EXPECT_EQ(b.pixelColor(0, 0), QColor(Qt::white)) << c;
         EXPECT_EQ(b.pixelColor(1, 2), QColor(Qt::white)) << c;
@@ -125,7 +129,7 @@ TEST(Lasting, KommandolinjeSlippOgDialog)
                             t.Ini() + ".finnes-ikke", a2});
     EXPECT_EQ(Navn(f), QStringList({"antenne1", "antenne2"}));
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty()); // folders and missing paths pass silently
-    EXPECT_TRUE(f.FjernKnapp->isEnabled());
+    EXPECT_TRUE(FjernKnapp(f)->isEnabled());
     EXPECT_EQ(Radtekst(f, 0, 1), QStringLiteral("1–30"));
     EXPECT_EQ(f.Tilstand.SisteMappe, t.Mappe.Rot().string() + "/");
 
@@ -136,17 +140,17 @@ TEST(Lasting, KommandolinjeSlippOgDialog)
 
     // "Åpne..." replaces, in the dialog's order; cancelling changes nothing.
     t.Dialoger->Svar = {};
-    f.AapneKnapp->click();
+    AapneKnapp(f)->click();
     VentPaaLasting(f);
     EXPECT_EQ(Navn(f).size(), 3);
     t.Dialoger->Svar = {a2, a1};
-    f.AapneKnapp->click();
+    AapneKnapp(f)->click();
     VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"antenne2", "antenne1"}));
     EXPECT_EQ(Farger(f), (std::vector<int>{0, 1}));
     EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Åpne S1P-filer"));
     t.Dialoger->Svar = {a3};
-    f.LeggTilKnapp->click();
+    LeggTilKnapp(f)->click();
     VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"antenne2", "antenne1", "antenne3"}));
     EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Legg til S1P-filer"));
@@ -183,7 +187,7 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
     TMainForm& f = t.Start();
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p"), a1,
                         t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
-    f.AapneKnapp->click();
+    AapneKnapp(f)->click();
     VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"antenne1"}));
     // One box for the load, once it is over, naming each file with its reason.
@@ -193,7 +197,7 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
                                                   "scikit-rf__scikit-rf__ts_ex_8.s1p: Fant ingen målepunkter i filen"));
     // A single file's box is as it always was.
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
-    f.LeggTilKnapp->click();
+    LeggTilKnapp(f)->click();
     VentPaaLasting(f);
     ASSERT_EQ(t.Dialoger->Feil.size(), 2);
     EXPECT_EQ(t.Dialoger->Feil[1], QStringLiteral("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_8.s1p:\n"
@@ -209,11 +213,11 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
 
     // "Åpne..." where every file fails leaves an empty list.
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p")};
-    f.AapneKnapp->click();
+    AapneKnapp(f)->click();
     VentPaaLasting(f);
     EXPECT_TRUE(f.Tilstand.Filer().empty());
-    EXPECT_FALSE(f.FjernAlleKnapp->isEnabled());
-    EXPECT_EQ(f.Tabell->Rader(), 3);
+    EXPECT_FALSE(FjernAlleKnapp(f)->isEnabled());
+    EXPECT_EQ(Tabell(f)->Rader(), 3);
 }
 
 TEST(Lasting, MappeMedHundrevisAvUlesbareFilerGirEnBoks)
@@ -307,7 +311,7 @@ TEST(Lasting, VinduetSvarerOgEscapeAvbryter)
     bool svarte = false;
     QTimer::singleShot(1, &f, [&] {
         svarte = f.Laster();
-        QTest::keyClick(f.Diagram, Qt::Key_Escape);
+        QTest::keyClick(Diagram(f), Qt::Key_Escape);
     });
     f.FormDropFiles({stor, liten});
     VentPaaLasting(f);
@@ -414,10 +418,10 @@ TEST(Lasting, FargerEtterFjerningOgForbiTi)
     Slipp(f, {filer[11]});
     EXPECT_EQ(f.Tilstand.Filer()[10]->Valg.Fargeindeks, 0); // 10 mod 10
     EXPECT_EQ(f.Tilstand.Filer()[11]->Valg.Fargeindeks, 1); // 11 mod 10
-    f.FjernAlleKnapp->click();
+    FjernAlleKnapp(f)->click();
     Slipp(f, filer.mid(0, 4));
     VelgRad(f, 2);
-    f.FjernKnapp->click();
+    FjernKnapp(f)->click();
     Slipp(f, {filer[9]});
     EXPECT_EQ(Farger(f), (std::vector<int>{0, 1, 3, 2}));
 }
@@ -426,18 +430,18 @@ TEST(Lasting, FjernMedOgUtenValgtRad)
 {
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p"), t.Antenne("c.s1p")});
-    f.FjernKnapp->click();
+    FjernKnapp(f)->click();
     EXPECT_EQ(f.Tilstand.Filer().size(), 3u);
     EXPECT_EQ(f.Statustekst(),
               QStringLiteral("Velg filen som skal fjernes i listen nede til venstre."));
 
     VelgRad(f, 1);
-    f.FjernKnapp->click();
+    FjernKnapp(f)->click();
     EXPECT_EQ(Navn(f), QStringList({"a", "c"}));
-    EXPECT_EQ(f.ValgtRad(), 1);
-    f.FjernKnapp->click();
+    EXPECT_EQ(ValgtRad(f), 1);
+    FjernKnapp(f)->click();
     EXPECT_EQ(Navn(f), QStringList({"a"}));
-    EXPECT_EQ(f.ValgtRad(), -1);
+    EXPECT_EQ(ValgtRad(f), -1);
 }
 
 TEST(ABValg, ReglerForValget)
@@ -476,27 +480,27 @@ TEST(ABValg, IVinduetEtterHverOppfylling)
     TMainForm& f = t.Start();
     const auto merker = [&] {
         QStringList m;
-        for (int r = 1; r < f.Tabell->Rader(); ++r)
-            m << f.Tabell->Celle(0, r).section(':', 0, 0);
+        for (int r = 1; r < Tabell(f)->Rader(); ++r)
+            m << Tabell(f)->Celle(0, r).section(':', 0, 0);
         return m;
     };
     Slipp(f, {a});
-    EXPECT_EQ(f.AValg->currentText(), "a");
-    EXPECT_EQ(f.BValg->currentText(), "a");
+    EXPECT_EQ(AValg(f)->currentText(), "a");
+    EXPECT_EQ(BValg(f)->currentText(), "a");
     EXPECT_EQ(merker(), QStringList({"B  a", "SWR i båndet", "B − A", ""}));
     Slipp(f, {b});
-    EXPECT_EQ(f.AValg->currentText(), "a");
-    EXPECT_EQ(f.BValg->currentText(), "a");
+    EXPECT_EQ(AValg(f)->currentText(), "a");
+    EXPECT_EQ(BValg(f)->currentText(), "a");
     EXPECT_EQ(merker(), QStringList({"B  a", "SWR i båndet", "    b", "SWR i båndet", "B − A", ""}));
-    EXPECT_EQ(f.Tabell->Celle(0, 5), QStringLiteral("B − A: velg to filer"));
+    EXPECT_EQ(Tabell(f)->Celle(0, 5), QStringLiteral("B − A: velg to filer"));
 
-    f.FjernAlleKnapp->click();
+    FjernAlleKnapp(f)->click();
     Slipp(f, {a, b});
     EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer()[0].get());
     EXPECT_EQ(f.Tilstand.FilB(), f.Tilstand.Filer()[1].get());
     EXPECT_EQ(merker(), QStringList({"A  a", "SWR i båndet", "B  b", "SWR i båndet", "B − A",
                                      "B − A"}));
-    EXPECT_EQ(f.Tabell->Celle(0, 5), QStringLiteral("B − A: dipp kHz / SWR"));
+    EXPECT_EQ(Tabell(f)->Celle(0, 5), QStringLiteral("B − A: dipp kHz / SWR"));
 }
 
 // --- the pointer over the diagram ---------------------------------------------------------------
@@ -507,7 +511,7 @@ struct Diagramtest : ::testing::Test {
     void SetUp() override
     {
         f = &t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p", 200, 5.0, 12.0)});
-        f->Diagram->repaint(); // PlottRekt comes from a painting
+        Diagram(*f)->repaint(); // PlottRekt comes from a painting
     }
     QPoint Ved(double mhz) const
     {
@@ -515,9 +519,9 @@ struct Diagramtest : ::testing::Test {
     }
     void Dra(QPoint fra, QPoint til)
     {
-        QTest::mousePress(f->Diagram, Qt::LeftButton, {}, fra);
-        QTest::mouseMove(f->Diagram, til);
-        QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, til);
+        QTest::mousePress(Diagram(*f), Qt::LeftButton, {}, fra);
+        QTest::mouseMove(Diagram(*f), til);
+        QTest::mouseRelease(Diagram(*f), Qt::LeftButton, {}, til);
     }
 };
 
@@ -533,11 +537,11 @@ TEST_F(Diagramtest, DragPaaSeksPikslerZoomerFemGjorIkke)
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
     EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, f1);
     EXPECT_DOUBLE_EQ(f->Tilstand.Visning().TilMHz, f2);
-    for (const QToolButton* k : f->BaandKnapper)
+    for (const QAbstractButton* k : Baandknapper(*f))
         EXPECT_FALSE(k->isChecked());
 
     f->VelgBaand(HeleHF);
-    f->Diagram->repaint();
+    Diagram(*f)->repaint();
     Dra(start, start + QPoint(6, 0));
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
     EXPECT_LT(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 1.0);
@@ -546,24 +550,24 @@ TEST_F(Diagramtest, DragPaaSeksPikslerZoomerFemGjorIkke)
 TEST_F(Diagramtest, ForlatUnderDragHoyreklikkOgDobbeltklikk)
 {
     const QPoint start = Ved(10.0);
-    QTest::mousePress(f->Diagram, Qt::LeftButton, {}, start);
-    QTest::mouseMove(f->Diagram, start + QPoint(100, 0));
+    QTest::mousePress(Diagram(*f), Qt::LeftButton, {}, start);
+    QTest::mouseMove(Diagram(*f), start + QPoint(100, 0));
     EXPECT_TRUE(f->Peker.Drar);
     QEvent forlat(QEvent::Leave);
-    QApplication::sendEvent(f->Diagram, &forlat);
-    QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, start + QPoint(100, 0));
+    QApplication::sendEvent(Diagram(*f), &forlat);
+    QTest::mouseRelease(Diagram(*f), Qt::LeftButton, {}, start + QPoint(100, 0));
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     EXPECT_FALSE(f->Peker.MusOver);
 
-    f->ZoomInnKnapp->click();
+    ZoomInnKnapp(*f)->click();
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
-    QTest::mouseClick(f->Diagram, Qt::RightButton, {}, QPoint(5, 5)); // outside the plot too
+    QTest::mouseClick(Diagram(*f), Qt::RightButton, {}, QPoint(5, 5)); // outside the plot too
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
-    EXPECT_TRUE(f->BaandKnapper[0]->isChecked());
+    EXPECT_TRUE(Baandknapper(*f)[0]->isChecked());
 
-    f->BaandKnapper[3]->click();
+    Baandknapper(*f)[3]->click();
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
-    QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
+    QTest::mouseDClick(Diagram(*f), Qt::LeftButton, {}, Ved(7.1));
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     EXPECT_FALSE(f->Peker.Drar);
 }
@@ -573,14 +577,14 @@ TEST_F(Diagramtest, DragUtAvDiagrammetAvbrytesUtenZoom)
     // While the button is held Qt sends every move to the diagram, also below it in the table:
     // the first such move ends the drag, and the release changes nothing.
     const QPoint start = Ved(10.0);
-    QTest::mousePress(f->Diagram, Qt::LeftButton, {}, start);
-    QTest::mouseMove(f->Diagram, start + QPoint(150, 0));
+    QTest::mousePress(Diagram(*f), Qt::LeftButton, {}, start);
+    QTest::mouseMove(Diagram(*f), start + QPoint(150, 0));
     ASSERT_TRUE(f->Peker.Drar);
-    const QPoint iTabellen(start.x() + 150, f->Diagram->height() + 40);
-    QTest::mouseMove(f->Diagram, iTabellen);
+    const QPoint iTabellen(start.x() + 150, Diagram(*f)->height() + 40);
+    QTest::mouseMove(Diagram(*f), iTabellen);
     EXPECT_FALSE(f->Peker.Drar);
     EXPECT_FALSE(f->Peker.MusOver);
-    QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, iTabellen);
+    QTest::mouseRelease(Diagram(*f), Qt::LeftButton, {}, iTabellen);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     EXPECT_EQ(f->Tilstand.Visning().FraMHz, 1.0);
     EXPECT_EQ(f->Tilstand.Visning().TilMHz, 30.0);
@@ -588,13 +592,13 @@ TEST_F(Diagramtest, DragUtAvDiagrammetAvbrytesUtenZoom)
 
 TEST_F(Diagramtest, BareVenstreknappensDobbeltklikk)
 {
-    f->BaandKnapper[3]->click();
-    QTest::mouseDClick(f->Diagram, Qt::MiddleButton, {}, Ved(7.1));
+    Baandknapper(*f)[3]->click();
+    QTest::mouseDClick(Diagram(*f), Qt::MiddleButton, {}, Ved(7.1));
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
-    QTest::mouseDClick(f->Diagram, Qt::RightButton, {}, Ved(7.1)); // a right press as ever
+    QTest::mouseDClick(Diagram(*f), Qt::RightButton, {}, Ved(7.1)); // a right press as ever
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
-    f->BaandKnapper[3]->click();
-    QTest::mouseDClick(f->Diagram, Qt::LeftButton, {}, Ved(7.1));
+    Baandknapper(*f)[3]->click();
+    QTest::mouseDClick(Diagram(*f), Qt::LeftButton, {}, Ved(7.1));
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
 }
 
@@ -602,11 +606,11 @@ TEST(Hovedvindu, SkalaetikettenVisesHel)
 {
     TTestvindu t;
     TMainForm& f = t.Start();
-    EXPECT_GE(f.SkalaEtikett->width(), f.SkalaEtikett->sizeHint().width());
-    EXPECT_GE(f.SkalaEtikett->width(), 90);
-    EXPECT_LE(f.SkalaEtikett->geometry().right(), f.SkalaValg->x());
-    EXPECT_GT(f.SkalaEtikett->x(), f.ZoomUtKnapp->geometry().right());
-    EXPECT_EQ(f.SkalaValg->geometry(), QRect(664, 8, 60, 24));
+    EXPECT_GE(SkalaEtikett(f)->width(), SkalaEtikett(f)->sizeHint().width());
+    EXPECT_GE(SkalaEtikett(f)->width(), 90);
+    EXPECT_LE(SkalaEtikett(f)->geometry().right(), SkalaValg(f)->x());
+    EXPECT_GT(SkalaEtikett(f)->x(), ZoomUtKnapp(f)->geometry().right());
+    EXPECT_EQ(SkalaValg(f)->geometry(), QRect(664, 8, 60, 24));
 }
 
 TEST(Hovedvindu, AlleKontrollerNaasVedMinsteStorrelse)
@@ -615,7 +619,7 @@ TEST(Hovedvindu, AlleKontrollerNaasVedMinsteStorrelse)
     // tool panel; at the usual size they stay at their places.
     TTestvindu t;
     TMainForm& f = t.Start();
-    const QList<QWidget*> kontroller = f.VerktoyPanel->findChildren<QWidget*>();
+    const QList<QWidget*> kontroller = PanelFor(AapneKnapp(f))->findChildren<QWidget*>();
     const auto alleSynlige = [&] {
         for (QWidget* w : kontroller) {
             const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
@@ -624,17 +628,17 @@ TEST(Hovedvindu, AlleKontrollerNaasVedMinsteStorrelse)
         }
         return true;
     };
-    const QRect diagramvalg = f.DiagramValg->geometry();
+    const QRect diagramvalg = DiagramValg(f)->geometry();
     f.resize(f.minimumSize());
     QApplication::processEvents();
     EXPECT_TRUE(alleSynlige());
-    EXPECT_EQ(f.VerktoyPanel->height(), 72);
-    EXPECT_EQ(f.VisDipperBoks->geometry().topLeft(), QPoint(8, 42));
-    EXPECT_LT(f.Diagram->mapTo(&f, QPoint(0, 0)).y(), f.height());
+    EXPECT_EQ(PanelFor(AapneKnapp(f))->height(), 72);
+    EXPECT_EQ(VisDipperBoks(f)->geometry().topLeft(), QPoint(8, 42));
+    EXPECT_LT(Diagram(f)->mapTo(&f, QPoint(0, 0)).y(), f.height());
     f.resize(1300, 820);
     QApplication::processEvents();
-    EXPECT_EQ(f.VerktoyPanel->height(), 40);
-    EXPECT_EQ(f.DiagramValg->geometry(), diagramvalg);
+    EXPECT_EQ(PanelFor(AapneKnapp(f))->height(), 40);
+    EXPECT_EQ(DiagramValg(f)->geometry(), diagramvalg);
     EXPECT_TRUE(alleSynlige());
 }
 
@@ -642,25 +646,25 @@ TEST_F(Diagramtest, HjulOverOgVedSidenAvPlottet)
 {
     const QPoint p = Ved(12.0);
     const double under = XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), p.x());
-    QWheelEvent inn(p, f->Diagram->mapToGlobal(p), {}, QPoint(0, 120), Qt::NoButton, {},
+    QWheelEvent inn(p, Diagram(*f)->mapToGlobal(p), {}, QPoint(0, 120), Qt::NoButton, {},
                     Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f->Diagram, &inn);
+    QApplication::sendEvent(Diagram(*f), &inn);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
     EXPECT_NEAR(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 29 * 0.8, 1e-9);
     EXPECT_NEAR(XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), p.x()), under, 1e-9);
 
-    QApplication::sendEvent(f->Diagram, &inn); // once more, so zooming out stays inside 1–30
+    QApplication::sendEvent(Diagram(*f), &inn); // once more, so zooming out stays inside 1–30
     const double midt = (f->Tilstand.Visning().FraMHz + f->Tilstand.Visning().TilMHz) / 2;
     const QPoint utenfor(f->Utforming().Plott.Left - 10, p.y());
-    QWheelEvent ut(utenfor, f->Diagram->mapToGlobal(utenfor), {}, QPoint(0, -120), Qt::NoButton,
+    QWheelEvent ut(utenfor, Diagram(*f)->mapToGlobal(utenfor), {}, QPoint(0, -120), Qt::NoButton,
                    {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f->Diagram, &ut);
+    QApplication::sendEvent(Diagram(*f), &ut);
     EXPECT_NEAR((f->Tilstand.Visning().FraMHz + f->Tilstand.Visning().TilMHz) / 2, midt, 1e-9);
 }
 
 TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
 {
-    QTest::mouseMove(f->Diagram, Ved(3.0));
+    QTest::mouseMove(Diagram(*f), Ved(3.0));
     const QString tekst = f->Statustekst();
     const QString vent = QString::fromStdString(
         "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), Ved(3.0).x())) + " MHz     a: SWR ");
@@ -668,16 +672,16 @@ TEST_F(Diagramtest, AvlesningMedSkjulteFilerOgFilerSomIkkeRekker)
     EXPECT_TRUE(tekst.contains("     a: SWR ")) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(" b: SWR")) << "b starts at 5 MHz";
 
-    QTest::mouseMove(f->Diagram, Ved(8.0));
+    QTest::mouseMove(Diagram(*f), Ved(8.0));
     EXPECT_TRUE(f->Statustekst().contains("     b: SWR "));
     SettKryss(*f, 1, false);
     EXPECT_FALSE(f->Tilstand.Filer()[1]->Valg.Vis);
-    QTest::mouseMove(f->Diagram, Ved(8.5));
+    QTest::mouseMove(Diagram(*f), Ved(8.5));
     EXPECT_FALSE(f->Statustekst().contains(" b: SWR"));
 
-    f->FjernAlleKnapp->click();
-    f->Diagram->repaint();
-    QTest::mouseMove(f->Diagram, Ved(7.1));
+    FjernAlleKnapp(*f)->click();
+    Diagram(*f)->repaint();
+    QTest::mouseMove(Diagram(*f), Ved(7.1));
     EXPECT_EQ(f->Statustekst().toStdString(),
               "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), Ved(7.1).x())) + " MHz");
 }
@@ -690,8 +694,8 @@ TEST(Deling, KopierTabellOgLagreDiagram)
 {
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("a.s1p")});
-    f.Tabell->setFocus();
-    QTest::keyClick(f.Tabell, Qt::Key_C, Qt::ControlModifier);
+    Tabell(f)->setFocus();
+    QTest::keyClick(Tabell(f), Qt::Key_C, Qt::ControlModifier);
     const QStringList linjer = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_EQ(linjer.size(), 6); // five rows and the final line end
     EXPECT_EQ(linjer[0], QStringLiteral("Fil\t80 m\t60 m\t40 m\t30 m\t20 m\t17 m\t15 m\t12 m\t10 m"));
@@ -704,7 +708,7 @@ TEST(Deling, KopierTabellOgLagreDiagram)
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(t.Dialoger->Mapper.last(), QStringLiteral("/et/sted/"));
     const QImage b(png);
-    EXPECT_EQ(b.size(), f.Diagram->size());
+    EXPECT_EQ(b.size(), Diagram(f)->size());
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
 }
 
@@ -712,8 +716,8 @@ TEST(Deling, KopiertTabellBeholderFormenMedTabOgLinjeskiftINavnet)
 {
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("a\tb\nc.s1p")});
-    f.Tabell->setFocus();
-    QTest::keyClick(f.Tabell, Qt::Key_C, Qt::ControlModifier);
+    Tabell(f)->setFocus();
+    QTest::keyClick(Tabell(f), Qt::Key_C, Qt::ControlModifier);
     const QStringList linjer = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_EQ(linjer.size(), 6);
     for (const QString& l : linjer.mid(0, 5))
@@ -912,9 +916,9 @@ TEST(Lasting, TidsstempelINavnetVisesHelt)
     const QString b = t.Antenne("dipol 2024-05-01T14:10:00.s1p");
     TMainForm& f = t.Start({a, b});
     EXPECT_EQ(Radtekst(f, 0, 0), QStringLiteral("dipol 2024-05-01T12:30:00"));
-    EXPECT_EQ(f.AValg->currentText(), QStringLiteral("dipol 2024-05-01T12:30:00"));
-    EXPECT_EQ(f.BValg->currentText(), QStringLiteral("dipol 2024-05-01T14:10:00"));
-    EXPECT_EQ(f.Tabell->Celle(0, 3), QStringLiteral("B  dipol 2024-05-01T14:10:00:  dipp MHz / SWR"));
+    EXPECT_EQ(AValg(f)->currentText(), QStringLiteral("dipol 2024-05-01T12:30:00"));
+    EXPECT_EQ(BValg(f)->currentText(), QStringLiteral("dipol 2024-05-01T14:10:00"));
+    EXPECT_EQ(Tabell(f)->Celle(0, 3), QStringLiteral("B  dipol 2024-05-01T14:10:00:  dipp MHz / SWR"));
 }
 
 TEST(Deling, VerktoytipsForteller)

@@ -4,6 +4,7 @@
 #include "support/filer.h"
 #include "support/vindu.h"
 #include "window/graatekst.h"
+#include "window/resultatpanel.h"
 #include "tekst/resultater.h"
 #include "window/rutenett.h"
 
@@ -111,13 +112,13 @@ struct Tabelltest : ::testing::Test {
         QImage b(118, 22, QImage::Format_RGB32);
         b.fill(Qt::magenta);
         QPainter m(&b);
-        f->TabellTegnCelle(m, k, r, QRect(0, 0, 117, 21));
+        Tabell(*f)->VedTegnCelle(m, k, r, QRect(0, 0, 117, 21)); // as the table draws it
         return b;
     }
     QColor Bakgrunn(int k, int r) { return Celle(k, r).pixelColor(2, 2); }
     void Klikk(Qt::MouseButton knapp, int k, int r)
     {
-        QTest::mouseClick(f->Tabell->viewport(), knapp, {}, f->Tabell->Cellerekt(k, r).center());
+        QTest::mouseClick(Tabell(*f)->viewport(), knapp, {}, Tabell(*f)->Cellerekt(k, r).center());
     }
 };
 
@@ -134,7 +135,7 @@ TEST_F(Tabelltest, BakgrunnEtterRegel)
     EXPECT_EQ(Celle(4, 2).pixelColor(50, 20), QColor(200, 200, 200)); // separator on the last line
     EXPECT_EQ(Celle(4, 1).pixelColor(50, 20), p.color(QPalette::Base));
     EXPECT_EQ(Celle(0, 1).pixelColor(10, 10), Filfarge(0)); // swatch
-    f->ZoomInnKnapp->click();
+    ZoomInnKnapp(*f)->click();
     EXPECT_EQ(Bakgrunn(3, 1), p.color(QPalette::Base)); // no column after a zoom
 }
 
@@ -176,14 +177,14 @@ TEST_F(Tabelltest, GraaTekstKanLeses)
         sjekk(t);
     f->VelgBaand(3); // the dip outside its band now in the light-blue column
     sjekk({"dipp utenfor båndet i valgt kolonne", 4, 1});
-    EXPECT_GE(Kontrast(f->ForklaringEtikett->palette().color(QPalette::WindowText),
-                       f->ABPanel->palette().color(QPalette::Window)),
+    EXPECT_GE(Kontrast(ForklaringEtikett(*f)->palette().color(QPalette::WindowText),
+                       PanelFor(AValg(*f))->palette().color(QPalette::Window)),
               4.5);
 }
 
 TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
 {
-    const QColor graa = f->Graatekst();
+    const QColor graa = Graatekst(f->palette());
     const QColor svart = f->palette().color(QPalette::Text);
     EXPECT_TRUE(HarFarge(Celle(0, 1), svart));
     SettKryss(*f, 0, false);
@@ -193,10 +194,10 @@ TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
     EXPECT_FALSE(HarFarge(Celle(0, 1), svart));
 
     // The synthetic antenna's 30 m dip lies below the band, in parentheses.
-    ASSERT_TRUE(f->Tabell->Celle(4, 1).startsWith('(')) << S(f->Tabell->Celle(4, 1));
+    ASSERT_TRUE(Tabell(*f)->Celle(4, 1).startsWith('(')) << S(Tabell(*f)->Celle(4, 1));
     EXPECT_TRUE(HarFarge(Celle(4, 1), graa));
     EXPECT_FALSE(HarFarge(Celle(4, 1), svart));
-    ASSERT_FALSE(f->Tabell->Celle(3, 1).startsWith('('));
+    ASSERT_FALSE(Tabell(*f)->Celle(3, 1).startsWith('('));
     EXPECT_TRUE(HarFarge(Celle(3, 1), svart));
 }
 
@@ -208,7 +209,7 @@ TEST_F(Tabelltest, KlikkIBaandkolonner)
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
     Klikk(Qt::LeftButton, 3, 5); // a comparison row selects as well
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
-    EXPECT_TRUE(f->BaandKnapper[3]->isChecked());
+    EXPECT_TRUE(Baandknapper(*f)[3]->isChecked());
     EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, SokFra(2));
 
     // The selected column again: nothing happens, not even a fresh band window.
@@ -216,7 +217,7 @@ TEST_F(Tabelltest, KlikkIBaandkolonner)
     Klikk(Qt::LeftButton, 3, 0);
     EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, 7.0);
 
-    f->ZoomUtKnapp->click();
+    ZoomUtKnapp(*f)->click();
     Klikk(Qt::LeftButton, 3, 2);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, SokFra(2));
@@ -224,16 +225,20 @@ TEST_F(Tabelltest, KlikkIBaandkolonner)
 
 TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
 {
-    EXPECT_EQ(S(f->Tabell->Celle(0, 1)), "A  a:  dipp MHz / SWR");
-    EXPECT_EQ(S(f->Tabell->Celle(0, 3)), "B  b:  dipp MHz / SWR");
-    f->AValg->setCurrentIndex(1);
-    emit f->AValg->activated(1);
-    EXPECT_EQ(S(f->Tabell->Celle(0, 1)), "    a:  dipp MHz / SWR");
-    EXPECT_EQ(S(f->Tabell->Celle(0, 3)), "B  b:  dipp MHz / SWR");
-    EXPECT_EQ(S(f->Tabell->Celle(0, 5)), "B − A: velg to filer");
+    EXPECT_EQ(S(Tabell(*f)->Celle(0, 1)), "A  a:  dipp MHz / SWR");
+    EXPECT_EQ(S(Tabell(*f)->Celle(0, 3)), "B  b:  dipp MHz / SWR");
+    AValg(*f)->setCurrentIndex(1);
+    emit AValg(*f)->activated(1);
+    EXPECT_EQ(S(Tabell(*f)->Celle(0, 1)), "    a:  dipp MHz / SWR");
+    EXPECT_EQ(S(Tabell(*f)->Celle(0, 3)), "B  b:  dipp MHz / SWR");
+    EXPECT_EQ(S(Tabell(*f)->Celle(0, 5)), "B − A: velg to filer");
 
     // A refill of the list leaves the check marks as they are.
-    f->Oppfrisk();
+    {
+        const TTilstand::TSamling samlet(f->Tilstand);
+        f->Tilstand.Flytt(0, 1);
+        f->Tilstand.Flytt(1, 0);
+    }
     EXPECT_TRUE(f->Tilstand.Filer()[0]->Valg.Vis);
     EXPECT_EQ(Kryss(*f, 0), Qt::Checked);
 }
@@ -241,30 +246,30 @@ TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)
 TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
 {
     // Ticked with a real click: a third row per file and a third comparison row.
-    QTest::mouseClick(f->VisBaandbreddeBoks, Qt::LeftButton, {},
-                      QPoint(8, f->VisBaandbreddeBoks->height() / 2));
-    ASSERT_TRUE(f->VisBaandbreddeBoks->isChecked());
-    ASSERT_EQ(f->Tabell->Rader(), 3 * 2 + 4);
-    EXPECT_EQ(f->Tabell->Celle(0, 3), QStringLiteral("SWR ≤ 2 / ≤ 1,5 (kHz)"));
-    EXPECT_EQ(f->Tabell->Celle(3, 3), QStringLiteral("156 / 103"));
-    EXPECT_EQ(f->Tabell->Celle(0, 9), QStringLiteral("B − A: båndbredde SWR ≤ 2 (kHz)"));
+    QTest::mouseClick(VisBaandbreddeBoks(*f), Qt::LeftButton, {},
+                      QPoint(8, VisBaandbreddeBoks(*f)->height() / 2));
+    ASSERT_TRUE(VisBaandbreddeBoks(*f)->isChecked());
+    ASSERT_EQ(Tabell(*f)->Rader(), 3 * 2 + 4);
+    EXPECT_EQ(Tabell(*f)->Celle(0, 3), QStringLiteral("SWR ≤ 2 / ≤ 1,5 (kHz)"));
+    EXPECT_EQ(Tabell(*f)->Celle(3, 3), QStringLiteral("156 / 103"));
+    EXPECT_EQ(Tabell(*f)->Celle(0, 9), QStringLiteral("B − A: båndbredde SWR ≤ 2 (kHz)"));
     QFont fet = f->font();
     fet.setBold(true);
-    EXPECT_GE(f->Tabell->Kolonnebredde(0),
-              QFontMetrics(fet).horizontalAdvance(f->Tabell->Celle(0, 9)) + 6) << "shown whole";
-    EXPECT_EQ(f->Tabell->Celle(3, 9), QStringLiteral("+0")); // two copies of one antenna
+    EXPECT_GE(Tabell(*f)->Kolonnebredde(0),
+              QFontMetrics(fet).horizontalAdvance(Tabell(*f)->Celle(0, 9)) + 6) << "shown whole";
+    EXPECT_EQ(Tabell(*f)->Celle(3, 9), QStringLiteral("+0")); // two copies of one antenna
 
     // This antenna's 80 m dip lies outside the band, with no width under SWR 2 (see the test
     // below for one that has a width).
-    ASSERT_TRUE(f->Tabell->Celle(4, 1).startsWith('('));
-    EXPECT_EQ(f->Tabell->Celle(4, 3), QStringLiteral("–"));
+    ASSERT_TRUE(Tabell(*f)->Celle(4, 1).startsWith('('));
+    EXPECT_EQ(Tabell(*f)->Celle(4, 3), QStringLiteral("–"));
 
     // A band cell's tooltip names the resonance; column 0 keeps the table's own.
-    EXPECT_EQ(f->Celletips(3, 2), QStringLiteral("Resonans (X = 0): ingen i søkevinduet"));
-    EXPECT_TRUE(f->Celletips(0, 1).isEmpty());
-    const QPoint midt = f->Tabell->Cellerekt(3, 2).center();
-    QHelpEvent hjelp(QEvent::ToolTip, midt, f->Tabell->viewport()->mapToGlobal(midt));
-    QApplication::sendEvent(f->Tabell->viewport(), &hjelp);
+    EXPECT_EQ(Celletips(*f, 3, 2), QStringLiteral("Resonans (X = 0): ingen i søkevinduet"));
+    EXPECT_TRUE(Celletips(*f, 0, 1).isEmpty());
+    const QPoint midt = Tabell(*f)->Cellerekt(3, 2).center();
+    QHelpEvent hjelp(QEvent::ToolTip, midt, Tabell(*f)->viewport()->mapToGlobal(midt));
+    QApplication::sendEvent(Tabell(*f)->viewport(), &hjelp);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Resonans (X = 0): ingen i søkevinduet"));
 
     // Clicks in a band column of the new rows select the band, as in any row.
@@ -273,11 +278,11 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
 
     t.Lukk();
     TMainForm& g = t.Start();
-    EXPECT_TRUE(g.VisBaandbreddeBoks->isChecked());
-    EXPECT_EQ(g.Tabell->Rader(), 3 * 2 + 4);
-    g.VisBaandbreddeBoks->click();
-    EXPECT_EQ(g.Tabell->Rader(), 2 * 2 + 3);
-    EXPECT_TRUE(g.Celletips(3, 2).isEmpty());
+    EXPECT_TRUE(VisBaandbreddeBoks(g)->isChecked());
+    EXPECT_EQ(Tabell(g)->Rader(), 3 * 2 + 4);
+    VisBaandbreddeBoks(g)->click();
+    EXPECT_EQ(Tabell(g)->Rader(), 2 * 2 + 3);
+    EXPECT_TRUE(Celletips(g, 3, 2).isEmpty());
 }
 
 TEST(Tabellnavn, AogBHeleEllerForkortetIMidtenMedTips)
@@ -292,25 +297,24 @@ TEST(Tabellnavn, AogBHeleEllerForkortetIMidtenMedTips)
     QFont fet = f.font();
     fet.setBold(true);
     const QFontMetrics maal(fet);
-    EXPECT_GE(f.Tabell->Kolonnebredde(0) - 28, maal.horizontalAdvance(f.Tabell->Celle(0, 1)));
-    EXPECT_FALSE(f.NavnForkortet(1));
-    EXPECT_TRUE(f.Celletips(0, 1).isEmpty());
-    EXPECT_EQ(f.Tabell->Kolonnebredde(0), 300);
-    ASSERT_TRUE(f.NavnForkortet(3));
-    EXPECT_TRUE(f.Celletips(0, 3).contains(QString::fromStdString(lang))) << f.Celletips(0, 3).toStdString();
-    EXPECT_TRUE(f.Celletips(0, 5).isEmpty());
+    EXPECT_GE(Tabell(f)->Kolonnebredde(0) - 28, maal.horizontalAdvance(Tabell(f)->Celle(0, 1)));
+    EXPECT_TRUE(Celletips(f, 0, 1).isEmpty());
+    EXPECT_EQ(Tabell(f)->Kolonnebredde(0), 300);
+    ASSERT_FALSE(Celletips(f, 0, 3).isEmpty()) << "a shortened name has its tooltip";
+    EXPECT_TRUE(Celletips(f, 0, 3).contains(QString::fromStdString(lang))) << Celletips(f, 0, 3).toStdString();
+    EXPECT_TRUE(Celletips(f, 0, 5).isEmpty());
 
     QImage bilde(10, 10, QImage::Format_RGB32);
     QPainter maler(&bilde);
     TLerret lerret(maler);
     lerret.SettFont(f.font().family(), f.font().pointSize(), true, Qt::black);
-    const int rom = f.Tabell->Kolonnebredde(0) - 28;
-    const QString vist = f.Navnetekst(lerret, f.Tabell->Celle(0, 3), rom);
+    const int rom = Tabell(f)->Kolonnebredde(0) - 28;
+    const QString vist = Navnetekst(lerret, Tabell(f)->Celle(0, 3), rom);
     EXPECT_TRUE(vist.startsWith(QStringLiteral("B  en anten"))) << vist.toStdString();
     EXPECT_TRUE(vist.endsWith(QStringLiteral("-01:  dipp MHz / SWR"))) << vist.toStdString();
     EXPECT_TRUE(vist.contains(QStringLiteral("…"))) << vist.toStdString();
     EXPECT_LE(lerret.Tekstbredde(vist), rom);
-    EXPECT_EQ(f.Navnetekst(lerret, f.Tabell->Celle(0, 1), rom), f.Tabell->Celle(0, 1));
+    EXPECT_EQ(Navnetekst(lerret, Tabell(f)->Celle(0, 1), rom), Tabell(f)->Celle(0, 1));
 }
 
 TEST(Tabellfarger, BreddenTilEnDippUtenforBaandetErGraa)
@@ -330,15 +334,15 @@ TEST(Tabellfarger, BreddenTilEnDippUtenforBaandetErGraa)
         }
     }
     TMainForm& f = t.StartMedStier({sti});
-    f.VisBaandbreddeBoks->click();
-    ASSERT_TRUE(f.Tabell->Celle(3, 1).startsWith('(')) << f.Tabell->Celle(3, 1).toStdString();
-    ASSERT_NE(f.Tabell->Celle(3, 3), QStringLiteral("–"));
+    VisBaandbreddeBoks(f)->click();
+    ASSERT_TRUE(Tabell(f)->Celle(3, 1).startsWith('(')) << Tabell(f)->Celle(3, 1).toStdString();
+    ASSERT_NE(Tabell(f)->Celle(3, 3), QStringLiteral("–"));
     QImage b(118, 22, QImage::Format_RGB32);
     b.fill(Qt::magenta);
     QPainter m(&b);
-    f.TabellTegnCelle(m, 3, 3, QRect(0, 0, 117, 21));
+    Tabell(f)->VedTegnCelle(m, 3, 3, QRect(0, 0, 117, 21)); // as the table draws it
     m.end();
-    EXPECT_TRUE(HarFarge(b, f.Graatekst()));
+    EXPECT_TRUE(HarFarge(b, Graatekst(f.palette())));
 }
 
 } // namespace

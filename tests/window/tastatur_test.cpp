@@ -33,7 +33,7 @@ struct Tastaturtest : ::testing::Test {
     {
         f = &t.Start({t.Antenne("a.s1p"), t.Antenne("b.s1p", 300, 3.0, 25.0)});
         QApplication::setActiveWindow(f);
-        f->Diagram->repaint();
+        Diagram(*f)->repaint();
     }
     void Tast(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(w, k, m); }
 };
@@ -47,7 +47,7 @@ TEST_F(Tastaturtest, Hurtigtaster)
 
     Tast(f, Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
-    EXPECT_TRUE(f->BaandKnapper[3]->isChecked());
+    EXPECT_TRUE(Baandknapper(*f)[3]->isChecked());
     Tast(f, Qt::Key_9, Qt::AltModifier);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 8);
     Tast(f, Qt::Key_0, Qt::ControlModifier);
@@ -62,7 +62,7 @@ TEST_F(Tastaturtest, Hurtigtaster)
     // the impedance view the ohm axis twice or half as wide, the SWR scale left alone.
     Tast(f, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 20.0);
-    EXPECT_EQ(f->SkalaValg->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(SkalaValg(*f)->currentText(), QStringLiteral("20"));
     for (int i = 0; i < 3; ++i)
         Tast(f, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 50.0);
@@ -87,27 +87,27 @@ TEST_F(Tastaturtest, Hurtigtaster)
     EXPECT_TRUE(t.Dialoger->Info[1].startsWith("<table")) << "a table lines the columns up";
 
     // Delete and Space in the file list; elsewhere Delete does nothing.
-    Tast(f->Tabell, Qt::Key_Delete);
+    Tast(Tabell(*f), Qt::Key_Delete);
     EXPECT_EQ(f->Tilstand.Filer().size(), 2u);
-    f->FilVisning->setFocus();
-    f->FilVisning->setCurrentIndex(Filrad(*f, 0));
-    Tast(f->FilVisning, Qt::Key_Space);
+    FilVisning(*f)->setFocus();
+    FilVisning(*f)->setCurrentIndex(Filrad(*f, 0));
+    Tast(FilVisning(*f), Qt::Key_Space);
     EXPECT_FALSE(f->Tilstand.Filer()[0]->Valg.Vis);
-    Tast(f->FilVisning, Qt::Key_Space);
+    Tast(FilVisning(*f), Qt::Key_Space);
     EXPECT_TRUE(f->Tilstand.Filer()[0]->Valg.Vis);
     // Alt+Down and Alt+Up move the file in the list; its selection and B go with it.
     ASSERT_EQ(f->Tilstand.B(), 1);
-    Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier);
+    Tast(FilVisning(*f), Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(f->Tilstand.Filer()[1]->Visningsnavn(), "a");
     EXPECT_EQ(Radtekst(*f, 1, 0), QStringLiteral("a"));
-    EXPECT_EQ(f->ValgtRad(), 1);
-    EXPECT_EQ(f->BValg->currentText(), QStringLiteral("b"));
+    EXPECT_EQ(ValgtRad(*f), 1);
+    EXPECT_EQ(BValg(*f)->currentText(), QStringLiteral("b"));
     EXPECT_EQ(f->Tilstand.B(), 0);
-    Tast(f->FilVisning, Qt::Key_Down, Qt::AltModifier); // already last
+    Tast(FilVisning(*f), Qt::Key_Down, Qt::AltModifier); // already last
     EXPECT_EQ(f->Tilstand.Filer()[1]->Visningsnavn(), "a");
-    Tast(f->FilVisning, Qt::Key_Up, Qt::AltModifier);
+    Tast(FilVisning(*f), Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(f->Tilstand.Filer()[0]->Visningsnavn(), "a");
-    Tast(f->FilVisning, Qt::Key_Delete);
+    Tast(FilVisning(*f), Qt::Key_Delete);
     ASSERT_EQ(f->Tilstand.Filer().size(), 1u);
     EXPECT_EQ(f->Tilstand.Filer()[0]->Visningsnavn(), "b");
 
@@ -118,12 +118,12 @@ TEST_F(Tastaturtest, Hurtigtaster)
 
 TEST_F(Tastaturtest, MarkorenIDiagrammet)
 {
-    f->Diagram->setFocus();
+    Diagram(*f)->setFocus();
     const TRekt& p = f->Utforming().Plott;
-    Tast(f->Diagram, Qt::Key_Right);
+    Tast(Diagram(*f), Qt::Key_Right);
     EXPECT_TRUE(f->Peker.MusOver);
     EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 + 1);
-    Tast(f->Diagram, Qt::Key_Left, Qt::ShiftModifier);
+    Tast(Diagram(*f), Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(f->Peker.MusX, (p.Left + p.Right) / 2 - 9);
     const std::string avlesning =
         "f = " + FormaterMHz(XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), f->Peker.MusX)) + " MHz";
@@ -131,26 +131,26 @@ TEST_F(Tastaturtest, MarkorenIDiagrammet)
         << f->Statustekst().toStdString();
 
     const double fra = f->Tilstand.Visning().FraMHz;
-    Tast(f->Diagram, Qt::Key_Plus);
+    Tast(Diagram(*f), Qt::Key_Plus);
     EXPECT_NEAR(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 29 * 0.8, 1e-9);
     for (int i = 0; i < 4; ++i) // room on both sides for a step of half the view
-        Tast(f->Diagram, Qt::Key_Plus);
-    Tast(f->Diagram, Qt::Key_PageUp);
+        Tast(Diagram(*f), Qt::Key_Plus);
+    Tast(Diagram(*f), Qt::Key_PageUp);
     EXPECT_GT(f->Tilstand.Visning().FraMHz, fra);
     const double bredde = f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz;
     const double nede = f->Tilstand.Visning().FraMHz;
-    Tast(f->Diagram, Qt::Key_PageDown);
+    Tast(Diagram(*f), Qt::Key_PageDown);
     EXPECT_NEAR(f->Tilstand.Visning().FraMHz, nede - bredde / 2, 1e-9);
 
     // Escape ends a drag begun with the mouse; its release then zooms nothing.
     const QPoint start(f->Peker.MusX, (p.Top + p.Bottom) / 2);
-    QTest::mousePress(f->Diagram, Qt::LeftButton, {}, start);
-    QTest::mouseMove(f->Diagram, start + QPoint(80, 0));
+    QTest::mousePress(Diagram(*f), Qt::LeftButton, {}, start);
+    QTest::mouseMove(Diagram(*f), start + QPoint(80, 0));
     ASSERT_TRUE(f->Peker.Drar);
     const double foerFra = f->Tilstand.Visning().FraMHz;
-    Tast(f->Diagram, Qt::Key_Escape);
+    Tast(Diagram(*f), Qt::Key_Escape);
     EXPECT_FALSE(f->Peker.Drar);
-    QTest::mouseRelease(f->Diagram, Qt::LeftButton, {}, start + QPoint(80, 0));
+    QTest::mouseRelease(Diagram(*f), Qt::LeftButton, {}, start + QPoint(80, 0));
     EXPECT_EQ(f->Tilstand.Visning().FraMHz, foerFra);
 }
 
@@ -158,10 +158,10 @@ TEST_F(Tastaturtest, TabRekkefolge)
 {
     const QList<QWidget*> r = f->Tabrekkefolge();
     ASSERT_EQ(r.size(), 10 + 10 + 5);
-    EXPECT_EQ(r.first(), f->AapneKnapp);
-    EXPECT_EQ(r[9], f->DiagramValg);
-    EXPECT_EQ(r[20], f->Diagram);
-    EXPECT_EQ(r.last(), f->Tabell);
+    EXPECT_EQ(r.first(), AapneKnapp(*f));
+    EXPECT_EQ(r[9], DiagramValg(*f));
+    EXPECT_EQ(r[20], Diagram(*f));
+    EXPECT_EQ(r.last(), Tabell(*f));
     // Tab from each control reaches the next one in the list.
     for (qsizetype i = 0; i + 1 < r.size(); ++i) {
         QWidget* w = r[i]->nextInFocusChain();
@@ -176,55 +176,55 @@ TEST_F(Tastaturtest, TabellensCelleMedTastaturet)
     // The arrow keys move a framed cell, Enter on a band's column selects the band, and the cell's
     // tooltip (the resonance, with the bandwidth shown) is its description for a screen reader.
     f->VisBaandbredde(true);
-    f->Tabell->setFocus();
-    f->Tabell->SettAktivCelle(0, 1);
-    Tast(f->Tabell, Qt::Key_Right);
-    Tast(f->Tabell, Qt::Key_Right);
-    Tast(f->Tabell, Qt::Key_Right);
-    Tast(f->Tabell, Qt::Key_Down);
-    EXPECT_EQ(f->Tabell->AktivKolonne(), 3);
-    EXPECT_EQ(f->Tabell->AktivRad(), 2);
-    const QImage bilde = f->Tabell->viewport()->grab().toImage();
-    const QRect c = f->Tabell->Cellerekt(3, 2);
-    EXPECT_EQ(bilde.pixelColor(c.center().x(), c.top() + 1), f->Tabell->palette().color(QPalette::Highlight));
-    Tast(f->Tabell, Qt::Key_Return);
+    Tabell(*f)->setFocus();
+    Tabell(*f)->SettAktivCelle(0, 1);
+    Tast(Tabell(*f), Qt::Key_Right);
+    Tast(Tabell(*f), Qt::Key_Right);
+    Tast(Tabell(*f), Qt::Key_Right);
+    Tast(Tabell(*f), Qt::Key_Down);
+    EXPECT_EQ(Tabell(*f)->AktivKolonne(), 3);
+    EXPECT_EQ(Tabell(*f)->AktivRad(), 2);
+    const QImage bilde = Tabell(*f)->viewport()->grab().toImage();
+    const QRect c = Tabell(*f)->Cellerekt(3, 2);
+    EXPECT_EQ(bilde.pixelColor(c.center().x(), c.top() + 1), Tabell(*f)->palette().color(QPalette::Highlight));
+    Tast(Tabell(*f), Qt::Key_Return);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
-    Tast(f->Tabell, Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(f->Tabell->AktivKolonne(), 0);
-    EXPECT_EQ(f->Tabell->AktivRad(), 0);
+    Tast(Tabell(*f), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Tabell(*f)->AktivKolonne(), 0);
+    EXPECT_EQ(Tabell(*f)->AktivRad(), 0);
 
-    QAccessibleTableInterface* t2 = QAccessible::queryAccessibleInterface(f->Tabell)->tableInterface();
+    QAccessibleTableInterface* t2 = QAccessible::queryAccessibleInterface(Tabell(*f))->tableInterface();
     ASSERT_TRUE(t2);
-    EXPECT_EQ(t2->cellAt(2, 3)->text(QAccessible::Description), f->Celletips(3, 2));
-    EXPECT_TRUE(f->Celletips(3, 2).startsWith("Resonans (X = 0)"));
+    EXPECT_EQ(t2->cellAt(2, 3)->text(QAccessible::Description), Celletips(*f, 3, 2));
+    EXPECT_TRUE(Celletips(*f, 3, 2).startsWith("Resonans (X = 0)"));
     EXPECT_TRUE(t2->cellAt(0, 0)->state().focused);
 
     // A click moves the cell: Left then Enter act from the clicked one, 20 m's column to 30 m's.
-    const QRect tjue = f->Tabell->Cellerekt(5, 1);
-    QTest::mouseClick(f->Tabell->viewport(), Qt::LeftButton, {}, tjue.center());
+    const QRect tjue = Tabell(*f)->Cellerekt(5, 1);
+    QTest::mouseClick(Tabell(*f)->viewport(), Qt::LeftButton, {}, tjue.center());
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 4);
-    EXPECT_EQ(f->Tabell->AktivKolonne(), 5);
-    EXPECT_EQ(f->Tabell->AktivRad(), 1);
-    Tast(f->Tabell, Qt::Key_Left);
-    Tast(f->Tabell, Qt::Key_Return);
+    EXPECT_EQ(Tabell(*f)->AktivKolonne(), 5);
+    EXPECT_EQ(Tabell(*f)->AktivRad(), 1);
+    Tast(Tabell(*f), Qt::Key_Left);
+    Tast(Tabell(*f), Qt::Key_Return);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 3);
     // A column's edge dragged in the header is no click on a cell.
-    const int kant = f->Tabell->Cellerekt(2, 0).right() + 1;
-    QTest::mousePress(f->Tabell->viewport(), Qt::LeftButton, {}, QPoint(kant, 5));
-    QTest::mouseRelease(f->Tabell->viewport(), Qt::LeftButton, {}, QPoint(kant + 10, 5));
-    EXPECT_EQ(f->Tabell->AktivKolonne(), 4);
-    EXPECT_EQ(f->Tabell->AktivRad(), 1);
+    const int kant = Tabell(*f)->Cellerekt(2, 0).right() + 1;
+    QTest::mousePress(Tabell(*f)->viewport(), Qt::LeftButton, {}, QPoint(kant, 5));
+    QTest::mouseRelease(Tabell(*f)->viewport(), Qt::LeftButton, {}, QPoint(kant + 10, 5));
+    EXPECT_EQ(Tabell(*f)->AktivKolonne(), 4);
+    EXPECT_EQ(Tabell(*f)->AktivRad(), 1);
 }
 
 TEST_F(Tastaturtest, Hjelpemidler)
 {
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->AapneKnapp)->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(AapneKnapp(*f))->text(QAccessible::Name),
               QStringLiteral("Åpne..."));
     // A selector is named by its label, tied to it as the label of its relation.
-    for (const auto& [valg, navn] : {std::pair{f->SkalaValg, QStringLiteral("SWR-skala 1 til:")},
-                                     std::pair{f->DiagramValg, QStringLiteral("Diagram:")},
-                                     std::pair{f->BValg, QStringLiteral("Forskjell: B =")},
-                                     std::pair{f->AValg, QStringLiteral("minus A =")}}) {
+    for (const auto& [valg, navn] : {std::pair{SkalaValg(*f), QStringLiteral("SWR-skala 1 til:")},
+                                     std::pair{DiagramValg(*f), QStringLiteral("Diagram:")},
+                                     std::pair{BValg(*f), QStringLiteral("Forskjell: B =")},
+                                     std::pair{AValg(*f), QStringLiteral("minus A =")}}) {
         EXPECT_EQ(valg->accessibleName(), navn);
         const auto relasjoner =
             QAccessible::queryAccessibleInterface(valg)->relations(QAccessible::Label);
@@ -232,33 +232,33 @@ TEST_F(Tastaturtest, Hjelpemidler)
         EXPECT_EQ(relasjoner[0].first->text(QAccessible::Name).simplified(), navn);
     }
 
-    QAccessibleInterface* tabell = QAccessible::queryAccessibleInterface(f->Tabell);
+    QAccessibleInterface* tabell = QAccessible::queryAccessibleInterface(Tabell(*f));
     ASSERT_TRUE(tabell);
     EXPECT_EQ(tabell->role(), QAccessible::Table);
     QAccessibleTableInterface* t2 = tabell->tableInterface();
     ASSERT_TRUE(t2);
-    EXPECT_EQ(t2->rowCount(), f->Tabell->Rader());
+    EXPECT_EQ(t2->rowCount(), Tabell(*f)->Rader());
     EXPECT_EQ(t2->columnCount(), 10);
     EXPECT_EQ(t2->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("40 m"));
     EXPECT_EQ(t2->cellAt(0, 3)->role(), QAccessible::ColumnHeader);
     QAccessibleInterface* celle = t2->cellAt(1, 3);
-    EXPECT_EQ(celle->text(QAccessible::Name), f->Tabell->Celle(3, 1));
+    EXPECT_EQ(celle->text(QAccessible::Name), Tabell(*f)->Celle(3, 1));
     QAccessibleTableCellInterface* c = celle->tableCellInterface();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("40 m"));
-    EXPECT_EQ(c->rowHeaderCells().value(0)->text(QAccessible::Name), f->Tabell->Celle(0, 1));
+    EXPECT_EQ(c->rowHeaderCells().value(0)->text(QAccessible::Name), Tabell(*f)->Celle(0, 1));
     EXPECT_TRUE(t2->selectedColumns().isEmpty());
     f->VelgBaand(2);
     EXPECT_EQ(t2->selectedColumns(), QList<int>{3});
     EXPECT_TRUE(c->isSelected());
 
-    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(f->Diagram);
+    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(Diagram(*f));
     ASSERT_TRUE(diagram);
-    f->Diagram->setFocus();
-    Tast(f->Diagram, Qt::Key_Right);
+    Diagram(*f)->setFocus();
+    Tast(Diagram(*f), Qt::Key_Right);
     EXPECT_TRUE(diagram->text(QAccessible::Value).startsWith("f = "));
     EXPECT_EQ(diagram->text(QAccessible::Value), f->Statustekst());
-    f->Diagram->repaint();
+    Diagram(*f)->repaint();
     EXPECT_EQ(diagram->text(QAccessible::Description), QStringLiteral("40 m (7,000–7,200 MHz)"));
 }
 

@@ -33,26 +33,26 @@ void Skriv(const QString& sti, const std::string& tekst)
 
 void Velg(TMainForm& f, int indeks)
 {
-    f.DiagramValg->setCurrentIndex(indeks);
-    emit f.DiagramValg->activated(indeks);
+    DiagramValg(f)->setCurrentIndex(indeks);
+    emit DiagramValg(f)->activated(indeks);
 }
 
 TEST(Diagramvisninger, VelgerenSitterEtterAvkryssingsboksene)
 {
     TTestvindu t;
     TMainForm& f = t.Start();
-    EXPECT_EQ(f.DiagramEtikett->text(), QStringLiteral("Diagram:"));
-    EXPECT_GE(f.DiagramEtikett->x(), f.VisBaandbreddeBoks->geometry().right());
-    EXPECT_LT(f.DiagramEtikett->geometry().right(), f.DiagramValg->x());
-    EXPECT_EQ(f.DiagramValg->count(), 4);
-    EXPECT_EQ(f.DiagramValg->itemText(0), QStringLiteral("SWR"));
-    EXPECT_EQ(f.DiagramValg->itemText(1), QStringLiteral("Impedans"));
-    EXPECT_EQ(f.DiagramValg->itemText(2), QStringLiteral("Smith"));
-    EXPECT_EQ(f.DiagramValg->itemText(3), QStringLiteral("Historikk"));
-    EXPECT_EQ(f.DiagramValg->currentIndex(), 0);
+    EXPECT_EQ(DiagramEtikett(f)->text(), QStringLiteral("Diagram:"));
+    EXPECT_GE(DiagramEtikett(f)->x(), VisBaandbreddeBoks(f)->geometry().right());
+    EXPECT_LT(DiagramEtikett(f)->geometry().right(), DiagramValg(f)->x());
+    EXPECT_EQ(DiagramValg(f)->count(), 4);
+    EXPECT_EQ(DiagramValg(f)->itemText(0), QStringLiteral("SWR"));
+    EXPECT_EQ(DiagramValg(f)->itemText(1), QStringLiteral("Impedans"));
+    EXPECT_EQ(DiagramValg(f)->itemText(2), QStringLiteral("Smith"));
+    EXPECT_EQ(DiagramValg(f)->itemText(3), QStringLiteral("Historikk"));
+    EXPECT_EQ(DiagramValg(f)->currentIndex(), 0);
     EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR);
     // The whole selector lies inside the default window.
-    EXPECT_LE(f.DiagramValg->geometry().right(), f.width());
+    EXPECT_LE(DiagramValg(f)->geometry().right(), f.width());
 }
 
 TEST(Diagramvisninger, ByttingMisterIngenting)
@@ -65,16 +65,16 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
     for (const int i : {1, 2, 0}) {
         Velg(f, i);
         QTest::qWait(1);
-        f.Diagram->repaint();
+        Diagram(f)->repaint();
         EXPECT_EQ(static_cast<int>(f.Tilstand.Visning().Type), i);
         EXPECT_EQ(f.Tilstand.Visning().FraMHz, foer.FraMHz);
         EXPECT_EQ(f.Tilstand.Visning().TilMHz, foer.TilMHz);
         EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, 2);
-        EXPECT_TRUE(f.BaandKnapper[3]->isChecked());
+        EXPECT_TRUE(Baandknapper(f)[3]->isChecked());
         EXPECT_EQ(f.Tilstand.FilA(), f.Tilstand.Filer()[1].get());
         EXPECT_EQ(f.Tilstand.FilB(), f.Tilstand.Filer()[0].get());
         // A screen reader hears of the view with the caption.
-        EXPECT_EQ(f.Diagram->accessibleDescription(),
+        EXPECT_EQ(Diagram(f)->accessibleDescription(),
                   Overskriftstekst(f.Tilstand.Visning()) +
                       QStringList({"", " – Impedans", " – Smith"})[i]);
     }
@@ -84,7 +84,7 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
     const double fra = f.Tilstand.Visning().FraMHz;
     QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::Smith);
-    EXPECT_EQ(f.DiagramValg->currentIndex(), 2);
+    EXPECT_EQ(DiagramValg(f)->currentIndex(), 2);
     EXPECT_EQ(f.Tilstand.Visning().FraMHz, fra);
     QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::Historikk);
@@ -99,14 +99,14 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
     f.resize(1340, 800);
     const TRekt p = f.Utforming().Plott;
     const QPoint midt((p.Left + p.Right) / 2, (p.Top + p.Bottom) / 2);
-    QTest::mouseMove(f.Diagram, midt);
+    QTest::mouseMove(Diagram(f), midt);
     EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(": SWR "))) << f.Statustekst().toStdString();
     Velg(f, 1);
-    QTest::mouseMove(f.Diagram, midt + QPoint(1, 0));
+    QTest::mouseMove(Diagram(f), midt + QPoint(1, 0));
     EXPECT_TRUE(f.Statustekst().contains(QStringLiteral("a: R "))) << f.Statustekst().toStdString();
     EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(" Ω, X "))) << f.Statustekst().toStdString();
     Velg(f, 2);
-    QTest::mouseMove(f.Diagram, midt + QPoint(2, 3));
+    QTest::mouseMove(Diagram(f), midt + QPoint(2, 3));
     EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("a: "))) << f.Statustekst().toStdString();
     EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(" MHz, R "))) << f.Statustekst().toStdString();
     EXPECT_TRUE(f.Statustekst().contains(QStringLiteral(", SWR "))) << f.Statustekst().toStdString();
@@ -118,11 +118,11 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
     Velg(f, 3);
     EXPECT_TRUE(f.Statustekst().isEmpty()) << f.Statustekst().toStdString();
     Velg(f, 2);
-    QTest::mouseMove(f.Diagram, midt + QPoint(2, 4));
+    QTest::mouseMove(Diagram(f), midt + QPoint(2, 4));
     ASSERT_FALSE(f.Statustekst().isEmpty());
     f.VelgBaand(2);
     EXPECT_TRUE(f.Statustekst().isEmpty()) << f.Statustekst().toStdString();
-    QTest::mouseMove(f.Diagram, midt + QPoint(2, 3));
+    QTest::mouseMove(Diagram(f), midt + QPoint(2, 3));
     ASSERT_FALSE(f.Statustekst().isEmpty());
     f.FormDropFiles({t.Antenne("b.s1p").toStdString()});
     VentPaaLasting(f);
@@ -134,9 +134,9 @@ TEST(Diagramvisninger, PekerenLeserAvDetVisningenViser)
 
     // A drag on the chart zooms nothing: a place on it is no frequency.
     const double fra = f.Tilstand.Visning().FraMHz;
-    QTest::mousePress(f.Diagram, Qt::LeftButton, {}, midt);
-    QTest::mouseMove(f.Diagram, midt + QPoint(120, 0));
-    QTest::mouseRelease(f.Diagram, Qt::LeftButton, {}, midt + QPoint(120, 0));
+    QTest::mousePress(Diagram(f), Qt::LeftButton, {}, midt);
+    QTest::mouseMove(Diagram(f), midt + QPoint(120, 0));
+    QTest::mouseRelease(Diagram(f), Qt::LeftButton, {}, midt + QPoint(120, 0));
     EXPECT_EQ(f.Tilstand.Visning().FraMHz, fra);
 }
 
@@ -150,25 +150,25 @@ TEST(Diagramvisninger, AvlesningAvMangeFilerVisesHel)
                             t.Antenne("antenne-ost.s1p", 250, 1.5, 29.0)});
     f.resize(f.minimumSize());
     Velg(f, 2);
-    f.Diagram->repaint();
+    Diagram(f)->repaint();
     const TRekt p = f.Utforming().Plott;
     const QPoint midt((p.Left + p.Right) / 2 + 40, (p.Top + p.Bottom) / 2);
-    QTest::mouseMove(f.Diagram, midt);
+    QTest::mouseMove(Diagram(f), midt);
     const QStringList linjer = f.VistAvlesning().split('\n');
     ASSERT_EQ(linjer.size(), 4) << f.VistAvlesning().toStdString();
     EXPECT_TRUE(linjer[3].startsWith("antenne-ost: ")) << linjer[3].toStdString();
     EXPECT_EQ(f.VistAvlesning(), f.Statustekst().replace("     ", "\n"));
-    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(f.Diagram);
+    QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(Diagram(f));
     EXPECT_EQ(diagram->text(QAccessible::Value), f.Statustekst()) << "a screen reader hears all of it";
-    QTest::mouseMove(f.Diagram, QPoint(p.Left - 30, 5));
+    QTest::mouseMove(Diagram(f), QPoint(p.Left - 30, 5));
     QEvent forlat(QEvent::Leave);
-    QApplication::sendEvent(f.Diagram, &forlat);
+    QApplication::sendEvent(Diagram(f), &forlat);
     EXPECT_TRUE(f.VistAvlesning().isEmpty());
 
     SettKryss(f, 1, false);
     SettKryss(f, 2, false);
     SettKryss(f, 3, false);
-    QTest::mouseMove(f.Diagram, midt + QPoint(1, 0));
+    QTest::mouseMove(Diagram(f), midt + QPoint(1, 0));
     EXPECT_TRUE(f.VistAvlesning().isEmpty()) << f.VistAvlesning().toStdString();
 }
 
@@ -179,24 +179,24 @@ TEST(Diagramvisninger, TastaturetGaarLangsSporetISmith)
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("a.s1p")});
     Velg(f, 2);
-    f.Diagram->repaint();
-    f.Diagram->setFocus();
+    Diagram(f)->repaint();
+    Diagram(f)->setFocus();
     const auto frekvens = [&] {
         const QString s = f.Statustekst();
         return s.section(QStringLiteral("a: "), 1).section(QStringLiteral(" MHz"), 0, 0).replace(',', '.').toDouble();
     };
-    QTest::keyClick(f.Diagram, Qt::Key_Right);
+    QTest::keyClick(Diagram(f), Qt::Key_Right);
     ASSERT_TRUE(f.Peker.MusOver);
     const double forst = frekvens();
     EXPECT_NEAR(forst, 15.5, 0.5) << "starts in the middle of the view";
     const QPoint sted(f.Peker.MusX, f.Peker.MusY);
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(f.Diagram, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(Diagram(f), Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_GT(frekvens(), forst);
     EXPECT_NE(QPoint(f.Peker.MusX, f.Peker.MusY), sted);
     EXPECT_TRUE(f.Statustekst().contains(QStringLiteral("     Pekeren: R "))) << f.Statustekst().toStdString();
     for (int i = 0; i < 10; ++i)
-        QTest::keyClick(f.Diagram, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(Diagram(f), Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_LT(frekvens(), forst);
 
     // A step is one measured point, ten with Shift; Home and End go to the ends of the trace.
@@ -208,23 +208,23 @@ TEST(Diagramvisninger, TastaturetGaarLangsSporetISmith)
     };
     const int her = plass();
     ASSERT_GE(her, 10);
-    QTest::keyClick(f.Diagram, Qt::Key_Right);
+    QTest::keyClick(Diagram(f), Qt::Key_Right);
     EXPECT_EQ(plass(), her + 1);
-    QTest::keyClick(f.Diagram, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(Diagram(f), Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(plass(), her - 9);
-    QTest::keyClick(f.Diagram, Qt::Key_Home);
+    QTest::keyClick(Diagram(f), Qt::Key_Home);
     EXPECT_EQ(plass(), 0);
-    QTest::keyClick(f.Diagram, Qt::Key_Left);
+    QTest::keyClick(Diagram(f), Qt::Key_Left);
     EXPECT_EQ(plass(), 0) << "stays at the end";
-    QTest::keyClick(f.Diagram, Qt::Key_End);
+    QTest::keyClick(Diagram(f), Qt::Key_End);
     EXPECT_EQ(plass(), static_cast<int>(punkter.size()) - 1);
     EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("a: "))) << f.Statustekst().toStdString();
 
     // In the SWR view Home and End put the cursor at the plot's edges.
     Velg(f, 0);
-    QTest::keyClick(f.Diagram, Qt::Key_End);
+    QTest::keyClick(Diagram(f), Qt::Key_End);
     EXPECT_EQ(f.Peker.MusX, f.Utforming().Plott.Right);
-    QTest::keyClick(f.Diagram, Qt::Key_Home);
+    QTest::keyClick(Diagram(f), Qt::Key_Home);
     EXPECT_EQ(f.Peker.MusX, f.Utforming().Plott.Left);
 }
 
@@ -238,8 +238,8 @@ TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
     const double fra = f.Tilstand.Visning().FraMHz, til = f.Tilstand.Visning().TilMHz;
     for (const int type : {1, 2}) {
         Velg(f, 0);
-        QTest::mousePress(f.Diagram, Qt::LeftButton, {}, start);
-        QTest::mouseMove(f.Diagram, start + QPoint(200, 0));
+        QTest::mousePress(Diagram(f), Qt::LeftButton, {}, start);
+        QTest::mouseMove(Diagram(f), start + QPoint(200, 0));
         ASSERT_TRUE(f.Peker.Drar);
         if (type == 1) {
             Velg(f, 1); // by the selector
@@ -248,7 +248,7 @@ TEST(Diagramvisninger, ByttUnderEtDragZoomerIkke)
             QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
         }
         EXPECT_FALSE(f.Peker.Drar);
-        QTest::mouseRelease(f.Diagram, Qt::LeftButton, {}, start + QPoint(200, 0));
+        QTest::mouseRelease(Diagram(f), Qt::LeftButton, {}, start + QPoint(200, 0));
         EXPECT_EQ(f.Tilstand.Visning().FraMHz, fra) << type;
         EXPECT_EQ(f.Tilstand.Visning().TilMHz, til) << type;
     }
@@ -265,11 +265,11 @@ TEST(Diagramvisninger, LagretBildeErVisningenSomErValgt)
     ASSERT_TRUE(t.Dialoger->Feil.isEmpty());
     TVisning kopi = f.Tilstand.Visning();
     const QImage forventet =
-        TegnDiagramBilde(f.Diagram->width(), f.Diagram->height(), kopi, f.Tilstand.Diagramdata({}));
+        TegnDiagramBilde(Diagram(f)->width(), Diagram(f)->height(), kopi, f.Tilstand.Diagramdata({}));
     EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == forventet);
     kopi.Type = TDiagramtype::SWR;
     EXPECT_FALSE(QImage(png).convertToFormat(QImage::Format_RGB32) ==
-                 TegnDiagramBilde(f.Diagram->width(), f.Diagram->height(), kopi, f.Tilstand.Diagramdata({})));
+                 TegnDiagramBilde(Diagram(f)->width(), Diagram(f)->height(), kopi, f.Tilstand.Diagramdata({})));
 }
 
 TEST(Diagramvisninger, ValgetHuskesOgRareVerdierGirSWR)
@@ -283,14 +283,14 @@ TEST(Diagramvisninger, ValgetHuskesOgRareVerdierGirSWR)
             << Les(t.Ini());
         TMainForm& g = t.Start();
         EXPECT_EQ(static_cast<int>(g.Tilstand.Visning().Type), type);
-        EXPECT_EQ(g.DiagramValg->currentIndex(), type);
+        EXPECT_EQ(DiagramValg(g)->currentIndex(), type);
         t.Lukk();
     }
     for (const char* verdi : {"4", "-1", "1x", "smith", "99999999999"}) {
         Skriv(t.Ini(), std::string("[Innstillinger]\nDiagramtype=") + verdi + "\n");
         TMainForm& f = t.Start();
         EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR) << verdi;
-        EXPECT_EQ(f.DiagramValg->currentIndex(), 0) << verdi;
+        EXPECT_EQ(DiagramValg(f)->currentIndex(), 0) << verdi;
         t.Lukk();
     }
 }

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/filpanel.h"
+
+#include "diagram/tegning.h"
+#include "window/fillistemodell.h"
+#include "window/graatekst.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QPainter>
+
+TFilpanel::TFilpanel(TTilstand& tilstand, QWidget* forelder) : QTreeView(forelder), tilstand_(tilstand)
+{
+    for (int c = 0; c < 10; ++c) {
+        QPixmap bilde(16, 16);
+        bilde.fill(Qt::white);
+        QPainter maler(&bilde);
+        // Black outline over x 1 … 14 and y 3 … 12, the colour inside.
+        maler.fillRect(QRect(1, 3, 14, 10), Qt::black);
+        maler.fillRect(QRect(2, 4, 12, 8), Filfarge(c));
+        maler.end();
+        fargebilder_[static_cast<std::size_t>(c)] = bilde;
+    }
+    modell_ = new TFillisteModell(
+        tilstand_,
+        {&fargebilder_, &tilstand_.Uleste(), [this] { return Graatekst(palette()); }, [this] { return font(); }},
+        this);
+    setModel(modell_);
+    setUniformRowHeights(true); // every row one line: no row is measured to scroll
+    setFixedWidth(260);
+    setColumnWidth(0, 150);
+    setColumnWidth(1, 90);
+    header()->setStretchLastSection(false);
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setIconSize(QSize(16, 16));
+    setAccessibleName(QStringLiteral("Filer"));
+    // A folder of measurements of one antenna, taken over days: opened whole, in time order.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    aapneMappe_ = new QAction(QStringLiteral("Åpne mappe..."), this);
+    addAction(aapneMappe_);
+    connect(modell_, &TFillisteModell::Avkrysset, this, [this](int i, bool vis) { tilstand_.SettVis(i, vis); });
+    connect(&tilstand_, &TTilstand::Endret, this, &TFilpanel::Vis);
+}
+
+void TFilpanel::Vis(TEndring hva)
+{
+    if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Maalinger))
+        Fyll();
+    if (Har(hva, TEndring::Lasting))
+        aapneMappe_->setEnabled(!tilstand_.Laster());
+}
+
+void TFilpanel::Fyll()
+{
+    const int husket = ValgtRad();
+    modell_->Oppdater();
+    if (husket >= 0 && husket < modell_->rowCount())
+        selectionModel()->select(modell_->index(husket, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+int TFilpanel::ValgtRad() const
+{
+    const QModelIndexList valgt = selectionModel()->selectedRows();
+    return valgt.isEmpty() ? -1 : valgt.front().row();
+}
+
+void TFilpanel::GjorGjeldende(int rad) { setCurrentIndex(modell_->index(rad, 0)); }

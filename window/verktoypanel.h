@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tool panel: the file and zoom buttons, the SWR scale, the switches and the choice of view on
+// its first row (the switches and the view on a second row when the window is narrow), and the
+// band buttons below. It shows the document and turns the user's clicks into its operations; the
+// file commands, which ask the user first, go to whoever listens.
+#pragma once
+
+#include "window/tilstand.h"
+
+#include <QWidget>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+class TVerktoypanel : public QWidget {
+    Q_OBJECT
+public:
+    TVerktoypanel(TTilstand& tilstand, QWidget* forelder);
+
+    // Its controls in the order Tab visits them: left to right, the band buttons last.
+    QList<QWidget*> Tabrekkefolge() const;
+
+signals:
+    void Aapne();
+    void LeggTil();
+    void Fjern();
+    void FjernAlle();
+
+private:
+    void Vis(TEndring hva);
+    void VisFilknappene();
+    void ByggFilrad();
+    void ByggBaandrad();
+    QPushButton* LagKnapp(const QString& tekst, int venstre, int bredde);
+    void OrdneFilrad();
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    TTilstand& tilstand_;
+    QWidget* filrad_ = nullptr;
+    QWidget* baandrad_ = nullptr;
+    QPushButton* aapne_ = nullptr;
+    QPushButton* leggTil_ = nullptr;
+    QPushButton* fjern_ = nullptr;
+    QPushButton* fjernAlle_ = nullptr;
+    QPushButton* zoomInn_ = nullptr;
+    QPushButton* zoomUt_ = nullptr;
+    QLabel* skalaEtikett_ = nullptr;
+    QComboBox* skala_ = nullptr;
+    QCheckBox* dipper_ = nullptr;
+    QCheckBox* baandbredde_ = nullptr; // off: everything as without it
+    QLabel* diagramEtikett_ = nullptr;
+    QComboBox* diagram_ = nullptr; // what the diagram shows
+    std::array<QToolButton*, 1 + AntallBaand> baandknapper_{}; // element i + 1 is band i
+    // The second row's controls, and their places on the first.
+    std::vector<std::pair<QWidget*, QRect>> flyttbare_;
+};
