@@ -183,7 +183,7 @@ void TegnSmith(benchmark::State& state)
 }
 BENCHMARK(TegnSmith)->Arg(0)->Arg(1)->ArgName("stoy")->Unit(benchmark::kMillisecond);
 
-// The three views of ten files, whole HF: a view change repaints the whole diagram, a pointer
+// The SWR, impedance and Smith views of ten files, whole HF: a view change repaints the whole diagram, a pointer
 // move only the pointer over the kept underlay (on the Smith chart a search of every point in
 // view for the nearest one).
 TVisning HeleHFSom(const TFilListe& filer, std::int64_t type)
