@@ -38,12 +38,6 @@ void TFillisteModell::Oppdater()
     endResetModel();
 }
 
-void TFillisteModell::RadEndret(int rad)
-{
-    if (rad >= 0 && rad < filer_)
-        emit dataChanged(index(rad, 0), index(rad, 1));
-}
-
 const TS1P* TFillisteModell::Fil(int rad) const
 {
     // Between a change of the list and Oppdater the view may still ask for the rows it knows.

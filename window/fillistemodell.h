@@ -47,8 +47,6 @@ public:
 
     // The rows as the state now has them; the view keeps its selected row where there is one.
     void Oppdater();
-    // A loaded file's row shows it anew (a re-read, a file gone from the disk).
-    void RadEndret(int rad);
 
     int rowCount(const QModelIndex& forelder = {}) const override;
     int columnCount(const QModelIndex& forelder = {}) const override;

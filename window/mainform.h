@@ -157,8 +157,6 @@ public:
 
     // --- following files that change on disk ---
     TFolger& Folger() const { return *folger_; }
-    // Files of the settings the list holds without points, below the loaded ones.
-    const std::vector<TUlestFil>& UlesteFiler() const { return Tilstand.Uleste(); }
 
     // The controls in the order Tab visits them: top to bottom, left to right.
     QList<QWidget*> Tabrekkefolge() const;
