@@ -181,7 +181,7 @@ void TMainForm::dropEvent(QDropEvent* e)
 
 void TMainForm::FjernKlikk()
 {
-    const int rad = filer_->ValgtRad();
+    const int rad = Tilstand.ValgtRad();
     if (rad < 0) {
         SettStatustekst("Velg filen som skal fjernes i listen nede til venstre.");
         return;
@@ -195,13 +195,13 @@ void TMainForm::FjernKlikk()
 
 void TMainForm::FlyttFil(int steg)
 {
-    const int fra = filer_->ValgtRad();
+    const int fra = Tilstand.ValgtRad();
     const int til = fra + steg;
     if (!Tilstand.ErFil(fra) || !Tilstand.ErFil(til))
         return;
-    filer_->clearSelection();
+    const TTilstand::TSamling samlet(Tilstand);
     Tilstand.Flytt(fra, til);
-    filer_->GjorGjeldende(til);
+    Tilstand.VelgRad(til);
 }
 
 void TMainForm::FjernAlleKlikk() { TomFilListen(); }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 TFilpanel::TFilpanel(TTilstand& tilstand, QWidget* forelder) : QTreeView(forelder), tilstand_(tilstand)
 {
@@ -42,29 +43,36 @@ TFilpanel::TFilpanel(TTilstand& tilstand, QWidget* forelder) : QTreeView(forelde
     aapneMappe_ = new QAction(QStringLiteral("Åpne mappe..."), this);
     addAction(aapneMappe_);
     connect(modell_, &TFillisteModell::Avkrysset, this, [this](int i, bool vis) { tilstand_.SettVis(i, vis); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFilpanel::Utvalgt);
     connect(&tilstand_, &TTilstand::Endret, this, &TFilpanel::Vis);
 }
 
 void TFilpanel::Vis(TEndring hva)
 {
+    const QScopedValueRollback viser(viser_, true);
     if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Maalinger))
         Fyll();
+    // A row the document chose (a move of the file, say) is also where the keys go on from.
+    if (Har(hva, TEndring::Utvalg) && tilstand_.ValgtRad() >= 0)
+        setCurrentIndex(modell_->index(tilstand_.ValgtRad(), 0));
+    else if (Har(hva, TEndring::Utvalg))
+        clearSelection();
     if (Har(hva, TEndring::Lasting))
         aapneMappe_->setEnabled(!tilstand_.Laster());
 }
 
 void TFilpanel::Fyll()
 {
-    const int husket = ValgtRad();
     modell_->Oppdater();
-    if (husket >= 0 && husket < modell_->rowCount())
-        selectionModel()->select(modell_->index(husket, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const int rad = tilstand_.ValgtRad();
+    if (rad >= 0 && rad < modell_->rowCount())
+        selectionModel()->select(modell_->index(rad, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-int TFilpanel::ValgtRad() const
+void TFilpanel::Utvalgt()
 {
+    if (viser_)
+        return;
     const QModelIndexList valgt = selectionModel()->selectedRows();
-    return valgt.isEmpty() ? -1 : valgt.front().row();
+    tilstand_.VelgRad(valgt.isEmpty() ? -1 : valgt.front().row());
 }
-
-void TFilpanel::GjorGjeldende(int rad) { setCurrentIndex(modell_->index(rad, 0)); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file list: each loaded file with its colour, check mark and range, then the unread files of
-// the settings in grey. It shows the document and hands the user's check marks to it; its
-// context menu opens a folder.
+// the settings in grey. It shows the document and hands the user's check marks and selection to
+// it; its context menu opens a folder.
 #pragma once
 
 #include "window/tilstand.h"
@@ -19,20 +19,19 @@ class TFilpanel : public QTreeView {
 public:
     TFilpanel(TTilstand& tilstand, QWidget* forelder);
 
-    // The row selected, or −1.
-    int ValgtRad() const;
-    // Row i selected and current, as after a move.
-    void GjorGjeldende(int rad);
     // Its "Åpne mappe..." (which waits while a load runs).
     QAction* AapneMappe() const { return aapneMappe_; }
 
 private:
     void Vis(TEndring hva);
-    // The rows anew; the selected row stays selected.
+    // The rows anew, with the document's row selected.
     void Fyll();
+    // The user selected a row, or none.
+    void Utvalgt();
 
     TTilstand& tilstand_;
     std::array<QPixmap, 10> fargebilder_;
     TFillisteModell* modell_ = nullptr;
     QAction* aapneMappe_ = nullptr;
+    bool viser_ = false; // the selection is set from the document: nothing to tell it
 };

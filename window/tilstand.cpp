@@ -25,8 +25,11 @@ void TTilstand::Avslutt()
     if (hva == 0)
         return;
     ventende_ &= ~hva;
-    if (Har(static_cast<TEndring>(hva), TEndring::Filer))
+    if (Har(static_cast<TEndring>(hva), TEndring::Filer)) {
         VelgABPaaNytt();
+        if (valgtRad_ >= static_cast<int>(filer_.size() + uleste_.size()))
+            valgtRad_ = -1;
+    }
     emit Endret(static_cast<TEndring>(hva));
 }
 
@@ -220,6 +223,16 @@ void TTilstand::SettUlestGrunn(const std::string& sti, const std::string& grunn,
             u.Stempel = stempel;
             Meld(TEndring::Filer);
         }
+}
+
+void TTilstand::VelgRad(int rad)
+{
+    const int rader = static_cast<int>(filer_.size() + uleste_.size());
+    const int ny = rad >= 0 && rad < rader ? rad : -1;
+    if (ny == valgtRad_)
+        return;
+    valgtRad_ = ny;
+    Meld(TEndring::Utvalg);
 }
 
 void TTilstand::VelgA(int i)

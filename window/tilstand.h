@@ -40,6 +40,7 @@ enum class TEndring : unsigned {
     Brytere = 1u << 7,   // dips, bandwidth
     Klipp = 1u << 8,     // the trim advice: shown, its band or target
     Lasting = 1u << 9,   // a load began or ended
+    Utvalg = 1u << 10,   // the row selected in the file list
 };
 constexpr TEndring operator|(TEndring a, TEndring b)
 {
@@ -110,6 +111,11 @@ public:
     void SettVis(int i, bool vis);
     // The antenna length of a file, or none (the one in its name then counts).
     void SettLengde(const TS1P* fil, std::optional<double> meter);
+
+    // The row selected in the file list (the loaded files, then the unread ones), or −1. After a
+    // change of the list the same row stays selected while there is one.
+    int ValgtRad() const { return valgtRad_; }
+    void VelgRad(int rad);
 
     // --- the unread files ---
     void LeggTilUlest(TUlestFil ulest);
@@ -199,6 +205,7 @@ private:
     int klippBaand_ = HeleHF;
     std::optional<double> klippMaal_;
     bool laster_ = false;
+    int valgtRad_ = -1;
     TValgt a_, b_;
     std::unordered_set<std::string> stier_; // StinokkelFor of every loaded file
     int samlinger_ = 0;

@@ -175,6 +175,7 @@ TEST(Tilstand, HverOperasjonSierHvaDenEndret)
         {"the dips", [](TTilstand& t) { t.SettVisDipper(false); }, Bit(TEndring::Brytere)},
         {"the target", [](TTilstand& t) { t.SettKlippmaal(7.1); }, Bit(TEndring::Klipp)},
         {"a load", [](TTilstand& t) { t.SettLaster(true); }, Bit(TEndring::Lasting)},
+        {"a row of the list", [](TTilstand& t) { t.VelgRad(1); }, Bit(TEndring::Utvalg)},
     };
     for (const Tilfelle& c : tilfeller) {
         SCOPED_TRACE(c.navn);
@@ -225,4 +226,23 @@ TEST(Tilstand, EnLastingHolderListensEndringerTilDenErOver)
     EXPECT_EQ(lytter.Hva, ventet);
     EXPECT_EQ(Navn(t.FilA()), "a") << "the files of one load: A the first";
     EXPECT_EQ(Navn(t.FilB()), "b") << "and B the last";
+}
+
+TEST(Tilstand, DenValgteRadenBlirTilListenErForKort)
+{
+    TTilstand t;
+    {
+        const TTilstand::TSamling samlet(t);
+        for (const char* n : {"/a.s1p", "/b.s1p", "/c.s1p"})
+            t.LeggTil(Fil(n));
+    }
+    t.VelgRad(2);
+    t.VelgRad(7); // no such row: none
+    EXPECT_EQ(t.ValgtRad(), -1);
+    t.VelgRad(2);
+    t.Fjern(0);
+    EXPECT_EQ(t.ValgtRad(), -1) << "the list has two rows now";
+    t.VelgRad(0);
+    t.Fjern(1);
+    EXPECT_EQ(t.ValgtRad(), 0) << "the same row, now another file, as the list shows it";
 }
