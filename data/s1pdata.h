@@ -247,6 +247,9 @@ struct TAnalyse {
     TBaandminne Baandene;
 };
 
+struct TMatekabel;
+struct TKorrigert;
+
 // What the user chose for a file; a new read of it keeps them.
 struct TFilvalg {
     std::int32_t Fargeindeks = 0;
@@ -254,6 +257,9 @@ struct TFilvalg {
     // The antenna's length in metres as the user gave it, for trim advice; without it, the one in
     // the file's name counts (see Lengde).
     std::optional<double> Lengde;
+    // The feedline the file was measured through, to be seen through to the antenna; none: the
+    // measurement as it is (see TS1P::SettMatekabel).
+    std::shared_ptr<const TMatekabel> Matekabel;
 };
 
 // One loaded file: its measurement, the analysis made from it, and the user's choices for it.
@@ -271,8 +277,17 @@ public:
     TS1P& operator=(TS1P&&) noexcept = default;
 
     // Takes the measurement and analysis of a new read of the file, keeping the user's choices;
-    // its points are no longer from an older read.
-    void TaMaalingFra(TS1P&& ny);
+    // its points are no longer from an older read. False when the file's feedline correction no
+    // longer fits the new points: it is dropped, and the points are the measurement's own.
+    bool TaMaalingFra(TS1P&& ny);
+
+    // The points seen through a feedline: Punkter becomes the sweep at the antenna, made from the
+    // measurement's own points (kept aside), and is analysed anew; none gives them back. Nothing is
+    // read again. A correction that does not fit (a reflection above 1) is refused, and nothing
+    // changes.
+    TKorrigert SettMatekabel(std::shared_ptr<const TMatekabel> kabel);
+    // The measurement's own points: Punkter, unless a feedline correction stands there.
+    const std::vector<TPunkt>& MaaltePunkter() const { return Valg.Matekabel ? maalte_ : Punkter; }
 
     // Reads the file and analyses it; on failure the message names the reason and the object is
     // of no further use.
@@ -287,6 +302,9 @@ public:
     int AntallPunkter() const { return static_cast<int>(Punkter.size()); }
     double ForsteMHz() const { return Punkter.empty() ? 0.0 : Punkter.front().FrekvMHz; }
     double SisteMHz() const { return Punkter.empty() ? 0.0 : Punkter.back().FrekvMHz; }
+
+private:
+    std::vector<TPunkt> maalte_; // the measurement's own points while a correction stands
 };
 
 // --- band plan ---------------------------------------------------------------------------------

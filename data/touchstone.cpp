@@ -3,6 +3,7 @@
 // no string per line or word, the point array is sized once from a count of the lines.
 #include "data/ascii.h"
 #include "data/lesefil.h"
+#include "data/matekabel.h"
 #include "data/maaletid.h"
 #include "data/s1pdata.h"
 #include "data/sti.h"
@@ -908,7 +909,8 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
 
 // A copy has the same points in an array of its own: the analysis found in the original's answers
 // for them, when it answered for the original's.
-TS1P::TS1P(const TS1P& a) : TMaaling(a), Analyse(a.Analyse), Valg(a.Valg), Foreldet(a.Foreldet)
+TS1P::TS1P(const TS1P& a)
+    : TMaaling(a), Analyse(a.Analyse), Valg(a.Valg), Foreldet(a.Foreldet), maalte_(a.maalte_)
 {
     if (!BaandminnetGjelder(a))
         Analyse.Baandene = {};
@@ -923,11 +925,37 @@ TS1P& TS1P::operator=(const TS1P& a)
     return *this;
 }
 
-void TS1P::TaMaalingFra(TS1P&& ny)
+bool TS1P::TaMaalingFra(TS1P&& ny)
 {
     TMaaling::operator=(std::move(ny));
     Analyse = std::move(ny.Analyse);
     Foreldet = false;
+    maalte_.clear();
+    std::shared_ptr<const TMatekabel> kabel = std::move(Valg.Matekabel);
+    return !kabel || SettMatekabel(std::move(kabel)).Ok;
+}
+
+TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
+{
+    if (!kabel) {
+        if (Valg.Matekabel) {
+            Punkter = std::move(maalte_);
+            maalte_.clear();
+            Valg.Matekabel.reset();
+            Analyser();
+        }
+        return {};
+    }
+    std::vector<TPunkt> ved;
+    const TKorrigert svar = Korriger(MaaltePunkter(), Referanse, *kabel, ved);
+    if (!svar.Ok)
+        return svar;
+    if (!Valg.Matekabel)
+        maalte_ = std::move(Punkter);
+    Punkter = std::move(ved);
+    Valg.Matekabel = std::move(kabel);
+    Analyser();
+    return svar;
 }
 
 void TS1P::Analyser()

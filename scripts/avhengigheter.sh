@@ -10,6 +10,7 @@ pakker=(
   clang libclang-rt-14-dev
   fonts-dejavu-core locales xvfb xauth xdotool x11-apps x11-utils imagemagick poppler-utils time
   lintian help2man desktop-file-utils appstream man-db dpkg-dev
+  python3 python3-scikit-rf
 )
 
 mangler=()

@@ -6,6 +6,7 @@
 #include "tekst/filliste.h"
 #include "tekst/historikk.h"
 #include "tekst/klipprad.h"
+#include "tekst/matekabel.h"
 #include "tekst/resultater.h"
 #include "tekst/teksttabell.h"
 #include "tekst/trygg.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -68,6 +70,17 @@ Valg:
                    --csv som CSV:
                    tid,tidskilde,fil,baand,dipp_mhz,dipp_swr,swr_midt,
                    bredde2_khz,resonans_mhz
+  --kabel N=LENGDE_M,VF,DB100M@MHZ[,DB100M@MHZ][,Z0=OHM]
+                   se fil nummer N ved antennen: matekabelen den ble målt
+                   gjennom, tatt bort (for eksempel --kabel 1=25,0.66,4.6@10;
+                   ett tap skaleres som √f, to gir a·√f + b·f)
+  --kabel N=TYPE,LENGDE_M
+                   det samme for en kjent kabel (se --kabeltyper), for
+                   eksempel --kabel 1=RG-213,25
+  --kabelfil N=FIL.s1p
+                   det samme med kabelen målt med åpen ende (FIL), samme
+                   referanse; --kabelfil-kort N=FIL med kortsluttet ende
+  --kabeltyper     vis de kjente kablene
   --help           vis denne hjelpen
   --version        vis versjonen
 
@@ -169,6 +182,75 @@ std::pair<int, double> FilLengde(const std::string& tekst)
     return {nr, meter};
 }
 
+// --kabel N=LENGDE_M,VF,DB@MHZ[,DB@MHZ][,Z0=OHM] or N=TYPE,LENGDE_M.
+TValg::TKabel Kabel(const std::string& tekst)
+{
+    const auto feil = [&](const std::string& hva) -> TValg::TKabel {
+        Bruksfeil("--kabel " + hva + ", ikke «" + tekst + "» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25)");
+    };
+    const std::size_t lik = tekst.find('=');
+    if (lik == std::string::npos)
+        return feil("venter N=...");
+    TValg::TKabel k;
+    k.Nr = Heltall("--kabel", tekst.substr(0, lik).c_str(), 1, 1 << 30);
+    std::vector<std::string> deler;
+    for (std::size_t fra = lik + 1;;) {
+        const std::size_t komma = tekst.find(',', fra);
+        deler.push_back(tekst.substr(fra, komma == std::string::npos ? std::string::npos : komma - fra));
+        if (komma == std::string::npos)
+            break;
+        fra = komma + 1;
+    }
+    const auto tall = [&](const std::string& t) {
+        const std::optional<double> v = LesPositivtTall(t);
+        return v ? *v : (feil("venter tall over null"), 0.0);
+    };
+    TKabelmodell m;
+    if (deler.size() == 2 && !LesPositivtTall(deler[0])) {
+        const TKabeltype* type = FinnKabeltype(deler[0]);
+        if (!type)
+            Bruksfeil("--kabel: ukjent kabel «" + deler[0] + "» (se --kabeltyper)");
+        m = Modell(*type, tall(deler[1]));
+    } else {
+        if (deler.size() < 3 || deler.size() > 5)
+            return feil("venter lengde, hastighetsfaktor og ett eller to tap");
+        m.LengdeM = tall(deler[0]);
+        m.VF = tall(deler[1]);
+        for (std::size_t i = 2; i < deler.size(); ++i) {
+            const std::string& d = deler[i];
+            if (d.rfind("Z0=", 0) == 0 && i + 1 == deler.size()) {
+                m.Z0 = tall(d.substr(3));
+                continue;
+            }
+            const std::size_t ved = d.find('@');
+            if (ved == std::string::npos)
+                return feil("venter tap som DB100M@MHZ");
+            const std::optional<double> db = d.substr(0, ved) == "0" ? std::optional<double>(0.0) : LesPositivtTall(d.substr(0, ved));
+            if (!db)
+                return feil("venter tap som DB100M@MHZ");
+            m.Tap.push_back({tall(d.substr(ved + 1)), *db});
+        }
+        if (m.Tap.empty())
+            return feil("venter minst ett tap");
+    }
+    if (const std::string hvorfor = Modellfeil(m); !hvorfor.empty())
+        Bruksfeil("--kabel: " + hvorfor + ", ikke «" + tekst + "»");
+    k.Modell = m;
+    return k;
+}
+
+TValg::TKabel Kabelfil(const std::string& valg, const std::string& tekst, bool kort)
+{
+    const std::size_t lik = tekst.find('=');
+    if (lik == std::string::npos || lik + 1 >= tekst.size())
+        Bruksfeil(valg + " venter N=FIL.s1p, ikke «" + tekst + "»");
+    TValg::TKabel k;
+    k.Nr = Heltall(valg.c_str(), tekst.substr(0, lik).c_str(), 1, 1 << 30);
+    k.Fil = tekst.substr(lik + 1);
+    k.Kortsluttet = kort;
+    return k;
+}
+
 double Maal(const std::string& tekst)
 {
     const double mhz = Desimaltall("--maal", tekst);
@@ -234,6 +316,13 @@ TValg TolkValg(int argc, char** argv)
             v.Maal = Maal(verdi());
         } else if (a == "--lengde") {
             v.Lengder.push_back(FilLengde(verdi()));
+        } else if (a == "--kabel") {
+            v.Kabler.push_back(Kabel(verdi()));
+        } else if (a == "--kabelfil" || a == "--kabelfil-kort") {
+            v.Kabler.push_back(Kabelfil(a, verdi(), a == "--kabelfil-kort"));
+        } else if (a == "--kabeltyper") {
+            std::fputs(Kabeltypetekst().c_str(), stdout);
+            std::exit(0);
         } else if (a == "--pdf") {
             v.Pdf = verdi();
             if (v.Pdf.empty())
@@ -256,6 +345,13 @@ TValg TolkValg(int argc, char** argv)
     for (const auto& [nr, lengde] : v.Lengder)
         if (nr > n)
             Bruksfeil("--lengde må peke på en av de " + std::to_string(n) + " filene");
+    for (std::size_t i = 0; i < v.Kabler.size(); ++i) {
+        if (v.Kabler[i].Nr > n)
+            Bruksfeil("--kabel og --kabelfil må peke på en av de " + std::to_string(n) + " filene");
+        for (std::size_t j = 0; j < i; ++j)
+            if (v.Kabler[j].Nr == v.Kabler[i].Nr)
+                Bruksfeil("fil nummer " + std::to_string(v.Kabler[i].Nr) + " har fått to kabler");
+    }
     // Each of these writes its own text in place of the table; a picture beside the points would
     // need every file held at once, which --punkter is made to avoid.
     if (int(v.Punkter) + int(v.Klipprad) + int(v.Historikk) > 1)
@@ -268,6 +364,57 @@ TValg TolkValg(int argc, char** argv)
         Bruksfeil("--historikk trenger et bånd: --baand \"40 m\" eller et annet");
     return v;
 }
+
+namespace {
+
+// The feedline given for file number nr, taken away from its points; false (said on standard
+// error) when it cannot be: the cable's file unread, or a correction that does not fit. Points
+// outside a measured cable's range are said too, and left as measured.
+bool BrukKabel(const TValg& valg, int nr, const std::string& sti, TS1P& fil)
+{
+    for (const TValg::TKabel& k : valg.Kabler) {
+        if (k.Nr != nr)
+            continue;
+        auto kabel = std::make_shared<TMatekabel>();
+        if (k.Modell) {
+            kabel->Modell = *k.Modell;
+        } else {
+            TS1P kabelfil;
+            std::string grunn;
+            if (!kabelfil.LesS1P(k.Fil, grunn)) {
+                std::fprintf(stderr, "Kunne ikke lese kabelfilen %s:\n%s\n", TerminalTrygg(Filnavndel(k.Fil)).c_str(),
+                             TerminalTrygg(grunn).c_str());
+                return false;
+            }
+            kabel->Art = TMatekabel::TArt::Maalt;
+            kabel->Maalt = MaaltKabel(kabelfil, k.Kortsluttet);
+        }
+        const TKorrigert svar = fil.SettMatekabel(kabel);
+        if (const std::string t = Korreksjonstekst(svar); !t.empty())
+            std::fprintf(stderr, "%s: %s\n", TerminalTrygg(Filnavndel(sti)).c_str(), TerminalTrygg(t).c_str());
+        return svar.Ok;
+    }
+    return true;
+}
+
+// Below a text: each file seen at its antenna, and through what. Nothing without a cable.
+std::string Kabellinjer(const TFilListe& filer)
+{
+    std::string t;
+    for (const auto& f : filer) {
+        if (!f->Valg.Matekabel)
+            continue;
+        if (t.empty())
+            t += '\n';
+        t += f->Visningsnavn();
+        t += ": ";
+        t += VedAntennen(*f->Valg.Matekabel);
+        t += '\n';
+    }
+    return t;
+}
+
+} // namespace
 
 // --punkter: file by file, the rows written on as they are made, so no more than one file's
 // points and a small buffer are held at a time.
@@ -282,6 +429,10 @@ int SkrivPunkter(const TValg& valg)
         if (!fil.LesS1P(sti, grunn)) {
             std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
                          TerminalTrygg(grunn).c_str());
+            status = 1;
+            continue;
+        }
+        if (!BrukKabel(valg, static_cast<int>(&sti - valg.Filer.data()) + 1, sti, fil)) {
             status = 1;
             continue;
         }
@@ -377,6 +528,11 @@ TLesteFiler LesFilene(const TValg& valg)
             lest.EtterPlass.push_back(nullptr);
             continue;
         }
+        if (!BrukKabel(valg, static_cast<int>(lest.EtterPlass.size()) + 1, sti, *fil)) {
+            lest.Status = 1;
+            lest.EtterPlass.push_back(nullptr);
+            continue;
+        }
         fil->Valg.Fargeindeks = static_cast<int>(lest.Filer.size() % 10);
         lest.EtterPlass.push_back(fil.get());
         lest.Stier.push_back(sti);
@@ -391,7 +547,8 @@ bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
         valg.Klipprad    ? Klippradtekst(valg, lest.EtterPlass)
         : valg.Historikk ? Historikktekst(valg, lest.Filer, lest.Stier)
         : valg.CSV       ? TabellSomCSV(lest.Filer, lest.Stier)
-                         : TabellSomTekst(ByggTabelltekster(lest.Filer, lest.Nummer(valg.A), lest.Nummer(valg.B), valg.Baandbredde));
+                         : TabellSomTekst(ByggTabelltekster(lest.Filer, lest.Nummer(valg.A), lest.Nummer(valg.B), valg.Baandbredde)) +
+                               Kabellinjer(lest.Filer);
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
         Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
         return false;

@@ -4,6 +4,7 @@
 // to read.
 #pragma once
 
+#include "data/matekabel.h"
 #include "data/s1pdata.h"
 #include "diagram/visning.h"
 
@@ -31,6 +32,15 @@ struct TValg {
     bool Historikk = false;
     std::optional<double> Maal;
     std::vector<std::pair<int, double>> Lengder; // file number from 1, metres
+    // The feedline each file was measured through: a model, or a file of the cable measured open
+    // or shorted.
+    struct TKabel {
+        int Nr = 0; // file number from 1
+        std::optional<TKabelmodell> Modell;
+        std::string Fil;
+        bool Kortsluttet = false;
+    };
+    std::vector<TKabel> Kabler;
 
     bool Bilder() const { return !Png.empty() || !Pdf.empty(); }
 };

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The feedline between the analyser and the antenna, and the measurement referred through it to
+// the antenna's feedpoint: from a model of the line, or from the same cable measured with its far
+// end open or shorted. Plain C++.
+#pragma once
+
+#include "data/s1pdata.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr double Lyshastighet = 299792458.0; // m/s
+
+// Matched loss of a line at one frequency.
+struct TTappunkt {
+    double MHz = 0.0;
+    double DBPer100m = 0.0;
+    friend bool operator==(const TTappunkt&, const TTappunkt&) = default;
+};
+
+// A line of real characteristic impedance Z0, its physical length, velocity factor and matched
+// loss: given at one frequency it is taken as the conductors' (∝ √f), given at two as a·√f + b·f
+// through both (conductors and dielectric).
+struct TKabelmodell {
+    std::string Type; // a listed cable's name; empty for values the user typed
+    double Z0 = 50.0;
+    double LengdeM = 0.0;
+    double VF = 0.66;
+    std::vector<TTappunkt> Tap; // one or two, at different frequencies
+    friend bool operator==(const TKabelmodell&, const TKabelmodell&) = default;
+
+    // dB per 100 m at f MHz (0 without loss points).
+    double TapDB100m(double mhz) const;
+};
+
+// Why a model cannot be used, or empty when it can.
+std::string Modellfeil(const TKabelmodell& k);
+
+// A cable of the list, with the datasheet its figures are from.
+struct TKabeltype {
+    std::string_view Navn;
+    double Z0;
+    double VF;
+    TTappunkt Tap[2];
+};
+extern const std::array<TKabeltype, 10> Kabeltyper;
+// By its name, ignoring case, blanks and hyphens ("rg213", "RG-213"); null for none.
+const TKabeltype* FinnKabeltype(std::string_view navn);
+// The model of a listed cable of the given length.
+TKabelmodell Modell(const TKabeltype& type, double lengdeM);
+
+// The same cable measured with its far end open (or shorted), against the same reference as the
+// measurements it corrects: its reflection at each frequency.
+struct TMaaltKabel {
+    std::string Filnavn;
+    bool Kortsluttet = false;
+    std::vector<double> FrekvMHz; // ascending
+    std::vector<TKompleks> Gamma;
+    friend bool operator==(const TMaaltKabel&, const TMaaltKabel&) = default;
+};
+TMaaltKabel MaaltKabel(const TS1P& kabelfil, bool kortsluttet);
+
+// What the file's correction is: a model, or a measured cable.
+struct TMatekabel {
+    enum class TArt { Modell, Maalt };
+    TArt Art = TArt::Modell;
+    TKabelmodell Modell;
+    TMaaltKabel Maalt;
+    friend bool operator==(const TMatekabel&, const TMatekabel&) = default;
+};
+
+// How a correction went: refused where the load's reflection comes out above 1 (the loss taken
+// too high, or the wrong cable), and how many points lay outside a measured cable's range and
+// were left as measured.
+struct TKorrigert {
+    bool Ok = true;
+    double FeilMHz = 0.0;
+    double FeilGamma = 0.0;
+    std::size_t Utenfor = 0;
+    double FraMHz = 0.0, TilMHz = 0.0; // the measured cable's range
+};
+// The points at the far end of the cable: frequency kept, R and X of the load, and its SWR against
+// the measurement's reference.
+TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TMatekabel& kabel,
+                    std::vector<TPunkt>& ut);
+
+// What a measured open (or shorted) cable says of itself: its electrical length from the slope of
+// the phase, and its matched loss at a frequency (dB, the whole cable).
+struct TKabelegenskaper {
+    bool Gyldig = false;
+    double ElektriskLengdeM = 0.0; // the physical length over the velocity factor
+    // VF for a cable of this physical length.
+    double VF(double lengdeM) const { return ElektriskLengdeM > 0.0 ? lengdeM / ElektriskLengdeM : 0.0; }
+};
+TKabelegenskaper Kabelegenskaper(const TMaaltKabel& k);
+// The cable's matched loss in dB at f MHz (half its return loss), or none outside its range.
+std::optional<double> KabeltapDB(const TMaaltKabel& k, double mhz);

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tekst/matekabel.h"
+
+#include "data/sti.h"
+#include "tekst/tallformat.h"
+
+std::string Kabelbeskrivelse(const TMatekabel& kabel)
+{
+    if (kabel.Art == TMatekabel::TArt::Maalt)
+        return Visningsnavn(kabel.Maalt.Filnavn) + (kabel.Maalt.Kortsluttet ? ", kortsluttet" : ", åpen");
+    const TKabelmodell& m = kabel.Modell;
+    const std::string lengde = FormaterTall(m.LengdeM, "0.0") + " m";
+    if (!m.Type.empty())
+        return m.Type + ", " + lengde;
+    std::string t = lengde + ", VF " + FormaterTall(m.VF, "0.00");
+    for (const TTappunkt& p : m.Tap)
+        t += ", " + FormaterTall(p.DBPer100m, "0.0#") + " dB/100 m ved " + FormaterTall(p.MHz, "0.###") + " MHz";
+    if (m.Z0 != 50.0)
+        t += ", Z0 " + FormaterTall(m.Z0, "0.#") + " Ω";
+    return t;
+}
+
+std::string VedAntennen(const TMatekabel& kabel) { return "ved antennen (" + Kabelbeskrivelse(kabel) + ")"; }
+
+std::string Korreksjonstekst(const TKorrigert& svar)
+{
+    if (!svar.Ok)
+        return "Korreksjonen gir refleksjon " + FormaterTall(svar.FeilGamma, "0.000") + " (over 1) ved " +
+               FormaterMHz(svar.FeilMHz) +
+               " MHz: tapet i kabelen er trolig satt for høyt, eller kabelen er en annen. Korreksjonen er ikke brukt.";
+    if (svar.Utenfor > 0)
+        return FormaterTall(static_cast<double>(svar.Utenfor), "0") + " punkter ligger utenfor kabelmålingen (" +
+               FormaterTall(svar.FraMHz, "0.###") + "–" + FormaterTall(svar.TilMHz, "0.###") +
+               " MHz) og er ikke korrigert.";
+    return {};
+}
+
+std::string Kabeltypetekst()
+{
+    std::string t = "Kabel                Z0 (Ω)  VF    Tap (dB/100 m)\n";
+    for (const TKabeltype& k : Kabeltyper) {
+        std::string navn(k.Navn);
+        // Padded by characters, not bytes: "Ω" is two bytes.
+        std::size_t tegn = 0;
+        for (const unsigned char c : navn)
+            tegn += (c & 0xC0) != 0x80;
+        navn.append(tegn < 21 ? 21 - tegn : 1, ' ');
+        std::string z0 = FormaterTall(k.Z0, "0");
+        z0.append(z0.size() < 8 ? 8 - z0.size() : 1, ' ');
+        t += navn + z0 + FormaterTall(k.VF, "0.00") + "  ";
+        for (int i = 0; i < 2; ++i)
+            t += (i ? ", " : "") + FormaterTall(k.Tap[i].DBPer100m, "0.0#") + " ved " +
+                 FormaterTall(k.Tap[i].MHz, "0") + " MHz";
+        t += "\n";
+    }
+    return t;
+}
+
+std::string Kabelegenskapstekst(const TMaaltKabel& kabel, std::optional<double> lengdeM)
+{
+    const TKabelegenskaper e = Kabelegenskaper(kabel);
+    if (!e.Gyldig)
+        return "Kabelmålingen sier ikke noe om lengden (for få punkter, eller fasen stiger).";
+    std::string t = "Elektrisk lengde " + FormaterTall(e.ElektriskLengdeM, "0.00") + " m";
+    if (lengdeM && *lengdeM > 0.0)
+        t += ", som gir hastighetsfaktor " + FormaterTall(e.VF(*lengdeM), "0.000") + " for " +
+             FormaterTall(*lengdeM, "0.0#") + " m";
+    t += ".";
+    std::string tap;
+    for (const double mhz : {1.8, 3.6, 7.1, 14.2, 28.5, 50.0, 145.0}) {
+        const std::optional<double> db = KabeltapDB(kabel, mhz);
+        if (!db)
+            continue;
+        tap += (tap.empty() ? "" : ", ") + FormaterTall(*db, "0.00") + " dB ved " + FormaterTall(mhz, "0.#") + " MHz";
+        if (lengdeM && *lengdeM > 0.0)
+            tap += " (" + FormaterTall(*db / *lengdeM * 100.0, "0.0#") + " dB/100 m)";
+    }
+    if (!tap.empty())
+        t += " Tap: " + tap + ".";
+    return t;
+}
