@@ -171,6 +171,25 @@ TMaaltKabel MaaltKabel(const TS1P& kabelfil, bool kortsluttet)
     return k;
 }
 
+std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::string& melding)
+{
+    melding.clear();
+    auto kabel = std::make_shared<TMatekabel>();
+    if (valg.Modell) {
+        melding = Modellfeil(*valg.Modell);
+        if (!melding.empty())
+            return nullptr;
+        kabel->Modell = *valg.Modell;
+        return kabel;
+    }
+    TS1P kabelfil;
+    if (!kabelfil.LesS1P(valg.Fil, melding))
+        return nullptr;
+    kabel->Art = TMatekabel::TArt::Maalt;
+    kabel->Maalt = MaaltKabel(kabelfil, valg.Kortsluttet);
+    return kabel;
+}
+
 TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TMatekabel& kabel,
                     std::vector<TPunkt>& ut)
 {

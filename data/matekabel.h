@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,16 @@ struct TMatekabel {
     TMaaltKabel Maalt;
     friend bool operator==(const TMatekabel&, const TMatekabel&) = default;
 };
+
+// A feedline as the user names it: a model, or the file of the cable measured open or shorted.
+struct TKabelvalg {
+    std::optional<TKabelmodell> Modell;
+    std::string Fil;
+    bool Kortsluttet = false;
+};
+// The correction it makes, the cable's file read if it has one; null, with the reason, when that
+// file cannot be read or the model cannot be used.
+std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::string& melding);
 
 // How a correction went: refused where the load's reflection comes out above 1 (the loss taken
 // too high, or the wrong cable), and how many points lay outside a measured cable's range and

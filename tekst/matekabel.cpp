@@ -2,6 +2,8 @@
 #include "tekst/matekabel.h"
 
 #include "data/sti.h"
+#include "data/tall.h"
+#include "tekst/csv.h"
 #include "tekst/tallformat.h"
 
 std::string Kabelbeskrivelse(const TMatekabel& kabel)
@@ -78,4 +80,109 @@ std::string Kabelegenskapstekst(const TMaaltKabel& kabel, std::optional<double> 
     if (!tap.empty())
         t += " Tap: " + tap + ".";
     return t;
+}
+
+std::optional<TKabelmodell> TolkKabelmodell(std::string_view tekst, std::string& feil)
+{
+    std::vector<std::string_view> deler;
+    for (std::size_t fra = 0;;) {
+        const std::size_t komma = tekst.find(',', fra);
+        deler.push_back(tekst.substr(fra, komma == std::string_view::npos ? std::string_view::npos : komma - fra));
+        if (komma == std::string_view::npos)
+            break;
+        fra = komma + 1;
+    }
+    const auto tall = [](std::string_view t, double& v) {
+        if (t == "0") {
+            v = 0.0;
+            return true;
+        }
+        const std::optional<double> p = LesPositivtTall(t);
+        v = p.value_or(0.0);
+        return p.has_value();
+    };
+    TKabelmodell m;
+    double v = 0.0;
+    if (deler.size() == 2 && !tall(deler[0], v)) {
+        const TKabeltype* type = FinnKabeltype(deler[0]);
+        if (!type) {
+            feil = "ukjent kabel «" + std::string(deler[0]) + "»";
+            return std::nullopt;
+        }
+        if (!tall(deler[1], v)) {
+            feil = "lengden må være et tall i meter";
+            return std::nullopt;
+        }
+        m = Modell(*type, v);
+    } else {
+        if (deler.size() < 3 || deler.size() > 5 || !tall(deler[0], m.LengdeM) || !tall(deler[1], m.VF)) {
+            feil = "venter lengde, hastighetsfaktor og ett eller to tap";
+            return std::nullopt;
+        }
+        for (std::size_t i = 2; i < deler.size(); ++i) {
+            const std::string_view d = deler[i];
+            if (d.substr(0, 3) == "Z0=" && i + 1 == deler.size() && i > 2) {
+                if (!tall(d.substr(3), m.Z0)) {
+                    feil = "Z0 må være et tall i ohm";
+                    return std::nullopt;
+                }
+                continue;
+            }
+            const std::size_t ved = d.find('@');
+            TTappunkt p;
+            if (ved == std::string_view::npos || !tall(d.substr(0, ved), p.DBPer100m) || !tall(d.substr(ved + 1), p.MHz)) {
+                feil = "venter tap som DB100M@MHZ";
+                return std::nullopt;
+            }
+            m.Tap.push_back(p);
+        }
+    }
+    feil = Modellfeil(m);
+    if (!feil.empty())
+        return std::nullopt;
+    return m;
+}
+
+std::string Kabelmodelltekst(const TKabelmodell& m)
+{
+    if (!m.Type.empty())
+        return m.Type + "," + KortestTall(m.LengdeM);
+    std::string t = KortestTall(m.LengdeM);
+    t += ',';
+    t += KortestTall(m.VF);
+    for (const TTappunkt& p : m.Tap) {
+        t += ',';
+        t += KortestTall(p.DBPer100m);
+        t += '@';
+        t += KortestTall(p.MHz);
+    }
+    if (m.Z0 != 50.0) {
+        t += ",Z0=";
+        t += KortestTall(m.Z0);
+    }
+    return t;
+}
+
+std::string LagretKabel(const TMatekabel& kabel)
+{
+    if (kabel.Art == TMatekabel::TArt::Modell)
+        return Kabelmodelltekst(kabel.Modell);
+    return (kabel.Maalt.Kortsluttet ? "kort:" : "aapen:") + kabel.Maalt.Filnavn;
+}
+
+std::optional<TKabelvalg> TolkLagretKabel(std::string_view tekst)
+{
+    TKabelvalg valg;
+    for (const auto& [forstavelse, kort] : {std::pair{std::string_view("aapen:"), false}, std::pair{std::string_view("kort:"), true}}) {
+        if (tekst.substr(0, forstavelse.size()) == forstavelse && tekst.size() > forstavelse.size()) {
+            valg.Fil = std::string(tekst.substr(forstavelse.size()));
+            valg.Kortsluttet = kort;
+            return valg;
+        }
+    }
+    std::string feil;
+    valg.Modell = TolkKabelmodell(tekst, feil);
+    if (!valg.Modell)
+        return std::nullopt;
+    return valg;
 }

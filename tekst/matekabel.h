@@ -5,7 +5,9 @@
 
 #include "data/matekabel.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // "RG-213, 25,0 m", "25,0 m, VF 0,66, 4,6 dB/100 m ved 10 MHz", or the measured cable's name.
 std::string Kabelbeskrivelse(const TMatekabel& kabel);
@@ -18,3 +20,13 @@ std::string Kabeltypetekst();
 // What a measured cable says of itself: its electrical length, the velocity factor for a
 // physical length where one is known, and its loss at a few frequencies in its range.
 std::string Kabelegenskapstekst(const TMaaltKabel& kabel, std::optional<double> lengdeM);
+
+// A model as typed: "LENGDE_M,VF,DB100M@MHZ[,DB100M@MHZ][,Z0=OHM]" or "TYPE,LENGDE_M" (numbers
+// with a decimal point); none, with the reason, for anything else.
+std::optional<TKabelmodell> TolkKabelmodell(std::string_view tekst, std::string& feil);
+// The same form, read back to the same model.
+std::string Kabelmodelltekst(const TKabelmodell& m);
+// A correction as the settings keep it: the model's form, or "aapen:" or "kort:" before the path
+// of the measured cable's file.
+std::string LagretKabel(const TMatekabel& kabel);
+std::optional<TKabelvalg> TolkLagretKabel(std::string_view tekst);

@@ -185,57 +185,15 @@ std::pair<int, double> FilLengde(const std::string& tekst)
 // --kabel N=LENGDE_M,VF,DB@MHZ[,DB@MHZ][,Z0=OHM] or N=TYPE,LENGDE_M.
 TValg::TKabel Kabel(const std::string& tekst)
 {
-    const auto feil = [&](const std::string& hva) -> TValg::TKabel {
-        Bruksfeil("--kabel " + hva + ", ikke «" + tekst + "» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25)");
-    };
     const std::size_t lik = tekst.find('=');
     if (lik == std::string::npos)
-        return feil("venter N=...");
+        Bruksfeil("--kabel venter N=..., ikke «" + tekst + "» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25)");
     TValg::TKabel k;
     k.Nr = Heltall("--kabel", tekst.substr(0, lik).c_str(), 1, 1 << 30);
-    std::vector<std::string> deler;
-    for (std::size_t fra = lik + 1;;) {
-        const std::size_t komma = tekst.find(',', fra);
-        deler.push_back(tekst.substr(fra, komma == std::string::npos ? std::string::npos : komma - fra));
-        if (komma == std::string::npos)
-            break;
-        fra = komma + 1;
-    }
-    const auto tall = [&](const std::string& t) {
-        const std::optional<double> v = LesPositivtTall(t);
-        return v ? *v : (feil("venter tall over null"), 0.0);
-    };
-    TKabelmodell m;
-    if (deler.size() == 2 && !LesPositivtTall(deler[0])) {
-        const TKabeltype* type = FinnKabeltype(deler[0]);
-        if (!type)
-            Bruksfeil("--kabel: ukjent kabel «" + deler[0] + "» (se --kabeltyper)");
-        m = Modell(*type, tall(deler[1]));
-    } else {
-        if (deler.size() < 3 || deler.size() > 5)
-            return feil("venter lengde, hastighetsfaktor og ett eller to tap");
-        m.LengdeM = tall(deler[0]);
-        m.VF = tall(deler[1]);
-        for (std::size_t i = 2; i < deler.size(); ++i) {
-            const std::string& d = deler[i];
-            if (d.rfind("Z0=", 0) == 0 && i + 1 == deler.size()) {
-                m.Z0 = tall(d.substr(3));
-                continue;
-            }
-            const std::size_t ved = d.find('@');
-            if (ved == std::string::npos)
-                return feil("venter tap som DB100M@MHZ");
-            const std::optional<double> db = d.substr(0, ved) == "0" ? std::optional<double>(0.0) : LesPositivtTall(d.substr(0, ved));
-            if (!db)
-                return feil("venter tap som DB100M@MHZ");
-            m.Tap.push_back({tall(d.substr(ved + 1)), *db});
-        }
-        if (m.Tap.empty())
-            return feil("venter minst ett tap");
-    }
-    if (const std::string hvorfor = Modellfeil(m); !hvorfor.empty())
-        Bruksfeil("--kabel: " + hvorfor + ", ikke «" + tekst + "»");
-    k.Modell = m;
+    std::string feil;
+    k.Modell = TolkKabelmodell(std::string_view(tekst).substr(lik + 1), feil);
+    if (!k.Modell)
+        Bruksfeil("--kabel: " + feil + ", ikke «" + tekst + "» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25; se --kabeltyper)");
     return k;
 }
 
@@ -375,19 +333,12 @@ bool BrukKabel(const TValg& valg, int nr, const std::string& sti, TS1P& fil)
     for (const TValg::TKabel& k : valg.Kabler) {
         if (k.Nr != nr)
             continue;
-        auto kabel = std::make_shared<TMatekabel>();
-        if (k.Modell) {
-            kabel->Modell = *k.Modell;
-        } else {
-            TS1P kabelfil;
-            std::string grunn;
-            if (!kabelfil.LesS1P(k.Fil, grunn)) {
-                std::fprintf(stderr, "Kunne ikke lese kabelfilen %s:\n%s\n", TerminalTrygg(Filnavndel(k.Fil)).c_str(),
-                             TerminalTrygg(grunn).c_str());
-                return false;
-            }
-            kabel->Art = TMatekabel::TArt::Maalt;
-            kabel->Maalt = MaaltKabel(kabelfil, k.Kortsluttet);
+        std::string grunn;
+        const std::shared_ptr<const TMatekabel> kabel = LagMatekabel(k, grunn);
+        if (!kabel) {
+            std::fprintf(stderr, "Kunne ikke lese kabelfilen %s:\n%s\n", TerminalTrygg(Filnavndel(k.Fil)).c_str(),
+                         TerminalTrygg(grunn).c_str());
+            return false;
         }
         const TKorrigert svar = fil.SettMatekabel(kabel);
         if (const std::string t = Korreksjonstekst(svar); !t.empty())

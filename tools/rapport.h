@@ -34,11 +34,8 @@ struct TValg {
     std::vector<std::pair<int, double>> Lengder; // file number from 1, metres
     // The feedline each file was measured through: a model, or a file of the cable measured open
     // or shorted.
-    struct TKabel {
+    struct TKabel : TKabelvalg {
         int Nr = 0; // file number from 1
-        std::optional<TKabelmodell> Modell;
-        std::string Fil;
-        bool Kortsluttet = false;
     };
     std::vector<TKabel> Kabler;
 
