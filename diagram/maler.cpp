@@ -3,6 +3,8 @@
 // B − A line, caption and the pointer's line and marker.
 #include "diagram/maler.h"
 
+#include "tekst/matekabel.h"
+
 #include "tekst/resultater.h"
 
 #include <QRegularExpression>
@@ -231,6 +233,7 @@ QString Maler::Forklaring(const TS1P& fil, bool kort) const
         s += "  (A)";
     if (&fil == D.B)
         s += "  (B)";
+    s += Kabelmerke(fil);
     s += Foreldetmerke(fil);
     if (V.ValgtBaand >= 0) {
         const TDipp d = DippIBaand(fil, V.ValgtBaand);

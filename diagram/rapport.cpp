@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/rapport.h"
 
+#include "tekst/matekabel.h"
+
 #include "diagram/lerret.h"
 #include "diagram/maler.h"
 #include "diagram/qtekst.h"
@@ -89,6 +91,7 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
             navn += QStringLiteral("  (A)");
         if (fil.get() == r.B)
             navn += QStringLiteral("  (B)");
+        navn += Q(Kabelmerke(*fil));
         navn += Q(Foreldetmerke(*fil));
         if (!fil->Valg.Vis)
             navn += QStringLiteral("  (skjult i diagrammet)");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/filliste.h"
 
+#include "tekst/matekabel.h"
+
 #include "data/ascii.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
@@ -103,6 +105,8 @@ std::string Filbeskrivelse(const TS1P& fil)
                         : std::to_string(forkastet) +
                               (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"
                                               : " linjer kunne ikke brukes og ble forkastet");
+    if (fil.Valg.Matekabel)
+        t += "\nVist " + VedAntennen(*fil.Valg.Matekabel) + ": kabelen er tatt bort fra målingen";
     if (!fil.Stempel.Finnes)
         t += "\nFilen finnes ikke lenger; punktene er fra den siste lesingen";
     else if (fil.Foreldet)

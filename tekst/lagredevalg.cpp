@@ -111,12 +111,14 @@ TLagredeValg LesValg(const TIniFil& ini)
         const std::string* Fil = nullptr;
         const std::string* Vis = nullptr;
         const std::string* Lengde = nullptr;
+        const std::string* Kabel = nullptr;
     };
     std::vector<TFilnokler> nokler(antall);
     ini.HverNokkel(FilSeksjon, [&](std::string_view nokkel, const std::string& verdi) {
         for (auto [ord, felt] : {std::pair{std::string_view("FIL"), &TFilnokler::Fil},
                                  std::pair{std::string_view("VIS"), &TFilnokler::Vis},
-                                 std::pair{std::string_view("LENGDE"), &TFilnokler::Lengde}}) {
+                                 std::pair{std::string_view("LENGDE"), &TFilnokler::Lengde},
+                                 std::pair{std::string_view("KABEL"), &TFilnokler::Kabel}}) {
             if (nokkel.size() <= ord.size() || !LikUtenAsciiStore(nokkel.substr(0, ord.size()), ord))
                 continue;
             const std::string_view tall = nokkel.substr(ord.size());
@@ -132,7 +134,8 @@ TLagredeValg LesValg(const TIniFil& ini)
     for (const TFilnokler& f : nokler)
         if (f.Fil && !DekodetVerdi(*f.Fil).empty())
             valg.Filer.push_back({DekodetVerdi(*f.Fil), TolkBoolsk(f.Vis ? f.Vis->c_str() : nullptr, true),
-                                  f.Lengde ? TolkLengde(*f.Lengde) : std::nullopt});
+                                  f.Lengde ? TolkLengde(*f.Lengde) : std::nullopt,
+                                  f.Kabel ? DekodetVerdi(*f.Kabel) : std::string()});
     valg.A = heltall("A", valg.A);
     valg.B = heltall("B", valg.B);
     valg.Utelatt = std::max(0, heltall("Utelatt", 0));
@@ -153,6 +156,8 @@ std::vector<std::pair<std::string, std::string>> Filnokler(const TLagredeValg& v
         filer.emplace_back(Nummerert("Vis", n), f.Vis ? "1" : "0");
         if (f.Lengde)
             filer.emplace_back(Nummerert("Lengde", n), KortestTall(*f.Lengde));
+        if (!f.Kabel.empty())
+            filer.emplace_back(Nummerert("Kabel", n), KodetVerdi(f.Kabel));
     }
     filer.emplace_back("A", std::to_string(valg.A));
     filer.emplace_back("B", std::to_string(valg.B));

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-// A file of the list: its path, its check mark and the antenna length the user gave.
+// A file of the list: its path, its check mark, the antenna length the user gave and the feedline
+// it was measured through.
 struct TLagretFil {
     std::string Sti;
     bool Vis = true;
     std::optional<double> Lengde; // metres
+    std::string Kabel = {};       // its feedline as LagretKabel writes it; empty for none
     friend bool operator==(const TLagretFil&, const TLagretFil&) = default;
 };
 

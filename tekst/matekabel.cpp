@@ -24,6 +24,8 @@ std::string Kabelbeskrivelse(const TMatekabel& kabel)
 
 std::string VedAntennen(const TMatekabel& kabel) { return "ved antennen (" + Kabelbeskrivelse(kabel) + ")"; }
 
+std::string Kabelmerke(const TS1P& fil) { return fil.Valg.Matekabel ? "  " + VedAntennen(*fil.Valg.Matekabel) : std::string(); }
+
 std::string Korreksjonstekst(const TKorrigert& svar)
 {
     if (!svar.Ok)
@@ -103,7 +105,8 @@ std::optional<TKabelmodell> TolkKabelmodell(std::string_view tekst, std::string&
     };
     TKabelmodell m;
     double v = 0.0;
-    if (deler.size() == 2 && !tall(deler[0], v)) {
+    // A listed cable's name comes first, even one that is a number ("450").
+    if (deler.size() == 2 && (FinnKabeltype(deler[0]) || !tall(deler[0], v))) {
         const TKabeltype* type = FinnKabeltype(deler[0]);
         if (!type) {
             feil = "ukjent kabel «" + std::string(deler[0]) + "»";

@@ -13,6 +13,8 @@
 std::string Kabelbeskrivelse(const TMatekabel& kabel);
 // "ved antennen (RG-213, 25,0 m)"
 std::string VedAntennen(const TMatekabel& kabel);
+// After a file's name where its points are seen through a cable: "  ved antennen (…)"; else empty.
+std::string Kabelmerke(const TS1P& fil);
 // Why the correction was refused, or what it left as measured; empty when all went well.
 std::string Korreksjonstekst(const TKorrigert& svar);
 // The known cables, a line each: name, Z0, velocity factor and loss at both frequencies.

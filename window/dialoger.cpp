@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/dialoger.h"
+#include "window/matekabeldialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -58,4 +59,12 @@ void TDialoger::VisInfo(QWidget* eier, const QString& tittel, const QString& tek
 {
     QMessageBox boks(QMessageBox::Information, tittel, tekst, QMessageBox::Ok, eier);
     boks.exec();
+}
+
+TKabelsvar TDialoger::VelgMatekabel(QWidget* eier, const QString& fil, const TMatekabel* naa)
+{
+    TMatekabelDialog dialog(eier, fil, naa);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {false, dialog.Valg()};
 }

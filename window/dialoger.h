@@ -2,11 +2,21 @@
 // Modal dialogs and message boxes go through here, so tests can answer them without a window.
 #pragma once
 
+#include "data/matekabel.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QPrinter;
 class QWidget;
+
+// The user's answer about a file's feedline: cancelled, none (the measurement as it is), or a cable.
+struct TKabelsvar {
+    bool Avbrutt = true;
+    std::optional<TKabelvalg> Kabel;
+};
 
 class TDialoger {
 public:
@@ -25,4 +35,6 @@ public:
     // With details, a button shows them (the whole list where the text names only a few).
     virtual void VisFeil(QWidget* eier, const QString& tekst, const QString& detaljer = {});
     virtual void VisInfo(QWidget* eier, const QString& tittel, const QString& tekst);
+    // The feedline file `fil` was measured through; `naa` the one it has, or null.
+    virtual TKabelsvar VelgMatekabel(QWidget* eier, const QString& fil, const TMatekabel* naa);
 };

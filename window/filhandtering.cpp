@@ -8,6 +8,7 @@
 #include "tekst/tallformat.h"
 #include "window/dialoger.h"
 #include "tekst/filliste.h"
+#include "tekst/matekabel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,3 +208,34 @@ void TMainForm::FlyttFil(int steg)
 void TMainForm::FjernAlleKlikk() { TomFilListen(); }
 
 QString TMainForm::Filinfo(const TS1P& fil) { return Q(Filbeskrivelse(fil)); }
+
+void TMainForm::MatekabelKlikk()
+{
+    const int i = Tilstand.ValgtRad();
+    if (!Tilstand.ErFil(i)) {
+        SettStatustekst("Velg filen som ble målt gjennom kabelen, i listen nede til venstre.");
+        return;
+    }
+    const TS1P& fil = *Tilstand.Filer()[static_cast<std::size_t>(i)];
+    const TKabelsvar svar = dialoger_->VelgMatekabel(this, Q(fil.Visningsnavn()), fil.Valg.Matekabel.get());
+    if (svar.Avbrutt)
+        return;
+    if (!svar.Kabel) {
+        Tilstand.SettMatekabel(i, nullptr);
+        SettStatustekst("«" + fil.Visningsnavn() + "» vises som målt.");
+        return;
+    }
+    std::string grunn;
+    const std::shared_ptr<const TMatekabel> kabel = LagMatekabel(*svar.Kabel, grunn);
+    if (!kabel) {
+        dialoger_->VisFeil(this, Q("Kunne ikke lese kabelfilen " + Filnavndel(svar.Kabel->Fil) + ":\n" + grunn));
+        return;
+    }
+    const TKorrigert korrigert = Tilstand.SettMatekabel(i, kabel);
+    const std::string merknad = Korreksjonstekst(korrigert);
+    if (!korrigert.Ok) {
+        dialoger_->VisFeil(this, Q("«" + fil.Visningsnavn() + "» " + VedAntennen(*kabel) + ":\n" + merknad));
+        return;
+    }
+    SettStatustekst("«" + fil.Visningsnavn() + "» vises " + VedAntennen(*kabel) + "." + (merknad.empty() ? "" : " " + merknad));
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/fillistemodell.h"
 
+#include "tekst/matekabel.h"
+
 #include "data/sti.h"
 #include "diagram/qtekst.h"
 #include "tekst/filliste.h"
@@ -73,7 +75,7 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
     if (const TS1P* f = Fil(indeks.row())) {
         switch (rolle) {
         case Qt::DisplayRole:
-            return k == 0 ? Q(f->Visningsnavn())
+            return k == 0 ? Q(f->Visningsnavn() + Kabelmerke(*f))
                           : Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" + FormaterTall(f->SisteMHz(), "0.###"));
         case Qt::DecorationRole:
             if (k == 0 && kilder_.Fargebilder)

@@ -42,6 +42,8 @@ TFilpanel::TFilpanel(TTilstand& tilstand, QWidget* forelder) : QTreeView(forelde
     setContextMenuPolicy(Qt::ActionsContextMenu);
     aapneMappe_ = new QAction(QStringLiteral("Åpne mappe..."), this);
     addAction(aapneMappe_);
+    matekabel_ = new QAction(QStringLiteral("Matekabel..."), this);
+    addAction(matekabel_);
     connect(modell_, &TFillisteModell::Avkrysset, this, [this](int i, bool vis) { tilstand_.SettVis(i, vis); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFilpanel::Utvalgt);
     connect(&tilstand_, &TTilstand::Endret, this, &TFilpanel::Vis);

@@ -21,6 +21,8 @@ public:
 
     // Its "Åpne mappe..." (which waits while a load runs).
     QAction* AapneMappe() const { return aapneMappe_; }
+    // Its "Matekabel...".
+    QAction* Matekabel() const { return matekabel_; }
 
 private:
     void Vis(TEndring hva);
@@ -33,5 +35,6 @@ private:
     std::array<QPixmap, 10> fargebilder_;
     TFillisteModell* modell_ = nullptr;
     QAction* aapneMappe_ = nullptr;
+    QAction* matekabel_ = nullptr;
     bool viser_ = false; // the selection is set from the document: nothing to tell it
 };

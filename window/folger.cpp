@@ -308,8 +308,10 @@ void TFolger::TaImotGjenlesing()
             emit Melding("Kunne ikke lese «" + navn + "» på nytt: " + l.Grunn);
             continue;
         }
-        tilstand_.TaMaaling(*fil, std::move(*l.Fil)); // new points, no longer old
-        emit Melding("«" + navn + "» er lest på nytt");
+        if (tilstand_.TaMaaling(*fil, std::move(*l.Fil))) // new points, no longer old
+            emit Melding("«" + navn + "» er lest på nytt");
+        else
+            emit Melding("«" + navn + "» er lest på nytt; matekabelen passer ikke til de nye punktene og er tatt bort");
         g.Lest = true;
     }
     if (!gjenlesing_->Ferdig())

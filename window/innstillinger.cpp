@@ -14,6 +14,8 @@
 #include "tekst/trygg.h"
 #include "window/mainform.h"
 
+#include "tekst/matekabel.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -214,7 +216,8 @@ void TMainForm::LagreInnstillinger()
     // The loaded files, then those of the last settings that a load called off never reached.
     valg.Filer.reserve(Tilstand.Filer().size() + Tilstand.Uleste().size());
     for (const auto& f : Tilstand.Filer())
-        valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde});
+        valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde,
+                              f->Valg.Matekabel ? LagretKabel(*f->Valg.Matekabel) : std::string()});
     for (const TUlestFil& u : Tilstand.Uleste())
         valg.Filer.push_back(u.Fil);
     valg.A = LagretPlass(ventendeA_, Tilstand.A());

@@ -8,6 +8,7 @@
 
 #include "diagram/qtekst.h"
 #include "tekst/filliste.h"
+#include "tekst/matekabel.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
 #include "window/diagramflate.h"
@@ -187,9 +188,10 @@ void TMainForm::LesLagrede(std::vector<TLagretFil> filer)
         navn.push_back(f.Sti);
     TLastevalg valg;
     valg.VisMelding = false;
-    valg.Forbered = [liste](std::size_t i, TS1P& fil) {
+    valg.Forbered = [this, liste](std::size_t i, TS1P& fil) {
         fil.Valg.Vis = (*liste)[i].Vis;
         fil.Valg.Lengde = (*liste)[i].Lengde;
+        BrukLagretKabel(fil, (*liste)[i].Kabel);
     };
     valg.Feilet = [this, liste](std::size_t i, const TLesing& lest) {
         if (lest.Mappe)
@@ -313,6 +315,7 @@ bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
     const TLagretFil lagret = u->Fil;
     lest.Fil->Valg.Vis = lagret.Vis;
     lest.Fil->Valg.Lengde = lagret.Lengde;
+    BrukLagretKabel(*lest.Fil, lagret.Kabel);
     if (!Tilstand.LeggTil(std::move(lest.Fil)))
         return false; // the user added it meanwhile
     GlemUlest(sti);
@@ -329,3 +332,19 @@ bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
     return true;
 }
 
+
+void TMainForm::BrukLagretKabel(TS1P& fil, const std::string& lagret)
+{
+    if (lagret.empty())
+        return;
+    const std::optional<TKabelvalg> valg = TolkLagretKabel(lagret);
+    std::string grunn = valg ? std::string() : "«" + lagret + "» er ingen matekabel";
+    const std::shared_ptr<const TMatekabel> kabel = valg ? LagMatekabel(*valg, grunn) : nullptr;
+    if (kabel) {
+        grunn = Korreksjonstekst(fil.SettMatekabel(kabel));
+        if (fil.Valg.Matekabel)
+            grunn.clear(); // what it left as measured is said where the user sets it
+    }
+    if (!grunn.empty())
+        SettStatustekst("Matekabelen til «" + fil.Visningsnavn() + "» kunne ikke brukes: " + grunn);
+}

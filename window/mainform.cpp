@@ -126,6 +126,7 @@ void TMainForm::FormCreate()
     rad->setSpacing(6);
     filer_ = new TFilpanel(Tilstand, bunn_);
     connect(filer_->AapneMappe(), &QAction::triggered, this, &TMainForm::AapneMappeKlikk);
+    connect(filer_->Matekabel(), &QAction::triggered, this, &TMainForm::MatekabelKlikk);
     rad->addWidget(filer_);
     resultater_ = new TResultatpanel(Tilstand, bunn_);
     connect(resultater_, &TResultatpanel::ABValgt, this, &TMainForm::VelgAB);
@@ -186,6 +187,7 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("Ctrl+Opp / Ctrl+Ned"),
          QStringLiteral("SWR-skalaen høyere / lavere; i impedansdiagrammet ohm-aksen videre / smalere")},
         {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
+        {QStringLiteral("Ctrl+L"), QStringLiteral("Matekabel: se den valgte filen ved antennen, med kabelen tatt bort")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
         {QStringLiteral("Ctrl+P"), QStringLiteral("Skriv ut rapporten")},
@@ -240,6 +242,7 @@ void TMainForm::LagHurtigtaster()
         VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning().Type) + 1) % static_cast<int>(std::size(Diagramtyper))));
     });
     tast(QKeySequence(Qt::CTRL | Qt::Key_K), &TMainForm::VisKlipprad);
+    tast(QKeySequence(Qt::CTRL | Qt::Key_L), &TMainForm::MatekabelKlikk);
     tast(QKeySequence(Qt::CTRL | Qt::Key_M), &TMainForm::KlippmaalVedPekeren);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {

@@ -95,6 +95,8 @@ public:
     // The selected file one place up (−1) or down (1) in the list; A and B stay with their files.
     void FlyttFil(int steg);
     void FormDropFiles(const std::vector<std::string>& navn);
+    // "Matekabel...": the feedline the selected file was measured through, asked for and applied.
+    void MatekabelKlikk();
 
     // --- the user's choices, as the controls and keys make them ---
     void VelgBaand(int indeks) override;
@@ -212,6 +214,9 @@ private:
     // One of the unread files read again: true when it joined the list.
     bool TaImotUlest(const std::string& sti, TLesing& lest);
     void OppdaterKlipprad();
+    // A stored feedline set on a file read from the settings; the status line says so when it
+    // cannot be, and the file is shown as measured.
+    void BrukLagretKabel(TS1P& fil, const std::string& lagret);
 
     // The panels, and what holds them.
     TVerktoypanel* verktoy_ = nullptr;

@@ -171,10 +171,11 @@ TKlippgrunnlag TTilstand::Klippgrunnlag() const
     return g;
 }
 
-void TTilstand::TaMaaling(TS1P& fil, TS1P&& ny)
+bool TTilstand::TaMaaling(TS1P& fil, TS1P&& ny)
 {
-    fil.TaMaalingFra(std::move(ny));
-    Meld(TEndring::Maalinger);
+    const bool kabel = fil.TaMaalingFra(std::move(ny));
+    Meld(kabel ? TEndring::Maalinger : TEndring::Maalinger | TEndring::Filvalg);
+    return kabel;
 }
 
 void TTilstand::MerkForeldet(TS1P& fil, const TFilstempel& stempel)
@@ -189,6 +190,16 @@ void TTilstand::SettVis(int i, bool vis)
     if (ErFil(i))
         filer_[static_cast<std::size_t>(i)]->Valg.Vis = vis;
     Meld(TEndring::Filvalg);
+}
+
+TKorrigert TTilstand::SettMatekabel(int i, std::shared_ptr<const TMatekabel> kabel)
+{
+    if (!ErFil(i))
+        return {};
+    const TKorrigert svar = filer_[static_cast<std::size_t>(i)]->SettMatekabel(std::move(kabel));
+    if (svar.Ok)
+        Meld(TEndring::Maalinger | TEndring::Filvalg);
+    return svar;
 }
 
 void TTilstand::SettLengde(const TS1P* fil, std::optional<double> meter)

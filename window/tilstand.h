@@ -5,6 +5,7 @@
 // listen and redraw. It can be built and tested without any widget.
 #pragma once
 
+#include "data/matekabel.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
@@ -103,12 +104,16 @@ public:
     void OrdneEtterTid(int fra);
     // The file's place in the list, or −1 once it has left it.
     int Plass(const TS1P* fil) const;
-    // A new read of a file of the list: its measurement and analysis, its choices kept.
-    void TaMaaling(TS1P& fil, TS1P&& ny);
+    // A new read of a file of the list: its measurement and analysis, its choices kept. False
+    // when its feedline no longer fits the new points and was dropped.
+    bool TaMaaling(TS1P& fil, TS1P&& ny);
     // The file changed or went and could not be read (again): its points stay, marked as old,
     // and the stamp is the one the failed look found.
     void MerkForeldet(TS1P& fil, const TFilstempel& stempel);
     void SettVis(int i, bool vis);
+    // File i seen through a feedline (none: as measured); refused, with nothing changed, where
+    // the correction does not fit it.
+    TKorrigert SettMatekabel(int i, std::shared_ptr<const TMatekabel> kabel);
     // The antenna length of a file, or none (the one in its name then counts).
     void SettLengde(const TS1P* fil, std::optional<double> meter);
 

@@ -72,6 +72,13 @@ public:
         Feil << tekst;
         Detaljer << detaljer;
     }
+    TKabelsvar Kabelsvar;   // what the feedline dialog answers; cancelled unless set
+    QStringList Kabelfiler; // the files it was asked about
+    TKabelsvar VelgMatekabel(QWidget*, const QString& fil, const TMatekabel*) override
+    {
+        Kabelfiler << fil;
+        return Kabelsvar;
+    }
     QStringList Info; // title and text of every information box, one after the other
     void VisInfo(QWidget*, const QString& tittel, const QString& tekst) override
     {

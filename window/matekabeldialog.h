@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Matekabel…": the cable a file was measured through, so that the window shows the antenna at
+// its feedpoint. A listed cable and its length, values of the user's own, or the same cable
+// measured with its far end open or shorted.
+#pragma once
+
+#include "data/matekabel.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class TMatekabelDialog : public QDialog {
+    Q_OBJECT
+public:
+    TMatekabelDialog(QWidget* forelder, const QString& fil, const TMatekabel* naa);
+    // What was chosen; none for the measurement as it is.
+    std::optional<TKabelvalg> Valg() const { return valg_; }
+
+private:
+    void VisFelter();
+    void VisKabelfilen();
+    void accept() override;
+
+    QComboBox* art_ = nullptr;
+    QLineEdit* lengde_ = nullptr;
+    QLineEdit* vf_ = nullptr;
+    QLineEdit* tap1_ = nullptr;
+    QLineEdit* mhz1_ = nullptr;
+    QLineEdit* tap2_ = nullptr;
+    QLineEdit* mhz2_ = nullptr;
+    QLineEdit* z0_ = nullptr;
+    QLineEdit* fil_ = nullptr;
+    QLabel* om_ = nullptr;   // what a measured cable says of itself
+    QLabel* feil_ = nullptr; // why the values cannot be used
+    std::optional<TKabelvalg> valg_;
+};
