@@ -144,6 +144,16 @@ void TMatekabelDialog::VisFelter()
     fil_->setEnabled(fil);
     om_->setVisible(fil);
     feil_->clear();
+    // A listed cable shows its figures, greyed.
+    if (art >= 1 && art < Egne) {
+        const TKabeltype& k = Kabeltyper[static_cast<std::size_t>(art - 1)];
+        vf_->setText(Norsk(k.VF));
+        z0_->setText(Norsk(k.Z0));
+        tap1_->setText(Norsk(k.Tap[0].DBPer100m));
+        mhz1_->setText(Norsk(k.Tap[0].MHz));
+        tap2_->setText(Norsk(k.Tap[1].DBPer100m));
+        mhz2_->setText(Norsk(k.Tap[1].MHz));
+    }
 }
 
 void TMatekabelDialog::VisKabelfilen()
