@@ -11,18 +11,10 @@
 #include "tekst/matekabel.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QSet>
-#include <QTimer>
 #include <QMimeData>
-#include <QPushButton>
-#include <QScopedValueRollback>
-#include <QTreeView>
 #include "window/filpanel.h"
 #include "window/folger.h"
 

@@ -11,18 +11,8 @@
 #include "tekst/matekabel.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
-#include "window/diagramflate.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QScopedValueRollback>
-#include <QTimer>
-
 
 namespace {
 

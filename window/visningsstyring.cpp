@@ -6,12 +6,8 @@
 #include "window/diagramflate.h"
 #include "diagram/diagramlag.h"
 #include "diagram/tegning.h"
-#include "window/rutenett.h"
 
 #include <QTimer>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QToolButton>
 
 void TMainForm::VelgBaand(int indeks) { Tilstand.VelgBaand(indeks); }
 
