@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <complex>
+#include <filesystem>
 #include <numbers>
 
 namespace {
@@ -59,6 +61,8 @@ TPunkt Punkt(double mhz, Kx z, double referanse)
 
 // |Γ| of the load against the reference, above 1 when its resistance is negative.
 double Refleksjonsgrad(Kx z, double referanse) { return Absverdi(Refleksjon(z.real(), z.imag(), referanse)); }
+
+constexpr std::uintmax_t StorsteKabelfil = std::uintmax_t{64} << 20;
 
 // A passive load reflects at most all; what comes out above that by more than rounding is a
 // correction that does not fit the cable.
@@ -181,6 +185,18 @@ std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::stri
             return nullptr;
         kabel->Modell = *valg.Modell;
         return kabel;
+    }
+    // A cable's measurement has some thousand points; a file far beyond that is not one, and the
+    // window would wait for it.
+    std::error_code feil;
+    const std::filesystem::path sti(valg.Fil);
+    if (std::filesystem::is_regular_file(sti, feil) && std::filesystem::file_size(sti, feil) > StorsteKabelfil) {
+        melding = "Filen er for stor til å være en kabelmåling (over 64 MB)";
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(sti, feil)) {
+        melding = "Finner ingen fil der";
+        return nullptr;
     }
     TS1P kabelfil;
     if (!kabelfil.LesS1P(valg.Fil, melding))

@@ -219,6 +219,7 @@ void TMainForm::LastArgumentene()
 {
     const TOppstart o = std::move(*oppstart_);
     oppstart_.reset();
+    lagredeKabler_.clear();
     // The file chosen, where it is now; a choice of a file that is gone is taken as the place
     // in the list, as it always was.
     const auto velg = [&](const std::string& sti, int lagret, std::string& venter, auto velgFil) {
@@ -327,9 +328,18 @@ void TMainForm::BrukLagretKabel(TS1P& fil, const std::string& lagret)
 {
     if (lagret.empty())
         return;
-    const std::optional<TKabelvalg> valg = TolkLagretKabel(lagret);
-    std::string grunn = valg ? std::string() : "«" + lagret + "» er ingen matekabel";
-    const std::shared_ptr<const TMatekabel> kabel = valg ? LagMatekabel(*valg, grunn) : nullptr;
+    std::string grunn;
+    std::shared_ptr<const TMatekabel> kabel;
+    if (const auto kjent = lagredeKabler_.find(lagret); oppstart_ && kjent != lagredeKabler_.end()) {
+        kabel = kjent->second;
+        grunn = kabel ? std::string() : "kabelen kan ikke brukes";
+    } else {
+        const std::optional<TKabelvalg> valg = TolkLagretKabel(lagret);
+        grunn = valg ? std::string() : "«" + lagret + "» er ingen matekabel";
+        kabel = valg ? LagMatekabel(*valg, grunn) : nullptr;
+        if (oppstart_)
+            lagredeKabler_.emplace(lagret, kabel);
+    }
     if (kabel) {
         grunn = Korreksjonstekst(fil.SettMatekabel(kabel));
         if (fil.Valg.Matekabel)

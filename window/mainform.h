@@ -19,6 +19,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -217,6 +218,9 @@ private:
     // A stored feedline set on a file read from the settings; the status line says so when it
     // cannot be, and the file is shown as measured.
     void BrukLagretKabel(TS1P& fil, const std::string& lagret);
+    // The cables of the start's files by their stored form, each made once however many files
+    // share it.
+    std::unordered_map<std::string, std::shared_ptr<const TMatekabel>> lagredeKabler_;
 
     // The panels, and what holds them.
     TVerktoypanel* verktoy_ = nullptr;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 TKabelvalg Tapsfri(double lengde)
@@ -81,4 +83,27 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
     t.Lukk();
     TMainForm& h = t.Start();
     EXPECT_EQ(Radtekst(h, 0), QStringLiteral("dipol"));
+}
+
+TEST(Matekabelvindu, LagredeKablerSomIkkeKanBrukesGirEnMeldingOgFilenSomMaalt)
+{
+    // A stored cable that is no cable, one whose file is a folder, and one whose file is gone:
+    // each file comes as measured, the status line says why, nothing else is lost.
+    TTestvindu t;
+    const QString a = t.Antenne("a.s1p"), b = t.Antenne("b.s1p"), c = t.Antenne("c.s1p"), d = t.Antenne("d.s1p");
+    {
+        std::ofstream(t.Ini().toStdString())
+            << "[Filer]\nAntall=4\nFil1=" << a.toStdString() << "\nKabel1=tull\nFil2=" << b.toStdString()
+            << "\nKabel2=aapen:" << t.Mappe.Rot().string() << "\nFil3=" << c.toStdString()
+            << "\nKabel3=kort:/finnes/ikke.s1p\nFil4=" << d.toStdString() << "\nKabel4=7,0.98,0@10\n";
+    }
+    TMainForm& f = t.Start();
+    ASSERT_EQ(f.Tilstand.Filer().size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(f.Tilstand.Filer()[static_cast<std::size_t>(i)]->Valg.Matekabel) << i;
+    EXPECT_TRUE(f.Tilstand.Filer()[3]->Valg.Matekabel);
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty()) << "the start asks nothing of the user";
+    // The last that could not be used is what the status line says (the last writer wins).
+    EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Matekabelen til «c» kunne ikke brukes:")))
+        << f.Statustekst().toStdString();
 }
