@@ -18,14 +18,12 @@ namespace {
 
 // "Leser filer: 1234 av 100000", with the share of a large file being read (its name made safe
 // to show: a line break in it would split the status bar).
-std::string Fremdrift(TLesejobb& jobb)
+std::string Fremdriftstekst(const TTilstand::TFremdrift& f)
 {
-    std::string sti;
-    const double andel = jobb.AndelAvFilen(sti);
-    std::string t = "Leser filer: " + FormaterTall(static_cast<double>(jobb.Gjort()), "0") + " av " +
-                    FormaterTall(static_cast<double>(jobb.Antall()), "0");
-    if (!sti.empty() && andel > 0.0 && andel < 1.0)
-        t += " (" + TerminalTrygg(Filnavndel(sti)) + ": " + FormaterTall(100.0 * andel, "0") + " %)";
+    std::string t = "Leser filer: " + FormaterTall(static_cast<double>(f.Gjort), "0") + " av " +
+                    FormaterTall(static_cast<double>(f.Antall), "0");
+    if (!f.Fil.empty() && f.Andel > 0.0 && f.Andel < 1.0)
+        t += " (" + TerminalTrygg(Filnavndel(f.Fil)) + ": " + FormaterTall(100.0 * f.Andel, "0") + " %)";
     return t + " … Escape avbryter.";
 }
 
@@ -63,8 +61,11 @@ void TMainForm::LesFiler(std::vector<std::string> navn, TLastevalg valg)
     QObject::connect(&l.Fremdrift, &QTimer::timeout, vekker, [this] {
         if (last_->Klokke.elapsed() < 1000)
             return;
-        last_->Vist = Q(Fremdrift(*last_->Jobb));
-        SettStatustekst(last_->Vist.toStdString());
+        TTilstand::TFremdrift f;
+        f.Gjort = last_->Jobb->Gjort();
+        f.Antall = last_->Jobb->Antall();
+        f.Andel = last_->Jobb->AndelAvFilen(f.Fil);
+        Tilstand.SettFremdrift(std::move(f));
     });
     l.Fremdrift.start();
     l.Escape = std::make_unique<TEscapeAvbryter>([this] {
@@ -347,4 +348,14 @@ void TMainForm::BrukLagretKabel(TS1P& fil, const std::string& lagret)
     }
     if (!grunn.empty())
         SettStatustekst("Matekabelen til «" + fil.Visningsnavn() + "» kunne ikke brukes: " + grunn);
+}
+
+void TMainForm::VisFremdrift()
+{
+    // The document says how far the load has come; the status line shows it, and takes back what
+    // it showed before once the load is over (unless something else was said meanwhile).
+    if (!last_ || !Tilstand.Fremdrift())
+        return;
+    last_->Vist = Q(Fremdriftstekst(*Tilstand.Fremdrift()));
+    SettStatustekst(last_->Vist.toStdString());
 }

@@ -75,14 +75,18 @@ void TMainForm::DokumentEndret(TEndring hva)
         if (Peker.MusOver)
             pekerstyring_->VisMusInfo();
     }
-    if (Har(hva, TEndring::Lasting))
+    if (Har(hva, TEndring::Lasting)) {
         for (QShortcut* s : listekommandoer_)
             s->setEnabled(!Tilstand.Laster()); // they change the list, which the load is filling
+        VisFremdrift();
+    }
     const TEndring vistIRaadet = TEndring::Filer | TEndring::Maalinger | TEndring::Filvalg | TEndring::AB |
                                  TEndring::Brytere | TEndring::Klipp;
     if (Har(hva, vistIRaadet))
         OppdaterKlipprad();
-    diagram_->update(); // every kind shows in the diagram; Qt paints it once
+    // Every other kind shows in the diagram; Qt paints it once however often it is asked.
+    if (static_cast<unsigned>(hva) & ~static_cast<unsigned>(TEndring::Lasting | TEndring::Utvalg))
+        diagram_->update();
 }
 
 void TMainForm::FormCreate()

@@ -207,6 +207,7 @@ private:
     struct TLast;
     void TaImotLest();
     void AvsluttLasting();
+    void VisFremdrift();
     // The start's steps: the settings' files, a folder of them at a time, then what the settings
     // chose and the command line's files.
     void LesLagrede(std::vector<TLagretFil> filer);

@@ -348,5 +348,14 @@ void TTilstand::SettLaster(bool laster)
     if (laster == laster_)
         return;
     laster_ = laster;
+    fremdrift_.reset();
+    Meld(TEndring::Lasting);
+}
+
+void TTilstand::SettFremdrift(TFremdrift f)
+{
+    if (!laster_ || fremdrift_ == f)
+        return;
+    fremdrift_ = std::move(f);
     Meld(TEndring::Lasting);
 }

@@ -174,6 +174,16 @@ public:
     // --- loading ---
     // While true the list's changes are held back, and announced when it ends.
     void SettLaster(bool laster);
+    // How far the load has come: files done of all, and of the file being read its path and the
+    // share of it read. Set once the load has taken long enough to be worth telling.
+    struct TFremdrift {
+        std::size_t Gjort = 0, Antall = 0;
+        std::string Fil;
+        double Andel = 0.0;
+        friend bool operator==(const TFremdrift&, const TFremdrift&) = default;
+    };
+    const std::optional<TFremdrift>& Fremdrift() const { return fremdrift_; }
+    void SettFremdrift(TFremdrift f);
 
     // What the diagram and the report are made from.
     TDiagramData Diagramdata(const TPeker& peker) const
@@ -210,6 +220,7 @@ private:
     int klippBaand_ = HeleHF;
     std::optional<double> klippMaal_;
     bool laster_ = false;
+    std::optional<TFremdrift> fremdrift_; // while a load that takes a while runs
     int valgtRad_ = -1;
     TValgt a_, b_;
     std::unordered_set<std::string> stier_; // StinokkelFor of every loaded file

@@ -246,3 +246,19 @@ TEST(Tilstand, DenValgteRadenBlirTilListenErForKort)
     t.Fjern(1);
     EXPECT_EQ(t.ValgtRad(), 0) << "the same row, now another file, as the list shows it";
 }
+
+TEST(Tilstand, FremdriftenFinnesBareMensEnLastingPaagaar)
+{
+    TTilstand t;
+    TLytter lytter(t);
+    t.SettFremdrift({1, 3, "/a.s1p", 0.5});
+    EXPECT_FALSE(t.Fremdrift()) << "no load, no progress";
+    t.SettLaster(true);
+    t.SettFremdrift({1, 3, "/a.s1p", 0.5});
+    t.SettFremdrift({1, 3, "/a.s1p", 0.5}); // the same again tells nothing
+    ASSERT_TRUE(t.Fremdrift());
+    EXPECT_EQ(t.Fremdrift()->Antall, 3u);
+    t.SettLaster(false);
+    EXPECT_FALSE(t.Fremdrift());
+    EXPECT_EQ(lytter.Hva, std::vector<unsigned>(3, Bit(TEndring::Lasting)));
+}
