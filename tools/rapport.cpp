@@ -79,7 +79,8 @@ Valg:
                    eksempel --kabel 1=RG-213,25
   --kabelfil N=FIL.s1p
                    det samme med kabelen målt med åpen ende (FIL), samme
-                   referanse; --kabelfil-kort N=FIL med kortsluttet ende
+                   referanse; --kabelfil-kort N=FIL med kortsluttet ende;
+                   kabelens elektriske lengde og tap skrives til standard feil
   --kabeltyper     vis de kjente kablene
   --help           vis denne hjelpen
   --version        vis versjonen
@@ -340,6 +341,10 @@ bool BrukKabel(const TValg& valg, int nr, const std::string& sti, TS1P& fil)
                          TerminalTrygg(grunn).c_str());
             return false;
         }
+        // What the measured cable says of itself, to hold against its datasheet.
+        if (kabel->Art == TMatekabel::TArt::Maalt)
+            std::fprintf(stderr, "%s: %s\n", TerminalTrygg(Filnavndel(k.Fil)).c_str(),
+                         TerminalTrygg(Kabelegenskapstekst(kabel->Maalt, std::nullopt)).c_str());
         const TKorrigert svar = fil.SettMatekabel(kabel);
         if (const std::string t = Korreksjonstekst(svar); !t.empty())
             std::fprintf(stderr, "%s: %s\n", TerminalTrygg(Filnavndel(sti)).c_str(), TerminalTrygg(t).c_str());
