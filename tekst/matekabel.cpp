@@ -29,7 +29,7 @@ std::string Kabelmerke(const TS1P& fil) { return fil.Valg.Matekabel ? "  " + Ved
 std::string Korreksjonstekst(const TKorrigert& svar)
 {
     if (!svar.Ok)
-        return "Korreksjonen gir refleksjon " + FormaterTall(svar.FeilGamma, "0.000") + " (over 1) ved " +
+        return "Korreksjonen gir refleksjon " + FormaterTall(svar.FeilGamma, "0.0000") + " (over 1) ved " +
                FormaterMHz(svar.FeilMHz) +
                " MHz: tapet i kabelen er trolig satt for høyt, eller kabelen er en annen. Korreksjonen er ikke brukt.";
     if (svar.Utenfor > 0)

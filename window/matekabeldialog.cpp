@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 // The choices of the first selector, after the listed cables.
@@ -109,14 +111,16 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
         }
     });
 
-    // What the file has now.
+    // What the file has now; a cable of one's own starts at 50 Ω.
+    egne_ = {QString(), QString(), QString(), QString(), QString(), QStringLiteral("50")};
     if (naa && naa->Art == TMatekabel::TArt::Maalt) {
         art_->setCurrentIndex(naa->Maalt.Kortsluttet ? KortFil : AapenFil);
         fil_->setText(Filtekst(naa->Maalt.Filnavn));
     } else if (naa) {
         const TKabelmodell& m = naa->Modell;
         const TKabeltype* type = m.Type.empty() ? nullptr : FinnKabeltype(m.Type);
-        art_->setCurrentIndex(type ? 1 + static_cast<int>(type - Kabeltyper.data()) : Egne);
+        forrigeArt_ = type ? 1 + static_cast<int>(type - Kabeltyper.data()) : Egne;
+        art_->setCurrentIndex(forrigeArt_);
         lengde_->setText(Norsk(m.LengdeM));
         vf_->setText(Norsk(m.VF));
         z0_->setText(Norsk(m.Z0));
@@ -136,6 +140,16 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
 void TMatekabelDialog::VisFelter()
 {
     const int art = art_->currentIndex();
+    const std::array<QLineEdit*, 6> felter = {vf_, tap1_, mhz1_, tap2_, mhz2_, z0_};
+    if (forrigeArt_ == Egne && art != Egne) {
+        egne_.clear();
+        for (QLineEdit* f : felter)
+            egne_ << f->text();
+    }
+    if (art == Egne && forrigeArt_ != Egne)
+        for (std::size_t i = 0; i < felter.size(); ++i)
+            felter[i]->setText(egne_.value(static_cast<qsizetype>(i)));
+    forrigeArt_ = art;
     const bool egne = art == Egne;
     const bool fil = art == AapenFil || art == KortFil;
     lengde_->setEnabled(art != Ingen);

@@ -38,4 +38,7 @@ private:
     QLabel* om_ = nullptr;   // what a measured cable says of itself
     QLabel* feil_ = nullptr; // why the values cannot be used
     std::optional<TKabelvalg> valg_;
+    // The values the user typed for a cable of his own, kept while a listed cable shows its own.
+    QStringList egne_;
+    int forrigeArt_ = 0;
 };

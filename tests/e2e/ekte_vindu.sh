@@ -3,7 +3,7 @@
 # The real program in a real X window: start it on two measurement files, check that the first
 # file's curve lies where its data puts it, click the "40 m" band button and find that band's
 # column highlighted, click a table cell and go on from it with the keys, drag out of the diagram, save a new sweep over the first file and see the
-# table follow, move and resize the window, end it with SIGTERM and read the settings it saved. Usage: ekte_vindu.sh PROGRAM FIL1 FIL2, where FIL1 is a sweep in magnitude-angle form
+# table follow, set its feedline in the real dialog, move and resize the window, end it with SIGTERM and read the settings it saved. Usage: ekte_vindu.sh PROGRAM FIL1 FIL2, where FIL1 is a sweep in magnitude-angle form
 # whose curve stays inside the default scale. Every wait is for a condition, and bounded.
 set -euo pipefail
 
@@ -202,6 +202,30 @@ mv "$arbeid/ny.s1p" "$fil1"
 graa() { skjerm; [ "$(morke)" = 0 ]; }
 vent_paa 10 graa || feil "cellen for 40 m fulgte ikke den nye målingen"
 
+# "Matekabel..." with the real dialog and real keys: the first file's row clicked (found by its
+# colour's swatch in the file list), Ctrl+L, then in the dialog "Egne verdier" (eleven down the
+# selector), and through the fields with Tab: 5 m, VF 0,66, no loss at 10 MHz, Enter. Loss would
+# be refused for this file: a point of it reflects nearly all. The settings keep the cable.
+liste="250x200+${X}+$((Y + HEIGHT - 220))"
+skjerm
+read -r _ _ sx sy < <(ramme_rundt "$liste" "rgb(0,90,200)")
+[ -n "$sy" ] || feil "fant ikke den første filens rad i listen"
+xdotool mousemove --sync $((X + sx + 60)) $((Y + HEIGHT - 220 + sy + 4)) click 1
+xdotool key ctrl+l
+kabeldialog() { xdotool search --name "^Matekabel" 2>/dev/null | head -n 1; }
+kabel_apen() { [ -n "$(kabeldialog)" ]; }
+vent_paa 10 kabel_apen || feil "Ctrl+L åpnet ingen dialog for matekabelen"
+xdotool windowfocus --sync "$(kabeldialog)"
+for _ in $(seq 1 11); do xdotool key Down; done
+xdotool key Tab; xdotool type 5
+xdotool key Tab; xdotool type 0,66
+xdotool key Tab; xdotool type 0
+xdotool key Tab; xdotool type 10
+xdotool key Return
+kabel_lukket() { ! kabel_apen; }
+vent_paa 10 kabel_lukket || { skjerm; feil "dialogen for matekabelen lukket seg ikke"; }
+xdotool windowfocus --sync "$vindu"
+
 # Bounds of the user's own choosing, saved at the end instead of the defaults. The window has
 # taken them in once it has painted its plot at the new place and size: the frame's left and
 # right edges lie 56 and 18 pixels inside the window.
@@ -224,7 +248,7 @@ ini="$arbeid/kurvelo.ini"
 cat "$ini"
 grep -qxF "Fil1 = $fil1" "$ini" || feil "Fil1 mangler"
 grep -qxF "Fil2 = $fil2" "$ini" || feil "Fil2 mangler"
-for linje in "Baand = 2" "Venstre = 31" "Topp = 21" "Bredde = 1210" "Hoyde = 770"; do
+for linje in "Baand = 2" "Venstre = 31" "Topp = 21" "Bredde = 1210" "Hoyde = 770" "Kabel1 = 5,0.66,0@10"; do
   grep -qxF "$linje" "$ini" || feil "$linje mangler"
 done
 echo "ekte vindu: alt i orden"

@@ -97,6 +97,6 @@ TEST(Kabeltekst, BeskrivelsenSierHvaSomErTattBort)
     svar.Ok = false;
     svar.FeilMHz = 14.2;
     svar.FeilGamma = 1.0312;
-    EXPECT_EQ(Korreksjonstekst(svar).rfind("Korreksjonen gir refleksjon 1,031 (over 1) ved 14,2000 MHz", 0), 0u)
+    EXPECT_EQ(Korreksjonstekst(svar).rfind("Korreksjonen gir refleksjon 1,0312 (over 1) ved 14,2000 MHz", 0), 0u)
         << Korreksjonstekst(svar);
 }
