@@ -768,3 +768,42 @@ TEST(RapportHistorikk, HundreFilerITidsrekkefolge)
 }
 
 } // namespace
+
+TEST(RapportKabel, ValgeneOgHvaHverUtdataSier)
+{
+    MidlertidigMappe mappe;
+    const std::string fil = mappe.Sti("dipol.s1p").string();
+    ASSERT_TRUE(syntetisk::SkrivFil(fil, 300, syntetisk::Format::RI));
+    const std::string tapsfri = " --kabel 1=7,0.98,0@10";
+
+    // Usage errors: each names what is wrong, and nothing is read.
+    for (const char* feil : {"--kabel 1=x", "--kabel 1=RG-999,5", "--kabel 2=RG-213,5", "--kabel 1=25,1.2,4@10",
+                             "--kabel 1=7,0.98,0@10 --kabel 1=7,0.98,0@10", "--kabelfil 1", "--kabel 0=RG-213,5"}) {
+        const Kjoring k = Kjor(std::string(feil) + " " + fil);
+        EXPECT_EQ(k.Status, 2) << feil;
+        EXPECT_NE(k.Feil.find("kurvelo-rapport: "), std::string::npos) << feil << ": " << k.Feil;
+    }
+    const Kjoring typer = Kjor("--kabeltyper");
+    EXPECT_EQ(typer.Status, 0);
+    EXPECT_NE(typer.Ut.find("RG-213               50      0,66"), std::string::npos) << typer.Ut;
+
+    // The text table says which file is seen at its antenna; the CSV keeps its columns.
+    const Kjoring tekst = Kjor(fil + tapsfri);
+    EXPECT_EQ(tekst.Status, 0) << tekst.Feil;
+    EXPECT_NE(tekst.Ut.find("\ndipol: ved antennen (7,0 m, VF 0,98, 0,0 dB/100 m ved 10 MHz)\n"), std::string::npos)
+        << tekst.Ut;
+    EXPECT_EQ(Kjor("--csv " + fil + tapsfri).Ut.find("ved antennen"), std::string::npos);
+    // A PDF names the correction for the file.
+    const std::string pdf = mappe.Sti("r.pdf").string();
+    ASSERT_EQ(Kjor(fil + tapsfri + " --pdf " + pdf).Status, 0);
+    EXPECT_NE(PdfTekst(pdf).find("dipol ved antennen (7,0 m, VF 0,98"), std::string::npos) << PdfTekst(pdf);
+
+    // A correction that does not fit: the file is left out with the reason, status 1.
+    const Kjoring for_mye = Kjor(fil + " --kabel 1=25,0.66,400@10");
+    EXPECT_EQ(for_mye.Status, 1);
+    EXPECT_NE(for_mye.Feil.find("Korreksjonen gir refleksjon"), std::string::npos) << for_mye.Feil;
+    // A cable file that cannot be read: the same.
+    const Kjoring ingen = Kjor(fil + " --kabelfil 1=" + mappe.Sti("finnes-ikke.s1p").string());
+    EXPECT_EQ(ingen.Status, 1);
+    EXPECT_NE(ingen.Feil.find("Kunne ikke lese kabelfilen finnes-ikke.s1p"), std::string::npos) << ingen.Feil;
+}
