@@ -5,11 +5,14 @@
 #include "data/tall.h"
 #include "tekst/csv.h"
 #include "tekst/tallformat.h"
+#include "tekst/trygg.h"
 
 std::string Kabelbeskrivelse(const TMatekabel& kabel)
 {
+    // The cable's file name as it can be shown on one line: a line break in it would split the
+    // legend and the file list's row.
     if (kabel.Art == TMatekabel::TArt::Maalt)
-        return Visningsnavn(kabel.Maalt.Filnavn) + (kabel.Maalt.Kortsluttet ? ", kortsluttet" : ", åpen");
+        return TerminalTrygg(Visningsnavn(kabel.Maalt.Filnavn)) + (kabel.Maalt.Kortsluttet ? ", kortsluttet" : ", åpen");
     const TKabelmodell& m = kabel.Modell;
     const std::string lengde = FormaterTall(m.LengdeM, "0.0") + " m";
     if (!m.Type.empty())

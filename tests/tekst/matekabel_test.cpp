@@ -87,6 +87,8 @@ TEST(Kabeltekst, BeskrivelsenSierHvaSomErTattBort)
     k.Art = TMatekabel::TArt::Maalt;
     k.Maalt.Filnavn = "/m/kabel_aapen.s1p";
     EXPECT_EQ(Kabelbeskrivelse(k), "kabel_aapen, åpen");
+    k.Maalt.Filnavn = "/m/kabel\nto.s1p";
+    EXPECT_EQ(Kabelbeskrivelse(k).find('\n'), std::string::npos) << "one line, for the legend and the list";
 
     TKorrigert svar;
     EXPECT_EQ(Korreksjonstekst(svar), "");
