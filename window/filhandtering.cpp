@@ -76,8 +76,7 @@ bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMeld
     const std::string sti = lest.Fil->Filnavn;
     if (!Tilstand.LeggTil(std::move(lest.Fil)))
         return false;
-    if (!Tilstand.Uleste().empty())
-        GlemUlest(sti);
+    Tilstand.GlemUlest(sti);
     return true;
 }
 
@@ -92,7 +91,6 @@ void TMainForm::TomFilListen()
     Tilstand.FjernAlle();
     ventendeA_.clear();
     ventendeB_.clear();
-    folger_->GlemAlt();
 }
 
 void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }
@@ -181,7 +179,7 @@ void TMainForm::FjernKlikk()
     }
     const int ulest = rad - static_cast<int>(Tilstand.Filer().size());
     if (ulest >= 0 && ulest < static_cast<int>(Tilstand.Uleste().size()))
-        GlemUlest(Tilstand.Uleste()[static_cast<std::size_t>(ulest)].Fil.Sti);
+        Tilstand.GlemUlest(std::string(Tilstand.Uleste()[static_cast<std::size_t>(ulest)].Fil.Sti));
     else
         Tilstand.Fjern(rad);
 }

@@ -33,20 +33,19 @@ TFolger::TFolger(TTilstand& tilstand, std::function<bool()> opptatt,
     tilsyn_ = new QTimer(this);
     tilsyn_->setInterval(1000);
     connect(tilsyn_, &QTimer::timeout, this, &TFolger::SjekkUvaktede);
+    // It watches what the list holds: after every change of it, and of a file's measurement (a
+    // file gone is watched through its folder).
+    connect(&tilstand_, &TTilstand::Endret, this, [this](TEndring hva) {
+        if (Har(hva, TEndring::Filer))
+            GlemBorte();
+        if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Maalinger))
+            Folg();
+    });
 }
 
 TFolger::~TFolger() = default;
 
 void TFolger::Stopp() { gjenlesing_.reset(); }
-
-void TFolger::GlemAlt()
-{
-    uvaktede_.clear();
-    ventende_.clear();
-    ventendeUleste_.clear();
-}
-
-void TFolger::GlemUlest(const std::string& sti) { ventendeUleste_.erase(sti); }
 
 void TFolger::Folg()
 {
@@ -164,18 +163,17 @@ void TFolger::MerkFilEndring(const QString& sti)
 {
     // A file rewritten in place says which it is; a whole look is for what only its folder tells.
     const std::string bytes = Filbytes(sti);
-    bool borte = false; // the document tells of it
     {
         const TTilstand::TSamling samlet(tilstand_);
         for (const auto& f : tilstand_.Filer())
             if (f->Filnavn == bytes)
-                SeEtter(*f, klokke_.elapsed(), borte);
+                SeEtter(*f, klokke_.elapsed());
     }
     if (!stille_->isActive() && !ventende_.empty())
         stille_->start();
 }
 
-void TFolger::SeEtter(TS1P& fil, qint64 naa, bool& borte)
+void TFolger::SeEtter(TS1P& fil, qint64 naa)
 {
     const TFilstempel stempel = Filstempel(fil.Filnavn);
     if (stempel == fil.Stempel)
@@ -184,7 +182,6 @@ void TFolger::SeEtter(TS1P& fil, qint64 naa, bool& borte)
         // Gone: the last points stay, and the row says so.
         tilstand_.MerkForeldet(fil, stempel);
         ventende_.erase(&fil);
-        borte = true;
         emit Melding("«" + fil.Visningsnavn() + "» finnes ikke lenger");
         return;
     }
@@ -204,13 +201,12 @@ bool TFolger::FinnEndringer(qint64 naa)
     {
         const TTilstand::TSamling samlet(tilstand_);
         for (std::size_t i = skannFra_; i < til; ++i)
-            SeEtter(*tilstand_.Filer()[i], naa, skannBorte_);
+            SeEtter(*tilstand_.Filer()[i], naa);
     }
     skannFra_ = til;
     if (skannFra_ < tilstand_.Filer().size())
         return false;
     skannFra_ = 0;
-    const bool borte = std::exchange(skannBorte_, false);
     // A file that could not be read is read again once it has changed and is there.
     for (const TUlestFil& u : tilstand_.Uleste()) {
         if (u.Grunn.empty())
@@ -224,9 +220,9 @@ bool TFolger::FinnEndringer(qint64 naa)
             v->second.Sist = naa;
         }
     }
-    // A file gone, or a folder made anew under the parent that stood in for it: watch what can
-    // be watched now.
-    if (borte || (utenMappe_ && ventende_.empty()))
+    // A folder made anew under the parent that stood in for it: watch what can be watched now.
+    // (A file gone is told by the document, which has the watch renewed.)
+    if (utenMappe_ && ventende_.empty())
         Folg();
     return true;
 }
@@ -237,6 +233,10 @@ void TFolger::GlemBorte()
     for (const auto& f : tilstand_.Filer())
         finnes.insert(f.get());
     std::erase_if(ventende_, [&](const auto& v) { return !finnes.count(v.first); });
+    std::unordered_set<std::string> uleste;
+    for (const TUlestFil& u : tilstand_.Uleste())
+        uleste.insert(u.Fil.Sti);
+    std::erase_if(ventendeUleste_, [&](const auto& v) { return !uleste.count(v.first); });
 }
 
 void TFolger::LesEndredeFiler()

@@ -28,7 +28,8 @@ public:
             std::function<bool(const std::string&, TLesing&)> taImotUlest, QObject* forelder);
     ~TFolger() override;
 
-    // Watches exactly the loaded files and their folders; after every change of the list.
+    // Watches exactly the loaded files and their folders; the document's changes of the list have
+    // it done.
     void Folg();
     // Something on the disk may have changed: the files are looked at on the next tick.
     void MerkEndring();
@@ -39,11 +40,6 @@ public:
     bool LeserPaaNytt() const { return gjenlesing_ != nullptr; }
     // How long a changed file must be quiet before it is read (300 ms unless set).
     void SettStilletid(int ms);
-    // Files that left the list are no longer waited for.
-    void GlemBorte();
-    // An unread file that left the list, or every file.
-    void GlemUlest(const std::string& sti);
-    void GlemAlt();
     // A read under way stops and is waited for.
     void Stopp();
 
@@ -55,9 +51,11 @@ signals:
 
 private:
     void SjekkUvaktede();
+    // Files that left the list, and unread files it no longer holds, are no longer waited for.
+    void GlemBorte();
     // One watched file changed: only it is looked at.
     void MerkFilEndring(const QString& sti);
-    void SeEtter(TS1P& fil, qint64 naa, bool& borte);
+    void SeEtter(TS1P& fil, qint64 naa);
     // A share of the files on each call: true once every file has been looked at.
     bool FinnEndringer(qint64 naa);
     void TaImotGjenlesing();
@@ -85,7 +83,6 @@ private:
     int stilletid_ = 300;      // ms a changed file must be quiet before it is read
     bool skann_ = false;       // look at every file's stamp, a share on each tick
     std::size_t skannFra_ = 0; // where the look goes on
-    bool skannBorte_ = false;  // a file gone, seen by the look under way
     bool utenMappe_ = false;   // a file is not watched because its folder is gone
     QElapsedTimer klokke_;
     // Changed files not yet read: the stamp last seen, when it was seen to change, and when the

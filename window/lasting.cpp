@@ -267,12 +267,6 @@ void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjo
         Tilstand.LeggTilUlest({{AbsoluttSti(navn[i]), true, std::nullopt}, {}, {}});
 }
 
-void TMainForm::GlemUlest(std::string sti)
-{
-    Tilstand.GlemUlest(sti);
-    folger_->GlemUlest(sti);
-}
-
 int TMainForm::LagretPlass(const std::string& venter, int valgt) const
 {
     if (!venter.empty())
@@ -310,7 +304,7 @@ bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
     BrukLagretKabel(*lest.Fil, lagret.Kabel);
     if (!Tilstand.LeggTil(std::move(lest.Fil)))
         return false; // the user added it meanwhile
-    GlemUlest(sti);
+    Tilstand.GlemUlest(sti);
     const int i = static_cast<int>(Tilstand.Filer().size()) - 1;
     if (ventendeA_ == sti) {
         Tilstand.VelgA(i);

@@ -61,10 +61,6 @@ TMainForm::~TMainForm()
 void TMainForm::DokumentEndret(TEndring hva)
 {
     const TVisning& v = Tilstand.Visning();
-    if (Har(hva, TEndring::Filer))
-        folger_->GlemBorte();
-    if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Maalinger))
-        folger_->Folg();
     // A read-out of another view, another band or other files would read as one of these; a
     // zoom keeps it.
     if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Type) ||

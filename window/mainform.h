@@ -194,8 +194,6 @@ private:
     void VisLesefeil(const std::string& tekst, const std::string& detaljer);
     // Names a load never reached because the window is closing: kept for the save.
     void HuskUleste(const std::vector<std::string>& navn, std::size_t gjort);
-    // A file is in the list now: it is no longer one of the unread.
-    void GlemUlest(std::string sti);
     // Where A or B of the settings goes when they are saved: its file, if the load never reached
     // it, among the unread ones; otherwise the choice in force.
     int LagretPlass(const std::string& venter, int valgt) const;

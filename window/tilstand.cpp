@@ -219,6 +219,8 @@ void TTilstand::LeggTilUlest(TUlestFil ulest)
 
 bool TTilstand::GlemUlest(const std::string& sti)
 {
+    if (uleste_.empty())
+        return false; // the usual case, for every file a load adds
     const std::string nokkel = StinokkelFor(sti);
     const auto n = std::erase_if(uleste_, [&](const TUlestFil& u) { return StinokkelFor(u.Fil.Sti) == nokkel; });
     if (n > 0)
