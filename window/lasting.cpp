@@ -179,11 +179,7 @@ void TMainForm::LesLagrede(std::vector<TLagretFil> filer)
         navn.push_back(f.Sti);
     TLastevalg valg;
     valg.VisMelding = false;
-    valg.Forbered = [this, liste](std::size_t i, TS1P& fil) {
-        fil.Valg.Vis = (*liste)[i].Vis;
-        fil.Valg.Lengde = (*liste)[i].Lengde;
-        BrukLagretKabel(fil, (*liste)[i].Kabel);
-    };
+    valg.Forbered = [this, liste](std::size_t i, TS1P& fil) { BrukLagredeValg(fil, (*liste)[i]); };
     valg.Feilet = [this, liste](std::size_t i, const TLesing& lest) {
         if (lest.Mappe)
             oppstart_->Mapper.push_back((*liste)[i]);
@@ -298,10 +294,7 @@ bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
         SettStatustekst("Kunne ikke lese «" + Visningsnavn(sti) + "»: " + lest.Grunn);
         return false;
     }
-    const TLagretFil lagret = u->Fil;
-    lest.Fil->Valg.Vis = lagret.Vis;
-    lest.Fil->Valg.Lengde = lagret.Lengde;
-    BrukLagretKabel(*lest.Fil, lagret.Kabel);
+    BrukLagredeValg(*lest.Fil, u->Fil);
     if (!Tilstand.LeggTil(std::move(lest.Fil)))
         return false; // the user added it meanwhile
     Tilstand.GlemUlest(sti);
@@ -318,11 +311,16 @@ bool TMainForm::TaImotUlest(const std::string& sti, TLesing& lest)
     return true;
 }
 
+void TMainForm::BrukLagredeValg(TS1P& fil, const TLagretFil& lagret)
+{
+    fil.Valg.Vis = lagret.Vis;
+    fil.Valg.Lengde = lagret.Lengde;
+    if (!lagret.Kabel.empty())
+        BrukLagretKabel(fil, lagret.Kabel);
+}
 
 void TMainForm::BrukLagretKabel(TS1P& fil, const std::string& lagret)
 {
-    if (lagret.empty())
-        return;
     std::string grunn;
     std::shared_ptr<const TMatekabel> kabel;
     if (const auto kjent = lagredeKabler_.find(lagret); oppstart_ && kjent != lagredeKabler_.end()) {

@@ -214,8 +214,10 @@ private:
     // One of the unread files read again: true when it joined the list.
     bool TaImotUlest(const std::string& sti, TLesing& lest);
     void OppdaterKlipprad();
-    // A stored feedline set on a file read from the settings; the status line says so when it
-    // cannot be, and the file is shown as measured.
+    // What the settings chose for a file they name (its check mark, length and feedline), set on
+    // it as it is read. A stored feedline that cannot be used is said in the status line, and the
+    // file is shown as measured.
+    void BrukLagredeValg(TS1P& fil, const TLagretFil& lagret);
     void BrukLagretKabel(TS1P& fil, const std::string& lagret);
     // The cables of the start's files by their stored form, each made once however many files
     // share it.

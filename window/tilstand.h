@@ -40,7 +40,7 @@ enum class TEndring : unsigned {
     Type = 1u << 6,      // the view: SWR, impedance, Smith, history
     Brytere = 1u << 7,   // dips, bandwidth
     Klipp = 1u << 8,     // the trim advice: shown, its band or target
-    Lasting = 1u << 9,   // a load began or ended
+    Lasting = 1u << 9,   // a load began, went on (Fremdrift) or ended
     Utvalg = 1u << 10,   // the row selected in the file list
 };
 constexpr TEndring operator|(TEndring a, TEndring b)
