@@ -190,12 +190,12 @@ std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::stri
     // window would wait for it.
     std::error_code feil;
     const std::filesystem::path sti(valg.Fil);
-    if (std::filesystem::is_regular_file(sti, feil) && std::filesystem::file_size(sti, feil) > StorsteKabelfil) {
-        melding = "Filen er for stor til å være en kabelmåling (over 64 MB)";
-        return nullptr;
-    }
     if (!std::filesystem::is_regular_file(sti, feil)) {
         melding = "Finner ingen fil der";
+        return nullptr;
+    }
+    if (std::filesystem::file_size(sti, feil) > StorsteKabelfil) {
+        melding = "Filen er for stor til å være en kabelmåling (over 64 MB)";
         return nullptr;
     }
     TS1P kabelfil;
@@ -214,16 +214,19 @@ TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TM
     ut.reserve(maalt.size());
     const TKabelmodell& m = kabel.Modell;
     const TMaaltKabel& mk = kabel.Maalt;
-    if (kabel.Art == TMatekabel::TArt::Maalt && !mk.FrekvMHz.empty()) {
+    const bool modell = kabel.Art == TMatekabel::TArt::Modell;
+    if (!modell && !mk.FrekvMHz.empty()) {
         svar.FraMHz = mk.FrekvMHz.front();
         svar.TilMHz = mk.FrekvMHz.back();
     }
     for (const TPunkt& p : maalt) {
         Kx zLast;
-        if (kabel.Art == TMatekabel::TArt::Modell) {
+        double g = 0.0; // |Γ_L|
+        if (modell) {
             const double alfa = m.TapDB100m(p.FrekvMHz) / 100.0 / DBPerNeper;     // Np/m
             const double beta = 2.0 * std::numbers::pi * p.FrekvMHz * 1e6 / (m.VF * Lyshastighet); // rad/m
             zLast = Last({p.R, p.X}, m.Z0, Kx(alfa, beta) * m.LengdeM);
+            g = Refleksjonsgrad(zLast, referanse);
         } else {
             Kx gKabel;
             if (!GammaVed(mk, p.FrekvMHz, gKabel) || std::abs(gKabel) == 0.0) {
@@ -235,25 +238,20 @@ TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TM
             // measures e^(−2γl) itself, the shorted one its negative.
             const Kx gInn = K(Refleksjon(p.R, p.X, referanse));
             const Kx gLast = (mk.Kortsluttet ? -gInn : gInn) / gKabel;
-            zLast = referanse * (1.0 + gLast) / (1.0 - gLast);
-            if (std::abs(gLast) > 1.0 + GammaMargin && svar.Ok) {
-                svar.Ok = false;
-                svar.FeilMHz = p.FrekvMHz;
-                svar.FeilGamma = std::abs(gLast);
-            }
-            ut.push_back(Punkt(p.FrekvMHz, zLast, referanse));
-            continue;
+            g = std::abs(gLast);
+            // As the reader has it: a load that reflects all, at its own place on the rim.
+            const Kx nevner = 1.0 - gLast;
+            zLast = std::norm(nevner) < 1e-18 ? Kx(TotalRefleksjon, 0.0) : referanse * (1.0 + gLast) / nevner;
         }
-        const double g = Refleksjonsgrad(zLast, referanse);
-        if ((g > 1.0 + GammaMargin || !std::isfinite(zLast.real()) || !std::isfinite(zLast.imag())) && svar.Ok) {
+        if (g > 1.0 + GammaMargin || !std::isfinite(zLast.real()) || !std::isfinite(zLast.imag())) {
             svar.Ok = false;
             svar.FeilMHz = p.FrekvMHz;
             svar.FeilGamma = g;
+            ut.clear();
+            return svar;
         }
         ut.push_back(Punkt(p.FrekvMHz, zLast, referanse));
     }
-    if (!svar.Ok)
-        ut.clear();
     return svar;
 }
 
