@@ -138,6 +138,9 @@ void TMainForm::AvsluttLasting()
             VisLesefeil(Lesefeiltekst(l.Feil, gjort), Lesefeildetaljer(l.Feil));
     }
     const std::unique_ptr<TLast> over = std::move(last_);
+    // The load and what follows it (unread names kept, a folder's order, the start's next step)
+    // are told at once: a hundred thousand names kept one by one would each renew the watch.
+    const TTilstand::TSamling samlet(Tilstand);
     Tilstand.SettLaster(false);
     if (avsluttEtterLasting_)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

@@ -385,6 +385,34 @@ TEST(Lasting, LukkingUnderLastingenMisterIngenting)
     EXPECT_NE(ini.find("\nA = 2\nB = 1\n"), std::string::npos) << ini;
 }
 
+TEST(Lasting, NavnSomIkkeBleLestSiesEnGang)
+{
+    // Escape during the start's load: the thousand names after the big file are kept as unread,
+    // and the document tells of them once, not once for each (each telling renews the watch and
+    // refills the list).
+    TTestvindu t;
+    const std::string stor = StorFil(t);
+    {
+        std::ofstream ini(t.Ini().toStdString());
+        ini << "[Filer]\nAntall=1001\nFil1=" << stor << "\n";
+        for (int i = 2; i <= 1001; ++i) {
+            std::string navn = std::to_string(i);
+            navn += ".s1p";
+            ini << "Fil" << i << "=" << t.Mappe.Sti(navn).string() << "\n";
+        }
+    }
+    t.Form = std::make_unique<TMainForm>(std::vector<std::string>{}, t.Dialoger, t.Ini(), TLasting::Senere);
+    TMainForm& f = *t.Form;
+    f.show();
+    int listeendringer = 0;
+    QObject::connect(&f.Tilstand, &TTilstand::Endret, [&](TEndring hva) { listeendringer += Har(hva, TEndring::Filer); });
+    QTimer::singleShot(1, &f, [&] { QTest::keyClick(Diagram(f), Qt::Key_Escape); });
+    f.LastFilene();
+    ASSERT_TRUE(VentPaaLasting(f));
+    ASSERT_EQ(f.Tilstand.Uleste().size(), 1000u + f.Tilstand.Filer().empty()) << "the unread names are kept";
+    EXPECT_LE(listeendringer, 2);
+}
+
 TEST(Lasting, MappeIInnstillingeneLesesIgjen)
 {
     // A folder stored in the settings (given on the command line, and the program stopped before
