@@ -23,10 +23,13 @@ fanger() { # pid, signalnummer
   [ -n "$maske" ] && (( (16#$maske >> ($2 - 1)) & 1 ))
 }
 
+# The settings file lives beside the program, so it runs from a copy. One copy for all rounds:
+# writing over it again can fail with "Text file busy" while the kernel still holds the ended
+# process's image (something reading its /proc entry keeps it a moment longer).
+cp "$program" "$arbeid/kurvelo"
 for signal in TERM INT HUP QUIT; do
   nummer=$(kill -l "$signal")
   rm -f "$arbeid/kurvelo.ini"
-  cp "$program" "$arbeid/kurvelo"
   "$arbeid/kurvelo" "$fil" "$arbeid/stor.s1p" &
   pid=$!
   for _ in $(seq 1 100); do fanger "$pid" "$nummer" && break; sleep 0.05; done
