@@ -111,13 +111,13 @@ void AlleBaand(benchmark::State& state)
 {
     const TS1P& fil = LestFil(state.range(0));
     for (auto _ : state) {
-        for (int i = 0; i < AntallBaand; ++i) {
+        for (int i = 0; i < HFPlan()->Antall(); ++i) {
             if constexpr (Lineaer) {
-                benchmark::DoNotOptimize(lineaer::FinnDipp(fil, SokFra(i), SokTil(i)));
+                benchmark::DoNotOptimize(lineaer::FinnDipp(fil, (*HFPlan())[i].SokFra(), (*HFPlan())[i].SokTil()));
                 benchmark::DoNotOptimize(lineaer::BaandSWR(fil, i));
             } else {
-                benchmark::DoNotOptimize(DippIBaand(fil, i));
-                benchmark::DoNotOptimize(BaandSWR(fil, i));
+                benchmark::DoNotOptimize(DippIBaand(fil, *HFPlan(), i));
+                benchmark::DoNotOptimize(BaandSWR(fil, *HFPlan(), i));
             }
         }
     }

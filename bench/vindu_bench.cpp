@@ -163,7 +163,7 @@ void TegnEnFil(benchmark::State& state)
 {
     const TFilListe filer = Kopier(state.range(1) ? Stoy(1000000) : Antenne(1000000), 1);
     TVisning v;
-    VisBaand(v, filer, HeleHF);
+    VisBaand(v, filer, HelePlanen);
     const TDiagramData data{filer, nullptr, nullptr, true, {}};
     TegnHver(state, v, data);
 }
@@ -177,7 +177,7 @@ void TegnSmith(benchmark::State& state)
     const TFilListe filer = Kopier(state.range(0) ? Stoy(1000000, true) : Antenne(1000000), 1);
     TVisning v;
     v.Type = TDiagramtype::Smith;
-    VisBaand(v, filer, HeleHF);
+    VisBaand(v, filer, HelePlanen);
     const TDiagramData data{filer, nullptr, nullptr, true, {}};
     TegnHver(state, v, data);
 }
@@ -190,7 +190,7 @@ TVisning HeleHFSom(const TFilListe& filer, std::int64_t type)
 {
     TVisning v;
     v.Type = static_cast<TDiagramtype>(type);
-    VisBaand(v, filer, HeleHF);
+    VisBaand(v, filer, HelePlanen);
     return v;
 }
 

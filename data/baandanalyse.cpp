@@ -188,68 +188,76 @@ TDipp DippVedMinimum(const TS1P& fil, std::size_t m)
 
 namespace {
 
-TDipp FinnDippIBaand(const TS1P& fil, int i)
+TDipp FinnDippIBaand(const TS1P& fil, const TBaand& b)
 {
-    TDipp d = FinnDipp(fil, SokFra(i), SokTil(i));
-    const TBaand& b = Baandplan[i];
+    TDipp d = FinnDipp(fil, b.SokFra(), b.SokTil());
     d.IBaandet = d.Funnet && b.LavMHz <= d.FrekvMHz && d.FrekvMHz <= b.HoyMHz;
     return d;
 }
 
 } // namespace
 
-bool BaandminnetGjelder(const TS1P& fil)
+bool BaandminnetGjelder(const TS1P& fil, const TBaandplan& plan)
 {
     const TBaandminne& m = fil.Analyse.Baandene;
-    return m.Baand.size() == AntallBaand && m.Data == fil.Punkter.data() &&
-           m.Antall == fil.Punkter.size() && !fil.Punkter.empty() &&
+    return m.Plan.get() == &plan && m.Baand.size() == plan.Baand.size() &&
+           m.Data == fil.Punkter.data() && m.Antall == fil.Punkter.size() && !fil.Punkter.empty() &&
            m.Forste == fil.Punkter.front() && m.Siste == fil.Punkter.back();
 }
 
-bool BaandminnetFullt(const TS1P& fil) { return fil.Analyse.Baandene.Fullt && BaandminnetGjelder(fil); }
+bool BaandminnetFullt(const TS1P& fil, const TBaandplan& plan)
+{
+    return fil.Analyse.Baandene.Fullt && BaandminnetGjelder(fil, plan);
+}
 
 void ByggBaandminne(TS1P& fil)
 {
+    const TPlan plan = fil.Analyse.Plan ? fil.Analyse.Plan : HFPlan();
     TBaandminne m;
-    m.Baand.resize(AntallBaand);
-    for (int i = 0; i < AntallBaand; ++i)
-        m.Baand[static_cast<std::size_t>(i)].Dipp = FinnDippIBaand(fil, i);
+    m.Baand.resize(plan->Baand.size());
+    for (int i = 0; i < plan->Antall(); ++i)
+        m.Baand[static_cast<std::size_t>(i)].Dipp = FinnDippIBaand(fil, (*plan)[i]);
     m.Data = fil.Punkter.data();
     m.Antall = fil.Punkter.size();
     if (!fil.Punkter.empty()) {
         m.Forste = fil.Punkter.front();
         m.Siste = fil.Punkter.back();
     }
+    m.Plan = plan;
+    fil.Analyse.Plan = plan;
     fil.Analyse.Baandene = std::move(m);
     // The rest from the dips now kept.
-    for (int i = 0; i < AntallBaand; ++i) {
+    for (int i = 0; i < plan->Antall(); ++i) {
         TBaandsvar& b = fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)];
-        b.SWR = BaandSWR(fil, i);
-        b.Bredde2 = Baandbredde(fil, i, 2.0);
-        b.Bredde15 = Baandbredde(fil, i, 1.5);
-        b.Resonans = Resonans(fil, i);
+        b.SWR = BaandSWR(fil, *plan, i);
+        b.Bredde2 = Baandbredde(fil, *plan, i, 2.0);
+        b.Bredde15 = Baandbredde(fil, *plan, i, 1.5);
+        b.Resonans = Resonans(fil, *plan, i);
     }
     fil.Analyse.Baandene.Fullt = true;
 }
 
-TDipp DippIBaand(const TS1P& fil, int i)
+TDipp DippIBaand(const TS1P& fil, const TBaandplan& plan, int i)
 {
-    return BaandminnetGjelder(fil) ? fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].Dipp
-                                   : FinnDippIBaand(fil, i);
+    if (!plan.Har(i))
+        return {};
+    return BaandminnetGjelder(fil, plan) ? fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].Dipp
+                                         : FinnDippIBaand(fil, plan[i]);
 }
 
-TBaandSWR BaandSWR(const TS1P& fil, int i)
+TBaandSWR BaandSWR(const TS1P& fil, const TBaandplan& plan, int i)
 {
-    if (BaandminnetFullt(fil))
+    if (!plan.Har(i))
+        return {};
+    if (BaandminnetFullt(fil, plan))
         return fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].SWR;
-    const TBaand& b = Baandplan[i];
+    const TBaand& b = plan[i];
     const Punkter p = fil.Punkter;
-    return BaandSWRMellom(fil, i, ForsteEtter(p, b.LavMHz), ForsteFraOgMed(p, b.HoyMHz));
+    return BaandSWRMellom(fil, b, ForsteEtter(p, b.LavMHz), ForsteFraOgMed(p, b.HoyMHz));
 }
 
-TBaandSWR BaandSWRMellom(const TS1P& fil, int i, std::size_t fra, std::size_t til)
+TBaandSWR BaandSWRMellom(const TS1P& fil, const TBaand& b, std::size_t fra, std::size_t til)
 {
-    const TBaand& b = Baandplan[i];
     TBaandSWR r;
     r.MidtMHz = (b.HoyMHz + b.LavMHz) * 0.5;
     if (fil.AntallPunkter() < 2 || fil.ForsteMHz() > b.LavMHz || fil.SisteMHz() < b.HoyMHz)
@@ -271,11 +279,11 @@ TBaandSWR BaandSWRMellom(const TS1P& fil, int i, std::size_t fra, std::size_t ti
     return r;
 }
 
-TForskjell Forskjell(const TS1P& a, const TS1P& b, int i)
+TForskjell Forskjell(const TS1P& a, const TS1P& b, const TBaandplan& plan, int i)
 {
     TForskjell f;
-    const TDipp da = DippIBaand(a, i);
-    const TDipp db = DippIBaand(b, i);
+    const TDipp da = DippIBaand(a, plan, i);
+    const TDipp db = DippIBaand(b, plan, i);
     if (da.Funnet && db.Funnet) {
         f.Dipp = true;
         f.FrekvMHz = db.FrekvMHz - da.FrekvMHz;
@@ -283,8 +291,8 @@ TForskjell Forskjell(const TS1P& a, const TS1P& b, int i)
         f.SWRA = da.SWR;
         f.SWRB = db.SWR;
     }
-    const TBaandSWR sa = BaandSWR(a, i);
-    const TBaandSWR sb = BaandSWR(b, i);
+    const TBaandSWR sa = BaandSWR(a, plan, i);
+    const TBaandSWR sb = BaandSWR(b, plan, i);
     if (sa.Gyldig && sb.Gyldig) {
         f.Midt = true;
         f.SWRMidt = sb.SWRMidt - sa.SWRMidt;

@@ -46,14 +46,16 @@ double Krysning(const TPunkt& a, const TPunkt& b, double grense)
 
 } // namespace
 
-TBaandbredde Baandbredde(const TS1P& fil, int i, double grense)
+TBaandbredde Baandbredde(const TS1P& fil, const TBaandplan& plan, int i, double grense)
 {
-    if (BaandminnetFullt(fil) && (grense == 2.0 || grense == 1.5)) {
+    if (!plan.Har(i))
+        return {};
+    if (BaandminnetFullt(fil, plan) && (grense == 2.0 || grense == 1.5)) {
         const TBaandsvar& svar = fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)];
         return grense == 2.0 ? svar.Bredde2 : svar.Bredde15;
     }
     TBaandbredde b;
-    const std::size_t m = SampletMinimum(fil, SokFra(i), SokTil(i));
+    const std::size_t m = SampletMinimum(fil, plan[i].SokFra(), plan[i].SokTil());
     const auto& p = fil.Punkter;
     if (m == p.size() || !ErDipp(fil, m) || p[m].SWR > grense)
         return b;
@@ -77,16 +79,18 @@ TBaandbredde Baandbredde(const TS1P& fil, int i, double grense)
     return b;
 }
 
-TResonans Resonans(const TS1P& fil, int i)
+TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i)
 {
-    if (BaandminnetFullt(fil))
+    if (!plan.Har(i))
+        return {};
+    if (BaandminnetFullt(fil, plan))
         return fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].Resonans;
     TResonans r;
     const auto& p = fil.Punkter;
-    const double fra = SokFra(i);
-    const double til = SokTil(i);
-    const TDipp d = DippIBaand(fil, i);
-    const double maal = d.Funnet ? d.FrekvMHz : (Baandplan[i].LavMHz + Baandplan[i].HoyMHz) * 0.5;
+    const double fra = plan[i].SokFra();
+    const double til = plan[i].SokTil();
+    const TDipp d = DippIBaand(fil, plan, i);
+    const double maal = d.Funnet ? d.FrekvMHz : plan[i].Midte();
     // Every crossing that can fall in the window lies on a segment between the last point at or
     // below its start and the first point at or above its end.
     const auto forste = std::partition_point(p.begin(), p.end(),

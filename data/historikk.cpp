@@ -13,7 +13,8 @@ std::vector<std::size_t> Tidsrekkefolge(const std::vector<TMaaletid>& tider)
     return orden;
 }
 
-std::vector<THistoriepunkt> Historikk(const std::vector<const TS1P*>& filer, int baand)
+std::vector<THistoriepunkt> Historikk(const std::vector<const TS1P*>& filer, const TBaandplan& plan,
+                                       int baand)
 {
     std::vector<TMaaletid> tider;
     tider.reserve(filer.size());
@@ -23,8 +24,9 @@ std::vector<THistoriepunkt> Historikk(const std::vector<const TS1P*>& filer, int
     punkter.reserve(filer.size());
     for (const std::size_t i : Tidsrekkefolge(tider)) {
         const TS1P& f = *filer[i];
-        punkter.push_back({&f, i, tider[i], DippIBaand(f, baand), BaandSWR(f, baand),
-                           Baandbredde(f, baand, 2.0), Resonans(f, baand)});
+        punkter.push_back({&f, i, tider[i], DippIBaand(f, plan, baand),
+                           BaandSWR(f, plan, baand), Baandbredde(f, plan, baand, 2.0),
+                           Resonans(f, plan, baand)});
     }
     return punkter;
 }

@@ -18,6 +18,7 @@ struct THistoriepunkt {
 };
 
 // One point per file in time order; files of equal times keep their order.
-std::vector<THistoriepunkt> Historikk(const std::vector<const TS1P*>& filer, int baand);
+std::vector<THistoriepunkt> Historikk(const std::vector<const TS1P*>& filer, const TBaandplan& plan,
+                                       int baand);
 // The files' places in time order, equal times in their order.
 std::vector<std::size_t> Tidsrekkefolge(const std::vector<TMaaletid>& tider);

@@ -64,7 +64,8 @@ std::optional<double> Lengde(const TS1P& fil)
     return fil.Valg.Lengde ? fil.Valg.Lengde : LengdeFraNavn(fil.Visningsnavn());
 }
 
-TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<double> lengdeM)
+TKlipprad Klipprad(const TS1P& fil, const TBaandplan& plan, int baand, double maalMHz,
+                   std::optional<double> lengdeM)
 {
     TKlipprad r;
     r.MaalMHz = maalMHz;
@@ -72,7 +73,7 @@ TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<dou
         r.Hindring = TKlipphindring::UgyldigMaal;
         return r;
     }
-    const TDipp d = DippIBaand(fil, baand);
+    const TDipp d = DippIBaand(fil, plan, baand);
     if (!d.Funnet || !(d.FrekvMHz > 0.0)) {
         r.Hindring = TKlipphindring::IngenDipp;
         return r;
@@ -90,7 +91,7 @@ TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<dou
     double rMaal = 0.0, x = 0.0;
     if (ImpedansVed(fil, maalMHz, rMaal, x) && std::isfinite(x)) {
         r.XVedMaal = x;
-        const TResonans res = Resonans(fil, baand);
+        const TResonans res = Resonans(fil, plan, baand);
         const bool parallell = res.Funnet && !res.Serie;
         if (x == 0.0)
             r.XSier = TXSier::Resonans;
@@ -100,9 +101,8 @@ TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<dou
     return r;
 }
 
-TMaalSier Maalsjekk(int baand, double maalMHz)
+TMaalSier Maalsjekk(const TBaand& b, double maalMHz)
 {
-    const TBaand& b = Baandplan[baand];
     if (maalMHz >= b.LavMHz && maalMHz <= b.HoyMHz)
         return TMaalSier::IBaandet;
     // Near the band in kHz: 7100 for 7,1 MHz, or 7250 for a target just above 40 m.
@@ -135,11 +135,12 @@ TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maal
 }
 
 TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
-                         std::optional<double> lB, int baand, double maalMHz)
+                         std::optional<double> lB, const TBaandplan& plan, int baand,
+                         double maalMHz)
 {
     TToMaalinger t;
-    const TDipp dA = DippIBaand(a, baand);
-    const TDipp dB = DippIBaand(b, baand);
+    const TDipp dA = DippIBaand(a, plan, baand);
+    const TDipp dB = DippIBaand(b, plan, baand);
     if (!dA.Funnet || !dB.Funnet) {
         t.Hindring = TTilpasningshindring::ManglerDipp;
         t.UtenDippA = !dA.Funnet;

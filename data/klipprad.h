@@ -31,9 +31,6 @@ inline constexpr double LavesteMaalMHz = 0.001;
 inline constexpr double HoyesteMaalMHz = 1e6;
 inline bool RimeligMaal(double mhz) { return mhz >= LavesteMaalMHz && mhz <= HoyesteMaalMHz; }
 
-// The centre of band i, the default target.
-inline double Baandmidte(int i) { return (Baandplan[i].LavMHz + Baandplan[i].HoyMHz) / 2.0; }
-
 enum class TKlipphindring { Ingen, IngenDipp, UgyldigMaal };
 
 // What the reactance at the target says of the length: a series resonance has X > 0 above it, so
@@ -66,12 +63,13 @@ struct TKlipprad {
 };
 
 // The advice for file's dip in band i (the table's dip) and a target in MHz.
-TKlipprad Klipprad(const TS1P& fil, int baand, double maalMHz, std::optional<double> lengdeM);
+TKlipprad Klipprad(const TS1P& fil, const TBaandplan& plan, int baand, double maalMHz,
+                   std::optional<double> lengdeM);
 
-// What the target itself says: inside band i, outside it, or a thousand times a frequency in it
+// What the target itself says: inside the band, outside it, or a thousand times a frequency in it
 // (7100 typed for 7100 kHz).
 enum class TMaalSier { IBaandet, UtenforBaandet, TroligKHz };
-TMaalSier Maalsjekk(int baand, double maalMHz);
+TMaalSier Maalsjekk(const TBaand& b, double maalMHz);
 
 enum class TTilpasningshindring { Ingen, ManglerDipp, ManglerLengde, LikeDipper, LikeLengder, Urimelig };
 
@@ -91,7 +89,8 @@ struct TToMaalinger {
 TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maalMHz);
 // The same from two files' dips in band i and their lengths.
 TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
-                         std::optional<double> lB, int baand, double maalMHz);
+                         std::optional<double> lB, const TBaandplan& plan, int baand,
+                         double maalMHz);
 
 // A length in metres that a file's name gives: a number with decimals ("21.60", "21,6"), then
 // "m", with or without a blank, not followed by a letter or a digit, and a rimelig length. A whole

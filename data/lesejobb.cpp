@@ -7,9 +7,9 @@
 
 #include <sys/stat.h>
 
-TLesejobb::TLesejobb(std::vector<std::string> stier, std::vector<bool> hopp,
+TLesejobb::TLesejobb(std::vector<std::string> stier, std::vector<bool> hopp, TPlan plan,
                      std::function<void()> klar)
-    : stier_(std::move(stier)), hopp_(std::move(hopp)), klar_(std::move(klar))
+    : stier_(std::move(stier)), hopp_(std::move(hopp)), plan_(std::move(plan)), klar_(std::move(klar))
 {
     try {
         traad_ = std::thread([this] { Les(); });
@@ -50,6 +50,7 @@ void TLesejobb::Les()
             // Nothing a read throws may leave the thread: it would end the program.
             try {
                 auto fil = std::make_unique<TS1P>();
+                fil->Analyse.Plan = plan_;
                 const bool lest = fil->LesS1P(stier_[i], lesing.Grunn, &styring_);
                 // A file that could not even be opened: as it lies now, so a change is seen.
                 lesing.Stempel = fil->Stempel.Finnes ? fil->Stempel : Filstempel(stier_[i]);

@@ -26,9 +26,9 @@ struct TLesing {
 class TLesejobb {
 public:
     // Starts reading every path, in order, except those marked in hopp (which come back as
-    // Hoppet). After each file `klar` is called on the job's thread; it must only wake the
-    // reader of the results, never touch them.
-    TLesejobb(std::vector<std::string> stier, std::vector<bool> hopp, std::function<void()> klar);
+    // Hoppet), each analysed for the plan. After each file `klar` is called on the job's thread;
+    // it must only wake the reader of the results, never touch them.
+    TLesejobb(std::vector<std::string> stier, std::vector<bool> hopp, TPlan plan, std::function<void()> klar);
     // Calls the rest off and waits for the thread; a file being read stops within a block.
     ~TLesejobb();
     TLesejobb(const TLesejobb&) = delete;
@@ -53,6 +53,7 @@ private:
 
     const std::vector<std::string> stier_;
     const std::vector<bool> hopp_;
+    const TPlan plan_;
     const std::function<void()> klar_;
     TLesestyring styring_;
     std::mutex laas_;

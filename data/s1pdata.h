@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/baandplan.h"
+
 // --- complex numbers and SWR -------------------------------------------------------------------
 
 struct TKompleks {
@@ -216,8 +218,10 @@ struct TBaandsvar {
 
 // Every band's analysis as found in one array of points: the table, every painting and every band
 // click ask for it again and again, and a dip costs a refinement. It answers only for the very
-// points it was found in (a copy of the file, whose points are the same, answers for its own).
+// points it was found in (a copy of the file, whose points are the same, answers for its own),
+// and only in the plan it was found for.
 struct TBaandminne {
+    TPlan Plan;
     std::vector<TBaandsvar> Baand;
     bool Fullt = false; // more than the dips: they come first, the rest is found from them
     const TPunkt* Data = nullptr;
@@ -241,6 +245,7 @@ struct TMaaling {
 // What is derived from one measurement's points, made once for them (see Analyser): the block
 // summaries every range question walks, and every band's analysis.
 struct TAnalyse {
+    TPlan Plan = HFPlan(); // the bands Baandene is found for
     std::vector<TSWRBlokk> SWRBlokker;
     std::vector<TRXBlokk> RXBlokker;
     std::vector<TGammaboks> Gammabokser; // for every Gammaboksstorrelse points
@@ -296,6 +301,8 @@ public:
     bool LesLinjer(const std::vector<std::string>& linjer, std::string& melding);
     // Makes the analysis anew from the current points.
     void Analyser();
+    // Analyses the bands of another plan (the blocks stay as they are).
+    void SettBaandplan(TPlan plan);
 
     // File name without folder and extension.
     std::string Visningsnavn() const;
@@ -307,24 +314,9 @@ private:
     std::vector<TPunkt> maalte_; // the measurement's own points while a correction stands
 };
 
-// --- band plan ---------------------------------------------------------------------------------
-
-struct TBaand {
-    std::string_view Betegnelse;
-    double LavMHz;
-    double HoyMHz;
-};
-
-inline constexpr int AntallBaand = 9;
-extern const std::array<TBaand, AntallBaand> Baandplan;
-
-// Edges of the dip-search window of band i (0 … 8): 6 % beyond each band edge.
-double SokFra(int i);
-double SokTil(int i);
-
 // --- band analysis -----------------------------------------------------------------------------
-
-
+// Band i of a plan: the answers come from the file's analysis when it was made for that plan,
+// and are found anew otherwise. An index the plan does not have gives empty answers.
 
 // Linear interpolation of SWR at f; false (and swr 0) outside the measured range.
 bool SWRVed(const TS1P& fil, double f, double& swr);
@@ -347,12 +339,13 @@ void ByggSWRBlokker(TS1P& fil);
 void ByggRXBlokker(TS1P& fil);
 // Both of the above, a big file's in two halves at once.
 void ByggBlokkene(TS1P& fil);
-// Analyses every band of the current points, for DippIBaand, BaandSWR, Baandbredde (at 2 and 1.5)
-// and Resonans to answer from.
+// Analyses every band of the file's plan (Analyse.Plan) in the current points, for DippIBaand,
+// BaandSWR, Baandbredde (at 2 and 1.5) and Resonans to answer from.
 void ByggBaandminne(TS1P& fil);
-// Whether the analysis kept with the file answers for its points: its dips, and (Fullt) the rest.
-bool BaandminnetGjelder(const TS1P& fil);
-bool BaandminnetFullt(const TS1P& fil);
+// Whether the analysis kept with the file answers for its points in the plan: its dips, and
+// (Fullt) the rest.
+bool BaandminnetGjelder(const TS1P& fil, const TBaandplan& plan);
+bool BaandminnetFullt(const TS1P& fil, const TBaandplan& plan);
 // First points with the lowest and the highest resistance (reaktans false) or reactance among
 // points fra … til − 1 (non-empty).
 void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,
@@ -363,8 +356,8 @@ void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, do
 bool ErDipp(const TS1P& fil, std::size_t m);
 // The second half of FinnDipp: is the sampled minimum at index m a dip, and where is it refined to.
 TDipp DippVedMinimum(const TS1P& fil, std::size_t m);
-TDipp DippIBaand(const TS1P& fil, int i);
-TBaandSWR BaandSWR(const TS1P& fil, int i);
+TDipp DippIBaand(const TS1P& fil, const TBaandplan& plan, int i);
+TBaandSWR BaandSWR(const TS1P& fil, const TBaandplan& plan, int i);
 // How B differs from A in one band: dip frequency (MHz) and SWR when both have a dip, SWR at the
 // band centre when both cover the band.
 struct TForskjell {
@@ -376,15 +369,15 @@ struct TForskjell {
     double SWRA = 0.0, SWRB = 0.0;         // the two dips' SWR, when Dipp
     double SWRMidtA = 0.0, SWRMidtB = 0.0; // the two SWRs at the centre, when Midt
 };
-TForskjell Forskjell(const TS1P& a, const TS1P& b, int i);
+TForskjell Forskjell(const TS1P& a, const TS1P& b, const TBaandplan& plan, int i);
 
 // Band i's width at the limit (see TBaandbredde).
-TBaandbredde Baandbredde(const TS1P& fil, int i, double grense);
+TBaandbredde Baandbredde(const TS1P& fil, const TBaandplan& plan, int i, double grense);
 // Band i's resonance (see TResonans).
-TResonans Resonans(const TS1P& fil, int i);
+TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i);
 
 // BaandSWR once the points strictly inside the band are known to be fra … til − 1.
-TBaandSWR BaandSWRMellom(const TS1P& fil, int i, std::size_t fra, std::size_t til);
+TBaandSWR BaandSWRMellom(const TS1P& fil, const TBaand& b, std::size_t fra, std::size_t til);
 
 // The loaded files in the order they were added; a file's position is its identity.
 using TFilListe = std::vector<std::unique_ptr<TS1P>>;

@@ -912,7 +912,7 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
 TS1P::TS1P(const TS1P& a)
     : TMaaling(a), Analyse(a.Analyse), Valg(a.Valg), Foreldet(a.Foreldet), maalte_(a.maalte_)
 {
-    if (!BaandminnetGjelder(a))
+    if (!a.Analyse.Baandene.Plan || !BaandminnetGjelder(a, *a.Analyse.Baandene.Plan))
         Analyse.Baandene = {};
     else
         Analyse.Baandene.Data = Punkter.data();
@@ -961,6 +961,12 @@ TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
 void TS1P::Analyser()
 {
     ByggBlokkene(*this);
+    ByggBaandminne(*this);
+}
+
+void TS1P::SettBaandplan(TPlan plan)
+{
+    Analyse.Plan = std::move(plan);
     ByggBaandminne(*this);
 }
 

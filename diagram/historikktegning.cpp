@@ -20,7 +20,7 @@ void Aksene(Maler& m)
 {
     auto& L = m.L;
     const TRekt& P = m.P();
-    const TBaand& b = Baandplan[static_cast<std::size_t>(m.V.ValgtBaand)];
+    const TBaand& b = m.V.Baand();
     L.SettBorste(Baandflate);
     L.FyllRekt(P.Left + 1, Fy(m, b.HoyMHz), P.Right, Fy(m, b.LavMHz) + 1);
     L.SettBorstestil(TBorstestil::Klar);

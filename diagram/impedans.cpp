@@ -52,9 +52,9 @@ bool TilpassetRXOmraade(const TFilListe& filer, const TVisning& v, double& lo, d
         return false;
     // Each shown file's lowest and highest value where it matters: in the band, or in view.
     TVisning hvor = v;
-    if (v.ValgtBaand >= 0 && v.ValgtBaand < AntallBaand) {
-        hvor.FraMHz = std::max(v.FraMHz, Baandplan[v.ValgtBaand].LavMHz);
-        hvor.TilMHz = std::min(v.TilMHz, Baandplan[v.ValgtBaand].HoyMHz);
+    if (v.BaandValgt()) {
+        hvor.FraMHz = std::max(v.FraMHz, v.Baand().LavMHz);
+        hvor.TilMHz = std::min(v.TilMHz, v.Baand().HoyMHz);
     }
     struct TFilomraade {
         double Lo, Hi;

@@ -92,9 +92,9 @@ void RogXKurver(Maler& m)
 // The band centre of the selected band, as in the SWR view.
 void Baandmidte(Maler& m)
 {
-    if (m.V.ValgtBaand < 0)
+    if (!m.V.BaandValgt())
         return;
-    const TBaand& b = Baandplan[m.V.ValgtBaand];
+    const TBaand& b = m.V.Baand();
     const int xc = m.X((b.LavMHz + b.HoyMHz) * 0.5);
     m.L.SettPensel(Ramme, 1, TPenselstil::Prikket);
     m.L.Linje(xc, m.P().Top + m.TH + 4, xc, m.P().Bottom);

@@ -88,8 +88,8 @@ QPoint Maler::Forklaringsplass(const std::vector<QRect>& bokser) const
     for (const auto& f : D.Filer) {
         if (!f->Valg.Vis)
             continue;
-        for (int i = 0; i < AntallBaand; ++i) {
-            const TDipp d = DippIBaand(*f, i);
+        for (int i = 0; i < V.Plan->Antall(); ++i) {
+            const TDipp d = DippIBaand(*f, *V.Plan, i);
             if (d.Funnet && d.FrekvMHz >= V.FraMHz && d.FrekvMHz <= V.TilMHz)
                 dipper.push_back(QRect(X(d.FrekvMHz) - 5, Y(d.SWR) - 5, 11, 11));
         }
@@ -126,7 +126,7 @@ void Maler::Bakgrunn(int W, int H)
 void Maler::Baand()
 {
     L.SettFontstorrelse(8);
-    for (const TBaand& b : Baandplan) {
+    for (const TBaand& b : V.Plan->Baand) {
         if (!(V.FraMHz < b.HoyMHz && V.TilMHz > b.LavMHz))
             continue;
         int x1 = X(std::max(V.FraMHz, b.LavMHz));
@@ -235,8 +235,8 @@ QString Maler::Forklaring(const TS1P& fil, bool kort) const
         s += "  (B)";
     s += Kabelmerke(fil);
     s += Foreldetmerke(fil);
-    if (V.ValgtBaand >= 0) {
-        const TDipp d = DippIBaand(fil, V.ValgtBaand);
+    if (V.BaandValgt()) {
+        const TDipp d = DippIBaand(fil, *V.Plan, V.ValgtBaand);
         if (d.Funnet) {
             s += "   dipp " + FormaterMHz(d.FrekvMHz) + " MHz, SWR " + FormaterSWR(d.SWR);
             if (!d.IBaandet)
@@ -246,14 +246,14 @@ QString Maler::Forklaring(const TS1P& fil, bool kort) const
         }
         if (kort)
             return Q(s);
-        const TBaandSWR b = BaandSWR(fil, V.ValgtBaand);
+        const TBaandSWR b = BaandSWR(fil, *V.Plan, V.ValgtBaand);
         if (b.Gyldig)
             s += "   |   i båndet: SWR " + FormaterSWR(b.SWRMidt) + " på " +
                  FormaterMHz(b.MidtMHz) + " MHz, " + FormaterSWR(b.SWRMin) + "–" +
                  FormaterSWR(b.SWRMaks);
         if (D.VisBaandbredde) {
-            const TBaandbredde w = Baandbredde(fil, V.ValgtBaand, 2.0);
-            const TResonans r = Resonans(fil, V.ValgtBaand);
+            const TBaandbredde w = Baandbredde(fil, *V.Plan, V.ValgtBaand, 2.0);
+            const TResonans r = Resonans(fil, *V.Plan, V.ValgtBaand);
             s += "   |   SWR ≤ 2: " +
                  (w.Finnes ? (w.Aapen() ? "≥ " : "") + FormaterTall(w.KHz(), "0") + " kHz"
                            : std::string("–")) +
@@ -357,7 +357,7 @@ int Maler::Forklaringer(int x0, int y, const TForklaringsvalg& valg, std::vector
 
 QString Maler::ForskjellTekst() const
 {
-    const TForskjell f = Forskjell(*D.A, *D.B, V.ValgtBaand);
+    const TForskjell f = Forskjell(*D.A, *D.B, *V.Plan, V.ValgtBaand);
     std::string t;
     if (f.Dipp)
         t = "dipp " + KHzForskjell(f.FrekvMHz) + " kHz, SWR " + SWRForskjell(f.SWRB, f.SWRA);
@@ -369,7 +369,7 @@ QString Maler::ForskjellTekst() const
 
 void Maler::ForskjellLinje(int x0, int y, std::vector<QRect>& bokser, int bredde, bool tegn)
 {
-    if (V.ValgtBaand < 0 || !D.A || !D.B || D.A == D.B)
+    if (!V.BaandValgt() || !D.A || !D.B || D.A == D.B)
         return;
     L.SettFet(true);
     const QStringList linjer = Linjer(ForskjellTekst(), bredde);

@@ -136,7 +136,7 @@ void TPekerstyring::VisMusInfo()
 void TPekerstyring::MusNed(TMusknapp knapp, int x)
 {
     if (knapp == TMusknapp::Hoyre) {
-        eier_.VelgBaand(HeleHF);
+        eier_.VelgBaand(HelePlanen);
     } else if (knapp == TMusknapp::Venstre && IPlottet(x) && OverFrekvens()) {
         // On the Smith chart a place is no frequency, in the history it is a time: there is no
         // range of frequencies to drag over.
@@ -192,7 +192,7 @@ void TPekerstyring::MusForlat()
 void TPekerstyring::Dobbeltklikk()
 {
     p_.Drar = false;
-    eier_.VelgBaand(HeleHF);
+    eier_.VelgBaand(HelePlanen);
 }
 
 void TPekerstyring::Hjul(int delta, int x)

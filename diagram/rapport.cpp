@@ -176,14 +176,15 @@ struct TTabellmaal {
 TTabellmaal MaalTabellen(const QPainter& m, const TTabelltekster& t, const TRapport& r, int sidebredde)
 {
     constexpr double Punkter[] = {6.5, 6.0, 5.5, 5.0, 4.5};
+    const TBaandplan& plan = *r.Visning.Plan;
     TTabellmaal maal;
     const auto behovVed = [&](double punkter) {
         const QFont vanligFont = Rapportfont(punkter), fetFont = Rapportfont(punkter, true);
         const QFontMetrics vanlig(vanligFont, m.device()), fet(fetFont, m.device());
-        std::vector<int> behov(Tabellkolonner, 0);
+        std::vector<int> behov(static_cast<std::size_t>(Tabellkolonner(plan)), 0);
         for (int rad = 0; rad < static_cast<int>(t.size()); ++rad)
-            for (int k = 0; k < Tabellkolonner; ++k) {
-                const TCellesort sort = Cellesort(r.Filer, r.A, r.B, rad, k, r.VisBaandbredde);
+            for (int k = 0; k < Tabellkolonner(plan); ++k) {
+                const TCellesort sort = Cellesort(r.Filer, plan, r.A, r.B, rad, k, r.VisBaandbredde);
                 const bool erFet = sort.Art == TCelleart::Hode || sort.Art == TCelleart::Forskjell ||
                                    (sort.Art == TCelleart::Filnavn && sort.AB);
                 const int innrykk = sort.Art == TCelleart::Filnavn ? 22 : 4;
@@ -194,16 +195,17 @@ TTabellmaal MaalTabellen(const QPainter& m, const TTabelltekster& t, const TRapp
         return behov;
     };
     // The bands in as few blocks as hold them, each block as wide as the page.
-    for (int antall = 1; antall <= AntallBaand; ++antall) {
+    const int baandene = plan.Antall();
+    for (int antall = 1; antall <= baandene; ++antall) {
         for (const double punkter : Punkter) {
             const std::vector<int> behov = behovVed(punkter);
             std::vector<TTabellblokk> blokker;
-            const int perBlokk = (AntallBaand + antall - 1) / antall;
+            const int perBlokk = (baandene + antall - 1) / antall;
             bool passer = true;
-            for (int fra = 0; fra < AntallBaand; fra += perBlokk) {
+            for (int fra = 0; fra < baandene; fra += perBlokk) {
                 TTabellblokk b;
                 b.Kolonner.push_back(0);
-                for (int k = fra + 1; k <= std::min(AntallBaand, fra + perBlokk); ++k)
+                for (int k = fra + 1; k <= std::min(baandene, fra + perBlokk); ++k)
                     b.Kolonner.push_back(k);
                 int sum = 0;
                 for (const int k : b.Kolonner)
@@ -223,7 +225,7 @@ TTabellmaal MaalTabellen(const QPainter& m, const TTabelltekster& t, const TRapp
                     b.X[i] = b.X[i - 1] + b.W[i - 1];
                 blokker.push_back(std::move(b));
             }
-            if (passer || (antall == AntallBaand && punkter == Punkter[std::size(Punkter) - 1])) {
+            if (passer || (antall == baandene && punkter == Punkter[std::size(Punkter) - 1])) {
                 maal.Vanlig = Rapportfont(punkter);
                 maal.Fet = Rapportfont(punkter, true);
                 maal.Kursiv = maal.Vanlig;
@@ -240,7 +242,7 @@ TTabellmaal MaalTabellen(const QPainter& m, const TTabelltekster& t, const TRapp
 // of bands one after the other when they do not fit side by side.
 void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
 {
-    const TTabelltekster t = ByggTabelltekster(r.Filer, r.A, r.B, r.VisBaandbredde);
+    const TTabelltekster t = ByggTabelltekster(r.Filer, *r.Visning.Plan, r.A, r.B, r.VisBaandbredde);
     const QRect flate = sider.Flate();
     const TTabellmaal maal = MaalTabellen(m, t, r, flate.width());
     const TTabellfarger& farger = Utskriftsfarger();
@@ -248,7 +250,7 @@ void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
         for (std::size_t i = 0; i < blokk.Kolonner.size(); ++i) {
             const int k = blokk.Kolonner[i];
             const QRect celle(blokk.X[i], y, blokk.W[i], Rad);
-            const TCellesort sort = Cellesort(r.Filer, r.A, r.B, rad, k, r.VisBaandbredde);
+            const TCellesort sort = Cellesort(r.Filer, *r.Visning.Plan, r.A, r.B, rad, k, r.VisBaandbredde);
             const TS1P* fil = sort.Fil >= 0 ? r.Filer[sort.Fil].get() : nullptr;
             const TCellestil stil = Cellestil(sort, farger, false, fil && !fil->Valg.Vis);
             m.fillRect(celle, stil.Bakgrunn);

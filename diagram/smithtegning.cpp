@@ -270,15 +270,15 @@ std::vector<TDippmerke> Dippmerker(Maler& m, const TSmithflate& s, double z0)
     std::vector<TDippmerke> merker;
     m.ForHverVistFilSamlet([&](const TS1P& fil) {
         const QColor farge = Filfarge(fil.Valg.Fargeindeks);
-        for (int i = 0; m.D.VisDipper && i < AntallBaand; ++i) {
-            const TDipp d = DippIBaand(fil, i);
+        for (int i = 0; m.D.VisDipper && i < m.V.Plan->Antall(); ++i) {
+            const TDipp d = DippIBaand(fil, *m.V.Plan, i);
             double r = 0.0, x = 0.0;
             if (d.Funnet && d.FrekvMHz >= m.V.FraMHz && d.FrekvMHz <= m.V.TilMHz && ImpedansVed(fil, d.FrekvMHz, r, x))
                 merker.push_back({Heltallspunkt(Punkt(s, Refleksjon(r, x, z0))), farge, false});
         }
-        if (m.V.ValgtBaand < 0)
+        if (!m.V.BaandValgt())
             return;
-        const TResonans res = Resonans(fil, m.V.ValgtBaand);
+        const TResonans res = Resonans(fil, *m.V.Plan, m.V.ValgtBaand);
         if (res.Funnet)
             merker.push_back({Heltallspunkt(Punkt(s, Refleksjon(res.R, 0.0, z0))), farge, true});
     });
@@ -340,8 +340,8 @@ void Frekvensmerker(Maler& m, const TSmithflate& s, double z0, const std::vector
         if (spenn.Til - spenn.Fra < 2)
             return;
         std::vector<double> frekvenser = {fil.Punkter[spenn.Fra].FrekvMHz, fil.Punkter[spenn.Til - 1].FrekvMHz};
-        if (m.V.ValgtBaand >= 0) {
-            const TBaand& b = Baandplan[static_cast<std::size_t>(m.V.ValgtBaand)];
+        if (m.V.BaandValgt()) {
+            const TBaand& b = m.V.Baand();
             for (const double f : {b.LavMHz, b.HoyMHz})
                 if (f > frekvenser[0] && f < frekvenser[1])
                     frekvenser.push_back(f);

@@ -55,8 +55,8 @@ void Maler::Dipper()
     if (!D.VisDipper)
         return;
     ForHverVistFil([&](const TS1P& fil) {
-        for (int i = 0; i < AntallBaand; ++i) {
-            const TDipp d = DippIBaand(fil, i);
+        for (int i = 0; i < V.Plan->Antall(); ++i) {
+            const TDipp d = DippIBaand(fil, *V.Plan, i);
             if (!d.Funnet || d.FrekvMHz < V.FraMHz || d.FrekvMHz > V.TilMHz)
                 continue;
             const int x = X(d.FrekvMHz);
@@ -70,15 +70,15 @@ void Maler::Dipper()
 
 void Maler::ValgtBaand()
 {
-    if (V.ValgtBaand < 0)
+    if (!V.BaandValgt())
         return;
-    const TBaand& b = Baandplan[V.ValgtBaand];
+    const TBaand& b = V.Baand();
     const int xc = X((b.LavMHz + b.HoyMHz) * 0.5);
     L.SettPensel(Ramme, 1, TPenselstil::Prikket);
     L.Linje(xc, P().Top + TH + 4, xc, P().Bottom);
     L.SettPensel(Ramme);
     ForHverVistFil([&](const TS1P& fil) {
-        const TBaandSWR s = BaandSWR(fil, V.ValgtBaand);
+        const TBaandSWR s = BaandSWR(fil, *V.Plan, V.ValgtBaand);
         if (!s.Gyldig)
             return;
         const int y = Y(s.SWRMidt);
@@ -90,14 +90,14 @@ void Maler::ValgtBaand()
 
 void Maler::Baandbredder()
 {
-    if (!D.VisBaandbredde || V.ValgtBaand < 0)
+    if (!D.VisBaandbredde || !V.BaandValgt())
         return;
     // Each next file's line a few pixels lower, so equal widths do not hide one another; after
     // six the steps begin again, so no line strays far from SWR 2.
     const int y0 = Y(2.0);
     int n = 0;
     ForHverVistFilSamlet([&](const TS1P& fil) {
-        const TBaandbredde b = Baandbredde(fil, V.ValgtBaand, 2.0);
+        const TBaandbredde b = Baandbredde(fil, *V.Plan, V.ValgtBaand, 2.0);
         if (!b.Finnes)
             return;
         const int y = y0 + 4 * (n % 6);

@@ -9,14 +9,14 @@ using namespace maling;
 
 QString Overskriftstekst(const TVisning& v)
 {
-    if (v.ValgtBaand >= 0) {
-        const TBaand& b = Baandplan[v.ValgtBaand];
-        return QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size()) + " (" +
+    if (v.BaandValgt()) {
+        const TBaand& b = v.Baand();
+        return Q(b.Betegnelse) + " (" +
                Q(FormaterTall(b.LavMHz, "0.000")) + "–" + Q(FormaterTall(b.HoyMHz, "0.000")) +
                " MHz)";
     }
-    if (v.ValgtBaand == HeleHF)
-        return QStringLiteral("Hele HF");
+    if (v.ValgtBaand == HelePlanen)
+        return Q(v.Plan->Helhet);
     // A range at the ends of the doubles in powers of ten, not in 300 digits.
     return Q(FormaterTallKort(v.FraMHz, "0.000")) + "–" + Q(FormaterTallKort(v.TilMHz, "0.000")) + " MHz";
 }

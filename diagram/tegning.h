@@ -20,7 +20,8 @@ class TLerret;
 
 inline const QString DiagramFont = QStringLiteral("Segoe UI");
 
-// The caption that names the visible range: a band, "Hele HF", or the free range in MHz.
+// The caption that names the visible range: a band, the whole plan ("Hele HF"), or the free range
+// in MHz.
 QString Overskriftstekst(const TVisning& v);
 
 // The ten file colours, by Fargeindeks.

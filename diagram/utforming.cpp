@@ -103,14 +103,14 @@ void Historikkflate(TUtforming& u, const TVisning& v, const TDiagramData& data, 
     u.Plott = Plott(W, H, maal.Hoyde);
     u.Plott.Right = W - 12 - maal.Bredde(QStringLiteral("50")) - 8;
     THistorikkflate& h = u.Historikk;
-    h.Baand = v.ValgtBaand >= 0 && v.ValgtBaand < AntallBaand;
+    h.Baand = v.BaandValgt();
     if (!h.Baand)
         return;
     std::vector<const TS1P*> vist;
     for (const auto& f : data.Filer)
         if (f->Valg.Vis)
             vist.push_back(f.get());
-    h.Punkter = Historikk(vist, v.ValgtBaand);
+    h.Punkter = Historikk(vist, *v.Plan, v.ValgtBaand);
     double fra = 0.0, til = 0.0;
     bool noen = false;
     for (const THistoriepunkt& p : h.Punkter) {
@@ -124,8 +124,8 @@ void Historikkflate(TUtforming& u, const TVisning& v, const TDiagramData& data, 
     const double kant = til > fra ? (til - fra) * 0.05 : 3600.0;
     h.FraTid = fra - kant;
     h.TilTid = til + kant;
-    h.FraMHz = SokFra(v.ValgtBaand);
-    h.TilMHz = SokTil(v.ValgtBaand);
+    h.FraMHz = v.Baand().SokFra();
+    h.TilMHz = v.Baand().SokTil();
     const int bredde = u.Plott.Right - u.Plott.Left;
     h.Tidsmerker = Tidsmerker(h.FraTid, h.TilTid, std::max(1, bredde / 120));
     h.MHzMerker = Rundemerker(h.FraMHz, h.TilMHz, std::max(2, (u.Plott.Bottom - u.Plott.Top) / 40));

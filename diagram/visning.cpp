@@ -11,11 +11,11 @@ int RundTilPar(double x) { return Piksel(x); }
 
 } // namespace
 
-void DataOmraade(const TFilListe& filer, double& lo, double& hi)
+void DataOmraade(const TFilListe& filer, const TBaandplan& plan, double& lo, double& hi)
 {
     if (filer.empty()) {
-        lo = 1.0;
-        hi = 30.0;
+        lo = plan.FraMHz;
+        hi = plan.TilMHz;
         return;
     }
     lo = 1e30;
@@ -30,9 +30,9 @@ void SettOmraade(TVisning& v, const TFilListe& filer, double fra, double til)
 {
     double lo = 0.0;
     double hi = 0.0;
-    DataOmraade(filer, lo, hi);
-    const double l = std::min(lo, 1.0);
-    const double h = std::max(hi, 30.0);
+    DataOmraade(filer, *v.Plan, lo, hi);
+    const double l = std::min(lo, v.Plan->FraMHz);
+    const double h = std::max(hi, v.Plan->TilMHz);
     if (til < fra)
         std::swap(fra, til);
     if (til - fra < 0.002) {
@@ -59,11 +59,11 @@ void SettOmraade(TVisning& v, const TFilListe& filer, double fra, double til)
 
 void VisBaand(TVisning& v, const TFilListe& filer, int indeks)
 {
-    v.ValgtBaand = indeks;
-    if (indeks < 0)
-        SettOmraade(v, filer, 1.0, 30.0);
+    v.ValgtBaand = v.Plan->Har(indeks) ? indeks : HelePlanen;
+    if (v.ValgtBaand < 0)
+        SettOmraade(v, filer, v.Plan->FraMHz, v.Plan->TilMHz);
     else
-        SettOmraade(v, filer, SokFra(indeks), SokTil(indeks));
+        SettOmraade(v, filer, v.Baand().SokFra(), v.Baand().SokTil());
 }
 
 void ZoomInn(TVisning& v, const TFilListe& filer)

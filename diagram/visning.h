@@ -15,7 +15,7 @@ struct TRekt {
     int Bottom = 0;
 };
 
-inline constexpr int HeleHF = -1;
+inline constexpr int HelePlanen = -1;
 inline constexpr int FrittOmraade = -2;
 
 // The six tops of the SWR axis; selectors and the settings file refer to them by position.
@@ -44,14 +44,18 @@ struct TOhmAkse {
 };
 
 struct TVisning {
+    TPlan Plan = HFPlan(); // the bands ValgtBaand counts in
     double FraMHz = 1.0;
     double TilMHz = 30.0;
-    int ValgtBaand = HeleHF; // 0 … 8 a band, HeleHF, or FrittOmraade
+    int ValgtBaand = HelePlanen; // a band of Plan, HelePlanen, or FrittOmraade
     double SkalaTopp = 10.0;
     TDiagramtype Type = TDiagramtype::SWR;
     // The impedance view's ohm axis, in steps from the one fitted to what matters: each step up
     // doubles its span, each down halves it.
     int OhmSteg = 0;
+
+    bool BaandValgt() const { return Plan->Har(ValgtBaand); }
+    const TBaand& Baand() const { return (*Plan)[ValgtBaand]; } // when BaandValgt
 };
 
 // What the maps between values and pixels read: the view's frequencies and SWR top, and the plot
@@ -78,8 +82,8 @@ struct TPeker {
     std::size_t SporPunkt = 0;
 };
 
-// Lowest first and highest last frequency of all files; 1–30 MHz without files.
-void DataOmraade(const TFilListe& filer, double& lo, double& hi);
+// Lowest first and highest last frequency of all files; the plan's whole range without files.
+void DataOmraade(const TFilListe& filer, const TBaandplan& plan, double& lo, double& hi);
 
 // Points fra … til − 1 of a file lie within the frequency view.
 struct TPunktspenn {
@@ -92,11 +96,12 @@ inline TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
     return PunkterInnenfor(fil, v.FraMHz, v.TilMHz);
 }
 
-// Stores a sensible window: edges in order, at least 2 kHz wide, inside 1–30 MHz widened to the
-// data; a window that sticks out is shifted back with its span kept.
+// Stores a sensible window: edges in order, at least 2 kHz wide, inside the plan's whole range
+// widened to the data; a window that sticks out is shifted back with its span kept.
 void SettOmraade(TVisning& v, const TFilListe& filer, double fra, double til);
 
-// The window of a band (its dip-search window) or of the whole HF range for a negative index.
+// The window of a band of the view's plan (its dip-search window), or of the whole plan for a
+// negative index.
 void VisBaand(TVisning& v, const TFilListe& filer, int indeks);
 
 // Free range: half or double the span about the centre.

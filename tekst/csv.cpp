@@ -55,7 +55,8 @@ std::string KortestTall(double v)
     return std::string(buf, res.ptr);
 }
 
-std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>& navn)
+std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
+                        const std::vector<std::string>& navn)
 {
     std::string ut = "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
                      "midt_mhz,swr_midt,swr_min,swr_maks,"
@@ -69,10 +70,10 @@ std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>&
                KortestTall(b.KHz()) + "," + Bool(b.Aapen());
     };
     for (std::size_t i = 0; i < filer.size(); ++i) {
-        for (int b = 0; b < AntallBaand; ++b) {
-            const TDipp d = DippIBaand(*filer[i], b);
-            const TBaandSWR s = BaandSWR(*filer[i], b);
-            ut += CSVFelt(navn[i]) + "," + std::string(Baandplan[b].Betegnelse) + "," +
+        for (int b = 0; b < plan.Antall(); ++b) {
+            const TDipp d = DippIBaand(*filer[i], plan, b);
+            const TBaandSWR s = BaandSWR(*filer[i], plan, b);
+            ut += CSVFelt(navn[i]) + "," + CSVFelt(plan[b].Betegnelse) + "," +
                   Bool(d.Funnet) + ",";
             ut += d.Funnet ? KortestTall(d.FrekvMHz) + "," + KortestTall(d.SWR) + "," +
                                  Bool(d.IBaandet) + ","
@@ -81,8 +82,8 @@ std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>&
             ut += s.Gyldig ? KortestTall(s.SWRMidt) + "," + KortestTall(s.SWRMin) + "," +
                                  KortestTall(s.SWRMaks)
                            : std::string(",,");
-            ut += bredde(Baandbredde(*filer[i], b, 2.0)) + bredde(Baandbredde(*filer[i], b, 1.5));
-            const TResonans r = Resonans(*filer[i], b);
+            ut += bredde(Baandbredde(*filer[i], plan, b, 2.0)) + bredde(Baandbredde(*filer[i], plan, b, 1.5));
+            const TResonans r = Resonans(*filer[i], plan, b);
             ut += r.Funnet ? std::string(",") + KortestTall(r.FrekvMHz) + "," + KortestTall(r.R) + "," +
                                  (r.Serie ? "serie" : "parallell")
                            : std::string(",,,");

@@ -11,7 +11,8 @@
 #include <vector>
 
 // One row per file and band; the columns are named in the header.
-std::string TabellSomCSV(const TFilListe& filer, const std::vector<std::string>& navn);
+std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
+                        const std::vector<std::string>& navn);
 
 // The points of one file (points fra … til − 1) as CSV rows appended to ut: name, frequency, SWR,
 // return loss (empty where it is infinite), R, X and |Z|. The header is PunktHode.

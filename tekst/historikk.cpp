@@ -21,7 +21,7 @@ std::string Tidstekst(const TMaaletid& t)
 }
 
 std::string HistorikkSomTekst(const std::vector<THistoriepunkt>& punkter,
-                              const std::vector<std::string>& navn, int baand)
+                              const std::vector<std::string>& navn, const TBaand& baand)
 {
     TTabelltekster tabell = {{"Tid", "Kilde", "Fil", "Dipp (MHz)", "SWR i dippen", "SWR midt",
                               "Bredde SWR 2 (kHz)", "Resonans (MHz)"}};
@@ -35,11 +35,11 @@ std::string HistorikkSomTekst(const std::vector<THistoriepunkt>& punkter,
                           p.Bredde2.Finnes ? (p.Bredde2.Aapen() ? "≥ " : "") + FormaterTall(p.Bredde2.KHz(), "0") : "–",
                           p.Resonans.Funnet ? FormaterMHz(p.Resonans.FrekvMHz) : "–"});
     }
-    return "Historikk for " + std::string(Baandplan[baand].Betegnelse) + "\n\n" + TabellSomTekst(tabell);
+    return "Historikk for " + baand.Betegnelse + "\n\n" + TabellSomTekst(tabell);
 }
 
 std::string HistorikkSomCSV(const std::vector<THistoriepunkt>& punkter,
-                            const std::vector<std::string>& navn, int baand)
+                            const std::vector<std::string>& navn, const TBaand& baand)
 {
     std::string ut = HistorikkHode;
     const auto tall = [](bool finnes, double v) { return finnes ? KortestTall(v) : std::string(); };
@@ -47,7 +47,7 @@ std::string HistorikkSomCSV(const std::vector<THistoriepunkt>& punkter,
         const THistoriepunkt& p = punkter[i];
         const bool tid = p.Tid.Kilde != TTidskilde::Ingen;
         ut += (tid ? IsoTid(p.Tid.Tid) : "") + "," + Tidskildenavn(p.Tid.Kilde) + "," + CSVFelt(navn[i]) +
-              "," + std::string(Baandplan[baand].Betegnelse) + "," + tall(p.Dipp.Funnet, p.Dipp.FrekvMHz) +
+              "," + CSVFelt(baand.Betegnelse) + "," + tall(p.Dipp.Funnet, p.Dipp.FrekvMHz) +
               "," + tall(p.Dipp.Funnet, p.Dipp.SWR) + "," + tall(p.SWR.Gyldig, p.SWR.SWRMidt) + "," +
               tall(p.Bredde2.Finnes, p.Bredde2.KHz()) + "," + tall(p.Resonans.Funnet, p.Resonans.FrekvMHz) +
               "\n";

@@ -137,7 +137,7 @@ std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f)
 std::vector<std::string> KlippradTekster(const TKlippgrunnlag& g, std::size_t i)
 {
     const TKlippfil& f = g.Filer[i];
-    std::vector<std::string> t = KlippradTekster(Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM), f);
+    std::vector<std::string> t = KlippradTekster(Klipprad(*f.Fil, *g.Plan, g.Baand, g.MaalMHz, f.LengdeM), f);
     const auto n = static_cast<int>(i);
     if (n == g.A || n == g.B)
         t[0] += n == g.A ? "  (A)" : "  (B)";
@@ -155,11 +155,10 @@ std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz)
     return ut;
 }
 
-std::string Maalmerknad(int baand, double maalMHz)
+std::string Maalmerknad(const TBaand& b, double maalMHz)
 {
-    const TBaand& b = Baandplan[baand];
-    const std::string navn(b.Betegnelse);
-    switch (Maalsjekk(baand, maalMHz)) {
+    const std::string& navn = b.Betegnelse;
+    switch (Maalsjekk(b, maalMHz)) {
     case TMaalSier::TroligKHz:
         return "målet er vel skrevet i kHz: skriv " + FormaterTall(maalMHz / 1000.0, "0.######") + " for " +
                FormaterTall(maalMHz, "0.###") + " kHz (" + FormaterTall(maalMHz, "0.###") +
@@ -185,9 +184,9 @@ std::string Maalgrenser()
            FormaterTall(HoyesteMaalMHz, "0") + " MHz";
 }
 
-std::string Klippoverskrift(int baand, double maalMHz)
+std::string Klippoverskrift(const TBaand& baand, double maalMHz)
 {
-    return "Klippråd for " + std::string(Baandplan[baand].Betegnelse) + ", mål " +
+    return "Klippråd for " + baand.Betegnelse + ", mål " +
            FormaterMHz(maalMHz) + " MHz";
 }
 
@@ -195,7 +194,7 @@ TToMaalinger Tilpasning(const TKlippgrunnlag& g)
 {
     const TKlippfil& a = g.Filer[static_cast<std::size_t>(g.A)];
     const TKlippfil& b = g.Filer[static_cast<std::size_t>(g.B)];
-    return ToMaalinger(*a.Fil, a.LengdeM, *b.Fil, b.LengdeM, g.Baand, g.MaalMHz);
+    return ToMaalinger(*a.Fil, a.LengdeM, *b.Fil, b.LengdeM, *g.Plan, g.Baand, g.MaalMHz);
 }
 
 
@@ -205,8 +204,9 @@ std::string KlippradSomTekst(const TKlippgrunnlag& g)
     tabell.emplace_back(std::begin(Klippkolonner), std::end(Klippkolonner));
     for (std::size_t i = 0; i < g.Filer.size(); ++i)
         tabell.push_back(KlippradTekster(g, i));
-    std::string ut = Klippoverskrift(g.Baand, g.MaalMHz) + "\n";
-    if (const std::string m = Maalmerknad(g.Baand, g.MaalMHz); !m.empty())
+    const TBaand& baand = (*g.Plan)[g.Baand];
+    std::string ut = Klippoverskrift(baand, g.MaalMHz) + "\n";
+    if (const std::string m = Maalmerknad(baand, g.MaalMHz); !m.empty())
         ut += Stor(m) + ".\n";
     ut.append("\n").append(TabellSomTekst(tabell));
     if (g.MedTilpasning())
@@ -217,11 +217,11 @@ std::string KlippradSomTekst(const TKlippgrunnlag& g)
 std::string KlippradSomCSV(const TKlippgrunnlag& g)
 {
     std::string ut = KlippHode;
-    const std::string baand(Baandplan[g.Baand].Betegnelse);
+    const std::string baand = CSVFelt((*g.Plan)[g.Baand].Betegnelse);
     // A row stands alone in a spreadsheet: each says what is wrong with the target.
-    const std::string maal = Maalmerknad(g.Baand, g.MaalMHz);
+    const std::string maal = Maalmerknad((*g.Plan)[g.Baand], g.MaalMHz);
     for (const TKlippfil& f : g.Filer) {
-        const TKlipprad r = Klipprad(*f.Fil, g.Baand, g.MaalMHz, f.LengdeM);
+        const TKlipprad r = Klipprad(*f.Fil, *g.Plan, g.Baand, g.MaalMHz, f.LengdeM);
         const bool dipp = r.Finnes();
         const bool cm = dipp && r.LengdeM.has_value();
         ut += CSVFelt(f.Navn) + "," + baand + "," + (dipp ? Tall(r.DippMHz) : "") + "," +

@@ -18,7 +18,8 @@ struct TKlippfil {
 
 struct TKlippgrunnlag {
     std::vector<TKlippfil> Filer;
-    int Baand = 0;
+    TPlan Plan = HFPlan();
+    int Baand = 0; // of Plan
     double MaalMHz = 0.0;
     // The fit through two lengths, for A and B (places in Filer) when both are there.
     int A = -1;
@@ -54,14 +55,14 @@ inline constexpr const char* LangtUnnaSkjotTekst =
 
 // What is wrong with the target itself, plainly, or nothing: "målet ligger utenfor 40 m
 // (7,000–7,200 MHz)", or that 7100 was most likely meant in kHz.
-std::string Maalmerknad(int baand, double maalMHz);
+std::string Maalmerknad(const TBaand& baand, double maalMHz);
 
 // Why a typed length or target cannot be used: "lengden må være fra 0,01 til 10000 m".
 std::string Lengdegrenser();
 std::string Maalgrenser();
 
 // The heading: "Klippråd for 40 m, mål 7,1000 MHz".
-std::string Klippoverskrift(int baand, double maalMHz);
+std::string Klippoverskrift(const TBaand& baand, double maalMHz);
 
 std::string KlippradSomTekst(const TKlippgrunnlag& g);
 inline constexpr const char* KlippHode = "fil,baand,dipp_mhz,maal_mhz,endring_prosent,lengde_m,"

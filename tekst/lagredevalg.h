@@ -27,6 +27,12 @@ struct TLagredeValg {
     bool VisBaandbredde = false;
     int Diagramtype = 0;
     std::optional<int> Baand; // written for a band or the whole HF range, not for a free range
+    // The plan by name, written for another than the default; the band and the advice's band by
+    // name, which a changed plan cannot turn into another band (Baand and Klippbaand count in
+    // the default plan, as older versions read them).
+    std::optional<std::string> Baandplan;
+    std::optional<std::string> Baandnavn;
+    std::optional<std::string> Klippbaandnavn;
     // The trim advice's target as the user typed it (MHz), and its band; not written for the
     // band's centre.
     std::optional<int> Klippbaand;

@@ -15,17 +15,18 @@ TRadInfo RadTilFil(int rad, int antallFiler, bool medBaandbredde)
     return {(rad - 1) / per, Arter[(rad - 1) % per]};
 }
 
-bool UtenforBaandet(const TFilListe& filer, int rad, int kolonne, bool medBaandbredde)
+bool UtenforBaandet(const TFilListe& filer, const TBaandplan& plan, int rad, int kolonne,
+                    bool medBaandbredde)
 {
     const TRadInfo info = RadTilFil(rad, static_cast<int>(filer.size()), medBaandbredde);
-    if (kolonne < 1 || kolonne > AntallBaand || (info.Art != TRadart::Dipp && info.Art != TRadart::Bredde))
+    if (!plan.Har(kolonne - 1) || (info.Art != TRadart::Dipp && info.Art != TRadart::Bredde))
         return false;
-    const TDipp d = DippIBaand(*filer[static_cast<std::size_t>(info.Fil)], kolonne - 1);
+    const TDipp d = DippIBaand(*filer[static_cast<std::size_t>(info.Fil)], plan, kolonne - 1);
     return d.Funnet && !d.IBaandet;
 }
 
-TCellesort Cellesort(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
-                     bool medBaandbredde)
+TCellesort Cellesort(const TFilListe& filer, const TBaandplan& plan, const TS1P* a, const TS1P* b,
+                     int rad, int kolonne, bool medBaandbredde)
 {
     if (rad == 0)
         return {};
@@ -40,7 +41,7 @@ TCellesort Cellesort(const TFilListe& filer, const TS1P* a, const TS1P* b, int r
     const TS1P* fil = filer[static_cast<std::size_t>(info.Fil)].get();
     s.AB = fil == a || fil == b;
     s.Sist = info.Art == (medBaandbredde ? TRadart::Bredde : TRadart::Baand);
-    s.UtenforBaandet = UtenforBaandet(filer, rad, kolonne, medBaandbredde);
+    s.UtenforBaandet = UtenforBaandet(filer, plan, rad, kolonne, medBaandbredde);
     return s;
 }
 
@@ -103,12 +104,14 @@ std::string ResonansTekst(const TResonans& r)
            " Ω (" + (r.Serie ? "serie" : "parallell") + ")";
 }
 
-std::string Resonanstips(const TS1P& fil, int baand)
+std::string Resonanstips(const TS1P& fil, const TBaandplan& plan, int baand)
 {
-    const TResonans r = Resonans(fil, baand);
+    if (!plan.Har(baand))
+        return {};
+    const TResonans r = Resonans(fil, plan, baand);
     std::string t = ResonansTekst(r);
-    const TDipp d = DippIBaand(fil, baand);
-    const TBaand& b = Baandplan[static_cast<std::size_t>(baand)];
+    const TDipp d = DippIBaand(fil, plan, baand);
+    const TBaand& b = plan[baand];
     if (r.Funnet && d.Funnet && std::abs(r.FrekvMHz - d.FrekvMHz) > b.HoyMHz - b.LavMHz)
         t += "\nLangt fra dippen: " + FormaterTall(std::abs(r.FrekvMHz - d.FrekvMHz) * 1000.0, "0") +
              " kHz unna, mer enn båndets bredde";
@@ -130,14 +133,14 @@ std::string ForskjellForeldetmerke(const TS1P& a, const TS1P& b)
     return std::string(" (") + (a.Foreldet && b.Foreldet ? "A og B" : a.Foreldet ? "A" : "B") + " fra forrige lesing)";
 }
 
-std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
-                       bool medBaandbredde)
+std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TS1P* a, const TS1P* b,
+                       int rad, int kolonne, bool medBaandbredde)
 {
     const int n = static_cast<int>(filer.size());
     const int per = RaderPerFil(medBaandbredde);
     const int k = kolonne - 1; // the band of a band column
     if (rad == 0)
-        return kolonne == 0 ? "Fil" : std::string(Baandplan[k].Betegnelse);
+        return kolonne == 0 ? "Fil" : plan.Har(k) ? plan[k].Betegnelse : std::string();
     if (rad <= per * n) {
         const TS1P& fil = *filer[static_cast<std::size_t>((rad - 1) / per)];
         switch ((rad - 1) % per) {
@@ -145,12 +148,12 @@ std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int
             if (kolonne == 0)
                 return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + Foreldetmerke(fil) +
                        Dipphale;
-            return DippTekst(DippIBaand(fil, k));
+            return DippTekst(DippIBaand(fil, plan, k));
         case 1:
-            return kolonne == 0 ? "SWR i båndet: midt (min–maks)" : BaandTekst(BaandSWR(fil, k));
+            return kolonne == 0 ? "SWR i båndet: midt (min–maks)" : BaandTekst(BaandSWR(fil, plan, k));
         default:
             return kolonne == 0 ? "SWR ≤ 2 / ≤ 1,5 (kHz)"
-                                : BreddeTekst(Baandbredde(fil, k, 2.0), Baandbredde(fil, k, 1.5));
+                                : BreddeTekst(Baandbredde(fil, plan, k, 2.0), Baandbredde(fil, plan, k, 1.5));
         }
     }
     const int sammenligning = rad - per * n - 1; // 0, 1 or 2
@@ -159,24 +162,26 @@ std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int
     switch (sammenligning) {
     case 0:
         return kolonne == 0 ? "B \u2212 A" + ForskjellForeldetmerke(*a, *b) + ": dipp kHz / SWR"
-                            : DippForskjell(Forskjell(*a, *b, k));
+                            : DippForskjell(Forskjell(*a, *b, plan, k));
     case 1:
-        return kolonne == 0 ? "B \u2212 A: SWR midt i båndet" : MidtForskjell(Forskjell(*a, *b, k));
+        return kolonne == 0 ? "B \u2212 A: SWR midt i båndet" : MidtForskjell(Forskjell(*a, *b, plan, k));
     default:
         if (!medBaandbredde)
             return "";
         return kolonne == 0 ? "B \u2212 A: båndbredde SWR ≤ 2 (kHz)"
-                            : BreddeForskjell(Baandbredde(*a, k, 2.0), Baandbredde(*b, k, 2.0));
+                            : BreddeForskjell(Baandbredde(*a, plan, k, 2.0), Baandbredde(*b, plan, k, 2.0));
     }
 }
 
-TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b,
-                                 bool medBaandbredde)
+TTabelltekster ByggTabelltekster(const TFilListe& filer, const TBaandplan& plan, const TS1P* a,
+                                 const TS1P* b, bool medBaandbredde)
 {
     const int rader = Tabellrader(static_cast<int>(filer.size()), medBaandbredde);
-    TTabelltekster t(static_cast<std::size_t>(rader), std::vector<std::string>(Tabellkolonner));
+    const int kolonner = Tabellkolonner(plan);
+    TTabelltekster t(static_cast<std::size_t>(rader), std::vector<std::string>(static_cast<std::size_t>(kolonner)));
     for (int r = 0; r < rader; ++r)
-        for (int k = 0; k < Tabellkolonner; ++k)
-            t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = Celletekst(filer, a, b, r, k, medBaandbredde);
+        for (int k = 0; k < kolonner; ++k)
+            t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
+                Celletekst(filer, plan, a, b, r, k, medBaandbredde);
     return t;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of the results table: per file a dip row and a band row for each of the nine bands,
+// The texts of the results table: per file a dip row and a band row for each band of the plan,
 // then two rows comparing B with A. With the bandwidth shown, each file gets a third row with
 // its widths at SWR 2 and 1.5 and the comparison a third row with the difference at SWR 2.
 // Plain C++: the window and the report program share it.
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr int Tabellkolonner = 1 + AntallBaand;
+inline int Tabellkolonner(const TBaandplan& plan) { return 1 + plan.Antall(); }
 
 enum class TRadart { Ingen, Dipp, Baand, Bredde };
 
@@ -24,7 +24,8 @@ TRadInfo RadTilFil(int rad, int antallFiler, bool medBaandbredde = false);
 
 // Whether a cell holds a dip outside its band, or that dip's width: both are shown grey and in
 // italics, in the window and in the report alike. Taken from the dip itself, not from the text.
-bool UtenforBaandet(const TFilListe& filer, int rad, int kolonne, bool medBaandbredde);
+bool UtenforBaandet(const TFilListe& filer, const TBaandplan& plan, int rad, int kolonne,
+                    bool medBaandbredde);
 
 // What a cell of the table is, which decides its look wherever the table is drawn.
 enum class TCelleart {
@@ -42,8 +43,8 @@ struct TCellesort {
     bool Sist = false;           // a file's last row, which closes its group
     bool UtenforBaandet = false; // as UtenforBaandet
 };
-TCellesort Cellesort(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
-                     bool medBaandbredde);
+TCellesort Cellesort(const TFilListe& filer, const TBaandplan& plan, const TS1P* a, const TS1P* b,
+                     int rad, int kolonne, bool medBaandbredde);
 
 std::string DippTekst(const TDipp& d);
 std::string BaandTekst(const TBaandSWR& s);
@@ -68,15 +69,15 @@ std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b);
 std::string ResonansTekst(const TResonans& r);
 // The tooltip of a file's band cell: the band's resonance, marked when it lies farther from the
 // dip than the band is wide (the crossing then belongs to something else than the dip).
-std::string Resonanstips(const TS1P& fil, int baand);
+std::string Resonanstips(const TS1P& fil, const TBaandplan& plan, int baand);
 
 // The number of the table's rows for n files.
 int Tabellrader(int antallFiler, bool medBaandbredde);
 // One cell's text, as ByggTabelltekster has it: a window asks only for the cells it shows.
-std::string Celletekst(const TFilListe& filer, const TS1P* a, const TS1P* b, int rad, int kolonne,
-                       bool medBaandbredde = false);
+std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TS1P* a, const TS1P* b,
+                       int rad, int kolonne, bool medBaandbredde = false);
 
 // All cell texts, [row][column]; the band analysis runs afresh for each call.
 using TTabelltekster = std::vector<std::vector<std::string>>;
-TTabelltekster ByggTabelltekster(const TFilListe& filer, const TS1P* a, const TS1P* b,
-                                 bool medBaandbredde = false);
+TTabelltekster ByggTabelltekster(const TFilListe& filer, const TBaandplan& plan, const TS1P* a,
+                                 const TS1P* b, bool medBaandbredde = false);

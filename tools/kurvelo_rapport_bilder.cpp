@@ -48,6 +48,7 @@ int main(int argc, char** argv)
     const TS1P* a = lest.Nummer(valg.A);
     const TS1P* b = lest.Nummer(valg.B);
     TVisning v;
+    v.Plan = valg.Plan;
     v.SkalaTopp = valg.Skala;
     v.Type = valg.Diagram;
     VisBaand(v, lest.Filer, valg.Baand);

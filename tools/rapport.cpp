@@ -2,6 +2,7 @@
 #include "tools/rapport.h"
 
 #include "data/tall.h"
+#include "tekst/baandplanfil.h"
 #include "tekst/csv.h"
 #include "tekst/filliste.h"
 #include "tekst/historikk.h"
@@ -50,6 +51,9 @@ Valg:
   --hoyde H        bildets høyde i piksler (standard 560); høyst 20000 hver
                    og 100 millioner piksler i alt
   --baand NAVN     vis et bånd i bildet, for eksempel "40 m" eller 40m (standard: Hele HF)
+  --baandplan PLAN båndene det spørres om: en innebygd plan (HF, standard) eller
+                   en planfil med én linje navn;fra_MHz;til_MHz per bånd
+  --baandplaner    skriv de innebygde båndplanene med båndene sine
   --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
   --uten-dipper    ikke merk dippene i bildet
   --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
@@ -119,32 +123,34 @@ int Heltall(const std::string& valg, const char* verdi, int minst, int mest)
     return static_cast<int>(v);
 }
 
-// "40 m", "40m", "40", "40 M" and "40 meter" alike; "Hele HF" in any case, with or without a
-// space: what a shell makes easy to type.
-std::string Baandnokkel(std::string_view navn)
+// A band of the plan by the name the user gave: "40 m", "40m" and "40" alike, or the whole plan
+// ("Hele HF" in any case, with or without a space).
+int Baand(const TBaandplan& plan, const std::string& navn)
 {
-    std::string n;
-    for (const char c : navn)
-        if (c != ' ' && c != '\t')
-            n += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (const std::string_view enhet : {"meter", "m"})
-        if (n.size() > enhet.size() && n.ends_with(enhet) && n[n.size() - enhet.size() - 1] >= '0' &&
-            n[n.size() - enhet.size() - 1] <= '9') {
-            n.resize(n.size() - enhet.size());
-            break;
-        }
-    return n;
+    if (plan.ErHelhet(navn))
+        return HelePlanen;
+    if (const std::optional<int> i = plan.Finn(navn))
+        return *i;
+    Bruksfeil("ukjent bånd «" + TerminalTrygg(navn) + "» i båndplanen «" + plan.Navn + "»; kjente bånd: " +
+              plan.Betegnelser() + " og \"" + plan.Helhet + "\"");
 }
 
-int Baand(const std::string& navn)
+TPlan Baandplan(const std::string& navn)
 {
-    const std::string nokkel = Baandnokkel(navn);
-    if (nokkel == "helehf")
-        return HeleHF;
-    for (int i = 0; i < AntallBaand; ++i)
-        if (Baandnokkel(Baandplan[i].Betegnelse) == nokkel)
-            return i;
-    Bruksfeil("ukjent bånd «" + navn + "» (bruk for eksempel \"40 m\" eller \"Hele HF\")");
+    if (TPlan p = InnebygdPlan(navn))
+        return p;
+    std::error_code feil;
+    if (!std::filesystem::exists(navn, feil)) {
+        std::string kjente;
+        for (const TPlan& p : InnebygdePlaner())
+            kjente += (kjente.empty() ? "" : ", ") + p->Navn;
+        Bruksfeil("ukjent båndplan «" + TerminalTrygg(navn) + "»; innebygde: " + kjente +
+                  ", eller stien til en planfil (navn;fra_MHz;til_MHz per linje)");
+    }
+    TPlanlesing l = LesBaandplanfil(navn);
+    if (!l.Plan)
+        Bruksfeil(l.Feil);
+    return l.Plan;
 }
 
 double Skala(const std::string& tekst)
@@ -224,6 +230,7 @@ TValg TolkValg(int argc, char** argv)
 {
     TValg v;
     bool bareFiler = false;
+    std::optional<std::string> baandnavn; // once the plan is known
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto verdi = [&]() -> const char* {
@@ -256,7 +263,12 @@ TValg TolkValg(int argc, char** argv)
         } else if (a == "--hoyde") {
             v.Hoyde = Heltall(a, verdi(), 1, 20000);
         } else if (a == "--baand") {
-            v.Baand = Baand(verdi());
+            baandnavn = verdi();
+        } else if (a == "--baandplan") {
+            v.Plan = Baandplan(verdi());
+        } else if (a == "--baandplaner") {
+            std::fputs(Planoversikt().c_str(), stdout);
+            std::exit(0);
         } else if (a == "--skala") {
             v.Skala = Skala(verdi());
         } else if (a == "--diagram") {
@@ -292,6 +304,8 @@ TValg TolkValg(int argc, char** argv)
     }
     if (v.Filer.empty())
         Bruksfeil("ingen filer oppgitt");
+    if (baandnavn)
+        v.Baand = Baand(*v.Plan, *baandnavn);
     // A picture is held whole in memory, four bytes a pixel, before it is written: 100 million
     // pixels (10 000 × 10 000, beyond any printer's page) take 400 MB.
     constexpr long long MestPiksler = 100'000'000;
@@ -317,9 +331,9 @@ TValg TolkValg(int argc, char** argv)
         Bruksfeil("--punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem");
     if (v.Punkter && v.Bilder())
         Bruksfeil("--punkter skriver bare målepunktene; lag bildet eller PDF-en i en egen kjøring");
-    if (v.Klipprad && v.Baand == HeleHF)
+    if (v.Klipprad && v.Baand == HelePlanen)
         Bruksfeil("--klipprad trenger et bånd: --baand \"40 m\" eller et annet");
-    if (v.Historikk && v.Baand == HeleHF)
+    if (v.Historikk && v.Baand == HelePlanen)
         Bruksfeil("--historikk trenger et bånd: --baand \"40 m\" eller et annet");
     return v;
 }
@@ -431,8 +445,9 @@ namespace {
 std::string Klippradtekst(const TValg& valg, const std::vector<const TS1P*>& etterPlass)
 {
     TKlippgrunnlag g;
+    g.Plan = valg.Plan;
     g.Baand = valg.Baand;
-    g.MaalMHz = valg.Maal.value_or(Baandmidte(valg.Baand));
+    g.MaalMHz = valg.Maal.value_or((*valg.Plan)[valg.Baand].Midte());
     std::vector<int> plass(etterPlass.size(), -1);
     for (std::size_t i = 0; i < etterPlass.size(); ++i) {
         const TS1P* fil = etterPlass[i];
@@ -456,12 +471,12 @@ std::string Historikktekst(const TValg& valg, const TFilListe& filer, const std:
     std::vector<const TS1P*> liste;
     for (const auto& f : filer)
         liste.push_back(f.get());
-    const std::vector<THistoriepunkt> punkter = Historikk(liste, valg.Baand);
+    const std::vector<THistoriepunkt> punkter = Historikk(liste, *valg.Plan, valg.Baand);
     std::vector<std::string> navn;
     for (const THistoriepunkt& p : punkter)
         navn.push_back(valg.CSV ? stier[p.Plass] : p.Fil->Visningsnavn());
-    return valg.CSV ? HistorikkSomCSV(punkter, navn, valg.Baand)
-                    : HistorikkSomTekst(punkter, navn, valg.Baand);
+    const TBaand& baand = (*valg.Plan)[valg.Baand];
+    return valg.CSV ? HistorikkSomCSV(punkter, navn, baand) : HistorikkSomTekst(punkter, navn, baand);
 }
 
 } // namespace
@@ -476,6 +491,7 @@ TLesteFiler LesFilene(const TValg& valg)
     TLesteFiler lest;
     for (const std::string& sti : valg.Filer) {
         auto fil = std::make_unique<TS1P>();
+        fil->Analyse.Plan = valg.Plan;
         std::string grunn;
         if (!fil->LesS1P(sti, grunn)) {
             std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
@@ -502,8 +518,9 @@ bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
     const std::string ut =
         valg.Klipprad    ? Klippradtekst(valg, lest.EtterPlass)
         : valg.Historikk ? Historikktekst(valg, lest.Filer, lest.Stier)
-        : valg.CSV       ? TabellSomCSV(lest.Filer, lest.Stier)
-                         : TabellSomTekst(ByggTabelltekster(lest.Filer, lest.Nummer(valg.A), lest.Nummer(valg.B), valg.Baandbredde)) +
+        : valg.CSV       ? TabellSomCSV(lest.Filer, *valg.Plan, lest.Stier)
+                         : TabellSomTekst(ByggTabelltekster(lest.Filer, *valg.Plan, lest.Nummer(valg.A),
+                                                            lest.Nummer(valg.B), valg.Baandbredde)) +
                                Kabellinjer(lest.Filer);
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
         Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));

@@ -21,7 +21,8 @@ struct TValg {
     std::string Png;
     int Bredde = 1300;
     int Hoyde = 560;
-    int Baand = HeleHF;
+    TPlan Plan = HFPlan();
+    int Baand = HelePlanen; // of Plan
     double Skala = 10.0;
     bool Dipper = true;
     bool Baandbredde = false;

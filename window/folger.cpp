@@ -274,7 +274,7 @@ void TFolger::LesEndredeFiler()
         stille_->start();
     if (stier.empty())
         return;
-    gjenlesing_ = std::make_unique<TLesejobb>(std::move(stier), std::vector<bool>{}, [this] {
+    gjenlesing_ = std::make_unique<TLesejobb>(std::move(stier), std::vector<bool>{}, tilstand_.Plan(), [this] {
         QMetaObject::invokeMethod(this, &TFolger::TaImotGjenlesing, Qt::QueuedConnection);
     });
 }

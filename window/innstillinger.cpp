@@ -8,7 +8,9 @@
 #include "data/skrivfil.h"
 #include "data/utf8.h"
 #include "tekst/filliste.h"
+#include "tekst/baandplanfil.h"
 #include "tekst/inifil.h"
+#include "tekst/trygg.h"
 #include "tekst/lagredevalg.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
@@ -135,6 +137,7 @@ void TMainForm::LesInnstillinger()
         return;
     }
     const TLagredeValg valg = LesValg(TIniFil(tekst));
+    std::vector<std::string> meldinger = LesEgnePlaner();
 
     Tilstand.SisteMappe = valg.Mappe;
     Tilstand.Lagringsmappe = valg.Lagringsmappe.value_or(std::string());
@@ -170,14 +173,71 @@ void TMainForm::LesInnstillinger()
     lagredeFiler_ = valg.Filer;
     lagretA_ = valg.A;
     lagretB_ = valg.B;
-    lagretBaand_ = valg.Baand.value_or(HeleHF);
-    lagretKlippbaand_ = valg.Klippbaand;
+    BrukLagretPlan(valg, meldinger);
     lagretKlippmaal_ = valg.Klippmaal;
+    for (const std::string& m : meldinger)
+        SettStatustekst(m);
     if (valg.Utelatt > 0)
         SettStatustekst(FormaterTall(valg.Utelatt, "0") +
                         (valg.Utelatt == 1 ? " fil" : " filer") +
                         " fra forrige gang fikk ikke plass i innstillingsfilen (den kan være høyst "
                         "16 MiB) og er ikke åpnet igjen.");
+}
+
+QString TMainForm::Planmappe() const
+{
+    return QFileInfo(InnstillingsFil()).absolutePath() + QStringLiteral("/baandplaner");
+}
+
+std::vector<std::string> TMainForm::LesEgnePlaner()
+{
+    std::vector<TPlan> planer = InnebygdePlaner();
+    std::vector<std::string> meldinger;
+    for (TPlanlesing& l : LesBaandplanmappe(Filbytes(Planmappe()))) {
+        if (l.Plan)
+            planer.push_back(std::move(l.Plan));
+        else
+            meldinger.push_back("Båndplanen ble ikke tatt i bruk: " + l.Feil);
+    }
+    Tilstand.SettPlaner(std::move(planer));
+    return meldinger;
+}
+
+void TMainForm::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string>& meldinger)
+{
+    bool falt = false;
+    if (valg.Baandplan) {
+        const auto& planer = Tilstand.Planer();
+        const auto p = std::find_if(planer.begin(), planer.end(),
+                                    [&](const TPlan& p) { return p->Navn == *valg.Baandplan; });
+        if (p != planer.end()) {
+            Tilstand.VelgBaandplan(*p);
+        } else {
+            meldinger.push_back("Båndplanen «" + TerminalTrygg(*valg.Baandplan) +
+                                "» fra forrige gang finnes ikke lenger, eller har feil; viser " +
+                                HFPlan()->Navn + ".");
+            falt = true;
+        }
+    }
+    const TBaandplan& plan = *Tilstand.Plan();
+    const bool standard = Tilstand.Plan() == HFPlan() && !falt;
+    // A band by its name; the older index only in the default plan it counted in.
+    const auto baand = [&](const std::optional<std::string>& navn, std::optional<int> indeks) -> std::optional<int> {
+        if (falt)
+            return std::nullopt;
+        if (navn) {
+            if (const std::optional<int> i = plan.Finn(*navn))
+                return i;
+            meldinger.push_back("Båndet «" + TerminalTrygg(*navn) + "» fra forrige gang finnes ikke i båndplanen «" +
+                                plan.Navn + "»; viser hele planen.");
+            return std::nullopt;
+        }
+        if (standard && indeks && *indeks >= HelePlanen && *indeks < plan.Antall())
+            return indeks;
+        return std::nullopt;
+    };
+    lagretBaand_ = baand(valg.Baandnavn, valg.Baand).value_or(HelePlanen);
+    lagretKlippbaand_ = baand(valg.Klippbaandnavn, valg.Klippbaand);
 }
 
 void TMainForm::LagreInnstillinger()
@@ -197,10 +257,19 @@ void TMainForm::LagreInnstillinger()
     valg.VisDipper = Tilstand.VisDipper();
     valg.VisBaandbredde = Tilstand.VisBaandbredde();
     valg.Diagramtype = static_cast<int>(Tilstand.Visning().Type);
-    if (Tilstand.Visning().ValgtBaand >= HeleHF)
-        valg.Baand = Tilstand.Visning().ValgtBaand;
+    const TBaandplan& plan = *Tilstand.Plan();
+    const bool standard = Tilstand.Plan() == HFPlan();
+    if (!standard)
+        valg.Baandplan = plan.Navn;
+    const int baand = Tilstand.Visning().ValgtBaand;
+    if (baand >= HelePlanen && standard)
+        valg.Baand = baand;
+    if (plan.Har(baand))
+        valg.Baandnavn = plan[baand].Betegnelse;
     if (Tilstand.KlippMaal() && Tilstand.Klippmaal()) {
-        valg.Klippbaand = Tilstand.KlippBaand();
+        if (standard)
+            valg.Klippbaand = Tilstand.KlippBaand();
+        valg.Klippbaandnavn = plan[Tilstand.KlippBaand()].Betegnelse;
         valg.Klippmaal = Tilstand.KlippMaal();
     }
 

@@ -147,12 +147,12 @@ void TKlippradVindu::Fyll()
     const std::optional<double> maal = t.Klippmaal();
     const TKlippgrunnlag g = t.Klippgrunnlag();
     const bool baand = maal.has_value();
-    Overskrift->setText(baand ? Q(Klippoverskrift(g.Baand, g.MaalMHz))
+    Overskrift->setText(baand ? Q(Klippoverskrift((*g.Plan)[g.Baand], g.MaalMHz))
                               : QStringLiteral("Velg et bånd for å få klippråd."));
     MaalFelt->setEnabled(baand);
     if (!MaalFelt->hasFocus())
         MaalFelt->setText(baand ? Q(FormaterMHz(*maal)) : QString());
-    QString merknad = baand ? Q(::Maalmerknad(g.Baand, g.MaalMHz)) : QString();
+    QString merknad = baand ? Q(::Maalmerknad((*g.Plan)[g.Baand], g.MaalMHz)) : QString();
     if (!merknad.isEmpty())
         merknad = merknad.front().toUpper() + merknad.mid(1) + QLatin1Char('.');
     Maalmerknad->setText(merknad);

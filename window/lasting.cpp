@@ -51,7 +51,7 @@ void TMainForm::LesFiler(std::vector<std::string> navn, TLastevalg valg)
     if (l.Valg.Opptatt)
         l.Opptatt.emplace();
     QObject* vekker = l.Vekker.get();
-    l.Jobb = std::make_unique<TLesejobb>(std::move(stier), std::move(kjent), [this, vekker] {
+    l.Jobb = std::make_unique<TLesejobb>(std::move(stier), std::move(kjent), Tilstand.Plan(), [this, vekker] {
         QMetaObject::invokeMethod(vekker, [this] { TaImotLest(); }, Qt::QueuedConnection);
     });
     // Progress once the load has taken a second; Escape calls the rest off.
@@ -238,10 +238,10 @@ void TMainForm::LastArgumentene()
     };
     velg(o.ASti, lagretA_, ventendeA_, &TTilstand::VelgA);
     velg(o.BSti, lagretB_, ventendeB_, &TTilstand::VelgB);
-    if (lagretBaand_ >= HeleHF && lagretBaand_ < AntallBaand)
+    if (lagretBaand_ >= HelePlanen && lagretBaand_ < Tilstand.Plan()->Antall())
         VelgBaand(lagretBaand_);
     // The target typed last time, for the band it was typed for.
-    if (lagretKlippbaand_ && *lagretKlippbaand_ >= 0 && *lagretKlippbaand_ < AntallBaand && lagretKlippmaal_)
+    if (lagretKlippbaand_ && Tilstand.Plan()->Har(*lagretKlippbaand_) && lagretKlippmaal_)
         Tilstand.SettKlippbaandOgMaal(*lagretKlippbaand_, lagretKlippmaal_);
     lagretKlippbaand_.reset();
     lagretKlippmaal_.reset();

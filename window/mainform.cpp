@@ -77,7 +77,7 @@ void TMainForm::DokumentEndret(TEndring hva)
         VisFremdrift();
     }
     const TEndring vistIRaadet = TEndring::Filer | TEndring::Maalinger | TEndring::Filvalg | TEndring::AB |
-                                 TEndring::Brytere | TEndring::Klipp;
+                                 TEndring::Brytere | TEndring::Klipp | TEndring::Plan;
     if (Har(hva, vistIRaadet))
         OppdaterKlipprad();
     // Every other kind shows in the diagram; Qt paints it once however often it is asked.
@@ -104,6 +104,7 @@ void TMainForm::FormCreate()
     connect(verktoy_, &TVerktoypanel::LeggTil, this, &TMainForm::LeggTilKlikk);
     connect(verktoy_, &TVerktoypanel::Fjern, this, &TMainForm::FjernKlikk);
     connect(verktoy_, &TVerktoypanel::FjernAlle, this, &TMainForm::FjernAlleKlikk);
+    connect(verktoy_, &TVerktoypanel::NyeKnapper, this, &TMainForm::SettTabRekkefolge);
 
     auto* status = new QStatusBar(this);
     status_ = new TStatuslinje(status);
@@ -173,6 +174,7 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("Ctrl++ / Ctrl+−"), QStringLiteral("Zoom inn / Zoom ut")},
         {QStringLiteral("Ctrl+0"), QStringLiteral("Hele HF")},
         {QStringLiteral("Alt+1 … Alt+9"), QStringLiteral("Båndene 80 m … 10 m")},
+        {QStringLiteral("Ctrl+B"), QStringLiteral("Båndplan: HF, HF med 160 m, VHF/UHF, Alle, eller en egen")},
         {QStringLiteral("Venstre / Høyre"),
          QStringLiteral("Flytt pekeren i diagrammet (med Shift: ti piksler; i Smith-diagrammet ett målepunkt, ti med Shift)")},
         {QStringLiteral("Home / End"), QStringLiteral("Pekeren til diagrammets kant; i Smith-diagrammet til sporets ende")},
@@ -233,9 +235,14 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_Plus), &TMainForm::ZoomInn);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TMainForm::ZoomInn); // + without Shift
     tast(QKeySequence(Qt::CTRL | Qt::Key_Minus), &TMainForm::ZoomUt);
-    tast(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { VelgBaand(HeleHF); });
-    for (int i = 0; i < AntallBaand; ++i)
-        tast(QKeySequence(Qt::ALT | (Qt::Key_1 + i)), [this, i] { VelgBaand(i); });
+    tast(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { VelgBaand(HelePlanen); });
+    // The plan's first nine bands.
+    for (int i = 0; i < 9; ++i)
+        tast(QKeySequence(Qt::ALT | (Qt::Key_1 + i)), [this, i] {
+            if (Tilstand.Plan()->Har(i))
+                VelgBaand(i);
+        });
+    tast(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { verktoy_->VelgPlan(); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { SkalaSteg(1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { SkalaSteg(-1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {

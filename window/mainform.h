@@ -84,6 +84,8 @@ public:
     // The files of the settings and of the command line, then the full refresh; once. They are
     // read as a load (see LesFiler) that ends after this returns.
     void LastFilene();
+    // The folder of the user's band plans, beside the settings file.
+    QString Planmappe() const;
     // An ending from outside (SIGTERM and the like): an open box is closed, a load called off,
     // and the window closes as if the user closed it.
     void Avslutt();
@@ -237,6 +239,10 @@ private:
     std::vector<QShortcut*> listekommandoer_; // the keys that change the list
     bool avsluttEtterLasting_ = false; // the window closes once the load has stopped
     // The start's load: the settings' A and B by path, and the folders among its files.
+    // Reads the user's plans into the document; what could not be used, said.
+    std::vector<std::string> LesEgnePlaner();
+    // The plan and bands the settings name, by name; what is gone falls back to the whole plan.
+    void BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string>& meldinger);
     struct TOppstart {
         std::string ASti, BSti;
         std::vector<TLagretFil> Mapper;
@@ -247,7 +253,7 @@ private:
     // never reached (the settings' own, or any when the window closed during the load), kept
     // for the next save so that nothing the user had or asked for is lost.
     std::vector<TLagretFil> lagredeFiler_;
-    int lagretA_ = -1, lagretB_ = -1, lagretBaand_ = HeleHF;
+    int lagretA_ = -1, lagretB_ = -1, lagretBaand_ = HelePlanen;
     std::optional<int> lagretKlippbaand_; // the trim advice's typed target and its band
     std::optional<double> lagretKlippmaal_;
     std::vector<std::string> argumenter_;

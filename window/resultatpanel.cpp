@@ -62,11 +62,9 @@ TResultatpanel::TResultatpanel(TTilstand& tilstand, QWidget* forelder) : QWidget
 
     tabell_ = new TRutenett(this);
     hoyre->addWidget(tabell_, 1);
-    tabell_->SettAntall(Tabellkolonner, 3);
     tabell_->SettRadhoyde(22);
+    SettBaandkolonner();
     tabell_->SettKolonnebredde(0, 230);
-    for (int k = 1; k < Tabellkolonner; ++k)
-        tabell_->SettKolonnebredde(k, 118);
     tabell_->setToolTip(QStringLiteral(
         "Per fil: dippen (MHz / SWR; i parentes når den ligger utenfor båndet) og SWR i båndet "
         "(på midtfrekvensen, og laveste–høyeste i båndet). Klikk i en kolonne for å vise båndet."));
@@ -75,8 +73,8 @@ TResultatpanel::TResultatpanel(TTilstand& tilstand, QWidget* forelder) : QWidget
     tabell_->VedMusOpp = [this](Qt::MouseButton b, QPoint p) { MusOpp(b, p); };
     tabell_->VedCelletips = [this](int k, int r) { return Celletips(k, r); };
     tabell_->VedCelletekst = [this](int k, int r) {
-        return QString::fromStdString(Celletekst(tilstand_.Filer(), tilstand_.FilA(), tilstand_.FilB(), r, k,
-                                                 tilstand_.VisBaandbredde()));
+        return QString::fromStdString(Celletekst(tilstand_.Filer(), *tilstand_.Plan(), tilstand_.FilA(),
+                                                 tilstand_.FilB(), r, k, tilstand_.VisBaandbredde()));
     };
     tabell_->ValgtKolonne = [this] {
         return tilstand_.Visning().ValgtBaand >= 0 ? tilstand_.Visning().ValgtBaand + 1 : -1;
@@ -85,8 +83,19 @@ TResultatpanel::TResultatpanel(TTilstand& tilstand, QWidget* forelder) : QWidget
     Fyll();
 }
 
+void TResultatpanel::SettBaandkolonner()
+{
+    // A band column each, as wide as the design's; many scroll sideways.
+    const int kolonner = Tabellkolonner(*tilstand_.Plan());
+    tabell_->SettAntall(kolonner, std::max(3, tabell_->Rader()));
+    for (int k = 1; k < kolonner; ++k)
+        tabell_->SettKolonnebredde(k, 118);
+}
+
 void TResultatpanel::Vis(TEndring hva)
 {
+    if (Har(hva, TEndring::Plan))
+        SettBaandkolonner();
     if (Har(hva, TEndring::Filer)) {
         static_cast<TNavnemodell*>(a_->model())->Oppdater(); // both selectors show it
         a_->setCurrentIndex(tilstand_.A());
@@ -97,7 +106,7 @@ void TResultatpanel::Vis(TEndring hva)
         b_->setCurrentIndex(tilstand_.B());
     }
     if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Maalinger) || Har(hva, TEndring::AB) ||
-        Har(hva, TEndring::Brytere))
+        Har(hva, TEndring::Brytere) || Har(hva, TEndring::Plan))
         Fyll();
     else if (Har(hva, TEndring::Filvalg) || Har(hva, TEndring::Baand))
         tabell_->viewport()->update();
@@ -109,7 +118,7 @@ void TResultatpanel::Fyll()
 {
     // The texts are asked for as the cells are drawn (see Celletekst); here only the size.
     const int rader = Tabellrader(static_cast<int>(tilstand_.Filer().size()), tilstand_.VisBaandbredde());
-    tabell_->SettAntall(Tabellkolonner, rader);
+    tabell_->SettAntall(Tabellkolonner(*tilstand_.Plan()), rader);
     // The comparison's names are bold and fixed: its column grows to show them whole. So it does
     // for A's and B's bold names, up to a width that leaves the bands room; a longer name gives
     // way in its middle, and its tooltip has it whole.
@@ -137,8 +146,8 @@ void TResultatpanel::TegnCelle(QPainter& maler, int k, int r, const QRect& rekt)
     const int T = rekt.top();
     const int R = rekt.left() + rekt.width();
     const int B = rekt.top() + rekt.height();
-    const TCellesort celle = Cellesort(tilstand_.Filer(), tilstand_.FilA(), tilstand_.FilB(), r, k,
-                                       tilstand_.VisBaandbredde());
+    const TCellesort celle = Cellesort(tilstand_.Filer(), *tilstand_.Plan(), tilstand_.FilA(), tilstand_.FilB(),
+                                       r, k, tilstand_.VisBaandbredde());
     const TS1P* fil = celle.Fil >= 0 ? tilstand_.Filer()[celle.Fil].get() : nullptr;
     const QPalette& pal = palette();
     const TTabellfarger farger = Skjermfarger(pal.color(QPalette::Base), pal.color(QPalette::Button),
@@ -173,8 +182,8 @@ void TResultatpanel::TegnCelle(QPainter& maler, int k, int r, const QRect& rekt)
 
 bool TResultatpanel::NavnForkortet(int rad) const
 {
-    const TCellesort celle = Cellesort(tilstand_.Filer(), tilstand_.FilA(), tilstand_.FilB(), rad, 0,
-                                       tilstand_.VisBaandbredde());
+    const TCellesort celle = Cellesort(tilstand_.Filer(), *tilstand_.Plan(), tilstand_.FilA(), tilstand_.FilB(),
+                                       rad, 0, tilstand_.VisBaandbredde());
     QFont f = font();
     f.setBold(Cellestil(celle, Skjermtoner(), false, false).Fet);
     return QFontMetrics(f).horizontalAdvance(tabell_->Celle(0, rad)) > tabell_->Kolonnebredde(0) - NavnInnrykk - NavnHoyreMarg;
@@ -204,7 +213,7 @@ void TResultatpanel::MusOpp(Qt::MouseButton knapp, QPoint p)
     int r = -1;
     if (!tabell_->CelleVed(p, k, r))
         return;
-    if (k >= 1 && k <= AntallBaand && k - 1 != tilstand_.Visning().ValgtBaand)
+    if (tilstand_.Plan()->Har(k - 1) && k - 1 != tilstand_.Visning().ValgtBaand)
         tilstand_.VelgBaand(k - 1);
 }
 
@@ -219,5 +228,5 @@ QString TResultatpanel::Celletips(int kolonne, int rad) const
         return Q(Filbeskrivelse(*tilstand_.Filer()[info.Fil]));
     if (!tilstand_.VisBaandbredde() || kolonne < 1)
         return {};
-    return QString::fromStdString(Resonanstips(*tilstand_.Filer()[info.Fil], kolonne - 1));
+    return QString::fromStdString(Resonanstips(*tilstand_.Filer()[info.Fil], *tilstand_.Plan(), kolonne - 1));
 }

@@ -33,6 +33,7 @@ private:
     void Vis(TEndring hva);
     // The rows the files need, and column 0 wide enough for the names that must show whole.
     void Fyll();
+    void SettBaandkolonner();
     void TegnCelle(QPainter& maler, int kolonne, int rad, const QRect& rekt);
     // Whether a file's name row is shortened to fit column 0 (x at 24, 4 to spare).
     bool NavnForkortet(int rad) const;

@@ -41,6 +41,7 @@ bool TTilstand::LeggTil(std::unique_ptr<TS1P> fil)
         return false;
     fil->Valg.Fargeindeks = LedigFarge(filer_);
     SisteMappe = Mappedel(fil->Filnavn);
+    IPlanen(*fil);
     filer_.push_back(std::move(fil));
     Meld(TEndring::Filer);
     return true;
@@ -149,14 +150,15 @@ int TTilstand::Skala() const
 
 std::optional<double> TTilstand::Klippmaal() const
 {
-    if (klippBaand_ < 0 || klippBaand_ >= AntallBaand)
+    if (!Plan()->Har(klippBaand_))
         return std::nullopt;
-    return klippMaal_ ? klippMaal_ : Baandmidte(klippBaand_);
+    return klippMaal_ ? klippMaal_ : (*Plan())[klippBaand_].Midte();
 }
 
 TKlippgrunnlag TTilstand::Klippgrunnlag() const
 {
     TKlippgrunnlag g;
+    g.Plan = Plan();
     g.Baand = klippBaand_;
     g.MaalMHz = Klippmaal().value_or(0.0);
     for (const auto& fil : filer_) {
@@ -174,6 +176,7 @@ TKlippgrunnlag TTilstand::Klippgrunnlag() const
 bool TTilstand::TaMaaling(TS1P& fil, TS1P&& ny)
 {
     const bool kabel = fil.TaMaalingFra(std::move(ny));
+    IPlanen(fil);
     Meld(kabel ? TEndring::Maalinger : TEndring::Maalinger | TEndring::Filvalg);
     return kabel;
 }
@@ -265,13 +268,50 @@ void TTilstand::VelgBaand(int indeks)
     VisBaand(visning_, filer_, indeks);
     TEndring hva = TEndring::Baand;
     // The advice follows the band chosen last; a new band's target is its centre again.
-    if (indeks >= HeleHF && indeks != klippBaand_) {
+    if (indeks >= HelePlanen && indeks != klippBaand_) {
         klippBaand_ = indeks;
         klippMaal_.reset();
     }
-    if (indeks >= HeleHF)
+    if (indeks >= HelePlanen)
         hva = hva | TEndring::Klipp;
     Meld(hva);
+}
+
+void TTilstand::IPlanen(TS1P& fil) const
+{
+    if (fil.Analyse.Plan != Plan())
+        fil.SettBaandplan(Plan());
+}
+
+void TTilstand::VelgBaandplan(TPlan plan)
+{
+    if (!plan || plan == Plan())
+        return;
+    const TPlan gammel = Plan();
+    const auto iNy = [&](int baand) {
+        const std::optional<int> i = gammel->Har(baand) ? plan->Finn((*gammel)[baand].Betegnelse) : std::nullopt;
+        return i ? *i : baand == FrittOmraade ? FrittOmraade : HelePlanen;
+    };
+    visning_.Plan = std::move(plan);
+    for (const auto& fil : filer_)
+        IPlanen(*fil);
+    const int baand = iNy(visning_.ValgtBaand);
+    const int klippBaand = iNy(klippBaand_);
+    if (klippBaand != klippBaand_) {
+        klippBaand_ = klippBaand;
+        klippMaal_.reset();
+    }
+    if (baand == FrittOmraade)
+        ::SettOmraade(visning_, filer_, visning_.FraMHz, visning_.TilMHz);
+    else
+        VisBaand(visning_, filer_, baand);
+    Meld(TEndring::Plan | TEndring::Baand | TEndring::Omraade | TEndring::Klipp);
+}
+
+void TTilstand::SettPlaner(std::vector<TPlan> planer)
+{
+    planer_ = std::move(planer);
+    Meld(TEndring::Plan);
 }
 
 void TTilstand::SlippBaand()

@@ -42,6 +42,7 @@ enum class TEndring : unsigned {
     Klipp = 1u << 8,     // the trim advice: shown, its band or target
     Lasting = 1u << 9,   // a load began, went on (Fremdrift) or ended
     Utvalg = 1u << 10,   // the row selected in the file list
+    Plan = 1u << 11,     // the band plan: other bands, other band columns
 };
 constexpr TEndring operator|(TEndring a, TEndring b)
 {
@@ -140,8 +141,15 @@ public:
     void VelgB(int i);
 
     // --- the view ---
-    // A band (0 … 8), the whole HF range (HeleHF), with the trim advice's band following it.
+    // A band (0 … 8), the whole HF range (HelePlanen), with the trim advice's band following it.
     void VelgBaand(int indeks);
+    // The bands everything asks about. Every file is analysed for the new plan; the band and the
+    // advice's band stay where the new plan has a band of that name, else the whole plan is shown.
+    const TPlan& Plan() const { return visning_.Plan; }
+    void VelgBaandplan(TPlan plan);
+    // The plans to choose among: the built-in ones, then the user's.
+    const std::vector<TPlan>& Planer() const { return planer_; }
+    void SettPlaner(std::vector<TPlan> planer);
     // A free range: no band is chosen, the window stays where it is.
     void SlippBaand();
     void SettOmraade(double fra, double til);
@@ -157,7 +165,7 @@ public:
     void SettVisBaandbredde(bool vis);
 
     // --- trim advice ---
-    // For the band chosen last (a zoom inside it keeps it); HeleHF with none.
+    // For the band chosen last (a zoom inside it keeps it); HelePlanen with none.
     bool VisKlipprad() const { return visKlipprad_; }
     int KlippBaand() const { return klippBaand_; }
     std::optional<double> KlippMaal() const { return klippMaal_; } // MHz, as the user set it
@@ -213,11 +221,14 @@ private:
 
     TFilListe filer_;
     std::vector<TUlestFil> uleste_;
+    // Analyses a file for the plan in use, unless it already is.
+    void IPlanen(TS1P& fil) const;
     TVisning visning_;
+    std::vector<TPlan> planer_ = InnebygdePlaner();
     bool visDipper_ = true;
     bool visBaandbredde_ = false;
     bool visKlipprad_ = false;
-    int klippBaand_ = HeleHF;
+    int klippBaand_ = HelePlanen;
     std::optional<double> klippMaal_;
     bool laster_ = false;
     std::optional<TFremdrift> fremdrift_; // while a load that takes a while runs

@@ -119,35 +119,109 @@ bool TVerktoypanel::eventFilter(QObject* o, QEvent* e)
 {
     if (o == filrad_ && e->type() == QEvent::Resize)
         OrdneFilrad();
+    if (o == baandrad_ && e->type() == QEvent::Resize)
+        OrdneBaandrad();
     return QWidget::eventFilter(o, e);
 }
 
 void TVerktoypanel::ByggBaandrad()
 {
-    int x = 8;
-    for (int i = HeleHF; i < AntallBaand; ++i) {
+    planEtikett_ = new QLabel(QStringLiteral("Båndplan:"), baandrad_);
+    plan_ = new QComboBox(baandrad_);
+    plan_->setToolTip(QStringLiteral("Hvilke bånd som vises: de innebygde planene, og dine egne fra "
+                                     "mappen baandplaner ved innstillingsfilen"));
+    plan_->setAccessibleName(planEtikett_->text());
+    planEtikett_->setBuddy(plan_);
+    connect(plan_, &QComboBox::activated, this, [this](int i) {
+        const std::vector<TPlan>& planer = tilstand_.Planer();
+        if (i >= 0 && i < static_cast<int>(planer.size()))
+            tilstand_.VelgBaandplan(planer[static_cast<std::size_t>(i)]);
+    });
+    baandrad_->installEventFilter(this);
+    FyllPlanvelger();
+    ByggBaandknapper();
+}
+
+void TVerktoypanel::FyllPlanvelger()
+{
+    plan_->clear();
+    for (const TPlan& p : tilstand_.Planer())
+        plan_->addItem(Q(p->Navn));
+    const auto& planer = tilstand_.Planer();
+    const auto valgt = std::find(planer.begin(), planer.end(), tilstand_.Plan());
+    plan_->setCurrentIndex(valgt == planer.end() ? -1 : static_cast<int>(valgt - planer.begin()));
+    visPlan_ = visPlan_ || tilstand_.Plan() != HFPlan() || planer.size() > InnebygdePlaner().size();
+}
+
+void TVerktoypanel::ByggBaandknapper()
+{
+    for (QToolButton* k : baandknapper_)
+        delete k;
+    baandknapper_.clear();
+    const TBaandplan& plan = *tilstand_.Plan();
+    for (int i = HelePlanen; i < plan.Antall(); ++i) {
         auto* k = new QToolButton(baandrad_);
         k->setCheckable(true);
         k->setAutoRaise(false);
-        if (i == HeleHF) {
-            k->setText(QStringLiteral("Hele HF"));
-            k->setToolTip(Q(FormaterTall(1, "0.#") + "–" + FormaterTall(30, "0") + " MHz"));
-            Plasser(k, x, 3, 76, 28);
-            x += 82;
+        if (i == HelePlanen) {
+            k->setText(Q(plan.Helhet));
+            k->setToolTip(Q(FormaterTall(plan.FraMHz, "0.#") + "–" + FormaterTall(plan.TilMHz, "0") + " MHz"));
         } else {
-            const TBaand& b = Baandplan[i];
-            k->setText(QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size()));
+            const TBaand& b = plan[i];
+            k->setText(Q(b.Betegnelse));
             k->setToolTip(Q("Båndet " + FormaterTall(b.LavMHz, "0.000") + "–" +
                             FormaterTall(b.HoyMHz, "0.000") + " MHz. Dippen letes etter i " +
-                            FormaterTall(SokFra(i), "0.000") + "–" +
-                            FormaterTall(SokTil(i), "0.000") + " MHz."));
-            Plasser(k, x, 3, 58, 28);
-            x += 62;
+                            FormaterTall(b.SokFra(), "0.000") + "–" +
+                            FormaterTall(b.SokTil(), "0.000") + " MHz."));
         }
         connect(k, &QToolButton::clicked, this, [this, i] { tilstand_.VelgBaand(i); });
-        baandknapper_[static_cast<std::size_t>(i + 1)] = k;
+        k->setChecked(i == tilstand_.Visning().ValgtBaand);
+        k->show();
+        baandknapper_.push_back(k);
     }
-    baandknapper_[0]->setChecked(true);
+    OrdneBaandrad();
+}
+
+void TVerktoypanel::OrdneBaandrad()
+{
+    // The design's places, left to right; what does not fit goes on to a row of its own below.
+    constexpr int Radhoyde = 31;
+    const int kant = std::max(baandrad_->width(), 1) - 8;
+    int x = 8, y = 3;
+    const auto plasser = [&](QWidget* w, int bredde, int steg) {
+        if (x > 8 && x + bredde > kant) {
+            x = 8;
+            y += Radhoyde;
+        }
+        Plasser(w, x, y, bredde, 28);
+        x += steg;
+    };
+    for (std::size_t i = 0; i < baandknapper_.size(); ++i) {
+        const int bredde = std::max(i == 0 ? 76 : 58, baandknapper_[i]->sizeHint().width());
+        plasser(baandknapper_[i], bredde, bredde + (i == 0 ? 6 : 4));
+    }
+    planEtikett_->setVisible(visPlan_);
+    plan_->setVisible(visPlan_);
+    if (visPlan_) {
+        x += 16;
+        const int etikett = planEtikett_->sizeHint().width();
+        const int velger = std::max(120, plan_->sizeHint().width());
+        if (x + etikett + 4 + velger > kant && x > 8) {
+            x = 8;
+            y += Radhoyde;
+        }
+        Plasser(planEtikett_, x, y + 4, etikett, 20);
+        Plasser(plan_, x + etikett + 4, y + 2, velger, 24);
+    }
+    baandrad_->setFixedHeight(y + Radhoyde);
+}
+
+void TVerktoypanel::VelgPlan()
+{
+    visPlan_ = true;
+    OrdneBaandrad();
+    plan_->setFocus(Qt::ShortcutFocusReason);
+    plan_->showPopup();
 }
 
 void TVerktoypanel::Vis(TEndring hva)
@@ -155,8 +229,13 @@ void TVerktoypanel::Vis(TEndring hva)
     if (Har(hva, TEndring::Baand)) {
         // A free range has no band: every button comes up.
         const int valgt = tilstand_.Visning().ValgtBaand;
-        for (int i = HeleHF; i < AntallBaand; ++i)
-            baandknapper_[static_cast<std::size_t>(i + 1)]->setChecked(i == valgt);
+        for (std::size_t i = 0; i < baandknapper_.size(); ++i)
+            baandknapper_[i]->setChecked(static_cast<int>(i) - 1 == valgt);
+    }
+    if (Har(hva, TEndring::Plan)) {
+        FyllPlanvelger();
+        ByggBaandknapper();
+        emit NyeKnapper();
     }
     if (Har(hva, TEndring::Omraade))
         skala_->setCurrentIndex(tilstand_.Skala());
@@ -194,5 +273,7 @@ QList<QWidget*> TVerktoypanel::Tabrekkefolge() const
                          skala_, dipper_, baandbredde_, diagram_};
     for (QToolButton* k : baandknapper_)
         r << k;
+    if (visPlan_)
+        r << plan_;
     return r;
 }

@@ -24,10 +24,17 @@ class TVerktoypanel : public QWidget {
 public:
     TVerktoypanel(TTilstand& tilstand, QWidget* forelder);
 
-    // Its controls in the order Tab visits them: left to right, the band buttons last.
+    // Its controls in the order Tab visits them: left to right, the band buttons and the plan's
+    // selector last.
     QList<QWidget*> Tabrekkefolge() const;
+    // The plan's selector, which stays hidden until the user asks for another plan than the
+    // default (or has plans of his own): shows it and opens its list.
+    void VelgPlan();
 
 signals:
+    // The Tab order changed: the band buttons were made anew.
+    void NyeKnapper();
+
     void Aapne();
     void LeggTil();
     void Fjern();
@@ -38,6 +45,9 @@ private:
     void VisFilknappene();
     void ByggFilrad();
     void ByggBaandrad();
+    void ByggBaandknapper();
+    void OrdneBaandrad();
+    void FyllPlanvelger();
     QPushButton* LagKnapp(const QString& tekst, int venstre, int bredde);
     void OrdneFilrad();
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -57,7 +67,10 @@ private:
     QCheckBox* baandbredde_ = nullptr; // off: everything as without it
     QLabel* diagramEtikett_ = nullptr;
     QComboBox* diagram_ = nullptr; // what the diagram shows
-    std::array<QToolButton*, 1 + AntallBaand> baandknapper_{}; // element i + 1 is band i
+    std::vector<QToolButton*> baandknapper_; // element i + 1 is band i of the plan
+    QLabel* planEtikett_ = nullptr;
+    QComboBox* plan_ = nullptr;
+    bool visPlan_ = false;
     // The second row's controls, and their places on the first.
     std::vector<std::pair<QWidget*, QRect>> flyttbare_;
 };

@@ -96,7 +96,7 @@ TEST(FinnDipp, ForfiningMellomNaboene)
                     {7.0, 48, -6, SWRFraImpedans(48, -6, 50)},
                     {7.1, 51, 8, SWRFraImpedans(51, 8, 50)},
                     {7.2, 54, 22, SWRFraImpedans(54, 22, 50)}});
-    const TDipp d = DippIBaand(res, 2);
+    const TDipp d = DippIBaand(res, *HFPlan(), 2);
     ASSERT_TRUE(d.Funnet);
     EXPECT_GT(d.FrekvMHz, 7.0);
     EXPECT_LT(d.FrekvMHz, 7.1);
@@ -182,11 +182,11 @@ TEST(FinnDipp, ReferansensStorrelseSpillerIngenRolle)
         EXPECT_TRUE(fil.LesLinjer(linjer, melding)) << melding;
         return fil;
     };
-    const TDipp vanlig = DippIBaand(les("50"), 4);
+    const TDipp vanlig = DippIBaand(les("50"), *HFPlan(), 4);
     ASSERT_TRUE(vanlig.Funnet);
     for (const char* r0 : {"1e154", "1e300", "1e-150", "1e-300", "75"}) {
         SCOPED_TRACE(r0);
-        const TDipp d = DippIBaand(les(r0), 4);
+        const TDipp d = DippIBaand(les(r0), *HFPlan(), 4);
         ASSERT_TRUE(d.Funnet);
         EXPECT_NEAR(d.FrekvMHz, vanlig.FrekvMHz, 1e-9);
         EXPECT_NEAR(d.SWR, vanlig.SWR, 1e-9 * vanlig.SWR);
@@ -198,7 +198,7 @@ TEST(DippIBaand, BaandkantenePaaOgUtenfor)
     // A repeated frequency next to the minimum leaves the quadratic undefined, so the dip is
     // exactly the sampled point and the band edges can be tested exactly.
     const auto fil = [](double f) { return Fil({P(f - 0.1, 3), P(f, 1.2), P(f, 2), P(f + 0.1, 3)}); };
-    const auto dippVed = [&](double f) { return DippIBaand(fil(f), 2); };
+    const auto dippVed = [&](double f) { return DippIBaand(fil(f), *HFPlan(), 2); };
     struct Tilfelle {
         double f;
         bool iBaandet;
@@ -211,7 +211,7 @@ TEST(DippIBaand, BaandkantenePaaOgUtenfor)
         EXPECT_EQ(d.SWR, 1.2);
         EXPECT_EQ(d.IBaandet, t.iBaandet) << t.f;
         // The same search without the band behind it never claims the band.
-        const TDipp uten = FinnDipp(fil(t.f), SokFra(2), SokTil(2));
+        const TDipp uten = FinnDipp(fil(t.f), (*HFPlan())[2].SokFra(), (*HFPlan())[2].SokTil());
         EXPECT_EQ(uten.FrekvMHz, d.FrekvMHz);
         EXPECT_FALSE(uten.IBaandet) << t.f;
     }
@@ -224,29 +224,29 @@ TEST(BaandSWR, DekningOgStatistikk)
         fra36.push_back(P(f, 1.5 + 0.01 * f));
     const TS1P f = Fil(fra36);
 
-    const TBaandSWR b80 = BaandSWR(f, 0);
+    const TBaandSWR b80 = BaandSWR(f, *HFPlan(), 0);
     EXPECT_FALSE(b80.Gyldig);
     EXPECT_EQ(b80.MidtMHz, (3.8 + 3.5) * 0.5);
     EXPECT_EQ(b80.SWRMidt, 0.0);
     EXPECT_EQ(b80.SWRMin, 1e30);
     EXPECT_EQ(b80.SWRMaks, 0.0);
 
-    const TBaandSWR b40 = BaandSWR(f, 2);
+    const TBaandSWR b40 = BaandSWR(f, *HFPlan(), 2);
     EXPECT_TRUE(b40.Gyldig) << b40;
     EXPECT_NEAR(b40.SWRMidt, 1.5 + 0.071, 1e-9);
     EXPECT_NEAR(b40.SWRMin, 1.57, 1e-9);
     EXPECT_NEAR(b40.SWRMaks, 1.572, 1e-9);
 
     // 30 m (10.1–10.15) lies between two points: only the interpolated edges count.
-    const TBaandSWR b30 = BaandSWR(Fil({P(10.0, 1.0), P(10.2, 3.0), P(10.3, 9.0)}), 3);
+    const TBaandSWR b30 = BaandSWR(Fil({P(10.0, 1.0), P(10.2, 3.0), P(10.3, 9.0)}), *HFPlan(), 3);
     EXPECT_TRUE(b30.Gyldig);
     EXPECT_NEAR(b30.SWRMin, 2.0, 1e-9);
     EXPECT_NEAR(b30.SWRMaks, 2.5, 1e-9);
     EXPECT_NEAR(b30.SWRMidt, 2.25, 1e-9);
 
     // Edges included: a file that ends exactly at the band edge covers it.
-    EXPECT_TRUE(BaandSWR(Fil({P(7.0, 2), P(7.1, 1), P(7.2, 2)}), 2).Gyldig);
-    EXPECT_FALSE(BaandSWR(Fil({P(7.0, 2), P(7.1, 1), P(7.19, 2)}), 2).Gyldig);
+    EXPECT_TRUE(BaandSWR(Fil({P(7.0, 2), P(7.1, 1), P(7.2, 2)}), *HFPlan(), 2).Gyldig);
+    EXPECT_FALSE(BaandSWR(Fil({P(7.0, 2), P(7.1, 1), P(7.19, 2)}), *HFPlan(), 2).Gyldig);
 }
 
 // A file made to trip a window search: plateaus of equal SWR, repeated frequencies, points
@@ -256,8 +256,8 @@ TS1P VanskeligFil()
     std::mt19937 tilfeldig(20261216);
     std::uniform_int_distribution<int> niva(0, 6);
     std::vector<double> frekvenser;
-    for (int i = 0; i < AntallBaand; ++i)
-        for (double f : {SokFra(i), SokTil(i), Baandplan[i].LavMHz, Baandplan[i].HoyMHz})
+    for (int i = 0; i < HFPlan()->Antall(); ++i)
+        for (double f : {(*HFPlan())[i].SokFra(), (*HFPlan())[i].SokTil(), (*HFPlan())[i].LavMHz, (*HFPlan())[i].HoyMHz})
             for (int k = 0; k < 3; ++k)
                 frekvenser.push_back(f);
     for (double f = 1.0; f < 31.0; f += 0.0137)
@@ -310,13 +310,13 @@ TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
         return a.Funnet == b.Funnet && a.FrekvMHz == b.FrekvMHz && a.SWR == b.SWR;
     };
     int funnet = 0;
-    for (int i = 0; i < AntallBaand; ++i) {
-        SCOPED_TRACE(Baandplan[i].Betegnelse);
-        const TDipp rask = FinnDipp(f, SokFra(i), SokTil(i));
-        const TDipp fasit = lineaer::FinnDipp(f, SokFra(i), SokTil(i));
+    for (int i = 0; i < HFPlan()->Antall(); ++i) {
+        SCOPED_TRACE((*HFPlan())[i].Betegnelse);
+        const TDipp rask = FinnDipp(f, (*HFPlan())[i].SokFra(), (*HFPlan())[i].SokTil());
+        const TDipp fasit = lineaer::FinnDipp(f, (*HFPlan())[i].SokFra(), (*HFPlan())[i].SokTil());
         EXPECT_TRUE(sammeDipp(rask, fasit)) << rask << " ≠ " << fasit;
         funnet += fasit.Funnet;
-        const TBaandSWR b = BaandSWR(f, i);
+        const TBaandSWR b = BaandSWR(f, *HFPlan(), i);
         const TBaandSWR bf = lineaer::BaandSWR(f, i);
         EXPECT_TRUE(b.Gyldig == bf.Gyldig && b.SWRMidt == bf.SWRMidt && b.SWRMin == bf.SWRMin &&
                     b.SWRMaks == bf.SWRMaks)

@@ -45,7 +45,7 @@ TEST(Baandbredde, KanterFunnetAapneOgLikeFrekvenser)
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(t.navn);
-        const TBaandbredde b = Baandbredde(Fil(t.punkter), 2, t.grense);
+        const TBaandbredde b = Baandbredde(Fil(t.punkter), *HFPlan(), 2, t.grense);
         ASSERT_EQ(b.Finnes, t.finnes);
         if (!b.Finnes)
             continue;
@@ -69,9 +69,9 @@ TEST(Baandbredde, LangtFlatPartiGjennomBlokker)
         p.push_back(P(f, swr));
     }
     const TS1P fil = Fil(p);
-    const TBaandbredde b = Baandbredde(fil, 2, 2.0);
+    const TBaandbredde b = Baandbredde(fil, *HFPlan(), 2, 2.0);
     ASSERT_TRUE(b.Finnes);
-    std::size_t m = SampletMinimum(fil, SokFra(2), SokTil(2));
+    std::size_t m = SampletMinimum(fil, (*HFPlan())[2].SokFra(), (*HFPlan())[2].SokTil());
     std::size_t lo = m, hi = m;
     while (lo > 0 && fil.Punkter[lo - 1].SWR <= 2.0)
         --lo;
@@ -88,14 +88,14 @@ TEST(Baandbredde, PunktAkkuratPaaGrensen)
 {
     // A sweep that ends exactly at the limit has an open upper edge there; a sampled minimum
     // exactly at the limit is a width of nothing, not no width.
-    const TBaandbredde slutt = Baandbredde(Fil({P(6.8, 3), P(7.0, 1.5), P(7.1, 1.2), P(7.3, 2)}), 2, 2.0);
+    const TBaandbredde slutt = Baandbredde(Fil({P(6.8, 3), P(7.0, 1.5), P(7.1, 1.2), P(7.3, 2)}), *HFPlan(), 2, 2.0);
     ASSERT_TRUE(slutt.Finnes);
     EXPECT_EQ(slutt.TilMHz, 7.3);
     EXPECT_TRUE(slutt.AapenOppe);
     EXPECT_FALSE(slutt.AapenNede);
 
     const TBaandbredde null =
-        Baandbredde(Fil({P(6.9, 3), P(7.0, 2.5), P(7.1, 2), P(7.2, 2.5), P(7.3, 3)}), 2, 2.0);
+        Baandbredde(Fil({P(6.9, 3), P(7.0, 2.5), P(7.1, 2), P(7.2, 2.5), P(7.3, 3)}), *HFPlan(), 2, 2.0);
     ASSERT_TRUE(null.Finnes);
     EXPECT_EQ(null.FraMHz, 7.1);
     EXPECT_EQ(null.TilMHz, 7.1);
@@ -112,7 +112,7 @@ TEST(Baandbredde, BlokkeneGirKanteneEnEnkelGjennomgangGir)
     // minimum, bit for bit.
     const auto fasit = [](const TS1P& fil, double grense) {
         const auto& p = fil.Punkter;
-        const std::size_t m = SampletMinimum(fil, SokFra(2), SokTil(2));
+        const std::size_t m = SampletMinimum(fil, (*HFPlan())[2].SokFra(), (*HFPlan())[2].SokTil());
         std::size_t lo = m, hi = m;
         while (lo > 0 && p[lo - 1].SWR <= grense)
             --lo;
@@ -139,7 +139,7 @@ TEST(Baandbredde, BlokkeneGirKanteneEnEnkelGjennomgangGir)
             // And a second spike farther out on the other side, a block boundary away.
             p[midt - static_cast<std::size_t>(side * 640)].SWR = 4.0;
             const TS1P fil = Fil(p);
-            const TBaandbredde b = Baandbredde(fil, 2, 2.0);
+            const TBaandbredde b = Baandbredde(fil, *HFPlan(), 2, 2.0);
             ASSERT_TRUE(b.Finnes);
             const auto [fra, til] = fasit(fil, 2.0);
             EXPECT_EQ(b.FraMHz, fra);
@@ -183,7 +183,7 @@ TEST(Resonans, NaermesteKrysningSerieOgParallell)
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(t.navn);
-        const TResonans r = Resonans(Fil(t.punkter), 2);
+        const TResonans r = Resonans(Fil(t.punkter), *HFPlan(), 2);
         ASSERT_EQ(r.Funnet, t.funnet);
         if (!r.Funnet)
             continue;
@@ -202,7 +202,7 @@ TEST(Resonans, LikhetVinduetsKanterOgDippensPlass)
         double f;
         bool serie;
     };
-    const double fra = SokFra(2), til = SokTil(2);
+    const double fra = (*HFPlan())[2].SokFra(), til = (*HFPlan())[2].SokTil();
     const Tilfelle tilfeller[] = {
         // Dip exactly at 7.125 between 7.0 and 7.25, where X is exactly zero: a true tie, and the
         // lower crossing wins. All of these are exact in binary.
@@ -228,7 +228,7 @@ TEST(Resonans, LikhetVinduetsKanterOgDippensPlass)
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(t.navn);
-        const TResonans r = Resonans(Fil(t.punkter), 2);
+        const TResonans r = Resonans(Fil(t.punkter), *HFPlan(), 2);
         ASSERT_EQ(r.Funnet, t.funnet);
         if (!r.Funnet)
             continue;
@@ -247,10 +247,10 @@ TEST(Resonans, NaermestDenForfinedeDippenIkkeDenSamplede)
     p[2].R = 40;
     p[3].R = 55;
     const TS1P fil = Fil(p);
-    const TDipp d = DippIBaand(fil, 2);
+    const TDipp d = DippIBaand(fil, *HFPlan(), 2);
     ASSERT_TRUE(d.Funnet);
     EXPECT_GT(d.FrekvMHz, 7.14);
-    const TResonans r = Resonans(fil, 2);
+    const TResonans r = Resonans(fil, *HFPlan(), 2);
     ASSERT_TRUE(r.Funnet);
     EXPECT_NEAR(r.FrekvMHz, 7.14, 1e-12);
     EXPECT_NEAR(r.R, 46.0, 1e-9);

@@ -34,7 +34,7 @@ constexpr int Forti = 2;
 TEST(Klipprad, ForholdsregelenMedKjentLengde)
 {
     // 21.60 m with its dip at 6.950 MHz, wanted at 7.070 MHz: 21.60 · 6.950 / 7.070.
-    const TKlipprad r = Klipprad(Antenne(6.95), Forti, 7.07, 21.60);
+    const TKlipprad r = Klipprad(Antenne(6.95), *HFPlan(), Forti, 7.07, 21.60);
     ASSERT_TRUE(r.Finnes());
     EXPECT_NEAR(r.DippMHz, 6.95, 1e-6);
     EXPECT_NEAR(r.Endring, 6.95 / 7.07 - 1.0, 1e-6);
@@ -49,11 +49,11 @@ TEST(Klipprad, ForholdsregelenMedKjentLengde)
     EXPECT_FALSE(r.XMotsier());
 
     // An addition is made whole at once; without a length there are no centimetres.
-    const TKlipprad skjot = Klipprad(Antenne(7.15), Forti, 7.07, 20.0);
+    const TKlipprad skjot = Klipprad(Antenne(7.15), *HFPlan(), Forti, 7.07, 20.0);
     EXPECT_GT(skjot.EndringCm, 0.0);
     EXPECT_EQ(skjot.ForsteStegCm, skjot.EndringCm);
     EXPECT_EQ(skjot.XSier, TXSier::ForKort);
-    const TKlipprad uten = Klipprad(Antenne(7.15), Forti, 7.07, std::nullopt);
+    const TKlipprad uten = Klipprad(Antenne(7.15), *HFPlan(), Forti, 7.07, std::nullopt);
     EXPECT_TRUE(uten.Finnes());
     EXPECT_FALSE(uten.LengdeM);
 }
@@ -62,7 +62,7 @@ TEST(Klipprad, ReaktansenVedParallellresonansLesesOmvendt)
 {
     // Across a parallel resonance X falls through zero: below the dip it is positive, and still
     // the wire is too short.
-    const TKlipprad r = Klipprad(Antenne(7.15, true), Forti, 7.07, 20.0);
+    const TKlipprad r = Klipprad(Antenne(7.15, true), *HFPlan(), Forti, 7.07, 20.0);
     ASSERT_TRUE(r.Finnes());
     ASSERT_TRUE(r.XVedMaal);
     EXPECT_GT(*r.XVedMaal, 0.0);
@@ -80,18 +80,18 @@ TEST(Klipprad, AdvarselOgHindringer)
     };
     for (const Tilfelle t : {Tilfelle{-0.021, false}, Tilfelle{0.0493, false}, Tilfelle{-0.0493, false},
                              Tilfelle{0.0507, true}, Tilfelle{-0.0507, true}}) {
-        const TKlipprad r = Klipprad(Antenne(6.95), Forti, 6.95 / (1 + t.endring), 21.6);
+        const TKlipprad r = Klipprad(Antenne(6.95), *HFPlan(), Forti, 6.95 / (1 + t.endring), 21.6);
         EXPECT_NEAR(r.Endring, t.endring, 1e-12);
         EXPECT_EQ(r.ForLangtUnna, t.forLangt) << t.endring;
     }
 
     // No dip in the band's window, no advice; nor for a target that is no frequency.
-    EXPECT_EQ(Klipprad(Antenne(6.95), 4, 14.175, 21.6).Hindring, TKlipphindring::IngenDipp);
-    EXPECT_EQ(Klipprad(Antenne(6.95), Forti, 0.0, 21.6).Hindring, TKlipphindring::UgyldigMaal);
-    EXPECT_EQ(Klipprad(Antenne(6.95), Forti, NAN, 21.6).Hindring, TKlipphindring::UgyldigMaal);
+    EXPECT_EQ(Klipprad(Antenne(6.95), *HFPlan(), 4, 14.175, 21.6).Hindring, TKlipphindring::IngenDipp);
+    EXPECT_EQ(Klipprad(Antenne(6.95), *HFPlan(), Forti, 0.0, 21.6).Hindring, TKlipphindring::UgyldigMaal);
+    EXPECT_EQ(Klipprad(Antenne(6.95), *HFPlan(), Forti, NAN, 21.6).Hindring, TKlipphindring::UgyldigMaal);
 
     // A target beyond the measurement has no reactance to read.
-    const TKlipprad utenfor = Klipprad(Antenne(6.95, false, 6.5, 7.0), Forti, 7.1, 21.6);
+    const TKlipprad utenfor = Klipprad(Antenne(6.95, false, 6.5, 7.0), *HFPlan(), Forti, 7.1, 21.6);
     EXPECT_TRUE(utenfor.Finnes());
     EXPECT_FALSE(utenfor.XVedMaal);
     EXPECT_EQ(utenfor.XSier, TXSier::Ingenting);
@@ -102,7 +102,7 @@ TEST(Klipprad, ToMaalingerGirEndeeffekten)
     // Two files made from f = 150 / (L + 0.2) at 20.0 and 20.5 m give back n = 0.2, and the
     // length for 7.1 MHz is 150 / 7.1 − 0.2.
     const auto f = [](double l) { return 150.0 / (l + 0.2); };
-    const TToMaalinger t = ToMaalinger(Antenne(f(20.0)), 20.0, Antenne(f(20.5)), 20.5, Forti, 7.1);
+    const TToMaalinger t = ToMaalinger(Antenne(f(20.0)), 20.0, Antenne(f(20.5)), 20.5, *HFPlan(), Forti, 7.1);
     ASSERT_TRUE(t.Finnes());
     EXPECT_NEAR(t.N, 0.2, 1e-3);
     EXPECT_NEAR(t.C, 150.0, 1e-2);
@@ -136,12 +136,12 @@ TEST(Klipprad, ToMaalingerGirEndeeffekten)
         EXPECT_EQ(ToMaalinger(g.fA, g.lA, g.fB, g.lB, 7.1).Hindring, g.hindring)
             << g.fA << " " << g.lA << " " << g.fB << " " << g.lB;
 
-    EXPECT_EQ(ToMaalinger(Antenne(7.0), 20.0, Antenne(7.0), std::nullopt, Forti, 7.1).Hindring,
+    EXPECT_EQ(ToMaalinger(Antenne(7.0), 20.0, Antenne(7.0), std::nullopt, *HFPlan(), Forti, 7.1).Hindring,
               TTilpasningshindring::ManglerLengde);
-    EXPECT_EQ(ToMaalinger(Antenne(7.0), 20.0, Antenne(7.0), 20.5, 4, 14.1).Hindring,
+    EXPECT_EQ(ToMaalinger(Antenne(7.0), 20.0, Antenne(7.0), 20.5, *HFPlan(), 4, 14.1).Hindring,
               TTilpasningshindring::ManglerDipp);
     // One file without a dip in the band: it is that one that is missing, not a reasonable antenna.
-    const TToMaalinger utenB = ToMaalinger(Antenne(7.0), 20.0, Antenne(14.1, false, 13.5, 14.7), 10.0, Forti, 7.1);
+    const TToMaalinger utenB = ToMaalinger(Antenne(7.0), 20.0, Antenne(14.1, false, 13.5, 14.7), 10.0, *HFPlan(), Forti, 7.1);
     EXPECT_EQ(utenB.Hindring, TTilpasningshindring::ManglerDipp);
     EXPECT_FALSE(utenB.UtenDippA);
     EXPECT_TRUE(utenB.UtenDippB);

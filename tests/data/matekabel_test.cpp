@@ -84,20 +84,20 @@ TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
     auto fil = SyntetiskFil(mappe, "a.s1p", 400);
     ASSERT_TRUE(fil);
     const std::vector<TPunkt> maalt = fil->Punkter;
-    const TDipp dipp = DippIBaand(*fil, 2);
+    const TDipp dipp = DippIBaand(*fil, *HFPlan(), 2);
 
     // A lossless half wave gives the measurement back at the frequency where it is one.
     const TKorrigert svar = fil->SettMatekabel(Som(Kabel({{10.0, 1.0}}, 10.0, 0.66)));
     ASSERT_TRUE(svar.Ok);
     EXPECT_EQ(fil->MaaltePunkter(), maalt);
     EXPECT_NE(fil->Punkter, maalt);
-    EXPECT_TRUE(BaandminnetGjelder(*fil)) << "the analysis is made anew for the new points";
+    EXPECT_TRUE(BaandminnetGjelder(*fil, *HFPlan())) << "the analysis is made anew for the new points";
 
     // Off again: the very points, and the analysis of them.
     fil->SettMatekabel(nullptr);
     EXPECT_EQ(fil->Punkter, maalt);
     EXPECT_FALSE(fil->Valg.Matekabel);
-    EXPECT_DOUBLE_EQ(DippIBaand(*fil, 2).FrekvMHz, dipp.FrekvMHz);
+    EXPECT_DOUBLE_EQ(DippIBaand(*fil, *HFPlan(), 2).FrekvMHz, dipp.FrekvMHz);
 
     // Loss far beyond what the cable can have: the load would reflect more than it gets. Refused,
     // and nothing changes.

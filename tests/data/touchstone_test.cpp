@@ -418,15 +418,15 @@ TEST(Kompleks, SWRAvGammaOgImpedans)
 
 TEST(Baandplan, SokevinduerOgOverlapp)
 {
-    EXPECT_EQ(Baandplan[0].Betegnelse, "80 m");
-    EXPECT_EQ(Baandplan[8].Betegnelse, "10 m");
-    EXPECT_EQ(SokFra(2), 7.0 * 0.94);
-    EXPECT_EQ(SokTil(2), 7.2 * 1.06);
-    EXPECT_EQ(SokFra(0), 3.5 * 0.94);
-    EXPECT_EQ(SokTil(0), 3.8 * 1.06);
-    EXPECT_LT(SokFra(8), SokTil(7)); // the 12 m and 10 m windows overlap
-    for (int i = 0; i < AntallBaand; ++i)
-        EXPECT_LT(Baandplan[i].LavMHz, Baandplan[i].HoyMHz) << i;
+    EXPECT_EQ((*HFPlan())[0].Betegnelse, "80 m");
+    EXPECT_EQ((*HFPlan())[8].Betegnelse, "10 m");
+    EXPECT_EQ((*HFPlan())[2].SokFra(), 7.0 * 0.94);
+    EXPECT_EQ((*HFPlan())[2].SokTil(), 7.2 * 1.06);
+    EXPECT_EQ((*HFPlan())[0].SokFra(), 3.5 * 0.94);
+    EXPECT_EQ((*HFPlan())[0].SokTil(), 3.8 * 1.06);
+    EXPECT_LT((*HFPlan())[8].SokFra(), (*HFPlan())[7].SokTil()); // the 12 m and 10 m windows overlap
+    for (int i = 0; i < HFPlan()->Antall(); ++i)
+        EXPECT_LT((*HFPlan())[i].LavMHz, (*HFPlan())[i].HoyMHz) << i;
 }
 
 // --- files ---------------------------------------------------------------------------------------
@@ -541,7 +541,7 @@ TEST(TS1P, NyMaalingBeholderBrukerensValg)
     EXPECT_EQ(gammel.Stempel, kopi.Stempel);
     EXPECT_EQ(gammel.Analyse.SWRBlokker.size(), kopi.Analyse.SWRBlokker.size());
     EXPECT_EQ(gammel.Analyse.RXBlokker.size(), kopi.Analyse.RXBlokker.size());
-    const TDipp d = DippIBaand(gammel, 2), fasit = DippIBaand(kopi, 2);
+    const TDipp d = DippIBaand(gammel, *HFPlan(), 2), fasit = DippIBaand(kopi, *HFPlan(), 2);
     EXPECT_EQ(d.Funnet, fasit.Funnet);
     EXPECT_EQ(d.FrekvMHz, fasit.FrekvMHz);
 }

@@ -325,7 +325,7 @@ TEST(DeltLesing, SammeSomIEttStrekk)
         EXPECT_EQ(delt.Punkter.capacity() == delt.Punkter.size(), hel.Punkter.capacity() == hel.Punkter.size())
             << t.navn;
         if (okHel) {
-            EXPECT_EQ(DippIBaand(delt, 2).FrekvMHz, DippIBaand(hel, 2).FrekvMHz) << t.navn;
+            EXPECT_EQ(DippIBaand(delt, *HFPlan(), 2).FrekvMHz, DippIBaand(hel, *HFPlan(), 2).FrekvMHz) << t.navn;
         }
     }
 }

@@ -145,7 +145,7 @@ TEST(Historikkvisning, PunkteneStaarVedTidOgDipp)
     EXPECT_GT(mai4.y(), u.Plott.Bottom - 12);
 
     // Without a band, the view asks for one.
-    v.ValgtBaand = HeleHF;
+    v.ValgtBaand = HelePlanen;
     const QImage uten = TegnDiagramBilde(700, 400, v, data, &u);
     EXPECT_FALSE(u.Historikk.Baand);
     EXPECT_TRUE(u.Historikk.Punkter.empty());

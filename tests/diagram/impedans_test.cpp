@@ -935,7 +935,7 @@ TEST(Baandbreddelinje, StrekOgEndemerkerBareVedFunneKanter)
     filer.push_back(Krets("aapen", 6.95, 7.6, 14, [](double f) {
         return TKompleks{40, 300 * (f / 7.1 - 7.1 / f)};
     }));
-    const TBaandbredde b = Baandbredde(*filer[0], 2, 2.0);
+    const TBaandbredde b = Baandbredde(*filer[0], *HFPlan(), 2, 2.0);
     ASSERT_TRUE(b.Finnes);
     ASSERT_TRUE(b.AapenNede);
     ASSERT_FALSE(b.AapenOppe);
@@ -1070,7 +1070,7 @@ TEST(Diagramlag, SammePikslerSomHelTegningIAlleVisninger)
     for (const TDiagramtype type :
          {TDiagramtype::Impedans, TDiagramtype::Smith, TDiagramtype::SWR, TDiagramtype::Smith}) {
         v.Type = type;
-        VisBaand(v, filer, type == TDiagramtype::SWR ? 2 : HeleHF);
+        VisBaand(v, filer, type == TDiagramtype::SWR ? 2 : HelePlanen);
         for (const QPoint p : {QPoint(80, 60), QPoint(700, 300), QPoint(1100, 200)}) {
             data.Peker.MusX = p.x();
             data.Peker.MusY = p.y();
@@ -1106,7 +1106,7 @@ TEST(Diagramlag, SkiveForSkiveGirSammePikslerSomIEttStrekk)
     data.Peker.MusY = 250;
     for (const TDiagramtype type :
          {TDiagramtype::SWR, TDiagramtype::Impedans, TDiagramtype::Smith, TDiagramtype::Historikk}) {
-        for (const int baand : {HeleHF, 2}) {
+        for (const int baand : {HelePlanen, 2}) {
             SCOPED_TRACE(static_cast<int>(type) * 10 + baand);
             TVisning v;
             v.Type = type;

@@ -264,8 +264,8 @@ TEST(Tegning, ForklaringForskjellOgOverskrift)
     const TDiagramData d{filer, filer[0].get(), filer[1].get(), true, {}};
     const auto t = TeksterFra(v, d);
     EXPECT_TRUE(HarTekst(t, "40 m (7,000–7,200 MHz)"));
-    const TDipp da = DippIBaand(*filer[0], 2);
-    const TDipp db = DippIBaand(*filer[1], 2);
+    const TDipp da = DippIBaand(*filer[0], *HFPlan(), 2);
+    const TDipp db = DippIBaand(*filer[1], *HFPlan(), 2);
     ASSERT_TRUE(da.Funnet && db.Funnet);
     const auto linje = std::find_if(t.begin(), t.end(),
                                     [](const Tekst& x) { return x.S.startsWith("antenne1  (A)"); });
@@ -291,7 +291,7 @@ TEST(Tegning, ForklaringForskjellOgOverskrift)
     }
     EXPECT_TRUE(alt.contains(QString::fromStdString("dipp " + FormaterMHz(da.FrekvMHz) + " MHz")))
         << alt.toStdString();
-    const TResonans res = Resonans(*filer[0], 2);
+    const TResonans res = Resonans(*filer[0], *HFPlan(), 2);
     ASSERT_TRUE(res.Funnet);
     EXPECT_TRUE(alt.contains(QString::fromStdString("resonans " + FormaterMHz(res.FrekvMHz) + " MHz")))
         << alt.toStdString();
@@ -307,7 +307,7 @@ TEST(Tegning, ForklaringForskjellOgOverskrift)
     EXPECT_TRUE(std::any_of(gammel.begin(), gammel.end(), [](const Tekst& x) {
         return x.S.startsWith("B − A (A fra forrige lesing): dipp ");
     }));
-    const TTabelltekster tabell = ByggTabelltekster(filer, filer[0].get(), filer[1].get(), false);
+    const TTabelltekster tabell = ByggTabelltekster(filer, *HFPlan(), filer[0].get(), filer[1].get(), false);
     EXPECT_EQ(tabell[1][0], "A  antenne1  (forrige lesing):  dipp MHz / SWR");
     EXPECT_EQ(tabell[3][0], "B  antenne2:  dipp MHz / SWR");
     EXPECT_EQ(tabell[5][0], "B − A (A fra forrige lesing): dipp kHz / SWR");
@@ -537,7 +537,7 @@ TEST(Diagramlag, SammePikslerSomHelTegning)
     likHel("ny skala");
     data.VisDipper = false;
     likHel("uten dipper");
-    VisBaand(v, filer, HeleHF);
+    VisBaand(v, filer, HelePlanen);
     likHel("hele HF");
     data.Peker.Drar = true;
     data.Peker.DraFraX = 400;
@@ -655,7 +655,7 @@ TEST(Tegning, KurverRettIBildetGirSammePiksler)
     }
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
         for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans})
-            for (const int baand : {HeleHF, 2}) {
+            for (const int baand : {HelePlanen, 2}) {
                 TVisning v;
                 v.Type = type;
                 VisBaand(v, filer, baand);

@@ -70,7 +70,7 @@ TEST(Zoom, InnOgUtMedOgUtenFilerUtenforHF)
         ZoomUt(v, bred);
     EXPECT_DOUBLE_EQ(v.FraMHz, 0.5);
     EXPECT_DOUBLE_EQ(v.TilMHz, 60.0);
-    VisBaand(v, bred, HeleHF);
+    VisBaand(v, bred, HelePlanen);
     EXPECT_EQ(v.FraMHz, 1.0);
     EXPECT_EQ(v.TilMHz, 30.0);
 

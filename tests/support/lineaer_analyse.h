@@ -32,7 +32,7 @@ inline TDipp FinnDipp(const TS1P& fil, double fra, double til)
 // The points strictly inside the band, found by looking at every point.
 inline TBaandSWR BaandSWR(const TS1P& fil, int i)
 {
-    const TBaand& b = Baandplan[i];
+    const TBaand& b = (*HFPlan())[i];
     std::size_t fra = fil.Punkter.size();
     std::size_t til = 0;
     for (std::size_t k = 0; k < fil.Punkter.size(); ++k) {
@@ -42,7 +42,7 @@ inline TBaandSWR BaandSWR(const TS1P& fil, int i)
             til = k + 1;
         }
     }
-    return BaandSWRMellom(fil, i, fra, std::max(fra, til));
+    return BaandSWRMellom(fil, b, fra, std::max(fra, til));
 }
 
 } // namespace lineaer

@@ -125,14 +125,13 @@ inline QAbstractButton* VisDipperBoks(const TMainForm& f)
     return Finn<QAbstractButton>(f, QStringLiteral("Vis dipper i diagrammet"));
 }
 inline QAbstractButton* VisBaandbreddeBoks(const TMainForm& f) { return Finn<QAbstractButton>(f, QStringLiteral("Vis båndbredde")); }
-// "Hele HF", then the bands in their order.
-inline std::array<QAbstractButton*, 1 + AntallBaand> Baandknapper(const TMainForm& f)
+// The whole plan's button ("Hele HF"), then the bands of the window's plan in their order.
+inline std::vector<QAbstractButton*> Baandknapper(const TMainForm& f)
 {
-    std::array<QAbstractButton*, 1 + AntallBaand> k{};
-    k[0] = Finn<QAbstractButton>(f, QStringLiteral("Hele HF"));
-    for (int i = 0; i < AntallBaand; ++i)
-        k[static_cast<std::size_t>(i + 1)] =
-            Finn<QAbstractButton>(f, QString::fromUtf8(Baandplan[i].Betegnelse.data(), Baandplan[i].Betegnelse.size()));
+    const TBaandplan& plan = *f.Tilstand.Plan();
+    std::vector<QAbstractButton*> k = {Finn<QAbstractButton>(f, QString::fromStdString(plan.Helhet))};
+    for (const TBaand& b : plan.Baand)
+        k.push_back(Finn<QAbstractButton>(f, QString::fromStdString(b.Betegnelse)));
     return k;
 }
 // A cell's tooltip, as the table shows it.

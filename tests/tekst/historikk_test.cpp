@@ -34,7 +34,7 @@ const std::vector<std::string> Navn = {"dipol, vaat", "b", "c"};
 
 TEST(HistorikkTekst, CSVKolonneForKolonne)
 {
-    EXPECT_EQ(HistorikkSomCSV(Punkter(), Navn, 2),
+    EXPECT_EQ(HistorikkSomCSV(Punkter(), Navn, (*HFPlan())[2]),
               "tid,tidskilde,fil,baand,dipp_mhz,dipp_swr,swr_midt,bredde2_khz,resonans_mhz\n"
               "2024-05-01T12:30:00,navn,\"dipol, vaat\",40 m,7.0955,1.13,1.24,500,7.101\n"
               "2024-05-02T08:00:05,endret,b,40 m,,,3.5,250,\n"
@@ -58,7 +58,7 @@ std::vector<std::string> Celler(std::string_view linje)
 
 TEST(HistorikkTekst, TekstKolonneForKolonne)
 {
-    const std::string tekst = HistorikkSomTekst(Punkter(), Navn, 2);
+    const std::string tekst = HistorikkSomTekst(Punkter(), Navn, (*HFPlan())[2]);
     std::vector<std::vector<std::string>> rader;
     std::size_t start = tekst.find("\n\n") + 2;
     while (start < tekst.size()) {

@@ -31,7 +31,7 @@ using Par = std::pair<std::string, std::string>;
 // What the advice's row says of X and in its remark, for a 20 m wire and the target.
 Par XOgMerknad(const TS1P& fil, double maal)
 {
-    const std::vector<std::string> rad = KlippradTekster(Klipprad(fil, 2, maal, 20.0), TKlippfil{&fil, "a", 20.0});
+    const std::vector<std::string> rad = KlippradTekster(Klipprad(fil, *HFPlan(), 2, maal, 20.0), TKlippfil{&fil, "a", 20.0});
     return {rad[7], rad[8]};
 }
 
@@ -45,8 +45,8 @@ TEST(KlippradTekst, XSomSierNoeAnnetEnnDippen)
     };
     const TS1P lav = Maaling(serie(7.0));
     const TS1P hoy = Maaling(serie(7.2));
-    EXPECT_LT(Klipprad(lav, 2, 7.05, 20.0).Endring, 0.0);
-    EXPECT_GT(Klipprad(hoy, 2, 7.15, 20.0).Endring, 0.0);
+    EXPECT_LT(Klipprad(lav, *HFPlan(), 2, 7.05, 20.0).Endring, 0.0);
+    EXPECT_GT(Klipprad(hoy, *HFPlan(), 2, 7.15, 20.0).Endring, 0.0);
     EXPECT_EQ(XOgMerknad(lav, 7.05), (Par{"−7 Ω: for kort", "X ved målet sier noe annet enn dippen"}));
     EXPECT_EQ(XOgMerknad(hoy, 7.15), (Par{"+7 Ω: for lang", "X ved målet sier noe annet enn dippen"}));
     // Where they agree there is no remark: at 7.08 X (500·(7.08/7.1 − 7.1/7.08) = −2.8 Ω) says too
@@ -56,7 +56,7 @@ TEST(KlippradTekst, XSomSierNoeAnnetEnnDippen)
     // X never crosses zero (20 + 2000·(f − 7)² Ω): no resonance, so no parallel one to turn the
     // reading round. At 7.1 X is +40 Ω: too long, as the dip at 7.0 says.
     const TS1P uten = Maaling([](double f) { return std::complex<double>(50.0, 20.0 + 2000.0 * (f - 7.0) * (f - 7.0)); });
-    EXPECT_FALSE(Resonans(uten, 2).Funnet);
+    EXPECT_FALSE(Resonans(uten, *HFPlan(), 2).Funnet);
     EXPECT_EQ(XOgMerknad(uten, 7.1), (Par{"+40 Ω: for lang", "–"}));
 }
 
@@ -127,7 +127,7 @@ TEST(KlippradTekst, MerknadeneSierDetTalleneSier)
              Tilfelle{4, 7.1, "målet ligger utenfor 20 m (14,000–14,350 MHz)"},
              Tilfelle{2, 14000, "målet ligger utenfor 40 m (7,000–7,200 MHz)"},
          })
-        EXPECT_EQ(Maalmerknad(t.baand, t.maal), t.merknad) << t.maal;
+        EXPECT_EQ(Maalmerknad((*HFPlan())[t.baand], t.maal), t.merknad) << t.maal;
 }
 
 } // namespace

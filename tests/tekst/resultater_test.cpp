@@ -57,7 +57,7 @@ TEST(ResultaterCSV, TjueToKolonnerSomTekst)
 {
     TFilListe filer;
     filer.push_back(Liten());
-    const auto linjer = Linjer(TabellSomCSV(filer, {filer[0]->Filnavn}));
+    const auto linjer = Linjer(TabellSomCSV(filer, *HFPlan(), {filer[0]->Filnavn}));
     const std::vector<std::string> vent = {
         "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,midt_mhz,swr_midt,"
         "swr_min,swr_maks,bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
@@ -135,13 +135,13 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
     const TS1P& liten = *filer[0];
     const TS1P& ant = *filer[1];
 
-    EXPECT_EQ(BreddeTekst(Baandbredde(liten, 2, 2.0), Baandbredde(liten, 2, 1.5)), "≥ 453 / ≥ 328");
-    EXPECT_EQ(BreddeTekst(Baandbredde(liten, 4, 2.0), Baandbredde(liten, 4, 1.5)), "629 / 604");
-    EXPECT_EQ(BreddeTekst(Baandbredde(liten, 0, 2.0), Baandbredde(liten, 0, 1.5)), "–");
-    EXPECT_EQ(ResonansTekst(Resonans(liten, 2)), "Resonans (X = 0): 7,1000 MHz, R = 40,0 Ω (serie)");
-    EXPECT_EQ(ResonansTekst(Resonans(liten, 4)),
+    EXPECT_EQ(BreddeTekst(Baandbredde(liten, *HFPlan(), 2, 2.0), Baandbredde(liten, *HFPlan(), 2, 1.5)), "≥ 453 / ≥ 328");
+    EXPECT_EQ(BreddeTekst(Baandbredde(liten, *HFPlan(), 4, 2.0), Baandbredde(liten, *HFPlan(), 4, 1.5)), "629 / 604");
+    EXPECT_EQ(BreddeTekst(Baandbredde(liten, *HFPlan(), 0, 2.0), Baandbredde(liten, *HFPlan(), 0, 1.5)), "–");
+    EXPECT_EQ(ResonansTekst(Resonans(liten, *HFPlan(), 2)), "Resonans (X = 0): 7,1000 MHz, R = 40,0 Ω (serie)");
+    EXPECT_EQ(ResonansTekst(Resonans(liten, *HFPlan(), 4)),
               "Resonans (X = 0): 14,2000 MHz, R = 60,0 Ω (parallell)");
-    EXPECT_EQ(Resonanstips(liten, 2), ResonansTekst(Resonans(liten, 2))) << "at the dip: no mark";
+    EXPECT_EQ(Resonanstips(liten, *HFPlan(), 2), ResonansTekst(Resonans(liten, *HFPlan(), 2))) << "at the dip: no mark";
     // R matches near 7.0 MHz, X crosses zero at 7.35: the crossing is not the dip's.
     std::vector<std::string> linjer = {"# MHz S RI R 50"};
     for (int k = 0; k <= 60; ++k) {
@@ -154,13 +154,13 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
     TS1P skjev;
     std::string grunn;
     ASSERT_TRUE(skjev.LesLinjer(linjer, grunn)) << grunn;
-    EXPECT_NE(Resonanstips(skjev, 2).find("\nLangt fra dippen: "), std::string::npos)
-        << Resonanstips(skjev, 2);
+    EXPECT_NE(Resonanstips(skjev, *HFPlan(), 2).find("\nLangt fra dippen: "), std::string::npos)
+        << Resonanstips(skjev, *HFPlan(), 2);
 
     // B − A: the sign follows which file is B; liten's width at 40 m has an open edge.
-    EXPECT_EQ(BreddeForskjell(Baandbredde(liten, 2, 2.0), Baandbredde(ant, 2, 2.0)), "≤ \u2212303");
-    EXPECT_EQ(BreddeForskjell(Baandbredde(ant, 2, 2.0), Baandbredde(liten, 2, 2.0)), "≥ +303");
-    EXPECT_EQ(BreddeForskjell(Baandbredde(liten, 0, 2.0), Baandbredde(ant, 0, 2.0)), "–");
+    EXPECT_EQ(BreddeForskjell(Baandbredde(liten, *HFPlan(), 2, 2.0), Baandbredde(ant, *HFPlan(), 2, 2.0)), "≤ \u2212303");
+    EXPECT_EQ(BreddeForskjell(Baandbredde(ant, *HFPlan(), 2, 2.0), Baandbredde(liten, *HFPlan(), 2, 2.0)), "≥ +303");
+    EXPECT_EQ(BreddeForskjell(Baandbredde(liten, *HFPlan(), 0, 2.0), Baandbredde(ant, *HFPlan(), 0, 2.0)), "–");
     // A width with an open edge is a lower bound, and the difference a bound with it.
     TBaandbredde lukket{true, 7.0, 7.2};
     TBaandbredde aapen{true, 7.0, 7.1, true};
@@ -168,7 +168,7 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
     EXPECT_EQ(BreddeForskjell(aapen, lukket), "≤ +100");
     EXPECT_EQ(BreddeForskjell(aapen, aapen), "–");
 
-    const TTabelltekster t = ByggTabelltekster(filer, &liten, &ant, true);
+    const TTabelltekster t = ByggTabelltekster(filer, *HFPlan(), &liten, &ant, true);
     ASSERT_EQ(t.size(), 10u);
     EXPECT_EQ(t[3][3], "≥ 453 / ≥ 328");
     EXPECT_EQ(t[7][3], "+7 / \u22120,09");
@@ -193,16 +193,16 @@ TEST(Resultattekster, UtenforBaandetFraDippenSelv)
     std::string melding;
     ASSERT_TRUE(filer[0]->LesLinjer(linjer, melding)) << melding;
     filer.push_back(Liten());
-    ASSERT_TRUE(DippIBaand(*filer[0], 2).Funnet);
-    ASSERT_FALSE(DippIBaand(*filer[0], 2).IBaandet);
+    ASSERT_TRUE(DippIBaand(*filer[0], *HFPlan(), 2).Funnet);
+    ASSERT_FALSE(DippIBaand(*filer[0], *HFPlan(), 2).IBaandet);
     for (const bool bredde : {false, true}) {
         const int per = bredde ? 3 : 2;
-        const TTabelltekster t = ByggTabelltekster(filer, nullptr, nullptr, bredde);
+        const TTabelltekster t = ByggTabelltekster(filer, *HFPlan(), nullptr, nullptr, bredde);
         for (int rad = 0; rad < static_cast<int>(t.size()); ++rad)
-            for (int k = 0; k < Tabellkolonner; ++k) {
+            for (int k = 0; k < Tabellkolonner(*HFPlan()); ++k) {
                 const bool vent = k == 3 && (rad == 1 || (bredde && rad == 3));
-                EXPECT_EQ(UtenforBaandet(filer, rad, k, bredde), vent) << rad << "," << k << " " << per;
-                EXPECT_EQ(Cellesort(filer, nullptr, nullptr, rad, k, bredde).UtenforBaandet, vent);
+                EXPECT_EQ(UtenforBaandet(filer, *HFPlan(), rad, k, bredde), vent) << rad << "," << k << " " << per;
+                EXPECT_EQ(Cellesort(filer, *HFPlan(), nullptr, nullptr, rad, k, bredde).UtenforBaandet, vent);
                 if (vent && rad == 1) {
                     EXPECT_EQ(t[rad][k].front(), '(');
                 }
@@ -225,13 +225,13 @@ TEST(Resultattekster, UtenforBaandetFraDippenSelv)
         {7, 0, TCelleart::Forskjell, -1, false, false}, {9, 5, TCelleart::Forskjell, -1, false, false},
     };
     for (const Tilfelle& c : tilfeller) {
-        const TCellesort s = Cellesort(filer, filer[0].get(), nullptr, c.rad, c.kolonne, true);
+        const TCellesort s = Cellesort(filer, *HFPlan(), filer[0].get(), nullptr, c.rad, c.kolonne, true);
         EXPECT_EQ(s.Art, c.art) << c.rad << "," << c.kolonne;
         EXPECT_EQ(s.Fil, c.fil) << c.rad << "," << c.kolonne;
         EXPECT_EQ(s.AB, c.ab) << c.rad << "," << c.kolonne;
         EXPECT_EQ(s.Sist, c.sist) << c.rad << "," << c.kolonne;
     }
-    EXPECT_TRUE(Cellesort(filer, nullptr, nullptr, 2, 0, false).Sist) << "without widths the band row closes";
+    EXPECT_TRUE(Cellesort(filer, *HFPlan(), nullptr, nullptr, 2, 0, false).Sist) << "without widths the band row closes";
 }
 
 } // namespace

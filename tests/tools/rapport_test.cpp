@@ -79,9 +79,9 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
     TFilListe filer;
     filer.push_back(LesFra("/x/a.s1p", {"# MHz S RI", "6.8 0.5 0", "7.0 0.2 0", "7.0123456789 0.1 0.01",
                                         "7.1 0.2 0", "7.3 0.5 0"}));
-    const std::string csv = TabellSomCSV(filer, {"sti, med komma.s1p"});
+    const std::string csv = TabellSomCSV(filer, *HFPlan(), {"sti, med komma.s1p"});
     const auto linjer = Del(csv, '\n');
-    ASSERT_EQ(linjer.size(), 1u + AntallBaand + 1u); // header, nine bands, final line end
+    ASSERT_EQ(linjer.size(), 1u + HFPlan()->Antall() + 1u); // header, nine bands, final line end
     // The first eleven columns as ever; later ones are appended after them.
     EXPECT_EQ(linjer[0].rfind("fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
                               "midt_mhz,swr_midt,swr_min,swr_maks,",
@@ -94,8 +94,8 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
     ASSERT_EQ(rad40.rfind("\"sti, med komma.s1p\",40 m,", 0), 0u) << rad40;
     const auto felt = Del(rad40.substr(rad40.find(",40 m,") + 1), ',');
     ASSERT_EQ(felt.size(), 21u) << rad40;
-    const TDipp d = DippIBaand(*filer[0], 2);
-    const TBaandSWR b = BaandSWR(*filer[0], 2);
+    const TDipp d = DippIBaand(*filer[0], *HFPlan(), 2);
+    const TBaandSWR b = BaandSWR(*filer[0], *HFPlan(), 2);
     EXPECT_EQ(felt[1], "1");
     EXPECT_EQ(Tall(felt[2]), d.FrekvMHz); // reads back as the very same double
     EXPECT_EQ(Tall(felt[3]), d.SWR);
@@ -143,7 +143,7 @@ TEST(RapportCSV, NavnSomKunneBliFormlerFaarApostrof)
                               Tilfelle{"  @a", "'  @a"}, Tilfelle{" a =b", " a =b"},
                               Tilfelle{"\n-a", "\"'\n-a\""}, Tilfelle{" ", " "}}) {
         SCOPED_TRACE(c.navn);
-        const std::string csv = TabellSomCSV(filer, {c.navn});
+        const std::string csv = TabellSomCSV(filer, *HFPlan(), {c.navn});
         EXPECT_EQ(csv.substr(csv.find('\n') + 1, c.felt.size() + 6), c.felt + ",80 m,");
         std::string punkter;
         PunkterSomCSV(*filer[0], c.navn, punkter, 0, 1);
@@ -169,7 +169,7 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
                                "Bare S-parametre støttes (filen har Z)"),
               std::string::npos)
         << enFeil.Feil;
-    EXPECT_EQ(Del(enFeil.Ut, '\n').size(), 1u + AntallBaand + 1u); // the good file is reported
+    EXPECT_EQ(Del(enFeil.Ut, '\n').size(), 1u + HFPlan()->Antall() + 1u); // the good file is reported
 
     // Targets and lengths no antenna has; outputs that cannot come together; a picture too big to
     // hold: each refused before anything is read or written.
@@ -284,7 +284,7 @@ TEST(RapportProgram, TekstUtenQtOgBilderFraTegneprogrammet)
     std::filesystem::copy_file(KURVELO_RAPPORT, alene);
     const Kjoring tekst = Kjor("--csv " + fil, alene.string());
     EXPECT_EQ(tekst.Status, 0) << tekst.Feil;
-    EXPECT_EQ(Del(tekst.Ut, '\n').size(), 1u + AntallBaand + 1u);
+    EXPECT_EQ(Del(tekst.Ut, '\n').size(), 1u + HFPlan()->Antall() + 1u);
     for (const char* valg : {"--png", "--pdf"}) {
         const auto ut = mappe.Sti("ut");
         const Kjoring k = Kjor(fil + " " + valg + " " + ut.string(), alene.string());
@@ -366,7 +366,7 @@ TEST(RapportCSV, BaandbreddeOgResonansForEkteFiler)
     const Kjoring k = Kjor(filer + " --csv");
     EXPECT_EQ(k.Status, 1) << "two of the real files cannot be read";
     const auto linjer = Del(k.Ut, '\n');
-    ASSERT_EQ(linjer.size(), 1u + 8u * AntallBaand + 1u);
+    ASSERT_EQ(linjer.size(), 1u + 8u * HFPlan()->Antall() + 1u);
     EXPECT_TRUE(linjer[0].ends_with(",swr_maks,bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,"
                                     "bredde2_aapen,bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,"
                                     "bredde15_aapen,resonans_mhz,resonans_r_ohm,resonans_type"));
@@ -376,8 +376,8 @@ TEST(RapportCSV, BaandbreddeOgResonansForEkteFiler)
     TS1P a;
     std::string melding;
     ASSERT_TRUE(a.LesS1P(KURVELO_FIXTURES "/antenne.s1p", melding));
-    const auto rad = Del(linjer[1 + 7 * AntallBaand + 2], ',');
-    const TBaandbredde b = Baandbredde(a, 2, 2.0);
+    const auto rad = Del(linjer[1 + 7 * HFPlan()->Antall() + 2], ',');
+    const TBaandbredde b = Baandbredde(a, *HFPlan(), 2, 2.0);
     ASSERT_TRUE(b.Finnes);
     EXPECT_EQ(Tall(rad[11]), b.FraMHz);
     EXPECT_EQ(Tall(rad[12]), b.TilMHz);

@@ -99,7 +99,7 @@ TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
     EXPECT_EQ(SkalaValg(f)->currentIndex(), 5);
     EXPECT_EQ(f.Tilstand.Visning().SkalaTopp, 50.0);
     EXPECT_FALSE(VisDipperBoks(f)->isChecked());
-    EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HelePlanen);
     EXPECT_EQ(f.width(), 1000);
     EXPECT_EQ(f.height(), 800); // not an integer: the current height
     EXPECT_EQ(f.BunnHoyde(), 120);

@@ -69,7 +69,7 @@ TEST(Hovedvindu, ForsteStart)
     EXPECT_EQ(f.size(), QSize(1340, 800));
     EXPECT_EQ(f.minimumSize(), QSize(900, 560));
     EXPECT_TRUE(Baandknapper(f)[0]->isChecked());
-    for (int i = 1; i <= AntallBaand; ++i)
+    for (int i = 1; i <= HFPlan()->Antall(); ++i)
         EXPECT_FALSE(Baandknapper(f)[i]->isChecked()) << i;
     EXPECT_EQ(SkalaValg(f)->currentText(), "10");
     EXPECT_EQ(SkalaValg(f)->count(), 6);
@@ -557,7 +557,7 @@ TEST_F(Diagramtest, DragPaaSeksPikslerZoomerFemGjorIkke)
 {
     const QPoint start = Ved(10.0);
     Dra(start, start + QPoint(5, 0));
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     EXPECT_EQ(f->Tilstand.Visning().FraMHz, 1.0);
     const double f1 = XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), start.x());
     const double f2 = XTilFrekvens(Akser(f->Tilstand.Visning(), f->Utforming()), start.x() + 200);
@@ -568,7 +568,7 @@ TEST_F(Diagramtest, DragPaaSeksPikslerZoomerFemGjorIkke)
     for (const QAbstractButton* k : Baandknapper(*f))
         EXPECT_FALSE(k->isChecked());
 
-    f->VelgBaand(HeleHF);
+    f->VelgBaand(HelePlanen);
     Diagram(*f)->repaint();
     Dra(start, start + QPoint(6, 0));
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
@@ -584,19 +584,19 @@ TEST_F(Diagramtest, ForlatUnderDragHoyreklikkOgDobbeltklikk)
     QEvent forlat(QEvent::Leave);
     QApplication::sendEvent(Diagram(*f), &forlat);
     QTest::mouseRelease(Diagram(*f), Qt::LeftButton, {}, start + QPoint(100, 0));
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     EXPECT_FALSE(f->Peker.MusOver);
 
     ZoomInnKnapp(*f)->click();
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
     QTest::mouseClick(Diagram(*f), Qt::RightButton, {}, QPoint(5, 5)); // outside the plot too
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     EXPECT_TRUE(Baandknapper(*f)[0]->isChecked());
 
     Baandknapper(*f)[3]->click();
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     QTest::mouseDClick(Diagram(*f), Qt::LeftButton, {}, Ved(7.1));
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     EXPECT_FALSE(f->Peker.Drar);
 }
 
@@ -613,7 +613,7 @@ TEST_F(Diagramtest, DragUtAvDiagrammetAvbrytesUtenZoom)
     EXPECT_FALSE(f->Peker.Drar);
     EXPECT_FALSE(f->Peker.MusOver);
     QTest::mouseRelease(Diagram(*f), Qt::LeftButton, {}, iTabellen);
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     EXPECT_EQ(f->Tilstand.Visning().FraMHz, 1.0);
     EXPECT_EQ(f->Tilstand.Visning().TilMHz, 30.0);
 }
@@ -624,10 +624,10 @@ TEST_F(Diagramtest, BareVenstreknappensDobbeltklikk)
     QTest::mouseDClick(Diagram(*f), Qt::MiddleButton, {}, Ved(7.1));
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     QTest::mouseDClick(Diagram(*f), Qt::RightButton, {}, Ved(7.1)); // a right press as ever
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     Baandknapper(*f)[3]->click();
     QTest::mouseDClick(Diagram(*f), Qt::LeftButton, {}, Ved(7.1));
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
 }
 
 TEST(Hovedvindu, SkalaetikettenVisesHel)
@@ -795,7 +795,7 @@ TEST(Deling, FireTyperILagringsdialogenOgUtskrift)
     const QList<QByteArray> resultater =
         lagre(QStringLiteral("CSV, resultater (*.csv)"), "r.csv").split('\n');
     EXPECT_TRUE(resultater[0].startsWith("fil,baand,dipp_funnet,"));
-    EXPECT_EQ(resultater.size(), 1 + 2 * AntallBaand + 1);
+    EXPECT_EQ(resultater.size(), 1 + 2 * HFPlan()->Antall() + 1);
     const QList<QByteArray> punkter = lagre(QStringLiteral("CSV, målepunkter (*.csv)"), "p.csv").split('\n');
     EXPECT_EQ(punkter[0], "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm");
     EXPECT_EQ(punkter.size(), 1 + 400 + 200 + 1);

@@ -60,16 +60,16 @@ TEST(Tabelltekster, DippBaandOgForskjell)
                           Tilfelle{7.05, 1.5, 6.95, 1.504, "−100 / +0,00"}}) {
         const auto a = DippVed(t.fa, t.sa);
         const auto b = DippVed(t.fb, t.sb);
-        EXPECT_EQ(DippForskjell(Forskjell(*a, *b, 2)), t.vent) << t.fb;
+        EXPECT_EQ(DippForskjell(Forskjell(*a, *b, *HFPlan(), 2)), t.vent) << t.fb;
     }
     const auto utenDipp = DippVed(20, 2);
-    EXPECT_EQ(DippForskjell(Forskjell(*DippVed(7.05, 1.2), *utenDipp, 2)), "–");
+    EXPECT_EQ(DippForskjell(Forskjell(*DippVed(7.05, 1.2), *utenDipp, *HFPlan(), 2)), "–");
 }
 
 TEST(Tabelltekster, RaderForNullEnOgToFiler)
 {
     TFilListe filer;
-    auto t = ByggTabelltekster(filer, nullptr, nullptr);
+    auto t = ByggTabelltekster(filer, *HFPlan(), nullptr, nullptr);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0][0], "Fil");
     EXPECT_EQ(t[0][3], "40 m");
@@ -77,7 +77,7 @@ TEST(Tabelltekster, RaderForNullEnOgToFiler)
     EXPECT_EQ(t[2][0], "");
 
     filer.push_back(DippVed(7.05, 1.2));
-    t = ByggTabelltekster(filer, filer[0].get(), filer[0].get());
+    t = ByggTabelltekster(filer, *HFPlan(), filer[0].get(), filer[0].get());
     ASSERT_EQ(t.size(), 5u);
     EXPECT_EQ(t[1][0], "B  dipp:  dipp MHz / SWR"); // A = B: marked B
     EXPECT_EQ(t[2][0], "SWR i båndet: midt (min–maks)");
@@ -88,7 +88,7 @@ TEST(Tabelltekster, RaderForNullEnOgToFiler)
 
     filer.push_back(DippVed(7.07, 1.1));
     filer[1]->Filnavn = "/y/annen.s1p";
-    t = ByggTabelltekster(filer, filer[0].get(), filer[1].get());
+    t = ByggTabelltekster(filer, *HFPlan(), filer[0].get(), filer[1].get());
     ASSERT_EQ(t.size(), 7u);
     EXPECT_EQ(t[1][0], "A  dipp:  dipp MHz / SWR");
     EXPECT_EQ(t[3][0], "B  annen:  dipp MHz / SWR");
@@ -96,7 +96,7 @@ TEST(Tabelltekster, RaderForNullEnOgToFiler)
     EXPECT_EQ(t[5][3], "+20 / −0,10");
     EXPECT_EQ(t[6][0], "B − A: SWR midt i båndet");
     EXPECT_EQ(t[6][1], "–");
-    t = ByggTabelltekster(filer, nullptr, filer[1].get());
+    t = ByggTabelltekster(filer, *HFPlan(), nullptr, filer[1].get());
     EXPECT_EQ(t[1][0], "    dipp:  dipp MHz / SWR");
     EXPECT_EQ(t[5][0], "B − A: velg to filer");
 }
@@ -204,13 +204,13 @@ TEST_F(Tabelltest, GraaSkjultAFilOgDippUtenforBaandet)
 TEST_F(Tabelltest, KlikkIBaandkolonner)
 {
     Klikk(Qt::RightButton, 3, 1);
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     Klikk(Qt::LeftButton, 0, 1);
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     Klikk(Qt::LeftButton, 3, 5); // a comparison row selects as well
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     EXPECT_TRUE(Baandknapper(*f)[3]->isChecked());
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, SokFra(2));
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, (*HFPlan())[2].SokFra());
 
     // The selected column again: nothing happens, not even a fresh band window.
     f->SettOmraade(7.0, 7.1);
@@ -220,7 +220,7 @@ TEST_F(Tabelltest, KlikkIBaandkolonner)
     ZoomUtKnapp(*f)->click();
     Klikk(Qt::LeftButton, 3, 2);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, SokFra(2));
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, (*HFPlan())[2].SokFra());
 }
 
 TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)

@@ -51,7 +51,7 @@ TEST_F(Tastaturtest, Hurtigtaster)
     Tast(f, Qt::Key_9, Qt::AltModifier);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 8);
     Tast(f, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HeleHF);
+    EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, HelePlanen);
     Tast(f, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, FrittOmraade);
     EXPECT_DOUBLE_EQ(f->Tilstand.Visning().TilMHz - f->Tilstand.Visning().FraMHz, 14.5);
