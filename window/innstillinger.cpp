@@ -130,14 +130,17 @@ void TMainForm::LesInnstillinger()
     std::string tekst;
     const QString sti = InnstillingsFil();
     const TLest lest = LesInnstillingsfil(sti, tekst);
+    // The user's plans are his whatever became of the settings.
+    std::vector<std::string> meldinger = LesEgnePlaner();
     if (lest != TLest::Lest && lest != TLest::Mangler) {
         // Nothing applied; the status bar says why when the user can do something about it.
         if (const QString hvorfor = Hvorfor(lest, sti); !hvorfor.isEmpty())
-            SettStatustekst(hvorfor.toStdString());
+            meldinger.insert(meldinger.begin(), hvorfor.toStdString());
+        if (!meldinger.empty())
+            SettStatustekst(meldinger.front());
         return;
     }
     const TLagredeValg valg = LesValg(TIniFil(tekst));
-    std::vector<std::string> meldinger = LesEgnePlaner();
 
     Tilstand.SisteMappe = valg.Mappe;
     Tilstand.Lagringsmappe = valg.Lagringsmappe.value_or(std::string());
@@ -175,8 +178,12 @@ void TMainForm::LesInnstillinger()
     lagretB_ = valg.B;
     BrukLagretPlan(valg, meldinger);
     lagretKlippmaal_ = valg.Klippmaal;
-    for (const std::string& m : meldinger)
-        SettStatustekst(m);
+    if (!meldinger.empty()) {
+        std::string alle;
+        for (const std::string& m : meldinger)
+            alle += (alle.empty() ? "" : "  ") + m;
+        SettStatustekst(alle);
+    }
     if (valg.Utelatt > 0)
         SettStatustekst(FormaterTall(valg.Utelatt, "0") +
                         (valg.Utelatt == 1 ? " fil" : " filer") +

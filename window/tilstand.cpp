@@ -288,19 +288,20 @@ void TTilstand::VelgBaandplan(TPlan plan)
     if (!plan || plan == Plan())
         return;
     const TPlan gammel = Plan();
+    visning_.Plan = std::move(plan);
+    // A band of the old plan in the new one, by its name.
     const auto iNy = [&](int baand) {
-        const std::optional<int> i = gammel->Har(baand) ? plan->Finn((*gammel)[baand].Betegnelse) : std::nullopt;
+        const std::optional<int> i = gammel->Har(baand) ? Plan()->Finn((*gammel)[baand].Betegnelse) : std::nullopt;
         return i ? *i : baand == FrittOmraade ? FrittOmraade : HelePlanen;
     };
-    visning_.Plan = std::move(plan);
     for (const auto& fil : filer_)
         IPlanen(*fil);
     const int baand = iNy(visning_.ValgtBaand);
     const int klippBaand = iNy(klippBaand_);
-    if (klippBaand != klippBaand_) {
-        klippBaand_ = klippBaand;
+    // A typed target belongs to its band: it goes only when the band does.
+    if (klippBaand < 0)
         klippMaal_.reset();
-    }
+    klippBaand_ = klippBaand;
     if (baand == FrittOmraade)
         ::SettOmraade(visning_, filer_, visning_.FraMHz, visning_.TilMHz);
     else

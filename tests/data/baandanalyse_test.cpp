@@ -450,3 +450,75 @@ TEST(Vindussok, ResistansOgReaktansSomEnEnkelGjennomgang)
 }
 
 } // namespace
+
+namespace {
+
+TS1P LestFil(const char* navn, TPlan plan)
+{
+    TS1P f;
+    f.Analyse.Plan = std::move(plan);
+    std::string grunn;
+    EXPECT_TRUE(f.LesS1P(std::string(KURVELO_FIXTURES) + "/" + navn, grunn)) << grunn;
+    return f;
+}
+
+// A dipole for 2 m (resonant at 145.5 MHz with R = 62 Ω, R growing with f², so the SWR's minimum
+// lies a little below the resonance).
+TEST(Baandplaner, EnToMeterDipolIVHFPlanen)
+{
+    const TPlan vhf = InnebygdPlan("VHF/UHF");
+    const TS1P fil = LestFil("dipol_145_0.98m.s1p", vhf);
+    const int toMeter = vhf->Finn("2 m").value();
+    ASSERT_TRUE(BaandminnetFullt(fil, *vhf));
+    const TDipp d = DippIBaand(fil, *vhf, toMeter);
+    ASSERT_TRUE(d.Funnet);
+    EXPECT_TRUE(d.IBaandet);
+    EXPECT_NEAR(d.FrekvMHz, 145.30, 0.01);
+    EXPECT_NEAR(d.SWR, 1.24, 0.005);
+    const ::TResonans r = Resonans(fil, *vhf, toMeter);
+    ASSERT_TRUE(r.Funnet);
+    EXPECT_NEAR(r.FrekvMHz, 145.5, 0.001);
+    EXPECT_TRUE(r.Serie);
+    const TBaandbredde b = Baandbredde(fil, *vhf, toMeter, 2.0);
+    ASSERT_TRUE(b.Finnes);
+    EXPECT_FALSE(b.Aapen());
+    EXPECT_LT(b.FraMHz, 144.0);
+    EXPECT_GT(b.TilMHz, 146.0);
+    for (const char* annet : {"6 m", "4 m", "70 cm"})
+        EXPECT_FALSE(DippIBaand(fil, *vhf, vhf->Finn(annet).value()).Funnet) << annet;
+    // Every HF band lies outside the sweep.
+    for (int i = 0; i < HFPlan()->Antall(); ++i)
+        EXPECT_FALSE(DippIBaand(fil, *HFPlan(), i).Funnet) << i;
+}
+
+// The analysis kept with a file answers only for its own plan; asked in another, the answers are
+// found anew and are the same as that plan's own analysis gives.
+TEST(Baandplaner, EnAnnenPlanSpoerresUtenomMinnetMedSammeSvar)
+{
+    const TPlan alle = InnebygdPlan("Alle");
+    const TS1P iHF = LestFil("antenne.s1p", HFPlan());
+    TS1P iAlle = LestFil("antenne.s1p", alle);
+    EXPECT_FALSE(BaandminnetGjelder(iHF, *alle));
+    ASSERT_TRUE(BaandminnetFullt(iAlle, *alle));
+    for (int i = 0; i < alle->Antall(); ++i) {
+        const TDipp a = DippIBaand(iHF, *alle, i), b = DippIBaand(iAlle, *alle, i);
+        EXPECT_EQ(a.Funnet, b.Funnet) << i;
+        EXPECT_EQ(a.FrekvMHz, b.FrekvMHz) << i;
+        EXPECT_EQ(BaandSWR(iHF, *alle, i).SWRMidt, BaandSWR(iAlle, *alle, i).SWRMidt) << i;
+        EXPECT_EQ(Baandbredde(iHF, *alle, i, 2.0).KHz(), Baandbredde(iAlle, *alle, i, 2.0).KHz()) << i;
+        EXPECT_EQ(Resonans(iHF, *alle, i).FrekvMHz, Resonans(iAlle, *alle, i).FrekvMHz) << i;
+    }
+    // 40 m is band 2 of HF and band 3 of Alle: the same band by name, the same answer.
+    EXPECT_EQ(DippIBaand(iHF, *HFPlan(), 2).FrekvMHz, DippIBaand(iAlle, *alle, 3).FrekvMHz);
+    // A band the plan does not have: nothing, and no reach beyond its bands.
+    EXPECT_FALSE(DippIBaand(iAlle, *alle, alle->Antall()).Funnet);
+    EXPECT_FALSE(BaandSWR(iAlle, *HFPlan(), -1).Gyldig);
+    EXPECT_FALSE(Baandbredde(iAlle, *alle, 99, 2.0).Finnes);
+    EXPECT_FALSE(Resonans(iAlle, *alle, -2).Funnet);
+    // Another plan later: the file is analysed anew for it.
+    iAlle.SettBaandplan(HFPlan());
+    EXPECT_TRUE(BaandminnetFullt(iAlle, *HFPlan()));
+    EXPECT_FALSE(BaandminnetGjelder(iAlle, *alle));
+}
+
+} // namespace

@@ -807,3 +807,76 @@ TEST(RapportKabel, ValgeneOgHvaHverUtdataSier)
     EXPECT_EQ(ingen.Status, 1);
     EXPECT_NE(ingen.Feil.find("Kunne ikke lese kabelfilen finnes-ikke.s1p"), std::string::npos) << ingen.Feil;
 }
+
+namespace {
+
+// A 2 m dipole asked in the VHF/UHF plan: its dip, width and trim advice; the plan given by name or
+// as a file, and what is refused with the bands or plans known.
+TEST(RapportBaandplan, ToMeterIVHFPlanenOgEgnePlanfiler)
+{
+    const std::string dipol = KURVELO_FIXTURES "/dipol_145_0.98m.s1p";
+    const Kjoring tabell = Kjor(dipol + " --baandplan VHF/UHF --baandbredde");
+    ASSERT_EQ(tabell.Status, 0) << tabell.Feil;
+    const std::vector<std::string> linjer = Del(tabell.Ut, '\n');
+    ASSERT_GE(linjer.size(), 4u);
+    EXPECT_EQ(linjer[0], "Fil                                   6 m  4 m  2 m                70 cm");
+    EXPECT_EQ(linjer[1], "    dipol_145_0.98m:  dipp MHz / SWR  –    –    145,3047 / 1,24    –");
+    EXPECT_EQ(linjer[3], "SWR ≤ 2 / ≤ 1,5 (kHz)                 –    –    10915 / 5615       –");
+
+    const Kjoring csv = Kjor(dipol + " --csv --baandplan VHF/UHF");
+    ASSERT_EQ(csv.Status, 0) << csv.Feil;
+    const std::vector<std::string> rader = Del(csv.Ut, '\n');
+    ASSERT_EQ(rader.size(), 1u + 4u + 1u);
+    EXPECT_EQ(Del(rader[3], ',')[1], "2 m");
+    EXPECT_EQ(Del(rader[3], ',')[2], "1");
+
+    const Kjoring klipp = Kjor("--klipprad --baandplan VHF/UHF --baand 2m " + dipol);
+    ASSERT_EQ(klipp.Status, 0) << klipp.Feil;
+    EXPECT_EQ(klipp.Ut.rfind("Klippråd for 2 m, mål 145,0000 MHz", 0), 0u) << klipp.Ut;
+    EXPECT_NE(klipp.Ut.find("0,980       145,3047    +0,21 %             0,982          skjøt på 0,2 cm"),
+              std::string::npos)
+        << klipp.Ut;
+
+    MidlertidigMappe mappe;
+    const std::string plan = mappe.Sti("Mine bånd.txt").string();
+    std::FILE* f = std::fopen(plan.c_str(), "w");
+    std::fputs("# to bånd\n2m;144;146\n70cm;430;440\n", f);
+    std::fclose(f);
+    const Kjoring egen = Kjor("--historikk --baandplan '" + plan + "' --baand '2 m' " + dipol);
+    ASSERT_EQ(egen.Status, 0) << egen.Feil;
+    EXPECT_EQ(egen.Ut.rfind("Historikk for 2m\n", 0), 0u) << egen.Ut;
+
+    const std::string feil = mappe.Sti("feil.txt").string();
+    f = std::fopen(feil.c_str(), "w");
+    std::fputs("2m;146;144\n", f);
+    std::fclose(f);
+    struct Tilfelle {
+        std::string Valg, Melding;
+    };
+    const Tilfelle avvist[] = {
+        {"--baand 2m", "kurvelo-rapport: ukjent bånd «2m» i båndplanen «HF»; kjente bånd: 80 m, 60 m, 40 m, 30 m, "
+                       "20 m, 17 m, 15 m, 12 m, 10 m og \"Hele HF\"\n"},
+        {"--baandplan VHF", "kurvelo-rapport: ukjent båndplan «VHF»; innebygde: HF, HF med 160 m, VHF/UHF, Alle, eller "
+                            "stien til en planfil (navn;fra_MHz;til_MHz per linje)\n"},
+        {"--baandplan " + feil, "kurvelo-rapport: «feil.txt», linje 1: kantene står i feil rekkefølge: fra 146,0 MHz "
+                                "ligger over til 144,0 MHz\n"},
+        {"--baandplan VHF/UHF --baand '40 m'", "kurvelo-rapport: ukjent bånd «40 m» i båndplanen «VHF/UHF»; kjente bånd: "
+                                               "6 m, 4 m, 2 m, 70 cm og \"Hele VHF/UHF\"\n"},
+    };
+    for (const Tilfelle& t : avvist) {
+        const Kjoring k = Kjor(t.Valg + " " + dipol);
+        EXPECT_EQ(k.Status, 2) << t.Valg;
+        EXPECT_EQ(k.Feil.substr(0, k.Feil.find("Se «")), t.Melding) << t.Valg;
+    }
+    // The band may come before its plan on the command line.
+    EXPECT_EQ(Kjor("--baand 70cm --baandplan Alle " + dipol).Status, 0);
+
+    const Kjoring planer = Kjor("--baandplaner");
+    EXPECT_EQ(planer.Status, 0);
+    EXPECT_NE(planer.Ut.find("VHF/UHF: 6 m (50,0–52,0) 4 m (70,0625–70,4625) 2 m (144,0–146,0) 70 cm (430,0–440,0)\n"),
+              std::string::npos)
+        << planer.Ut;
+    EXPECT_EQ(Del(planer.Ut, '\n').size(), InnebygdePlaner().size() + 1);
+}
+
+} // namespace

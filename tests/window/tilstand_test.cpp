@@ -176,6 +176,10 @@ TEST(Tilstand, HverOperasjonSierHvaDenEndret)
         {"the target", [](TTilstand& t) { t.SettKlippmaal(7.1); }, Bit(TEndring::Klipp)},
         {"a load", [](TTilstand& t) { t.SettLaster(true); }, Bit(TEndring::Lasting)},
         {"a row of the list", [](TTilstand& t) { t.VelgRad(1); }, Bit(TEndring::Utvalg)},
+        {"a band plan", [](TTilstand& t) { t.VelgBaandplan(InnebygdPlan("Alle")); },
+         Bit(TEndring::Plan) | Bit(TEndring::Baand) | Bit(TEndring::Omraade) | Bit(TEndring::Klipp)},
+        {"the plan in force again", [](TTilstand& t) { t.VelgBaandplan(HFPlan()); }, 0u},
+        {"the plans to choose among", [](TTilstand& t) { t.SettPlaner(InnebygdePlaner()); }, Bit(TEndring::Plan)},
     };
     for (const Tilfelle& c : tilfeller) {
         SCOPED_TRACE(c.navn);
@@ -187,7 +191,7 @@ TEST(Tilstand, HverOperasjonSierHvaDenEndret)
         }
         TLytter lytter(t);
         c.gjor(t);
-        EXPECT_EQ(lytter.Hva, std::vector<unsigned>{c.hva});
+        EXPECT_EQ(lytter.Hva, c.hva ? std::vector<unsigned>{c.hva} : std::vector<unsigned>{});
     }
 }
 
@@ -261,4 +265,37 @@ TEST(Tilstand, FremdriftenFinnesBareMensEnLastingPaagaar)
     t.SettLaster(false);
     EXPECT_FALSE(t.Fremdrift());
     EXPECT_EQ(lytter.Hva, std::vector<unsigned>(3, Bit(TEndring::Lasting)));
+}
+
+// A plan change keeps what has a name in the new plan: the band, the advice's band (its typed target
+// only while its band stays the same band), and every file is analysed for the plan.
+TEST(Tilstand, EnNyPlanBeholderBaandeneSomHarNavnIDen)
+{
+    TTilstand t;
+    t.LeggTil(Fil("/a.s1p"));
+    t.VelgBaand(2); // 40 m
+    t.SettKlippmaal(7.1);
+    t.VelgBaandplan(InnebygdPlan("HF med 160 m"));
+    EXPECT_EQ(t.Visning().ValgtBaand, 3);
+    EXPECT_EQ(t.KlippBaand(), 3);
+    EXPECT_EQ(t.KlippMaal(), 7.1);
+    EXPECT_EQ(t.Filer()[0]->Analyse.Plan, t.Plan());
+    EXPECT_EQ(t.Klippgrunnlag().Plan, t.Plan());
+
+    t.VelgBaandplan(InnebygdPlan("VHF/UHF"));
+    EXPECT_EQ(t.Visning().ValgtBaand, HelePlanen);
+    EXPECT_EQ(t.KlippBaand(), HelePlanen);
+    EXPECT_FALSE(t.KlippMaal());
+    EXPECT_FALSE(t.Klippmaal()) << "no band, no advice";
+
+    // A free range stays free; a file added later is analysed for the plan in force.
+    t.SettOmraade(144.0, 146.0);
+    t.SlippBaand();
+    t.VelgBaandplan(InnebygdPlan("Alle"));
+    EXPECT_EQ(t.Visning().ValgtBaand, FrittOmraade);
+    EXPECT_EQ(t.Visning().FraMHz, 144.0);
+    t.LeggTil(Fil("/b.s1p"));
+    EXPECT_EQ(t.Filer()[1]->Analyse.Plan, InnebygdPlan("Alle"));
+    t.VelgBaandplan(nullptr);
+    EXPECT_EQ(t.Plan(), InnebygdPlan("Alle"));
 }

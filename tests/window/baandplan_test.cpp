@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Band plans in the window: the chooser, the buttons and columns that follow the plan, the user's
+// plan files and what the settings keep of them.
+#include "support/vindu.h"
+#include "window/rutenett.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+QComboBox* Planvelger(const TMainForm& f) { return Finn<QComboBox>(f, QStringLiteral("Båndplan:")); }
+
+std::string Les(const QString& sti)
+{
+    std::ifstream inn(sti.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(inn), {}};
+}
+
+void Skriv(const std::filesystem::path& sti, const std::string& tekst)
+{
+    std::filesystem::create_directories(sti.parent_path());
+    std::ofstream(sti, std::ios::binary) << tekst;
+}
+
+// No two of the band row's controls overlap, and each lies whole inside the row.
+void SjekkBaandraden(const TMainForm& f)
+{
+    std::vector<QWidget*> kontroller;
+    for (QAbstractButton* k : Baandknapper(f))
+        kontroller.push_back(k);
+    if (Planvelger(f)->isVisible())
+        kontroller.push_back(Planvelger(f));
+    const QWidget* rad = kontroller.front()->parentWidget();
+    for (std::size_t i = 0; i < kontroller.size(); ++i) {
+        EXPECT_TRUE(rad->rect().contains(kontroller[i]->geometry())) << kontroller[i]->accessibleName().toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(kontroller[i]->geometry().intersects(kontroller[j]->geometry())) << i << " " << j;
+    }
+}
+
+TEST(Baandplanvindu, VelgerenVisesNaarEnAnnenPlanVelgesOgAltFolgerPlanen)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({t.Antenne("a.s1p")});
+    EXPECT_FALSE(Planvelger(f)->isVisible()) << "the default window has no chooser";
+    EXPECT_EQ(Tabell(f)->Kolonner(), 10);
+    f.VelgBaand(2); // 40 m
+
+    // Ctrl+B shows the chooser with its list; choosing there changes the plan.
+    QTest::keyClick(&f, Qt::Key_B, Qt::ControlModifier);
+    QComboBox* velger = Planvelger(f);
+    ASSERT_TRUE(velger->isVisible());
+    ASSERT_EQ(velger->count(), 4);
+    EXPECT_EQ(velger->itemText(3), QStringLiteral("Alle"));
+    velger->hidePopup();
+    QSignalSpy valgt(velger, &QComboBox::activated);
+    velger->setCurrentIndex(3);
+    emit velger->activated(3);
+    ASSERT_EQ(f.Tilstand.Plan(), InnebygdPlan("Alle"));
+
+    // 40 m is band 3 of Alle: still chosen, its button down, the file analysed for the new plan.
+    EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, 3);
+    const std::vector<QAbstractButton*> knapper = Baandknapper(f);
+    ASSERT_EQ(knapper.size(), 15u);
+    for (std::size_t i = 0; i < knapper.size(); ++i) {
+        ASSERT_TRUE(knapper[i]) << i;
+        EXPECT_EQ(knapper[i]->isChecked(), i == 4) << i;
+    }
+    EXPECT_EQ(knapper[0]->text(), QStringLiteral("Alle bånd"));
+    EXPECT_TRUE(BaandminnetFullt(*f.Tilstand.Filer()[0], *f.Tilstand.Plan()));
+    EXPECT_EQ(Tabell(f)->Kolonner(), 15);
+    EXPECT_EQ(Tabell(f)->Celle(14, 0), QStringLiteral("70 cm"));
+    SjekkBaandraden(f);
+    // The Tab order reaches the new buttons and the chooser.
+    QWidget* w = knapper[14];
+    EXPECT_EQ(w->nextInFocusChain(), velger) << "after the last band button";
+
+    // A plan without 40 m: the whole plan.
+    f.Tilstand.VelgBaandplan(InnebygdPlan("VHF/UHF"));
+    EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HelePlanen);
+    EXPECT_EQ(f.Tilstand.Visning().FraMHz, 40.0);
+    EXPECT_EQ(f.Tilstand.Visning().TilMHz, 500.0);
+    EXPECT_TRUE(Baandknapper(f)[0]->isChecked());
+    EXPECT_EQ(Tabell(f)->Kolonner(), 5);
+}
+
+TEST(Baandplanvindu, KnappeneBrytesTilNyeRaderIDetMinsteVinduet)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    f.resize(900, 560);
+    QApplication::processEvents();
+    const int hoydeFoer = Baandknapper(f)[0]->parentWidget()->height();
+    f.Tilstand.VelgBaandplan(InnebygdPlan("Alle"));
+    QApplication::processEvents();
+    SjekkBaandraden(f);
+    const std::vector<QAbstractButton*> knapper = Baandknapper(f);
+    EXPECT_GT(knapper.back()->y(), knapper.front()->y()) << "a second row";
+    EXPECT_GT(knapper.front()->parentWidget()->height(), hoydeFoer);
+    // Back to the default: one row as the design draws it, the chooser stays once shown.
+    f.Tilstand.VelgBaandplan(HFPlan());
+    QApplication::processEvents();
+    EXPECT_EQ(Baandknapper(f)[9]->geometry(), QRect(586, 3, 58, 28));
+    EXPECT_TRUE(Planvelger(f)->isVisible());
+    SjekkBaandraden(f);
+}
+
+TEST(Baandplanvindu, EgnePlanerDaarligeFilerOgDetInnstillingeneHusker)
+{
+    TTestvindu t;
+    const std::filesystem::path mappe = std::filesystem::path(t.Ini().toStdString()).parent_path() / "baandplaner";
+    Skriv(mappe / "Mine.txt", "2 m;144;146\n70 cm;430;440\n");
+    Skriv(mappe / "Feil.txt", "2 m;144;146\n2 m;145;147\n");
+    const QString dipol = QStringLiteral(KURVELO_FIXTURES "/dipol_145_0.98m.s1p");
+    {
+        TMainForm& f = t.Start({dipol});
+        EXPECT_EQ(f.Statustekst(), QStringLiteral("Båndplanen ble ikke tatt i bruk: «Feil.txt», linje 2: navnet «2 m» "
+                                                  "er brukt før, på linje 1"));
+        ASSERT_TRUE(Planvelger(f)->isVisible()) << "the user has plans of his own";
+        ASSERT_EQ(Planvelger(f)->count(), 5);
+        EXPECT_EQ(Planvelger(f)->itemText(4), QStringLiteral("Mine"));
+        f.Tilstand.VelgBaandplan(f.Tilstand.Planer()[4]);
+        f.VelgBaand(0);
+        const TDipp d = DippIBaand(*f.Tilstand.Filer()[0], *f.Tilstand.Plan(), 0);
+        EXPECT_TRUE(d.Funnet);
+        EXPECT_EQ(Tabell(f)->Celle(1, 1), QStringLiteral("145,3047 / 1,24"));
+        t.Lukk();
+    }
+    const std::string ini = Les(t.Ini());
+    EXPECT_NE(ini.find("Baandplan = Mine\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Baandnavn = 2 m\n"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("Baand = "), std::string::npos) << "an index counts only in the default plan";
+
+    // The plan comes back by name, with its band.
+    {
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.Tilstand.Plan()->Navn, "Mine");
+        EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, 0);
+        t.Lukk();
+    }
+    // The band gone from the plan: the whole plan, and why.
+    Skriv(mappe / "Mine.txt", "70 cm;430;440\n23 cm;1240;1300\n");
+    {
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.Tilstand.Plan()->Navn, "Mine");
+        EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HelePlanen);
+        EXPECT_TRUE(f.Statustekst().endsWith(
+            QStringLiteral("Båndet «2 m» fra forrige gang finnes ikke i båndplanen «Mine»; viser hele planen.")))
+            << f.Statustekst().toStdString();
+        f.VelgBaand(1);
+        t.Lukk();
+    }
+    // The plan itself gone: the default plan, no band, and why; never another plan's band.
+    std::filesystem::remove(mappe / "Mine.txt");
+    {
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.Tilstand.Plan(), HFPlan());
+        EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HelePlanen);
+        EXPECT_TRUE(f.Statustekst().endsWith(
+            QStringLiteral("Båndplanen «Mine» fra forrige gang finnes ikke lenger, eller har feil; viser HF.")))
+            << f.Statustekst().toStdString();
+        t.Lukk();
+    }
+}
+
+// A plan chosen while files are still being read: each arrives analysed for the plan in force.
+TEST(Baandplanvindu, FilerSomLesesInnMensPlanenByttesFaarDenNyePlanen)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    f.Tilstand.VelgBaandplan(InnebygdPlan("VHF/UHF"));
+    f.LesFiler({QFile::encodeName(t.Antenne("b.s1p", 200000)).toStdString(), KURVELO_FIXTURES "/dipol_145_0.98m.s1p"}, {});
+    f.Tilstand.VelgBaandplan(InnebygdPlan("Alle"));
+    VentPaaLasting(f);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 2u);
+    for (const auto& fil : f.Tilstand.Filer())
+        EXPECT_TRUE(BaandminnetFullt(*fil, *InnebygdPlan("Alle"))) << fil->Filnavn;
+}
+
+} // namespace
