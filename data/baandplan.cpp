@@ -105,6 +105,7 @@ std::string TBaandplan::Betegnelser() const
 
 void HeleOmraadet(const std::vector<TBaand>& baand, double& fra, double& til)
 {
+    // Without bands, the design's HF range.
     fra = 1.0;
     til = 30.0;
     if (baand.empty())

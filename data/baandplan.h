@@ -25,8 +25,8 @@ struct TBaandplan {
     std::string Helhet; // the whole range's name, for its button and the diagram's caption
     std::vector<TBaand> Baand; // ascending, not overlapping
     // The range of the whole plan (the diagram's widest view).
-    double FraMHz = 1.0;
-    double TilMHz = 30.0;
+    double FraMHz = 0.0;
+    double TilMHz = 0.0;
 
     int Antall() const { return static_cast<int>(Baand.size()); }
     bool Har(int i) const { return i >= 0 && i < Antall(); }

@@ -45,8 +45,8 @@ struct TOhmAkse {
 
 struct TVisning {
     TPlan Plan = HFPlan(); // the bands ValgtBaand counts in
-    double FraMHz = 1.0;
-    double TilMHz = 30.0;
+    double FraMHz = Plan->FraMHz;
+    double TilMHz = Plan->TilMHz;
     int ValgtBaand = HelePlanen; // a band of Plan, HelePlanen, or FrittOmraade
     double SkalaTopp = 10.0;
     TDiagramtype Type = TDiagramtype::SWR;

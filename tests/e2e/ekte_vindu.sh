@@ -226,6 +226,15 @@ kabel_lukket() { ! kabel_apen; }
 vent_paa 10 kabel_lukket || { skjerm; feil "dialogen for matekabelen lukket seg ikke"; }
 xdotool windowfocus --sync "$vindu"
 
+# Ctrl+B opens the band plans' list; one down ("HF med 160 m") and Enter choose it. 40 m stays
+# chosen (its column marked), and the settings keep plan and band by name.
+xdotool key ctrl+b
+sleep 0.5
+xdotool key Down Return
+sleep 0.3
+vent_paa 10 markert || { skjerm; feil "40 m ble ikke valgt i den nye båndplanen"; }
+xdotool windowfocus --sync "$vindu"
+
 # Bounds of the user's own choosing, saved at the end instead of the defaults. The window has
 # taken them in once it has painted its plot at the new place and size: the frame's left and
 # right edges lie 56 and 18 pixels inside the window.
@@ -248,7 +257,8 @@ ini="$arbeid/kurvelo.ini"
 cat "$ini"
 grep -qxF "Fil1 = $fil1" "$ini" || feil "Fil1 mangler"
 grep -qxF "Fil2 = $fil2" "$ini" || feil "Fil2 mangler"
-for linje in "Baand = 2" "Venstre = 31" "Topp = 21" "Bredde = 1210" "Hoyde = 770" "Kabel1 = 5,0.66,0@10"; do
+grep -q "^Baand = " "$ini" && feil "et båndnummer lagret for en annen plan enn standardplanen"
+for linje in "Baandplan = HF med 160 m" "Baandnavn = 40 m" "Venstre = 31" "Topp = 21" "Bredde = 1210" "Hoyde = 770" "Kabel1 = 5,0.66,0@10"; do
   grep -qxF "$linje" "$ini" || feil "$linje mangler"
 done
 echo "ekte vindu: alt i orden"

@@ -49,8 +49,9 @@ TEST(Baandplan, DeInnebygdePlaneneOgNavneneDeKjennerBaandeneVed)
             EXPECT_LT((*p)[i].LavMHz, (*p)[i].HoyMHz) << p->Navn;
             EXPECT_LE(p->FraMHz, (*p)[i].SokFra()) << p->Navn;
             EXPECT_GE(p->TilMHz, (*p)[i].LavMHz) << p->Navn;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT((*p)[i - 1].HoyMHz, (*p)[i].LavMHz) << p->Navn;
+            }
         }
 }
 
@@ -106,7 +107,8 @@ TEST(Baandplan, EnDaarligLinjeSiesMedFilOgLinjeOgPlanenBrukesIkke)
     // A hundred bands at most; a built-in plan's name is not taken.
     std::string mange;
     for (int i = 0; i <= 100; ++i)
-        mange += "b" + std::to_string(i) + ";" + std::to_string(100 + 2 * i) + ";" + std::to_string(101 + 2 * i) + "\n";
+        mange.append("b").append(std::to_string(i)).append(";").append(std::to_string(100 + 2 * i)).append(";")
+            .append(std::to_string(101 + 2 * i)).append("\n");
     EXPECT_EQ(TolkBaandplan(mange, "p", "p.txt").Feil, "«p.txt», linje 101: en båndplan kan ha høyst 100 bånd");
     EXPECT_EQ(TolkBaandplan("2 m;144;146\n", "HF", "HF.txt").Feil,
               "«HF.txt»: «HF» er navnet på en innebygd båndplan; gi filen et annet navn");
