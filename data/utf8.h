@@ -29,3 +29,15 @@ inline std::size_t Utf8Tegnlengde(std::string_view s, std::size_t i)
         return 0;
     return n;
 }
+
+// Well-formed UTF-8 without C0 controls or DEL: what may stand in a settings line or on a button.
+inline bool ErSkrivbarUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = Utf8Tegnlengde(s, i);
+        if (n == 0 || (n == 1 && ErKontrolltegn(static_cast<unsigned char>(s[i]))))
+            return false;
+        i += n;
+    }
+    return true;
+}

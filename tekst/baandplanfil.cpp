@@ -38,18 +38,6 @@ std::vector<std::string_view> Felter(std::string_view linje)
     }
 }
 
-// A name shows on a button, in a table's head and in CSV: printable UTF-8 only.
-bool GodtNavn(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = Utf8Tegnlengde(s, i);
-        if (n == 0 || (n == 1 && ErKontrolltegn(static_cast<unsigned char>(s[i]))))
-            return false;
-        i += n;
-    }
-    return true;
-}
-
 std::string MHz(double f) { return FormaterTall(f, "0.0####") + " MHz"; }
 
 struct TLinje {
@@ -65,7 +53,7 @@ TPlanlesing TolkBaandplan(std::string_view tekst, const std::string& navn, const
     const auto feil = [&](int nr, const std::string& grunn) {
         return TPlanlesing{nullptr, hvor + ", linje " + std::to_string(nr) + ": " + grunn};
     };
-    if (!GodtNavn(navn) || Trimmet(navn).empty())
+    if (!ErSkrivbarUtf8(navn) || Trimmet(navn).empty())
         return {nullptr, hvor + ": filnavnet kan ikke være navnet på en båndplan"};
     if (InnebygdPlan(navn))
         return {nullptr, hvor + ": «" + navn + "» er navnet på en innebygd båndplan; gi filen et annet navn"};
@@ -86,7 +74,8 @@ TPlanlesing TolkBaandplan(std::string_view tekst, const std::string& navn, const
             return feil(nr, "venter navn;fra_MHz;til_MHz (tre felt), fant " + std::to_string(felt.size()));
         if (felt[0].empty())
             return feil(nr, "båndet mangler navn");
-        if (!GodtNavn(felt[0]))
+        // A name shows on a button, in a table's head and in CSV: printable UTF-8 only.
+        if (!ErSkrivbarUtf8(felt[0]))
             return feil(nr, "navnet har kontrolltegn eller er ikke UTF-8");
         const std::optional<double> fra = LesPositivtTall(felt[1]);
         const std::optional<double> til = LesPositivtTall(felt[2]);

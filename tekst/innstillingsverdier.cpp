@@ -35,13 +35,7 @@ bool SkrivesSomDenEr(std::string_view s)
     if (s.front() == '"' || s.front() == ' ' || s.front() == '\t' || s.back() == ' ' ||
         s.back() == '\t')
         return false;
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = Utf8Tegnlengde(s, i);
-        if (n == 0 || (n == 1 && ErKontrolltegn(static_cast<unsigned char>(s[i]))))
-            return false;
-        i += n;
-    }
-    return true;
+    return ErSkrivbarUtf8(s);
 }
 
 int Hexsiffer(char c)
