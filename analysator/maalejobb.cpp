@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysator/maalejobb.h"
+
+#include "analysator/port.h"
+#include "data/maaletid.h"
+
+#include <ctime>
+#include <utility>
+
+TMaalejobb::TMaalejobb(TMaaleoppdrag oppdrag, TStraumlager lagStraum, std::function<void()> klar, TFrister frister)
+    : oppdrag_(std::move(oppdrag)), lagStraum_(std::move(lagStraum)), klar_(std::move(klar)), frister_(frister)
+{
+    traad_ = std::thread([this] { Arbeid(); });
+}
+
+TMaalejobb::~TMaalejobb()
+{
+    Avbryt();
+    if (traad_.joinable())
+        traad_.join();
+}
+
+void TMaalejobb::Lever(TMaalesvar svar)
+{
+    {
+        const std::lock_guard laas(laas_);
+        klare_.push_back(std::move(svar));
+    }
+    if (klar_)
+        klar_();
+}
+
+void TMaalejobb::Arbeid()
+{
+    // Nothing may leave the thread: it would end the program.
+    try {
+        std::string feil;
+        std::unique_ptr<TStraum> straum = lagStraum_(oppdrag_.Port, feil);
+        TOpphav opphav;
+        std::unique_ptr<TOkt> okt = straum ? std::make_unique<TOkt>(*straum, frister_) : nullptr;
+        if (!okt || !okt->Start(feil) || !okt->LesOpphav(opphav, feil)) {
+            Lever({false, {}, {}, feil});
+        } else {
+            do {
+                TSveiperesultat r;
+                const bool ok = okt->Sveip(oppdrag_.FraMHz, oppdrag_.TilMHz, oppdrag_.Punkter, oppdrag_.Snitt, avbryt_,
+                                          [this](int gjort, int av) {
+                                              gjort_ = gjort;
+                                              av_ = av;
+                                          },
+                                          r, feil);
+                if (!ok) {
+                    // Called off: the half sweep is dropped without a word.
+                    if (!avbryt_)
+                        Lever({false, {}, {}, feil});
+                    break;
+                }
+                TOpphav o = opphav;
+                o.Tid = LokalVeggtid(static_cast<std::int64_t>(std::time(nullptr)));
+                o.Skann = r.Skann;
+                o.Snitt = oppdrag_.Snitt;
+                Lever({true, std::move(r.Punkter), std::move(o), {}});
+            } while (oppdrag_.Gjenta && !avbryt_);
+        }
+    } catch (const std::exception& e) {
+        Lever({false, {}, {}, std::string("Systemet kunne ikke måle nå (") + e.what() + ")"});
+    }
+    {
+        const std::lock_guard laas(laas_);
+        slutt_ = true;
+    }
+    if (klar_)
+        klar_();
+}
+
+std::vector<TMaalesvar> TMaalejobb::Hent()
+{
+    const std::lock_guard laas(laas_);
+    return std::exchange(klare_, {});
+}
+
+bool TMaalejobb::Ferdig()
+{
+    const std::lock_guard laas(laas_);
+    return slutt_ && klare_.empty();
+}
+
+std::unique_ptr<TStraum> AapneSerieport(const std::string& port, std::string& feil)
+{
+    auto p = std::make_unique<TSerieport>();
+    if (!p->Aapne(port, feil))
+        return nullptr;
+    return p;
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sweeps on a thread of their own, so the window stays free while the device works: once, or
+// over and over until called off. Each finished sweep, or the reason the work stopped, is handed
+// over as a result; a half sweep never is.
+#pragma once
+
+#include "analysator/okt.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct TMaaleoppdrag {
+    std::string Port;
+    double FraMHz = 1.0;
+    double TilMHz = 30.0;
+    int Punkter = 401;
+    int Snitt = 1;
+    bool Gjenta = false; // sweep again and again until called off
+};
+
+struct TMaalesvar {
+    bool Ok = false;
+    std::vector<TMaalepunkt> Punkter;
+    TOpphav Opphav; // with the sweep's own time
+    std::string Feil;
+};
+
+class TMaalejobb {
+public:
+    // lagStraum opens the stream to the device (the serial port, or a test's stand-in); klar is
+    // called on the job's thread after each result and must only wake whoever takes them.
+    using TStraumlager = std::function<std::unique_ptr<TStraum>(const std::string& port, std::string& feil)>;
+    TMaalejobb(TMaaleoppdrag oppdrag, TStraumlager lagStraum, std::function<void()> klar, TFrister frister = {});
+    ~TMaalejobb(); // calls off and waits: within a scan's answer at most
+    TMaalejobb(const TMaalejobb&) = delete;
+    TMaalejobb& operator=(const TMaalejobb&) = delete;
+
+    void Avbryt() { avbryt_ = true; }
+    std::vector<TMaalesvar> Hent();
+    bool Ferdig(); // the thread has ended and every result is taken
+    // How far the sweep being made has come: scans done of all.
+    void Fremdrift(int& gjort, int& av) const
+    {
+        gjort = gjort_;
+        av = av_;
+    }
+
+private:
+    void Arbeid();
+    void Lever(TMaalesvar svar);
+
+    const TMaaleoppdrag oppdrag_;
+    const TStraumlager lagStraum_;
+    const std::function<void()> klar_;
+    const TFrister frister_;
+    std::atomic<bool> avbryt_{false};
+    std::atomic<int> gjort_{0}, av_{0};
+    std::mutex laas_;
+    std::vector<TMaalesvar> klare_; // under laas_
+    bool slutt_ = false;            // under laas_
+    std::thread traad_;
+};
+
+// The port as a stream: the ordinary TStraumlager.
+std::unique_ptr<TStraum> AapneSerieport(const std::string& port, std::string& feil);

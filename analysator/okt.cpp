@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysator/okt.h"
+
+#include "tekst/trygg.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+std::string Sekunder(int ms) { return std::to_string((ms + 999) / 1000); }
+
+std::string_view UtenHale(std::string_view s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r'))
+        s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    return s;
+}
+
+} // namespace
+
+std::string Enhetstekst(std::string_view s)
+{
+    std::string t = TerminalTrygg(s.substr(0, 200));
+    return s.size() > 200 ? t + "…" : t;
+}
+
+bool TOkt::LesLinje(std::string& linje, bool& ledetekst, int ventMs, std::string& feil)
+{
+    ledetekst = false;
+    for (;;) {
+        if (const std::size_t nl = buf_.find('\n'); nl != std::string::npos) {
+            linje.assign(UtenHale(std::string_view(buf_).substr(0, nl)));
+            buf_.erase(0, nl + 1);
+            return true;
+        }
+        // The prompt ends an answer without a line break of its own.
+        if (buf_.ends_with(Ledetekst)) {
+            linje.assign(UtenHale(std::string_view(buf_).substr(0, buf_.size() - Ledetekst.size())));
+            buf_.clear();
+            ledetekst = true;
+            return true;
+        }
+        // A device that streams without end is no shell we know.
+        if (buf_.size() > (1u << 20)) {
+            feil = "analysatoren skriver linjer uten ende; er det en annen slags enhet?";
+            return false;
+        }
+        const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(frist_ - Klokke::now()).count();
+        if (igjen <= 0) {
+            feil = "analysatoren ble ikke ferdig med svaret";
+            return false;
+        }
+        char b[4096];
+        const long n = straum_.Les(b, sizeof b, static_cast<int>(std::min<long long>(ventMs, igjen)), feil);
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            feil = "analysatoren svarer ikke (ingenting på " + Sekunder(ventMs) + " s)";
+            return false;
+        }
+        buf_.append(b, static_cast<std::size_t>(n));
+    }
+}
+
+bool TOkt::Start(std::string& feil)
+{
+    buf_.clear();
+    // An empty line gets a prompt from the shell, whatever was typed before (a modem manager's
+    // probes, say). A device that only streams lines of its own is not one.
+    for (int forsok = 0; forsok < 2; ++forsok) {
+        frist_ = Klokke::now() + std::chrono::milliseconds(frister_.SvarMs);
+        if (!straum_.Skriv("\r", feil))
+            return false;
+        std::string linje;
+        bool ledetekst = false;
+        std::string stille;
+        while (LesLinje(linje, ledetekst, frister_.SvarMs, stille))
+            if (ledetekst)
+                return true;
+        if (stille.find("svarer ikke") == std::string::npos && stille.find("ikke ferdig") == std::string::npos) {
+            feil = stille;
+            return false;
+        }
+    }
+    feil = "fant ingen analysator her: ingen «ch>»-ledetekst på " + Sekunder(2 * frister_.SvarMs) +
+           " s (er det riktig port, og er analysatoren slått på?)";
+    return false;
+}
+
+bool TOkt::Kommando(std::string_view kommando, std::vector<std::string>& linjer, int ventMs, std::string& feil,
+                    std::size_t maxLinjer)
+{
+    linjer.clear();
+    if (!straum_.Skriv(std::string(kommando) + "\r", feil))
+        return false;
+    // Silence is waited for ventMs at a time; the whole answer gets ten seconds more.
+    frist_ = Klokke::now() + std::chrono::milliseconds(ventMs + 10'000);
+    bool ekko = false;
+    for (;;) {
+        if (linjer.size() > maxLinjer) {
+            feil = "analysatoren svarte med flere linjer enn ventet på «" + Enhetstekst(kommando) + "»";
+            return false;
+        }
+        std::string linje;
+        bool ledetekst = false;
+        if (!LesLinje(linje, ledetekst, ventMs, feil))
+            return false;
+        if (!ekko && linje == UtenHale(kommando)) {
+            ekko = true;
+            continue;
+        }
+        if (ledetekst) {
+            if (!linje.empty())
+                linjer.push_back(linje);
+            return true;
+        }
+        if (ekko)
+            linjer.push_back(linje);
+    }
+}
+
+bool TOkt::LesOpphav(TOpphav& opphav, std::string& feil)
+{
+    if (!Kommando("info", opphav.Info, frister_.SvarMs, feil))
+        return false;
+    std::vector<std::string> versjon;
+    if (!Kommando("version", versjon, frister_.SvarMs, feil))
+        return false;
+    opphav.Versjon = versjon.empty() ? std::string() : versjon.front();
+    for (std::string& l : opphav.Info)
+        l = Enhetstekst(l);
+    opphav.Versjon = Enhetstekst(opphav.Versjon);
+    return true;
+}
+
+bool TOkt::EttSveip(const TSveipeplan& plan, const std::atomic<bool>& avbryt,
+                    const std::function<void(int, int)>& fremdrift, int gjort, int av,
+                    std::vector<std::vector<TMaalepunkt>>& skann, std::optional<int>& nyStorrelse, std::string& feil)
+{
+    skann.clear();
+    for (const TSkann& s : plan.Skann) {
+        if (avbryt) {
+            feil = "avbrutt";
+            return false;
+        }
+        std::vector<std::string> linjer;
+        if (!Kommando(s.Kommando(), linjer, frister_.SkannMs, feil, static_cast<std::size_t>(s.Punkter) + 8))
+            return false;
+        std::vector<TMaalepunkt> punkter;
+        for (const std::string& l : linjer) {
+            TMaalepunkt p;
+            if (TolkSkannelinje(l, p)) {
+                punkter.push_back(p);
+                continue;
+            }
+            if (const std::optional<int> n = StorsteAntall(l)) {
+                nyStorrelse = n;
+                return false;
+            }
+            feil = "analysatoren svarte «" + Enhetstekst(l) + "» på «" + s.Kommando() + "»";
+            return false;
+        }
+        skann.push_back(std::move(punkter));
+        if (fremdrift)
+            fremdrift(++gjort, av);
+    }
+    return true;
+}
+
+bool TOkt::Sveip(double fraMHz, double tilMHz, int punkter, int snitt, const std::atomic<bool>& avbryt,
+                 const std::function<void(int, int)>& fremdrift, TSveiperesultat& ut, std::string& feil)
+{
+    for (;;) {
+        const std::optional<TSveipeplan> plan = Sveipeplan(fraMHz, tilMHz, punkter, perSkann_, feil);
+        if (!plan)
+            return false;
+        std::vector<std::vector<TMaalepunkt>> sveipene;
+        std::optional<int> nyStorrelse;
+        const int av = snitt * static_cast<int>(plan->Skann.size());
+        for (int i = 0; i < snitt; ++i) {
+            std::vector<std::vector<TMaalepunkt>> skann;
+            if (!EttSveip(*plan, avbryt, fremdrift, i * static_cast<int>(plan->Skann.size()), av, skann,
+                          nyStorrelse, feil))
+                break;
+            std::vector<TMaalepunkt> sveip;
+            if (!SkjotSkann(*plan, skann, sveip, feil))
+                return false;
+            sveipene.push_back(std::move(sveip));
+        }
+        // The device takes fewer points per scan than asked: planned anew for its size.
+        if (nyStorrelse && *nyStorrelse < perSkann_) {
+            perSkann_ = *nyStorrelse;
+            continue;
+        }
+        if (nyStorrelse) {
+            feil = "analysatoren avviste skannet med " + std::to_string(perSkann_) + " punkter";
+            return false;
+        }
+        if (static_cast<int>(sveipene.size()) != snitt)
+            return false;
+        ut.Punkter = Gjennomsnitt(sveipene);
+        ut.Skann = static_cast<int>(plan->Skann.size());
+        return true;
+    }
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A session with an analyser's shell over a stream of bytes (a serial port, or a test's stand-in):
+// commands sent and their answers read up to the next prompt, each wait bounded, and a whole
+// sweep made of the device's scans. Plain C++.
+#pragma once
+
+#include "analysator/protokoll.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Bytes to and from the device. Les waits at most ventMs for something to arrive and returns how
+// many bytes came (0: nothing in that time); a closed or vanished device is an error.
+class TStraum {
+public:
+    virtual ~TStraum() = default;
+    virtual bool Skriv(std::string_view data, std::string& feil) = 0;
+    virtual long Les(char* buf, std::size_t n, int ventMs, std::string& feil) = 0;
+};
+
+// How long a silent device is waited for: an ordinary answer, and a scan (the device sweeps
+// before it writes its first line).
+struct TFrister {
+    int SvarMs = 3000;
+    int SkannMs = 20000;
+};
+
+struct TSveiperesultat {
+    std::vector<TMaalepunkt> Punkter;
+    int Skann = 0; // scans per sweep
+};
+
+class TOkt {
+public:
+    explicit TOkt(TStraum& straum, TFrister frister = {}) : straum_(straum), frister_(frister) {}
+
+    // Finds the prompt: anything the device or another program left in the line is read away.
+    // False when no prompt comes: not such an analyser, or not answering.
+    bool Start(std::string& feil);
+    // Sends a command and gives the lines of its answer (without its echo and the prompt).
+    bool Kommando(std::string_view kommando, std::vector<std::string>& linjer, int ventMs, std::string& feil,
+                  std::size_t maxLinjer = 1000);
+    // "info" and "version", as the file's comment tells them.
+    bool LesOpphav(TOpphav& opphav, std::string& feil);
+    // One sweep of fra … til MHz in n points, the mean of snitt sweeps. Avbryt is looked at between
+    // scans; fremdrift(gjort, av) is told after each scan.
+    bool Sveip(double fraMHz, double tilMHz, int punkter, int snitt, const std::atomic<bool>& avbryt,
+               const std::function<void(int, int)>& fremdrift, TSveiperesultat& ut, std::string& feil);
+
+    int PerSkann() const { return perSkann_; }
+
+private:
+    // Reads until a whole line or the prompt is in the buffer; false when the device is silent
+    // for ventMs or gone.
+    bool LesLinje(std::string& linje, bool& ledetekst, int ventMs, std::string& feil);
+    bool EttSveip(const TSveipeplan& plan, const std::atomic<bool>& avbryt,
+                  const std::function<void(int, int)>& fremdrift, int gjort, int av,
+                  std::vector<std::vector<TMaalepunkt>>& skann, std::optional<int>& nyStorrelse,
+                  std::string& feil);
+
+    using Klokke = std::chrono::steady_clock;
+    TStraum& straum_;
+    TFrister frister_;
+    Klokke::time_point frist_; // the whole answer's end
+    std::string buf_;
+    int perSkann_ = 401; // lowered to what the device says it takes
+};
+
+// A text from the device as it may be shown: control characters as \xNN, at most 200 bytes.
+std::string Enhetstekst(std::string_view s);

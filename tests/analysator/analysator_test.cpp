@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analyser's shell without a port: the sweep's plan, its lines, the joined and averaged
+// sweep, the file it becomes, and a session with a stand-in device and its traps.
+#include "analysator/maalejobb.h"
+#include "analysator/protokoll.h"
+#include "data/maaletid.h"
+#include "data/s1pdata.h"
+#include "support/falsk_analysator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+namespace {
+
+TEST(Sveipeplan, SkannUtenHullOgUtenDobleFrekvenser)
+{
+    struct Tilfelle {
+        double Fra, Til;
+        int Punkter, PerSkann, Skann;
+    };
+    for (const Tilfelle t : {Tilfelle{1.0, 30.0, 101, 101, 1}, {1.0, 30.0, 102, 101, 2}, {1.0, 30.0, 1000, 101, 10},
+                             {7.0, 7.2, 401, 401, 1}, {7.0, 7.2, 5000, 401, 13}, {144.0, 146.0, 2, 101, 1},
+                             {1.0, 30.0, 300, 2, 299}}) {
+        std::string grunn;
+        const std::optional<TSveipeplan> p = Sveipeplan(t.Fra, t.Til, t.Punkter, t.PerSkann, grunn);
+        ASSERT_TRUE(p) << grunn;
+        EXPECT_EQ(static_cast<int>(p->Skann.size()), t.Skann) << t.Punkter << " / " << t.PerSkann;
+        std::vector<std::uint64_t> egne;
+        for (const TSkann& s : p->Skann) {
+            EXPECT_LE(s.Punkter, t.PerSkann);
+            EXPECT_EQ(s.TilHz - s.FraHz, p->StegHz * static_cast<std::uint64_t>(s.Punkter - 1)) << "whole steps";
+            for (int i = s.DroppForste ? 1 : 0; i < s.Punkter; ++i)
+                egne.push_back(s.FraHz + p->StegHz * static_cast<std::uint64_t>(i));
+        }
+        ASSERT_EQ(static_cast<int>(egne.size()), t.Punkter);
+        for (int i = 0; i < t.Punkter; ++i)
+            EXPECT_EQ(egne[static_cast<std::size_t>(i)], p->FrekvensHz(i));
+        EXPECT_FALSE(p->Skann.front().DroppForste);
+        EXPECT_EQ(p->FraHz, static_cast<std::uint64_t>(std::llround(t.Fra * 1e6)));
+        EXPECT_LE(std::abs(static_cast<double>(p->TilHz()) - t.Til * 1e6), 0.5 * t.Punkter);
+        EXPECT_EQ(p->Skann.front().Kommando().rfind("scan " + std::to_string(p->FraHz) + " ", 0), 0u);
+    }
+    std::string grunn;
+    EXPECT_FALSE(Sveipeplan(7.2, 7.0, 101, 101, grunn));
+    EXPECT_FALSE(Sveipeplan(7.0, 7.2, 1, 101, grunn));
+    EXPECT_FALSE(Sveipeplan(0.0, 7.2, 101, 101, grunn));
+    EXPECT_FALSE(Sveipeplan(7.0, 5000.0, 101, 101, grunn));
+    EXPECT_EQ(grunn, "området må gå fra en lavere til en høyere frekvens, mellom 0,001 og 4290 MHz");
+}
+
+TEST(Skannelinjer, PunktumKommaOgAltAnnet)
+{
+    struct Tilfelle {
+        const char* Linje;
+        bool Ok;
+        TMaalepunkt P;
+    };
+    for (const Tilfelle& t : {Tilfelle{"7000000 0.123456 -0.5 ", true, {7000000, 0.123456, -0.5}},
+                              {"7000000 0,123456 -0,5 \r", true, {7000000, 0.123456, -0.5}},
+                              {"  50000\t1e-3 2E-2", true, {50000, 1e-3, 2e-2}},
+                              {"7000000 0.1", false, {}},
+                              {"7000000 0.1 0.2 0.3 0.4", false, {}},
+                              {"-7000000 0.1 0.2", false, {}},
+                              {"7e6 0.1 0.2", false, {}},
+                              {"7000000 nan 0.2", false, {}},
+                              {"7000000 0,1,2 0.2", false, {}},
+                              {"ch> ", false, {}},
+                              {"sweep points exceeds range 101", false, {}}}) {
+        TMaalepunkt p;
+        EXPECT_EQ(TolkSkannelinje(t.Linje, p), t.Ok) << t.Linje;
+        if (t.Ok) {
+            EXPECT_EQ(p, t.P) << t.Linje;
+        }
+    }
+    EXPECT_EQ(StorsteAntall("sweep points exceeds range 101"), 101);
+    EXPECT_EQ(StorsteAntall("sweep points exceeds range 401"), 401);
+    EXPECT_FALSE(StorsteAntall("sweep points exceeds range"));
+    EXPECT_FALSE(StorsteAntall("frequency range is invalid"));
+}
+
+TEST(Skjoting, FeilFrekvensEllerAntallAvvisesMedGrunn)
+{
+    std::string grunn;
+    const TSveipeplan plan = *Sveipeplan(1.0, 2.0, 5, 3, grunn);
+    ASSERT_EQ(plan.Skann.size(), 2u);
+    const auto skann = [&](const TSkann& s, std::uint64_t forskyv) {
+        std::vector<TMaalepunkt> p;
+        for (int i = 0; i < s.Punkter; ++i)
+            p.push_back({s.FraHz + plan.StegHz * static_cast<std::uint64_t>(i) + forskyv, 0.1 * i, 0.0});
+        return p;
+    };
+    std::vector<TMaalepunkt> sveip;
+    ASSERT_TRUE(SkjotSkann(plan, {skann(plan.Skann[0], 0), skann(plan.Skann[1], 0)}, sveip, grunn)) << grunn;
+    ASSERT_EQ(sveip.size(), 5u);
+    EXPECT_EQ(sveip[3].FrekvHz, plan.FrekvensHz(3));
+    EXPECT_EQ(sveip[3].Re, 0.1) << "the second scan's first own point, after the dropped one";
+
+    EXPECT_FALSE(SkjotSkann(plan, {skann(plan.Skann[0], 0), skann(plan.Skann[1], 1)}, sveip, grunn));
+    EXPECT_EQ(grunn, "skann 2 ga 1500001 Hz der 1500000 Hz var bedt om");
+    auto kort = skann(plan.Skann[1], 0);
+    kort.pop_back();
+    EXPECT_FALSE(SkjotSkann(plan, {skann(plan.Skann[0], 0), kort}, sveip, grunn));
+    EXPECT_EQ(grunn, "skann 2 ga 2 punkter, ikke 3");
+    EXPECT_FALSE(SkjotSkann(plan, {skann(plan.Skann[0], 0)}, sveip, grunn));
+
+    const std::vector<TMaalepunkt> snitt = Gjennomsnitt({{{1, 0.2, -0.4}}, {{1, 0.4, 0.0}}});
+    ASSERT_EQ(snitt.size(), 1u);
+    EXPECT_DOUBLE_EQ(snitt[0].Re, 0.3);
+    EXPECT_DOUBLE_EQ(snitt[0].Im, -0.2);
+}
+
+TEST(Maalefil, TouchstoneSomLesesTilbakeMedTidOgOpphav)
+{
+    TOpphav o;
+    o.Info = {"Board: NanoVNA-H", "Build time: Jan  1 2027"};
+    o.Versjon = "1.2.27";
+    o.Tid = Veggtid({2026, 12, 31, 23, 59, 58});
+    o.Skann = 3;
+    o.Snitt = 2;
+    const std::vector<TMaalepunkt> sveip = {{7000000, 0.1, -0.25}, {7100000, 0.0125, 1e-7}, {7200000, -0.5, 0.3}};
+    const std::string tekst = SomTouchstone(sveip, o);
+    EXPECT_NE(tekst.find("! Board: NanoVNA-H\n! Build time: Jan  1 2027\n! Fastvare: 1.2.27\n! Date: 2026-12-31 23:59:58\n"
+                         "! Punkter: 3, skann: 3, snitt av 2 sveip\n# Hz S RI R 50\n7000000 0.1 -0.25\n"),
+              std::string::npos)
+        << tekst;
+    EXPECT_NE(tekst.find("bare analysatorens egen kalibrering"), std::string::npos);
+    std::vector<std::string> linjer;
+    std::istringstream inn(tekst);
+    for (std::string l; std::getline(inn, l);)
+        linjer.push_back(l);
+    TS1P fil;
+    std::string melding;
+    ASSERT_TRUE(fil.LesLinjer(linjer, melding)) << melding;
+    ASSERT_EQ(fil.AntallPunkter(), 3);
+    EXPECT_EQ(fil.Punkter[1].FrekvMHz, 7.1);
+    EXPECT_EQ(fil.Kommentartid, o.Tid);
+    EXPECT_EQ(Tidsnavn(o.Tid), "Kurvelo_20261231_235958.s1p");
+    const std::optional<TTidsfunn> navnetid = BesteTidITekst(Tidsnavn(o.Tid));
+    ASSERT_TRUE(navnetid);
+    EXPECT_EQ(navnetid->Tid, o.Tid) << "the history reads the name's time";
+}
+
+TEST(Okt, EnSveipGjennomEnAnalysatorMedFellene)
+{
+    TFalskOppsett o;
+    o.Desimalkomma = true;
+    TFalskAnalysator enhet(o);
+    TOkt okt(enhet);
+    std::string feil;
+    ASSERT_TRUE(okt.Start(feil)) << feil << " (a modem manager's bytes before the prompt)";
+    TOpphav opphav;
+    ASSERT_TRUE(okt.LesOpphav(opphav, feil)) << feil;
+    EXPECT_EQ(opphav.Info, (std::vector<std::string>{"Board: NanoVNA-H (test)", "Kernel: ChibiOS"}));
+    EXPECT_EQ(opphav.Versjon, "1.2.27-test");
+
+    // 1000 points over a device of 101 per scan, asked first for 401: it says so, and the sweep
+    // is planned anew.
+    const std::atomic<bool> avbryt{false};
+    std::vector<std::pair<int, int>> fremdrift;
+    TSveiperesultat r;
+    ASSERT_TRUE(okt.Sveip(6.0, 8.0, 1000, 1, avbryt, [&](int g, int a) { fremdrift.emplace_back(g, a); }, r, feil)) << feil;
+    EXPECT_EQ(okt.PerSkann(), 101);
+    EXPECT_EQ(r.Skann, 10);
+    ASSERT_EQ(r.Punkter.size(), 1000u);
+    EXPECT_EQ(fremdrift.back(), std::make_pair(10, 10));
+    std::set<std::uint64_t> frekvenser;
+    double storst = 0.0;
+    for (std::size_t i = 0; i < r.Punkter.size(); ++i) {
+        const TMaalepunkt& p = r.Punkter[i];
+        frekvenser.insert(p.FrekvHz);
+        const std::complex<double> vent = FalskGamma(o, static_cast<double>(p.FrekvHz));
+        if (i > 0) // the sweep's very first point is the device's own
+            storst = std::max(storst, std::abs(std::complex<double>(p.Re, p.Im) - vent));
+    }
+    EXPECT_EQ(frekvenser.size(), 1000u) << "no frequency twice";
+    EXPECT_LT(storst, 1e-5) << "no settling spike where two scans join";
+}
+
+TEST(Okt, FeilSomSiesKlartOgRaskt)
+{
+    struct Tilfelle {
+        const char* Navn;
+        TFalskOppsett Oppsett;
+        const char* Feil;
+    };
+    TFalskOppsett ikke;
+    ikke.IkkeAnalysator = true;
+    TFalskOppsett stille;
+    stille.SvarerIkkeEtter = 3; // info, version, then the first scan
+    TFalskOppsett fra;
+    fra.KobletFraEtter = 4;
+    TFalskOppsett smaa;
+    smaa.StorstePerSkann = 1;
+    const Tilfelle tilfeller[] = {
+        {"no analyser", ikke, "fant ingen analysator her: ingen «ch>»-ledetekst"},
+        {"falls silent", stille, "analysatoren svarer ikke"},
+        {"unplugged", fra, "analysatoren ble koblet fra"},
+        {"one point per scan", smaa, "analysatoren tar for få punkter per skann"},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        TFalskAnalysator enhet(t.Oppsett);
+        TOkt okt(enhet, {50, 50});
+        std::string feil;
+        TOpphav opphav;
+        const std::atomic<bool> avbryt{false};
+        TSveiperesultat r;
+        const bool ok = okt.Start(feil) && okt.LesOpphav(opphav, feil) && okt.Sveip(1.0, 30.0, 500, 2, avbryt, {}, r, feil);
+        EXPECT_FALSE(ok) << t.Navn;
+        EXPECT_EQ(feil.rfind(t.Feil, 0), 0u) << t.Navn << ": " << feil;
+    }
+}
+
+TEST(Maalejobb, GjentaGirHeleSveipTilDenAvbrytes)
+{
+    TMaaleoppdrag oppdrag;
+    oppdrag.Port = "/dev/falsk";
+    oppdrag.FraMHz = 6.5;
+    oppdrag.TilMHz = 7.5;
+    oppdrag.Punkter = 201;
+    oppdrag.Gjenta = true;
+    std::atomic<int> vekket{0};
+    std::string port;
+    TMaalejobb jobb(
+        oppdrag,
+        [&](const std::string& p, std::string&) {
+            port = p;
+            return std::make_unique<TFalskAnalysator>();
+        },
+        [&] { ++vekket; });
+    std::vector<TMaalesvar> svar;
+    for (int i = 0; i < 2000 && svar.size() < 3; ++i) {
+        for (TMaalesvar& s : jobb.Hent())
+            svar.push_back(std::move(s));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    jobb.Avbryt();
+    while (!jobb.Ferdig())
+        for (TMaalesvar& s : jobb.Hent())
+            svar.push_back(std::move(s));
+    EXPECT_EQ(port, "/dev/falsk");
+    ASSERT_GE(svar.size(), 3u);
+    for (const TMaalesvar& s : svar) {
+        ASSERT_TRUE(s.Ok) << s.Feil;
+        EXPECT_EQ(s.Punkter.size(), 201u) << "a half sweep is never handed over";
+        EXPECT_EQ(s.Opphav.Skann, 2);
+        EXPECT_EQ(s.Opphav.Versjon, "1.2.27-test");
+    }
+    EXPECT_GT(vekket.load(), 3);
+
+    // A port that cannot be opened: one result with the reason, and the job ends.
+    TMaalejobb feil(
+        oppdrag, [](const std::string&, std::string& f) -> std::unique_ptr<TStraum> {
+            f = "«/dev/ttyACM9» finnes ikke (er analysatoren koblet fra?)";
+            return nullptr;
+        },
+        {});
+    std::vector<TMaalesvar> feilsvar;
+    while (!feil.Ferdig())
+        for (TMaalesvar& s : feil.Hent())
+            feilsvar.push_back(std::move(s));
+    ASSERT_EQ(feilsvar.size(), 1u);
+    EXPECT_FALSE(feilsvar[0].Ok);
+    EXPECT_EQ(feilsvar[0].Feil, "«/dev/ttyACM9» finnes ikke (er analysatoren koblet fra?)");
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A pocket VNA's shell as a test's stand-in: echo, "ch> " prompt, CR LF, info, version and
+// "scan START STOP POINTS 3" over a load of known impedance, with the traps real devices set:
+// fewer points per scan than asked, decimal commas, a settling spike at each scan's first point,
+// a modem manager's bytes in the line, silence, unplugging, and a device that is no analyser.
+#pragma once
+
+#include "analysator/okt.h"
+
+#include <atomic>
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <string>
+
+struct TFalskOppsett {
+    int StorstePerSkann = 101;
+    bool Desimalkomma = false;
+    bool Topp = true;               // a wild first point in each scan
+    int SvarerIkkeEtter = -1;       // commands answered before it falls silent
+    int KobletFraEtter = -1;        // commands answered before it is unplugged
+    bool IkkeAnalysator = false;    // streams lines of its own, never a prompt
+    std::string Stoy = "AT\r\nAT?\r\n"; // what a modem manager left in the line
+    double ResonansHz = 7.1e6;      // a series RLC: R 50 Ω, Q 20
+};
+
+// Γ of the load at f: a series resonance of 50 Ω (a match at ResonansHz).
+inline std::complex<double> FalskGamma(const TFalskOppsett& o, double f)
+{
+    const double x = 50.0 * 20.0 * (f / o.ResonansHz - o.ResonansHz / f);
+    const std::complex<double> z(50.0 + 5.0 * f / o.ResonansHz, x);
+    return (z - 50.0) / (z + 50.0);
+}
+
+class TFalskAnalysator : public TStraum {
+public:
+    explicit TFalskAnalysator(TFalskOppsett o = {}) : o_(std::move(o)) { ut_ = o_.Stoy; }
+
+    bool Skriv(std::string_view data, std::string& feil) override
+    {
+        if (fra_) {
+            feil = "analysatoren ble koblet fra";
+            return false;
+        }
+        for (const char c : data) {
+            if (o_.IkkeAnalysator)
+                continue;
+            if (c != '\r') {
+                linje_ += c;
+                continue;
+            }
+            Utfor(linje_);
+            linje_.clear();
+        }
+        return true;
+    }
+
+    long Les(char* buf, std::size_t n, int, std::string& feil) override
+    {
+        if (o_.IkkeAnalysator)
+            ut_ += "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+        if (ut_.empty()) {
+            if (fra_) {
+                feil = "analysatoren ble koblet fra";
+                return -1;
+            }
+            return 0; // silence: the caller's wait ends at once rather than after seconds
+        }
+        const std::size_t k = std::min(n, ut_.size());
+        ut_.copy(buf, k);
+        ut_.erase(0, k);
+        return static_cast<long>(k);
+    }
+
+    int Kommandoer = 0;
+    std::vector<std::string> Logg;
+
+private:
+    std::string Tall(double v) const
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6f", v);
+        std::string s = b;
+        if (o_.Desimalkomma)
+            for (char& c : s)
+                if (c == '.')
+                    c = ',';
+        return s;
+    }
+
+    void Utfor(const std::string& kommando)
+    {
+        if (fra_ || stille_)
+            return;
+        ut_ += kommando + "\r\n"; // the echo
+        if (!kommando.empty()) {
+            Logg.push_back(kommando);
+            if (o_.SvarerIkkeEtter >= 0 && Kommandoer >= o_.SvarerIkkeEtter) {
+                stille_ = true;
+                return;
+            }
+            if (o_.KobletFraEtter >= 0 && Kommandoer >= o_.KobletFraEtter) {
+                fra_ = true;
+                return;
+            }
+            ++Kommandoer;
+        }
+        unsigned long long fra = 0, til = 0;
+        int punkter = 0, maske = 0;
+        if (kommando == "info") {
+            ut_ += "Board: NanoVNA-H (test)\r\nKernel: ChibiOS\r\n";
+        } else if (kommando == "version") {
+            ut_ += "1.2.27-test\r\n";
+        } else if (std::sscanf(kommando.c_str(), "scan %llu %llu %d %d", &fra, &til, &punkter, &maske) == 4) {
+            if (punkter > o_.StorstePerSkann) {
+                ut_ += "sweep points exceeds range " + std::to_string(o_.StorstePerSkann) + "\r\n";
+            } else {
+                for (int i = 0; i < punkter; ++i) {
+                    // The device's own whole-Hz frequencies.
+                    const unsigned long long f =
+                        punkter == 1 ? fra : fra + (til - fra) / (punkter - 1) * i + ((punkter - 1) / 2 + (til - fra) % (punkter - 1) * i) / (punkter - 1);
+                    std::complex<double> g = FalskGamma(o_, static_cast<double>(f));
+                    if (i == 0 && o_.Topp)
+                        g = {0.99, 0.0};
+                    ut_ += std::to_string(f) + " " + Tall(g.real()) + " " + Tall(g.imag()) + " \r\n";
+                }
+            }
+        } else if (!kommando.empty()) {
+            ut_ += kommando.substr(0, kommando.find(' ')) + "?\r\n";
+        }
+        ut_ += "ch> ";
+    }
+
+    TFalskOppsett o_;
+    std::string linje_, ut_;
+    bool stille_ = false, fra_ = false;
+};
