@@ -24,7 +24,11 @@ void TMaalejobb::Lever(TMaalesvar svar)
 {
     {
         const std::lock_guard laas(laas_);
-        klare_.push_back(std::move(svar));
+        // Over and over, only the newest sweep matters: one not yet taken gives way to it.
+        if (oppdrag_.Gjenta && svar.Ok && !klare_.empty() && klare_.back().Ok)
+            klare_.back() = std::move(svar);
+        else
+            klare_.push_back(std::move(svar));
     }
     if (klar_)
         klar_();
@@ -37,9 +41,11 @@ void TMaalejobb::Arbeid()
         std::string feil;
         std::unique_ptr<TStraum> straum = lagStraum_(oppdrag_.Port, feil);
         TOpphav opphav;
-        std::unique_ptr<TOkt> okt = straum ? std::make_unique<TOkt>(*straum, frister_) : nullptr;
+        std::unique_ptr<TOkt> okt = straum ? std::make_unique<TOkt>(*straum, frister_, &avbryt_) : nullptr;
         if (!okt || !okt->Start(feil) || !okt->LesOpphav(opphav, feil)) {
             Lever({false, {}, {}, feil});
+        } else if (oppdrag_.BareOpphav) {
+            Lever({true, {}, std::move(opphav), {}});
         } else {
             do {
                 TSveiperesultat r;

@@ -18,9 +18,10 @@ struct TMaaleoppdrag {
     std::string Port;
     double FraMHz = 1.0;
     double TilMHz = 30.0;
-    int Punkter = 401;
+    int Punkter = 400;
     int Snitt = 1;
     bool Gjenta = false; // sweep again and again until called off
+    bool BareOpphav = false; // only ask the device what it is (info, version): one result, no points
 };
 
 struct TMaalesvar {
@@ -41,6 +42,7 @@ public:
     TMaalejobb& operator=(const TMaalejobb&) = delete;
 
     void Avbryt() { avbryt_ = true; }
+    // The results since the last call; over and over, the newest sweep only.
     std::vector<TMaalesvar> Hent();
     bool Ferdig(); // the thread has ended and every result is taken
     // How far the sweep being made has come: scans done of all.

@@ -48,18 +48,28 @@ bool TOkt::LesLinje(std::string& linje, bool& ledetekst, int ventMs, std::string
             feil = "analysatoren skriver linjer uten ende; er det en annen slags enhet?";
             return false;
         }
-        const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(frist_ - Klokke::now()).count();
-        if (igjen <= 0) {
-            feil = "analysatoren ble ikke ferdig med svaret";
-            return false;
-        }
+        // Silence is waited for in slices, so that calling off is heard at once.
+        const Klokke::time_point stille = Klokke::now() + std::chrono::milliseconds(ventMs);
+        long n = 0;
         char b[4096];
-        const long n = straum_.Les(b, sizeof b, static_cast<int>(std::min<long long>(ventMs, igjen)), feil);
-        if (n < 0)
-            return false;
-        if (n == 0) {
-            feil = "analysatoren svarer ikke (ingenting på " + Sekunder(ventMs) + " s)";
-            return false;
+        while (n == 0) {
+            if (avbryt_ && *avbryt_) {
+                feil = "avbrutt";
+                return false;
+            }
+            const Klokke::time_point naa = Klokke::now();
+            if (naa >= frist_) {
+                feil = "analysatoren ble ikke ferdig med svaret";
+                return false;
+            }
+            if (naa >= stille) {
+                feil = "analysatoren svarer ikke (ingenting på " + Sekunder(ventMs) + " s)";
+                return false;
+            }
+            const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(std::min(frist_, stille) - naa);
+            n = straum_.Les(b, sizeof b, static_cast<int>(std::min<long long>(100, igjen.count() + 1)), feil);
+            if (n < 0)
+                return false;
         }
         buf_.append(b, static_cast<std::size_t>(n));
     }

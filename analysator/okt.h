@@ -38,7 +38,11 @@ struct TSveiperesultat {
 
 class TOkt {
 public:
-    explicit TOkt(TStraum& straum, TFrister frister = {}) : straum_(straum), frister_(frister) {}
+    // A wait ends early, within a tenth of a second, once *avbryt is set.
+    explicit TOkt(TStraum& straum, TFrister frister = {}, const std::atomic<bool>* avbryt = nullptr)
+        : straum_(straum), frister_(frister), avbryt_(avbryt)
+    {
+    }
 
     // Finds the prompt: anything the device or another program left in the line is read away.
     // False when no prompt comes: not such an analyser, or not answering.
@@ -68,6 +72,7 @@ private:
     TStraum& straum_;
     TFrister frister_;
     Klokke::time_point frist_; // the whole answer's end
+    const std::atomic<bool>* avbryt_;
     std::string buf_;
     int perSkann_ = 401; // lowered to what the device says it takes
 };

@@ -68,13 +68,15 @@ std::optional<TSveipeplan> Sveipeplan(double fraMHz, double tilMHz, int punkter,
     const double spenn = tilMHz * 1e6 - static_cast<double>(p.FraHz);
     p.StegHz = static_cast<std::uint64_t>(std::max(1.0, std::round(spenn / (punkter - 1))));
     p.Punkter = punkter;
-    // Each scan after the first takes one point before its own for the settling spike.
+    // Each scan takes one point before its own for the settling spike: the first too, where the
+    // device reaches a step below the sweep (its lowest frequency is about 10 kHz).
+    const bool forran = p.FraHz >= p.StegHz + 10'000;
     for (int i = 0; i < punkter;) {
-        const bool drop = i > 0;
+        const bool drop = i > 0 || forran;
         const int egne = std::min(punkter - i, perSkann - (drop ? 1 : 0));
         TSkann s;
         s.DroppForste = drop;
-        s.FraHz = p.FrekvensHz(drop ? i - 1 : i);
+        s.FraHz = drop ? p.FrekvensHz(i) - p.StegHz : p.FrekvensHz(i);
         s.Punkter = egne + (drop ? 1 : 0);
         s.TilHz = p.FrekvensHz(i + egne - 1);
         p.Skann.push_back(s);

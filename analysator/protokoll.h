@@ -21,9 +21,9 @@ struct TMaalepunkt {
     friend bool operator==(const TMaalepunkt&, const TMaalepunkt&) = default;
 };
 
-// One "scan START STOP POINTS 3" the device is asked for. A scan after the first begins one step
-// early and its first point is dropped: the first point after a new start often comes before the
-// oscillator has settled, a spike where two scans join.
+// One "scan START STOP POINTS 3" the device is asked for. A scan begins one step early and its
+// first point is dropped: the first point after a new start often comes before the oscillator has
+// settled, a spike where two scans join and at the sweep's start.
 struct TSkann {
     std::uint64_t FraHz = 0;
     std::uint64_t TilHz = 0;

@@ -229,3 +229,34 @@ void TMainForm::MatekabelKlikk()
     }
     SettStatustekst("«" + fil.Visningsnavn() + "» vises " + VedAntennen(*kabel) + "." + (merknad.empty() ? "" : " " + merknad));
 }
+
+void TMainForm::SettAnalysatortilgang(TAnalysatortilgang tilgang) { analysator_ = std::move(tilgang); }
+
+void TMainForm::MaalKlikk()
+{
+    if (!maaledialog_)
+        maaledialog_ = new TMaaledialog(*this, analysator_);
+    else if (!maaledialog_->Maaler())
+        maaledialog_->FyllOmraader();
+    maaledialog_->show();
+    maaledialog_->raise();
+    maaledialog_->activateWindow();
+}
+
+bool TMainForm::VisMaaling(const std::string& sti, std::string& feil)
+{
+    auto fil = std::make_unique<TS1P>();
+    fil->Analyse.Plan = Tilstand.Plan();
+    std::string grunn;
+    if (!fil->LesS1P(sti, grunn)) {
+        feil = "«" + Filnavndel(sti) + "» kunne ikke leses: " + grunn;
+        return false;
+    }
+    for (const auto& f : Tilstand.Filer())
+        if (f->Filnavn == fil->Filnavn) {
+            Tilstand.TaMaaling(*f, std::move(*fil));
+            return true;
+        }
+    Tilstand.LeggTil(std::move(fil));
+    return true;
+}

@@ -53,6 +53,9 @@ TMainForm::~TMainForm()
     // The advice beside the window draws from it and tells it when it is hidden.
     delete klipprad_;
     klipprad_ = nullptr;
+    // The analyser's job is stopped and waited for before the files it adds to go.
+    delete maaledialog_;
+    maaledialog_ = nullptr;
     // The controls call back into this window (painting, pointer, list and table events); they
     // go first, while the files and the pointer handling they use still exist.
     delete takeCentralWidget();
@@ -191,6 +194,7 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
         {QStringLiteral("Ctrl+L"), QStringLiteral("Matekabel: se den valgte filen ved antennen, med kabelen tatt bort")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
+        {QStringLiteral("Ctrl+Shift+M"), QStringLiteral("Mål...: mål direkte med en NanoVNA over USB, én gang eller om og om igjen")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
         {QStringLiteral("Ctrl+P"), QStringLiteral("Skriv ut rapporten")},
         {QStringLiteral("Ctrl+C"), QStringLiteral("Kopier resultattabellen (når den har fokus)")},
@@ -243,6 +247,7 @@ void TMainForm::LagHurtigtaster()
                 VelgBaand(i);
         });
     tast(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { verktoy_->VelgPlan(); });
+    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &TMainForm::MaalKlikk);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { SkalaSteg(1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { SkalaSteg(-1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {

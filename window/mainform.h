@@ -11,6 +11,7 @@
 #include "data/lesejobb.h"
 #include "tekst/filliste.h"
 #include "tekst/lagredevalg.h"
+#include "window/maaledialog.h"
 #include "window/tilstand.h"
 
 #include <QMainWindow>
@@ -100,6 +101,14 @@ public:
     void FormDropFiles(const std::vector<std::string>& navn);
     // "Matekabel...": the feedline the selected file was measured through, asked for and applied.
     void MatekabelKlikk();
+    // "Mål...": the analyser's dialog, made when first asked for; where it finds ports and opens
+    // them (a test's stand-in device) may be set before.
+    void MaalKlikk();
+    void SettAnalysatortilgang(TAnalysatortilgang tilgang);
+    // A sweep saved by the analyser's dialog: read and added to the list, or read again into the
+    // file of that path already there (the live trace).
+    bool VisMaaling(const std::string& sti, std::string& feil);
+    TDialoger& Dialoger() const { return *dialoger_; }
 
     // --- the user's choices, as the controls and keys make them ---
     void VelgBaand(int indeks) override;
@@ -266,4 +275,6 @@ private:
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
     TKlippradVindu* klipprad_ = nullptr;      // made when first asked for
+    TAnalysatortilgang analysator_;
+    TMaaledialog* maaledialog_ = nullptr; // made when first asked for
 };

@@ -20,9 +20,9 @@ TEST(Sveipeplan, SkannUtenHullOgUtenDobleFrekvenser)
         double Fra, Til;
         int Punkter, PerSkann, Skann;
     };
-    for (const Tilfelle t : {Tilfelle{1.0, 30.0, 101, 101, 1}, {1.0, 30.0, 102, 101, 2}, {1.0, 30.0, 1000, 101, 10},
-                             {7.0, 7.2, 401, 401, 1}, {7.0, 7.2, 5000, 401, 13}, {144.0, 146.0, 2, 101, 1},
-                             {1.0, 30.0, 300, 2, 299}}) {
+    for (const Tilfelle t : {Tilfelle{1.0, 30.0, 100, 101, 1}, {1.0, 30.0, 101, 101, 2}, {1.0, 30.0, 1000, 101, 10},
+                             {7.0, 7.2, 400, 401, 1}, {7.0, 7.2, 5000, 401, 13}, {144.0, 146.0, 2, 101, 1},
+                             {1.0, 30.0, 300, 2, 300}}) {
         std::string grunn;
         const std::optional<TSveipeplan> p = Sveipeplan(t.Fra, t.Til, t.Punkter, t.PerSkann, grunn);
         ASSERT_TRUE(p) << grunn;
@@ -37,10 +37,10 @@ TEST(Sveipeplan, SkannUtenHullOgUtenDobleFrekvenser)
         ASSERT_EQ(static_cast<int>(egne.size()), t.Punkter);
         for (int i = 0; i < t.Punkter; ++i)
             EXPECT_EQ(egne[static_cast<std::size_t>(i)], p->FrekvensHz(i));
-        EXPECT_FALSE(p->Skann.front().DroppForste);
+        EXPECT_TRUE(p->Skann.front().DroppForste) << "a step below the sweep is there to take";
         EXPECT_EQ(p->FraHz, static_cast<std::uint64_t>(std::llround(t.Fra * 1e6)));
         EXPECT_LE(std::abs(static_cast<double>(p->TilHz()) - t.Til * 1e6), 0.5 * t.Punkter);
-        EXPECT_EQ(p->Skann.front().Kommando().rfind("scan " + std::to_string(p->FraHz) + " ", 0), 0u);
+        EXPECT_EQ(p->Skann.front().Kommando().rfind("scan " + std::to_string(p->FraHz - p->StegHz) + " ", 0), 0u);
     }
     std::string grunn;
     EXPECT_FALSE(Sveipeplan(7.2, 7.0, 101, 101, grunn));
@@ -84,26 +84,40 @@ TEST(Skjoting, FeilFrekvensEllerAntallAvvisesMedGrunn)
 {
     std::string grunn;
     const TSveipeplan plan = *Sveipeplan(1.0, 2.0, 5, 3, grunn);
-    ASSERT_EQ(plan.Skann.size(), 2u);
+    ASSERT_EQ(plan.Skann.size(), 3u); // two points of its own in each, after the settling one
+    // A dropped settling point reads 9; the sweep's own points their index.
     const auto skann = [&](const TSkann& s, std::uint64_t forskyv) {
         std::vector<TMaalepunkt> p;
-        for (int i = 0; i < s.Punkter; ++i)
-            p.push_back({s.FraHz + plan.StegHz * static_cast<std::uint64_t>(i) + forskyv, 0.1 * i, 0.0});
+        for (int i = 0; i < s.Punkter; ++i) {
+            const std::uint64_t f = s.FraHz + plan.StegHz * static_cast<std::uint64_t>(i);
+            const bool settling = i == 0 && s.DroppForste;
+            p.push_back({f + forskyv, settling ? 9.0 : static_cast<double>((f - plan.FraHz) / plan.StegHz), 0.0});
+        }
         return p;
     };
+    std::vector<std::vector<TMaalepunkt>> alle;
+    for (const TSkann& s : plan.Skann)
+        alle.push_back(skann(s, 0));
     std::vector<TMaalepunkt> sveip;
-    ASSERT_TRUE(SkjotSkann(plan, {skann(plan.Skann[0], 0), skann(plan.Skann[1], 0)}, sveip, grunn)) << grunn;
+    ASSERT_TRUE(SkjotSkann(plan, alle, sveip, grunn)) << grunn;
     ASSERT_EQ(sveip.size(), 5u);
-    EXPECT_EQ(sveip[3].FrekvHz, plan.FrekvensHz(3));
-    EXPECT_EQ(sveip[3].Re, 0.1) << "the second scan's first own point, after the dropped one";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(sveip[static_cast<std::size_t>(i)].FrekvHz, plan.FrekvensHz(i));
+        EXPECT_EQ(sveip[static_cast<std::size_t>(i)].Re, i) << "no settling point kept";
+    }
 
-    EXPECT_FALSE(SkjotSkann(plan, {skann(plan.Skann[0], 0), skann(plan.Skann[1], 1)}, sveip, grunn));
-    EXPECT_EQ(grunn, "skann 2 ga 1500001 Hz der 1500000 Hz var bedt om");
-    auto kort = skann(plan.Skann[1], 0);
-    kort.pop_back();
-    EXPECT_FALSE(SkjotSkann(plan, {skann(plan.Skann[0], 0), kort}, sveip, grunn));
+    auto forskjovet = alle;
+    forskjovet[1] = skann(plan.Skann[1], 1);
+    EXPECT_FALSE(SkjotSkann(plan, forskjovet, sveip, grunn));
+    EXPECT_EQ(grunn, "skann 2 ga " + std::to_string(plan.Skann[1].FraHz + 1) + " Hz der " +
+                         std::to_string(plan.Skann[1].FraHz) + " Hz var bedt om");
+    auto kort = alle;
+    kort[1].pop_back();
+    EXPECT_FALSE(SkjotSkann(plan, kort, sveip, grunn));
     EXPECT_EQ(grunn, "skann 2 ga 2 punkter, ikke 3");
-    EXPECT_FALSE(SkjotSkann(plan, {skann(plan.Skann[0], 0)}, sveip, grunn));
+    alle.pop_back();
+    EXPECT_FALSE(SkjotSkann(plan, alle, sveip, grunn));
+    EXPECT_EQ(grunn, "analysatoren ga 2 skann av 3");
 
     const std::vector<TMaalepunkt> snitt = Gjennomsnitt({{{1, 0.2, -0.4}}, {{1, 0.4, 0.0}}});
     ASSERT_EQ(snitt.size(), 1u);
@@ -171,11 +185,16 @@ TEST(Okt, EnSveipGjennomEnAnalysatorMedFellene)
         const TMaalepunkt& p = r.Punkter[i];
         frekvenser.insert(p.FrekvHz);
         const std::complex<double> vent = FalskGamma(o, static_cast<double>(p.FrekvHz));
-        if (i > 0) // the sweep's very first point is the device's own
-            storst = std::max(storst, std::abs(std::complex<double>(p.Re, p.Im) - vent));
+        storst = std::max(storst, std::abs(std::complex<double>(p.Re, p.Im) - vent));
     }
     EXPECT_EQ(frekvenser.size(), 1000u) << "no frequency twice";
-    EXPECT_LT(storst, 1e-5) << "no settling spike where two scans join";
+    EXPECT_LT(storst, 1e-5) << "no settling spike where two scans join, nor at the start";
+
+    // From the device's lowest frequency no step below is there: the first scan keeps its first.
+    const std::optional<TSveipeplan> lav = Sveipeplan(0.01, 1.0, 101, 101, feil);
+    ASSERT_TRUE(lav);
+    EXPECT_FALSE(lav->Skann.front().DroppForste);
+    EXPECT_EQ(lav->Skann.front().FraHz, 10'000u);
 }
 
 TEST(Okt, FeilSomSiesKlartOgRaskt)
@@ -244,7 +263,7 @@ TEST(Maalejobb, GjentaGirHeleSveipTilDenAvbrytes)
     for (const TMaalesvar& s : svar) {
         ASSERT_TRUE(s.Ok) << s.Feil;
         EXPECT_EQ(s.Punkter.size(), 201u) << "a half sweep is never handed over";
-        EXPECT_EQ(s.Opphav.Skann, 2);
+        EXPECT_EQ(s.Opphav.Skann, 3);
         EXPECT_EQ(s.Opphav.Versjon, "1.2.27-test");
     }
     EXPECT_GT(vekket.load(), 3);

@@ -8,6 +8,8 @@
 #include "analysator/okt.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -57,7 +59,7 @@ public:
         return true;
     }
 
-    long Les(char* buf, std::size_t n, int, std::string& feil) override
+    long Les(char* buf, std::size_t n, int ventMs, std::string& feil) override
     {
         if (o_.IkkeAnalysator)
             ut_ += "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
@@ -66,7 +68,8 @@ public:
                 feil = "analysatoren ble koblet fra";
                 return -1;
             }
-            return 0; // silence: the caller's wait ends at once rather than after seconds
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ventMs, 2)));
+            return 0;
         }
         const std::size_t k = std::min(n, ut_.size());
         ut_.copy(buf, k);

@@ -90,7 +90,7 @@ public:
 // button, the label of a selector, the name of the list and the table), not by the window's
 // insides.
 template <class T = QWidget>
-T* Finn(const TMainForm& f, const QString& navn)
+T* Finn(const QWidget& f, const QString& navn)
 {
     for (T* w : f.findChildren<T*>()) {
         if (w->accessibleName() == navn)

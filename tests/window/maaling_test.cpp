@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Mål…" with a stand-in analyser: one sweep saved and added like an opened file, the live trace
+// renewed in place and kept with "Lagre", and the faults of a device said in the window.
+#include "support/falsk_analysator.h"
+#include "support/vindu.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TMaaletest {
+    TTestvindu T;
+    TFalskOppsett Oppsett;
+    std::atomic<int> Aapnet{0};
+    TMaaledialog* Dialog = nullptr;
+
+    TMainForm& Start()
+    {
+        TMainForm& f = T.Start();
+        TAnalysatortilgang tilgang;
+        tilgang.Porter = [] { return std::vector<TPortinfo>{{"/dev/ttyACM0", "NanoVNA-H (0483:5740)", true}}; };
+        tilgang.Aapne = [this](const std::string& port, std::string& feil) -> std::unique_ptr<TStraum> {
+            ++Aapnet;
+            if (port != "/dev/ttyACM0") {
+                feil = "«" + port + "» finnes ikke (er analysatoren koblet fra?)";
+                return nullptr;
+            }
+            return std::make_unique<TFalskAnalysator>(Oppsett);
+        };
+        tilgang.Frister = {200, 200};
+        f.SettAnalysatortilgang(std::move(tilgang));
+        QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        Dialog = f.findChild<TMaaledialog*>();
+        EXPECT_TRUE(Dialog && Dialog->isVisible());
+        Dialog->SettMappe(QString::fromStdString(T.Mappe.Sti("").string()));
+        return f;
+    }
+    QPushButton* Knapp(const QString& tekst) const
+    {
+        for (QPushButton* k : Dialog->findChildren<QPushButton*>())
+            if (k->text() == tekst)
+                return k;
+        return nullptr;
+    }
+    QString Melding() const { return Finn<QLabel>(*Dialog, QStringLiteral("Målemelding"))->text(); }
+    bool VentPaaStopp() { return QTest::qWaitFor([&] { return !Dialog->Maaler(); }, 20000); }
+};
+
+TEST(Maaling, EttSveipLagresSomFilOgLeggesTilListen)
+{
+    TMaaletest m;
+    TMainForm& f = m.Start();
+    f.VelgBaand(2); // 40 m: the dialog's range follows
+    m.Dialog->FyllOmraader();
+    EXPECT_EQ(Finn<QLineEdit>(*m.Dialog, QStringLiteral("Fra (MHz)"))->text(), QStringLiteral("6,580"));
+    EXPECT_EQ(Finn<QLineEdit>(*m.Dialog, QStringLiteral("Til (MHz)"))->text(), QStringLiteral("7,632"));
+    m.Dialog->findChild<QSpinBox*>()->setValue(250);
+    QSignalSpy lagret(m.Dialog, &TMaaledialog::Lagret);
+    m.Knapp(QStringLiteral("Mål"))->click();
+    ASSERT_TRUE(m.VentPaaStopp());
+    ASSERT_EQ(lagret.count(), 1) << m.Melding().toStdString();
+    const QString sti = lagret.at(0).at(0).toString();
+    EXPECT_TRUE(QFileInfo(sti).fileName().startsWith(QStringLiteral("Kurvelo_"))) << sti.toStdString();
+    ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
+    const TS1P& fil = *f.Tilstand.Filer()[0];
+    EXPECT_EQ(fil.AntallPunkter(), 250);
+    EXPECT_EQ(fil.ForsteMHz(), 6.58);
+    const TDipp d = DippIBaand(fil, *f.Tilstand.Plan(), 2);
+    ASSERT_TRUE(d.Funnet);
+    EXPECT_NEAR(d.FrekvMHz, 7.1, 0.005) << "the stand-in's resonance";
+    EXPECT_TRUE(fil.Kommentartid.has_value()) << "the file's date comment";
+    EXPECT_EQ(m.Melding(), QStringLiteral("Lagret «") + QFileInfo(sti).fileName() + QStringLiteral("»."));
+    // Nothing half-written beside it.
+    EXPECT_EQ(QDir(QFileInfo(sti).path()).entryList({QStringLiteral("*.s1p*")}, QDir::Files).size(), 1);
+}
+
+TEST(Maaling, GjentaFornyerEttSporOgLagreTarVarePaaDet)
+{
+    TMaaletest m;
+    TMainForm& f = m.Start();
+    QSignalSpy fornyet(m.Dialog, &TMaaledialog::Fornyet);
+    m.Knapp(QStringLiteral("Gjenta"))->click();
+    EXPECT_FALSE(m.Knapp(QStringLiteral("Mål"))->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fornyet.count() >= 3; }, 20000)) << m.Melding().toStdString();
+    ASSERT_EQ(f.Tilstand.Filer().size(), 1u) << "one trace, renewed in place";
+    EXPECT_EQ(f.Tilstand.Filer()[0]->Visningsnavn(), "Kurvelo_live");
+    ASSERT_TRUE(m.Knapp(QStringLiteral("Lagre"))->isEnabled());
+    QSignalSpy lagret(m.Dialog, &TMaaledialog::Lagret);
+    m.Knapp(QStringLiteral("Lagre"))->click();
+    ASSERT_EQ(lagret.count(), 1);
+    EXPECT_EQ(f.Tilstand.Filer().size(), 2u);
+
+    // Escape in the main window stops; the last sweep stays.
+    QTest::keyClick(&f, Qt::Key_Escape);
+    ASSERT_TRUE(m.VentPaaStopp());
+    EXPECT_EQ(m.Melding(), QStringLiteral("Stoppet; det siste sveipet vises."));
+    EXPECT_EQ(f.Tilstand.Filer()[0]->AntallPunkter(), 400);
+    EXPECT_TRUE(m.Knapp(QStringLiteral("Mål"))->isEnabled());
+}
+
+TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
+{
+    struct Tilfelle {
+        const char* Navn;
+        std::function<void(TMaaletest&)> Oppsett;
+        QString Melding;
+    };
+    const Tilfelle tilfeller[] = {
+        {"not an analyser", [](TMaaletest& m) { m.Oppsett.IkkeAnalysator = true; },
+         QStringLiteral("Fant ingen analysator her: ingen «ch>»-ledetekst")},
+        {"falls silent", [](TMaaletest& m) { m.Oppsett.SvarerIkkeEtter = 2; }, QStringLiteral("Analysatoren svarer ikke")},
+        {"unplugged", [](TMaaletest& m) { m.Oppsett.KobletFraEtter = 3; }, QStringLiteral("Analysatoren ble koblet fra")},
+        {"another port", [](TMaaletest& m) { m.Dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("/dev/ttyACM7")); },
+         QStringLiteral("«/dev/ttyACM7» finnes ikke")},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TMaaletest m;
+        TMainForm& f = m.Start();
+        t.Oppsett(m);
+        m.Knapp(QStringLiteral("Mål"))->click();
+        ASSERT_TRUE(m.VentPaaStopp());
+        EXPECT_TRUE(m.Melding().startsWith(t.Melding)) << m.Melding().toStdString();
+        EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Måling: "))) << f.Statustekst().toStdString();
+        EXPECT_TRUE(f.Tilstand.Filer().empty());
+        EXPECT_TRUE(QDir(QString::fromStdString(m.T.Mappe.Sti("").string()))
+                        .entryList({QStringLiteral("Kurvelo*")}, QDir::Files)
+                        .isEmpty());
+    }
+    // A range that cannot be swept is refused before the device is asked.
+    TMaaletest m;
+    m.Start();
+    m.Dialog->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* omraade = m.Dialog->findChildren<QComboBox*>().at(1);
+    omraade->setCurrentIndex(omraade->count() - 1);
+    Finn<QLineEdit>(*m.Dialog, QStringLiteral("Fra (MHz)"))->setText(QStringLiteral("7,2"));
+    Finn<QLineEdit>(*m.Dialog, QStringLiteral("Til (MHz)"))->setText(QStringLiteral("7,0"));
+    m.Knapp(QStringLiteral("Mål"))->click();
+    EXPECT_FALSE(m.Dialog->Maaler());
+    EXPECT_EQ(m.Aapnet.load(), 0);
+    EXPECT_TRUE(m.Melding().startsWith(QStringLiteral("Kan ikke måle slik: området"))) << m.Melding().toStdString();
+}
+
+} // namespace

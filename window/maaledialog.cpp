@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/maaledialog.h"
+
+#include "data/skrivfil.h"
+#include "data/tall.h"
+#include "diagram/qtekst.h"
+#include "tekst/tallformat.h"
+#include "window/dialoger.h"
+#include "window/filnavn.h"
+#include "window/last.h"
+#include "window/mainform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int EgetOmraade = -3; // the range selector's last item: typed edges
+
+QString MHzTekst(double mhz) { return Q(FormaterTall(mhz, "0.000###")); }
+
+// The sweep's time name in the folder; a second sweep in the same second gets a number.
+std::string LedigNavn(const std::string& mappe, std::int64_t tid)
+{
+    const std::string navn = Tidsnavn(tid);
+    const std::string stamme = navn.substr(0, navn.size() - 4); // without ".s1p"
+    std::string ledig = navn;
+    for (int n = 2; QFileInfo::exists(Filtekst(mappe + "/" + ledig)); ++n)
+        ledig = stamme + "_" + std::to_string(n) + ".s1p";
+    return ledig;
+}
+
+} // namespace
+
+TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
+    : QDialog(&vindu), vindu_(vindu), tilgang_(std::move(tilgang)), vekker_(std::make_unique<QObject>())
+{
+    setWindowTitle(QStringLiteral("Mål med analysator"));
+    auto* lag = new QVBoxLayout(this);
+    auto* skjema = new QFormLayout;
+    lag->addLayout(skjema);
+
+    auto* portrad = new QHBoxLayout;
+    port_ = new QComboBox(this);
+    port_->setEditable(true);
+    port_->setMinimumWidth(320);
+    auto* oppdater = new QPushButton(QStringLiteral("Oppdater"), this);
+    connect(oppdater, &QPushButton::clicked, this, &TMaaledialog::FyllPorter);
+    portrad->addWidget(port_, 1);
+    portrad->addWidget(oppdater);
+    skjema->addRow(QStringLiteral("Port:"), portrad);
+
+    omraade_ = new QComboBox(this);
+    skjema->addRow(QStringLiteral("Område:"), omraade_);
+    auto* kanter = new QHBoxLayout;
+    fra_ = new QLineEdit(this);
+    til_ = new QLineEdit(this);
+    fra_->setAccessibleName(QStringLiteral("Fra (MHz)"));
+    til_->setAccessibleName(QStringLiteral("Til (MHz)"));
+    kanter->addWidget(fra_);
+    kanter->addWidget(new QLabel(QStringLiteral("til"), this));
+    kanter->addWidget(til_);
+    kanter->addWidget(new QLabel(QStringLiteral("MHz"), this));
+    skjema->addRow(QStringLiteral("Fra:"), kanter);
+    connect(omraade_, &QComboBox::currentIndexChanged, this, &TMaaledialog::VisOmraadet);
+
+    punkter_ = new QSpinBox(this);
+    punkter_->setRange(2, 100'000);
+    // A scan of 401 is one the device's 401 less the settling point: 400 is one scan.
+    punkter_->setValue(400);
+    punkter_->setToolTip(QStringLiteral("Så mange punkter du vil: de deles i skann av analysatorens størrelse og "
+                                        "skjøtes uten doble eller manglende frekvenser"));
+    skjema->addRow(QStringLiteral("Punkter:"), punkter_);
+    snitt_ = new QSpinBox(this);
+    snitt_->setRange(1, 100);
+    snitt_->setValue(1);
+    snitt_->setToolTip(QStringLiteral("Gjennomsnittet av så mange sveip"));
+    skjema->addRow(QStringLiteral("Snitt av sveip:"), snitt_);
+
+    auto* mapperad = new QHBoxLayout;
+    mappe_ = new QLineEdit(this);
+    mappe_->setAccessibleName(QStringLiteral("Mappe"));
+    auto* velg = new QPushButton(QStringLiteral("Velg..."), this);
+    connect(velg, &QPushButton::clicked, this, [this] {
+        const QString m = vindu_.Dialoger().VelgMappe(this, QStringLiteral("Mappe for målingene"), Mappe());
+        if (!m.isEmpty())
+            SettMappe(m);
+    });
+    mapperad->addWidget(mappe_, 1);
+    mapperad->addWidget(velg);
+    skjema->addRow(QStringLiteral("Lagres i:"), mapperad);
+
+    auto* om = new QLabel(QStringLiteral("Bare analysatorens egen kalibrering brukes: kalibrer den for området "
+                                         "før du måler. Hvert sveip lagres som Kurvelo_ÅÅÅÅMMDD_TTMMSS.s1p."),
+                          this);
+    om->setWordWrap(true);
+    lag->addWidget(om);
+    melding_ = new QLabel(this);
+    melding_->setWordWrap(true);
+    melding_->setAccessibleName(QStringLiteral("Målemelding"));
+    lag->addWidget(melding_);
+
+    auto* knapper = new QHBoxLayout;
+    maal_ = new QPushButton(QStringLiteral("Mål"), this);
+    gjenta_ = new QPushButton(QStringLiteral("Gjenta"), this);
+    gjenta_->setToolTip(QStringLiteral("Mål om og om igjen i ett spor som fornyes, for trimming; «Lagre» tar vare på "
+                                       "sveipet som vises"));
+    lagre_ = new QPushButton(QStringLiteral("Lagre"), this);
+    stopp_ = new QPushButton(QStringLiteral("Stopp"), this);
+    auto* lukk = new QPushButton(QStringLiteral("Lukk"), this);
+    for (QPushButton* k : {maal_, gjenta_, lagre_, stopp_, lukk}) {
+        k->setAutoDefault(false);
+        knapper->addWidget(k);
+    }
+    maal_->setDefault(true);
+    lag->addLayout(knapper);
+    connect(maal_, &QPushButton::clicked, this, [this] { Start(false); });
+    connect(gjenta_, &QPushButton::clicked, this, [this] { Start(true); });
+    connect(lagre_, &QPushButton::clicked, this, &TMaaledialog::LagreSiste);
+    connect(stopp_, &QPushButton::clicked, this, &TMaaledialog::Stopp);
+    connect(lukk, &QPushButton::clicked, this, &TMaaledialog::reject);
+
+    auto* fremdrift = new QTimer(this);
+    fremdrift->setInterval(250);
+    connect(fremdrift, &QTimer::timeout, this, [this] {
+        if (!jobb_)
+            return;
+        int gjort = 0, av = 0;
+        jobb_->Fremdrift(gjort, av);
+        if (av > 0)
+            vindu_.SettStatustekst("Måler: skann " + std::to_string(gjort) + " av " + std::to_string(av) +
+                                   " … Escape stopper.");
+    });
+    fremdrift->start();
+
+    SettMappe(Filtekst(vindu_.Tilstand.SisteMappe.empty() ? Filbytes(QDir::homePath()) : vindu_.Tilstand.SisteMappe));
+    FyllOmraader();
+    FyllPorter();
+    VisKnapper();
+}
+
+TMaaledialog::~TMaaledialog()
+{
+    jobb_.reset(); // stopped and waited for before its wake-ups' target goes
+}
+
+QString TMaaledialog::Mappe() const { return mappe_->text(); }
+void TMaaledialog::SettMappe(const QString& mappe) { mappe_->setText(mappe); }
+
+void TMaaledialog::FyllPorter()
+{
+    const QString valgt = port_->currentText();
+    port_->clear();
+    for (const TPortinfo& p : tilgang_.Porter())
+        port_->addItem(Q(p.Sti) + QStringLiteral(" – ") + Q(p.Beskrivelse), Q(p.Sti));
+    const int i = port_->findData(valgt);
+    if (i >= 0)
+        port_->setCurrentIndex(i);
+    if (port_->count() == 0)
+        Meld(QStringLiteral("Fant ingen USB-serieport (/dev/ttyACM*). Koble til analysatoren og trykk «Oppdater», "
+                            "eller skriv porten."));
+}
+
+void TMaaledialog::FyllOmraader()
+{
+    const TBaandplan& plan = *vindu_.Tilstand.Plan();
+    omraade_->clear();
+    omraade_->addItem(Q(plan.Helhet), HelePlanen);
+    for (int i = 0; i < plan.Antall(); ++i)
+        omraade_->addItem(Q(plan[i].Betegnelse), i);
+    omraade_->addItem(QStringLiteral("Eget område"), EgetOmraade);
+    const int baand = vindu_.Tilstand.Visning().ValgtBaand;
+    const int i = omraade_->findData(baand == FrittOmraade ? EgetOmraade : baand);
+    omraade_->setCurrentIndex(std::max(0, i));
+    if (baand == FrittOmraade) {
+        fra_->setText(MHzTekst(vindu_.Tilstand.Visning().FraMHz));
+        til_->setText(MHzTekst(vindu_.Tilstand.Visning().TilMHz));
+    }
+    VisOmraadet();
+}
+
+void TMaaledialog::VisOmraadet()
+{
+    const int valg = omraade_->currentData().toInt();
+    const TBaandplan& plan = *vindu_.Tilstand.Plan();
+    const bool eget = valg == EgetOmraade;
+    fra_->setReadOnly(!eget);
+    til_->setReadOnly(!eget);
+    if (eget)
+        return;
+    // A band's dip-search window, so the dip is in the sweep even when it lies outside the band.
+    const double fra = plan.Har(valg) ? plan[valg].SokFra() : plan.FraMHz;
+    const double til = plan.Har(valg) ? plan[valg].SokTil() : plan.TilMHz;
+    fra_->setText(MHzTekst(fra));
+    til_->setText(MHzTekst(til));
+}
+
+void TMaaledialog::Meld(const QString& tekst, bool feil)
+{
+    feilet_ = feilet_ || feil;
+    melding_->setText(tekst);
+    QPalette p = melding_->palette();
+    p.setColor(QPalette::WindowText, feil ? QColor(180, 0, 0) : palette().color(QPalette::WindowText));
+    melding_->setPalette(p);
+    if (!tekst.isEmpty())
+        vindu_.SettStatustekst((feil ? "Måling: " : "") + tekst.toStdString());
+}
+
+void TMaaledialog::VisKnapper()
+{
+    const bool maaler = jobb_ != nullptr;
+    maal_->setEnabled(!maaler);
+    gjenta_->setEnabled(!maaler);
+    stopp_->setEnabled(maaler);
+    lagre_->setEnabled(gjenta_aktiv_ && siste_.has_value());
+}
+
+void TMaaledialog::Start(bool gjenta)
+{
+    if (jobb_)
+        return;
+    const std::optional<double> fra = LesPositivtTall(fra_->text().trimmed().toStdString());
+    const std::optional<double> til = LesPositivtTall(til_->text().trimmed().toStdString());
+    if (!fra || !til) {
+        Meld(QStringLiteral("Skriv området som to frekvenser i MHz, for eksempel 6,5 og 7,5."), true);
+        return;
+    }
+    std::string grunn;
+    if (!Sveipeplan(*fra, *til, punkter_->value(), 2, grunn)) {
+        Meld(QStringLiteral("Kan ikke måle slik: ") + Q(grunn) + QLatin1Char('.'), true);
+        return;
+    }
+    // A listed port by its path; a typed one as typed.
+    const bool listet = port_->currentIndex() >= 0 && port_->currentText() == port_->itemText(port_->currentIndex());
+    const QString port = listet ? port_->currentData().toString() : port_->currentText().trimmed();
+    if (port.isEmpty()) {
+        Meld(QStringLiteral("Velg eller skriv porten analysatoren er koblet til."), true);
+        return;
+    }
+    if (!QFileInfo(Mappe()).isDir()) {
+        Meld(QStringLiteral("Mappen «") + Mappe() + QStringLiteral("» finnes ikke; velg en mappe å lagre i."), true);
+        return;
+    }
+    TMaaleoppdrag o;
+    o.Port = Filbytes(port);
+    o.FraMHz = *fra;
+    o.TilMHz = *til;
+    o.Punkter = punkter_->value();
+    o.Snitt = snitt_->value();
+    o.Gjenta = gjenta;
+    gjenta_aktiv_ = gjenta;
+    feilet_ = false;
+    siste_.reset();
+    levendeSti_.clear();
+    QObject* vekker = vekker_.get();
+    jobb_ = std::make_unique<TMaalejobb>(o, tilgang_.Aapne, [this, vekker] {
+        QMetaObject::invokeMethod(vekker, [this] { TaImot(); }, Qt::QueuedConnection);
+    }, tilgang_.Frister);
+    escape_ = std::make_unique<TEscapeAvbryter>([this] { Stopp(); });
+    Meld(gjenta ? QStringLiteral("Måler om og om igjen …") : QStringLiteral("Måler …"));
+    VisKnapper();
+}
+
+void TMaaledialog::Stopp()
+{
+    if (jobb_)
+        jobb_->Avbryt();
+}
+
+bool TMaaledialog::SkrivSveip(const TMaalesvar& svar, const std::string& sti, std::string& feil)
+{
+    return SkrivHeleFilen(sti, SomTouchstone(svar.Punkter, svar.Opphav), feil);
+}
+
+void TMaaledialog::TaImot()
+{
+    if (!jobb_)
+        return;
+    for (TMaalesvar& svar : jobb_->Hent()) {
+        if (!svar.Ok) {
+            const QString f = Q(svar.Feil);
+            Meld(f.left(1).toUpper() + f.mid(1) + QLatin1Char('.'), true);
+            continue;
+        }
+        const std::string mappe = Filbytes(Mappe());
+        std::string feil;
+        if (gjenta_aktiv_) {
+            // One live file, written whole each time; the list shows it like a followed file.
+            levendeSti_ = mappe + "/Kurvelo_live.s1p";
+            if (!SkrivSveip(svar, levendeSti_, feil) || !vindu_.VisMaaling(levendeSti_, feil)) {
+                Meld(Q(feil), true);
+                Stopp();
+                continue;
+            }
+            siste_ = std::move(svar);
+            emit Fornyet();
+            continue;
+        }
+        const std::string navn = LedigNavn(mappe, svar.Opphav.Tid);
+        const std::string sti = mappe + "/" + navn;
+        if (!SkrivSveip(svar, sti, feil) || !vindu_.VisMaaling(sti, feil)) {
+            Meld(Q(feil), true);
+            continue;
+        }
+        Meld(QStringLiteral("Lagret «") + Filtekst(navn) + QStringLiteral("»."));
+        emit Lagret(Filtekst(sti));
+    }
+    VisKnapper();
+    if (jobb_->Ferdig())
+        Ferdig();
+}
+
+void TMaaledialog::Ferdig()
+{
+    jobb_.reset();
+    escape_.reset();
+    if (gjenta_aktiv_ && !feilet_)
+        Meld(QStringLiteral("Stoppet; det siste sveipet vises."));
+    VisKnapper();
+}
+
+void TMaaledialog::LagreSiste()
+{
+    if (!siste_)
+        return;
+    const std::string mappe = Filbytes(Mappe());
+    const std::string navn = LedigNavn(mappe, siste_->Opphav.Tid);
+    std::string feil;
+    const std::string sti = mappe + "/" + navn;
+    if (!SkrivSveip(*siste_, sti, feil) || !vindu_.VisMaaling(sti, feil)) {
+        Meld(Q(feil), true);
+        return;
+    }
+    Meld(QStringLiteral("Lagret «") + Filtekst(navn) + QStringLiteral("»."));
+    emit Lagret(Filtekst(sti));
+}
+
+void TMaaledialog::reject()
+{
+    Stopp();
+    QDialog::reject();
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Mål…": sweeps a pocket VNA over USB from the window. The port (with what the device says of
+// itself), the range (a band of the plan, the whole plan, or typed), the points and the mean of
+// several sweeps; "Mål" saves one sweep as a file and adds it to the list, "Gjenta" sweeps again
+// and again into one live trace for trimming, "Lagre" keeps the live trace's sweep as a file.
+// The device works on a thread of its own; the window stays free, Escape stops.
+#pragma once
+
+#include "analysator/maalejobb.h"
+#include "analysator/port.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class TEscapeAvbryter;
+class TMainForm;
+
+// Where the dialog finds ports and opens them: the system's, or a test's stand-in.
+struct TAnalysatortilgang {
+    std::function<std::vector<TPortinfo>()> Porter = [] { return FinnPorter(); };
+    TMaalejobb::TStraumlager Aapne = AapneSerieport;
+    TFrister Frister;
+};
+
+class TMaaledialog : public QDialog {
+    Q_OBJECT
+public:
+    TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang);
+    ~TMaaledialog() override;
+
+    bool Maaler() const { return jobb_ != nullptr; }
+    // The folder sweeps are saved in.
+    QString Mappe() const;
+    void SettMappe(const QString& mappe);
+    // Fills the range's selector from the window's plan and band.
+    void FyllOmraader();
+
+signals:
+    // A sweep was saved and added (sti), or the live trace was renewed.
+    void Lagret(const QString& sti);
+    void Fornyet();
+
+private:
+    void FyllPorter();
+    void VisOmraadet();
+    void Start(bool gjenta);
+    void Stopp();
+    void TaImot();
+    void Ferdig();
+    bool SkrivSveip(const TMaalesvar& svar, const std::string& sti, std::string& feil);
+    void LagreSiste();
+    void Meld(const QString& tekst, bool feil = false);
+    void reject() override; // Escape and closing stop the device first
+    void VisKnapper();
+
+    TMainForm& vindu_;
+    TAnalysatortilgang tilgang_;
+    QComboBox* port_ = nullptr;
+    QComboBox* omraade_ = nullptr;
+    QLineEdit* fra_ = nullptr;
+    QLineEdit* til_ = nullptr;
+    QSpinBox* punkter_ = nullptr;
+    QSpinBox* snitt_ = nullptr;
+    QLineEdit* mappe_ = nullptr;
+    QLabel* melding_ = nullptr;
+    QPushButton* maal_ = nullptr;
+    QPushButton* gjenta_ = nullptr;
+    QPushButton* lagre_ = nullptr;
+    QPushButton* stopp_ = nullptr;
+    std::unique_ptr<QObject> vekker_; // queued calls from the job's thread land here
+    std::unique_ptr<TMaalejobb> jobb_;
+    std::unique_ptr<TEscapeAvbryter> escape_; // Escape anywhere stops the device while it sweeps
+    bool gjenta_aktiv_ = false;
+    bool feilet_ = false; // the work under way has said a fault
+    std::optional<TMaalesvar> siste_; // the live trace's last sweep, for "Lagre"
+    std::string levendeSti_;
+};
