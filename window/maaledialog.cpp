@@ -150,7 +150,9 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
 
 TMaaledialog::~TMaaledialog()
 {
-    jobb_.reset(); // stopped and waited for before its wake-ups' target goes
+    // Stopped and waited for before their wake-ups' target goes.
+    jobb_.reset();
+    prober_.clear();
 }
 
 QString TMaaledialog::Mappe() const { return mappe_->text(); }
@@ -160,14 +162,42 @@ void TMaaledialog::FyllPorter()
 {
     const QString valgt = port_->currentText();
     port_->clear();
-    for (const TPortinfo& p : tilgang_.Porter())
+    prober_.clear();
+    for (const TPortinfo& p : tilgang_.Porter()) {
         port_->addItem(Q(p.Sti) + QStringLiteral(" – ") + Q(p.Beskrivelse), Q(p.Sti));
+        if (p.Kjent)
+            Spor(port_->count() - 1, p.Sti);
+    }
     const int i = port_->findData(valgt);
     if (i >= 0)
         port_->setCurrentIndex(i);
     if (port_->count() == 0)
         Meld(QStringLiteral("Fant ingen USB-serieport (/dev/ttyACM*). Koble til analysatoren og trykk «Oppdater», "
                             "eller skriv porten."));
+}
+
+void TMaaledialog::Spor(int rad, const std::string& sti)
+{
+    // What the device says of itself, beside its port; a device that does not answer keeps the
+    // USB description.
+    TMaaleoppdrag o;
+    o.Port = sti;
+    o.BareOpphav = true;
+    QObject* vekker = vekker_.get();
+    prober_.push_back(std::make_unique<TMaalejobb>(o, tilgang_.Aapne, [this, vekker, rad, sti] {
+        QMetaObject::invokeMethod(vekker, [this, rad, sti] {
+            for (auto& p : prober_)
+                for (TMaalesvar& svar : p->Hent())
+                    if (svar.Ok && rad < port_->count() && port_->itemData(rad).toString() == Q(sti)) {
+                        QString om = Q(svar.Opphav.Versjon);
+                        for (const std::string& l : svar.Opphav.Info)
+                            if (l.rfind("Board:", 0) == 0)
+                                om = Q(l.substr(6)).trimmed() + QStringLiteral(", ") + om;
+                        if (!om.isEmpty())
+                            port_->setItemText(rad, port_->itemText(rad) + QStringLiteral(" – ") + om);
+                    }
+        }, Qt::QueuedConnection);
+    }, tilgang_.Frister));
 }
 
 void TMaaledialog::FyllOmraader()
@@ -250,6 +280,8 @@ void TMaaledialog::Start(bool gjenta)
         Meld(QStringLiteral("Mappen «") + Mappe() + QStringLiteral("» finnes ikke; velg en mappe å lagre i."), true);
         return;
     }
+    // A port is ours alone while open: what it was asked of itself is let go first.
+    prober_.clear();
     TMaaleoppdrag o;
     o.Port = Filbytes(port);
     o.FraMHz = *fra;

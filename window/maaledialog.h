@@ -50,6 +50,7 @@ signals:
 
 private:
     void FyllPorter();
+    void Spor(int rad, const std::string& sti);
     void VisOmraadet();
     void Start(bool gjenta);
     void Stopp();
@@ -77,6 +78,7 @@ private:
     QPushButton* stopp_ = nullptr;
     std::unique_ptr<QObject> vekker_; // queued calls from the job's thread land here
     std::unique_ptr<TMaalejobb> jobb_;
+    std::vector<std::unique_ptr<TMaalejobb>> prober_; // "info" and "version" of the listed analysers
     std::unique_ptr<TEscapeAvbryter> escape_; // Escape anywhere stops the device while it sweeps
     bool gjenta_aktiv_ = false;
     bool feilet_ = false; // the work under way has said a fault

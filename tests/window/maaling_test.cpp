@@ -62,6 +62,10 @@ TEST(Maaling, EttSveipLagresSomFilOgLeggesTilListen)
     m.Dialog->FyllOmraader();
     EXPECT_EQ(Finn<QLineEdit>(*m.Dialog, QStringLiteral("Fra (MHz)"))->text(), QStringLiteral("6,580"));
     EXPECT_EQ(Finn<QLineEdit>(*m.Dialog, QStringLiteral("Til (MHz)"))->text(), QStringLiteral("7,632"));
+    // The listed analyser with what it says of itself.
+    auto* port = m.Dialog->findChildren<QComboBox*>().at(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return port->itemText(0).endsWith(QStringLiteral("NanoVNA-H (test), 1.2.27-test")); }, 5000))
+        << port->itemText(0).toStdString();
     m.Dialog->findChild<QSpinBox*>()->setValue(250);
     QSignalSpy lagret(m.Dialog, &TMaaledialog::Lagret);
     m.Knapp(QStringLiteral("Mål"))->click();
@@ -138,14 +142,14 @@ TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
     // A range that cannot be swept is refused before the device is asked.
     TMaaletest m;
     m.Start();
-    m.Dialog->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.Aapnet.load() == 1; }, 5000)) << "the listed port's question";
     auto* omraade = m.Dialog->findChildren<QComboBox*>().at(1);
     omraade->setCurrentIndex(omraade->count() - 1);
     Finn<QLineEdit>(*m.Dialog, QStringLiteral("Fra (MHz)"))->setText(QStringLiteral("7,2"));
     Finn<QLineEdit>(*m.Dialog, QStringLiteral("Til (MHz)"))->setText(QStringLiteral("7,0"));
     m.Knapp(QStringLiteral("Mål"))->click();
     EXPECT_FALSE(m.Dialog->Maaler());
-    EXPECT_EQ(m.Aapnet.load(), 0);
+    EXPECT_EQ(m.Aapnet.load(), 1);
     EXPECT_TRUE(m.Melding().startsWith(QStringLiteral("Kan ikke måle slik: området"))) << m.Melding().toStdString();
 }
 
