@@ -86,6 +86,8 @@ TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i)
     if (BaandminnetFullt(fil, plan))
         return fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].Resonans;
     TResonans r;
+    if (!HarImpedans(fil))
+        return r; // SWR alone has no reactance to cross zero
     const auto& p = fil.Punkter;
     const double fra = plan[i].SokFra();
     const double til = plan[i].SokTil();

@@ -89,7 +89,7 @@ TKlipprad Klipprad(const TS1P& fil, const TBaandplan& plan, int baand, double ma
         r.ForsteStegCm = r.EndringCm < 0.0 ? ForsteStegAvKlipp * r.EndringCm : r.EndringCm;
     }
     double rMaal = 0.0, x = 0.0;
-    if (ImpedansVed(fil, maalMHz, rMaal, x) && std::isfinite(x)) {
+    if (HarImpedans(fil) && ImpedansVed(fil, maalMHz, rMaal, x) && std::isfinite(x)) {
         r.XVedMaal = x;
         const TResonans res = Resonans(fil, plan, baand);
         const bool parallell = res.Funnet && !res.Serie;

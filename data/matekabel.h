@@ -89,6 +89,7 @@ std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::stri
 // were left as measured.
 struct TKorrigert {
     bool Ok = true;
+    bool UtenImpedans = false; // refused: the file gives SWR alone
     double FeilMHz = 0.0;
     double FeilGamma = 0.0;
     std::size_t Utenfor = 0;

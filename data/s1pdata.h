@@ -113,7 +113,14 @@ struct TLeseinfo {
     std::string Format = "MA";  // data format in force after the last line
     double Referanse = 50.0;    // reference resistance in force after the last line
     std::int64_t Forkastet = 0; // non-empty, non-comment lines that gave no point
+    // What the points were taken from when the file is no one-port Touchstone file ("S11 fra
+    // 2-port-fil", "R/X-tabell"); empty for one.
+    std::string Kilde;
+    // SWR alone was given: the points' R and X are a stand-in (a resistance of that SWR), not
+    // the antenna's impedance.
+    bool UtenImpedans = false;
 };
+
 
 // Lowest and highest SWR of each block of neighbouring points, so that questions about a range of
 // points visit its whole blocks once each instead of every point.
@@ -378,6 +385,9 @@ TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i);
 
 // BaandSWR once the points strictly inside the band are known to be fra … til − 1.
 TBaandSWR BaandSWRMellom(const TS1P& fil, const TBaand& b, std::size_t fra, std::size_t til);
+
+// Whether the file's points carry the antenna's impedance (not so for SWR alone).
+inline bool HarImpedans(const TS1P& fil) { return !fil.Leseinfo.UtenImpedans; }
 
 // The loaded files in the order they were added; a file's position is its identity.
 using TFilListe = std::vector<std::unique_ptr<TS1P>>;

@@ -6,6 +6,7 @@
 #include "data/matekabel.h"
 #include "data/maaletid.h"
 #include "data/s1pdata.h"
+#include "data/kilder.h"
 #include "data/sti.h"
 #include "data/tall.h"
 
@@ -946,6 +947,13 @@ TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
         }
         return {};
     }
+    // SWR alone says nothing of the phase a cable turns: there is nothing to take it away from.
+    if (!HarImpedans(*this)) {
+        TKorrigert nei;
+        nei.Ok = false;
+        nei.UtenImpedans = true;
+        return nei;
+    }
     std::vector<TPunkt> ved;
     const TKorrigert svar = Korriger(MaaltePunkter(), Referanse, *kabel, ved);
     if (!svar.Ok)
@@ -972,6 +980,17 @@ void TS1P::SettBaandplan(TPlan plan)
 
 bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring* styring)
 {
+    int porter = 1;
+    if (const TKildeart art = Kildeart(filnavn, porter); art != TKildeart::S1P) {
+        melding.clear();
+        if (LesAnnenKilde(*this, filnavn, art, porter, melding, styring))
+            return true;
+        TPlan plan = std::move(Analyse.Plan);
+        Punkter = {};
+        Analyse = {};
+        Analyse.Plan = std::move(plan);
+        return false;
+    }
     return LesS1PIBlokker(*this, filnavn, StandardBlokk, melding, styring);
 }
 

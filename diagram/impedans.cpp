@@ -24,7 +24,7 @@ bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi
     lo = std::numeric_limits<double>::infinity();
     hi = -lo;
     for (const auto& fil : filer) {
-        if (!fil->Valg.Vis)
+        if (!fil->Valg.Vis || !HarImpedans(*fil))
             continue;
         const TPunktspenn spenn = PunkterInnenfor(*fil, v);
         double l = 0.0, h = 0.0;
@@ -62,7 +62,7 @@ bool TilpassetRXOmraade(const TFilListe& filer, const TVisning& v, double& lo, d
     };
     std::vector<TFilomraade> omraader;
     for (const auto& fil : filer) {
-        if (!fil->Valg.Vis)
+        if (!fil->Valg.Vis || !HarImpedans(*fil))
             continue;
         const TPunktspenn spenn = PunkterInnenfor(*fil, hvor);
         double l = 0.0, h = 0.0;

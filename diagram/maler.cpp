@@ -235,6 +235,8 @@ QString Maler::Forklaring(const TS1P& fil, bool kort) const
         s += "  (B)";
     s += Kabelmerke(fil);
     s += Foreldetmerke(fil);
+    if (!HarImpedans(fil) && (V.Type == TDiagramtype::Impedans || V.Type == TDiagramtype::Smith))
+        return Q(s + "   ingen impedans i denne filen");
     if (V.BaandValgt()) {
         const TDipp d = DippIBaand(fil, *V.Plan, V.ValgtBaand);
         if (d.Funnet) {

@@ -53,7 +53,7 @@ struct Maler {
     void ForHverVistFil(F&& f) const
     {
         const auto hver = [&](std::size_t i) {
-            if (D.Filer[i]->Valg.Vis)
+            if (Tegnes(*D.Filer[i]))
                 f(*D.Filer[i]);
         };
         if (Delvis)
@@ -69,13 +69,19 @@ struct Maler {
     {
         const auto alle = [&](std::size_t) {
             for (const auto& fil : D.Filer)
-                if (fil->Valg.Vis)
+                if (Tegnes(*fil))
                     f(*fil);
         };
         if (Delvis)
             Delvis->Steg(1, alle);
         else
             alle(0);
+    }
+
+    // Shown, and has what the view draws: the impedance and the Smith chart need an impedance.
+    bool Tegnes(const TS1P& fil) const
+    {
+        return fil.Valg.Vis && (HarImpedans(fil) || V.Type == TDiagramtype::SWR || V.Type == TDiagramtype::Historikk);
     }
 
     bool NoenVist() const

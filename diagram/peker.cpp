@@ -61,7 +61,7 @@ std::string TPekerstyring::MusInfo() const
     const double f = XTilFrekvens(A(), p_.MusX);
     TAvlesning tekst("f = " + FormaterTallKort(f, "0.0000") + " MHz");
     for (const auto& fil : filer_) {
-        if (!fil->Valg.Vis)
+        if (!fil->Valg.Vis || (v_.Type == TDiagramtype::Impedans && !HarImpedans(*fil)))
             continue;
         double swr = 0.0, r = 0.0, x = 0.0;
         if (v_.Type == TDiagramtype::Impedans) {
@@ -96,7 +96,7 @@ std::string TPekerstyring::SmithInfo() const
     const double z0 = SmithReferanse(filer_);
     TAvlesning avlesning({});
     for (const auto& fil : filer_) {
-        if (!fil->Valg.Vis)
+        if (!fil->Valg.Vis || !HarImpedans(*fil))
             continue;
         if (p_.LangsSporet) {
             // The keyboard's cursor: every file at its frequency.
@@ -273,7 +273,7 @@ void TPekerstyring::FlyttLangsFrekvensen(int steg, bool tilEnden)
     // or the first shown file), a measured point a step, ten with Shift, or to either end.
     const TS1P* spor = nullptr;
     for (const auto& f : filer_)
-        if (f->Valg.Vis && (!spor || f.get() == eier_.Spor()))
+        if (f->Valg.Vis && HarImpedans(*f) && (!spor || f.get() == eier_.Spor()))
             spor = f.get();
     if (!spor)
         return;

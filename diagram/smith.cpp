@@ -48,7 +48,7 @@ double SmithReferanse(const TFilListe& filer, bool* felles)
     bool alle = true;
     double z0 = 0.0;
     for (const auto& fil : filer) {
-        if (!fil->Valg.Vis)
+        if (!fil->Valg.Vis || !HarImpedans(*fil))
             continue;
         if (z0 == 0.0)
             z0 = fil->Referanse;

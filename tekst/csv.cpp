@@ -116,6 +116,10 @@ void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, st
             tall(-20.0 * std::log10(gamma), ',');
         else
             *p++ = ',';
+        if (!HarImpedans(fil)) { // SWR alone: no R, X or |Z| to write
+            p = std::copy_n(",,\n", 3, p);
+            continue;
+        }
         tall(q.R, ',');
         tall(q.X, ',');
         tall(Absverdi(q.R, q.X), '\n');

@@ -42,6 +42,23 @@ bool ErMappe(const std::string& sti)
     return std::filesystem::is_directory(sti, ec);
 }
 
+std::string Kildemerke(const TS1P& fil)
+{
+    return fil.Leseinfo.Kilde.empty() ? std::string() : "  (" + fil.Leseinfo.Kilde + ")";
+}
+
+bool ErTouchstonenavn(std::string_view navn)
+{
+    const std::size_t punktum = navn.rfind('.');
+    if (punktum == std::string_view::npos)
+        return false;
+    const std::string_view endelse = navn.substr(punktum);
+    for (const char* e : {".s1p", ".s2p", ".s3p", ".s4p", ".ts"})
+        if (LikUtenAsciiStore(endelse, e))
+            return true;
+    return false;
+}
+
 std::vector<std::string> S1PFilerIMappe(const std::string& mappe)
 {
     std::vector<std::string> filer;
@@ -49,8 +66,7 @@ std::vector<std::string> S1PFilerIMappe(const std::string& mappe)
     std::filesystem::directory_iterator it(mappe, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string navn = it->path().filename().string();
-        if (navn.size() > 4 && LikUtenAsciiStore(std::string_view(navn).substr(navn.size() - 4), ".s1p") &&
-            ErVanligFil(it->path().string()))
+        if (ErTouchstonenavn(navn) && ErVanligFil(it->path().string()))
             filer.push_back(it->path().string());
     }
     std::sort(filer.begin(), filer.end());
@@ -101,6 +117,8 @@ std::string Filbeskrivelse(const TS1P& fil)
          FormaterTall(info.Referanse, "0.###") + " ohm\n";
     t += std::to_string(fil.AntallPunkter()) + " punkter, " + FormaterTall(fil.ForsteMHz(), "0.###") +
          "–" + FormaterTall(fil.SisteMHz(), "0.###") + " MHz\n";
+    if (!info.Kilde.empty())
+        t += "Lest som " + info.Kilde + (HarImpedans(fil) ? "" : " (ingen impedans)") + "\n";
     t += forkastet == 0 ? std::string("Ingen linjer ble forkastet")
                         : std::to_string(forkastet) +
                               (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"

@@ -22,8 +22,14 @@ std::string StinokkelFor(const std::string& sti);
 bool ErVanligFil(const std::string& sti);
 // The path names an existing folder (through links).
 bool ErMappe(const std::string& sti);
-// The regular files of a folder whose names end in ".s1p" in any case, in byte order of their
-// names, as paths; not its subfolders. Empty when it cannot be read.
+// A Touchstone file's name: .s1p, .s2p … .s4p or .ts, in any case. A folder gives these; its
+// .csv and .txt files are more often notes and other tables than measurements, and are read only
+// when opened or dropped one by one.
+bool ErTouchstonenavn(std::string_view navn);
+// After a file's name in the list when it is no one-port Touchstone file: "  (R/X-tabell)".
+std::string Kildemerke(const TS1P& fil);
+// The regular files of a folder with Touchstone names, in byte order of their names, as paths; not its
+// subfolders. Empty when it cannot be read.
 std::vector<std::string> S1PFilerIMappe(const std::string& mappe);
 // The names with each folder among them replaced by its S1P files; mapper tells whether there
 // was one.

@@ -31,6 +31,8 @@ std::string Kabelmerke(const TS1P& fil) { return fil.Valg.Matekabel ? "  " + Ved
 
 std::string Korreksjonstekst(const TKorrigert& svar)
 {
+    if (svar.UtenImpedans)
+        return "Filen har bare SWR, ingen impedans: kabelen kan ikke tas bort. Korreksjonen er ikke brukt.";
     if (!svar.Ok)
         return "Korreksjonen gir refleksjon " + FormaterTall(svar.FeilGamma, "0.0000") + " (over 1) ved " +
                FormaterMHz(svar.FeilMHz) +

@@ -12,6 +12,8 @@ QStringList TDialoger::VelgFiler(QWidget* eier, const QString& tittel, const QSt
     // QFileDialog::getOpenFileNames only returns files that exist.
     return QFileDialog::getOpenFileNames(eier, tittel, mappe,
                                          QStringLiteral("Touchstone S1P (*.s1p *.S1P);;"
+                                                        "Målinger (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P "
+                                                        "*.ts *.TS *.csv *.CSV *.txt *.TXT);;"
                                                         "Alle filer (*)"));
 }
 

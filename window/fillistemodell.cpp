@@ -75,7 +75,7 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
     if (const TS1P* f = Fil(indeks.row())) {
         switch (rolle) {
         case Qt::DisplayRole:
-            return k == 0 ? Q(f->Visningsnavn() + Kabelmerke(*f))
+            return k == 0 ? Q(f->Visningsnavn() + Kildemerke(*f) + Kabelmerke(*f))
                           : Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" + FormaterTall(f->SisteMHz(), "0.###"));
         case Qt::DecorationRole:
             if (k == 0 && kilder_.Fargebilder)

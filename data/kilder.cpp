@@ -1,0 +1,583 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/kilder.h"
+
+#include "data/skrivfil.h"
+#include "data/tall.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Text files of other shapes are read whole; the points they give are a small part of them.
+constexpr std::int64_t StorsteAnnenFil = std::int64_t{512} << 20;
+
+std::string Liten(std::string_view s)
+{
+    std::string t(s);
+    for (char& c : t)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return t;
+}
+
+std::string_view Trimmet(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> Linjer(std::string_view tekst)
+{
+    std::vector<std::string_view> l;
+    while (!tekst.empty()) {
+        const std::size_t nl = tekst.find('\n');
+        l.push_back(tekst.substr(0, nl));
+        if (nl == std::string_view::npos)
+            break;
+        tekst.remove_prefix(nl + 1);
+    }
+    return l;
+}
+
+std::vector<std::string_view> Ord(std::string_view s)
+{
+    std::vector<std::string_view> ord;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r'))
+            ++i;
+        const std::size_t start = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r')
+            ++i;
+        if (i > start)
+            ord.push_back(s.substr(start, i - start));
+    }
+    return ord;
+}
+
+std::string Linje(std::size_t nr) { return "linje " + std::to_string(nr + 1); }
+
+std::string Tall(double v)
+{
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// The one-port text made from another shape is read as a one-port file is; its messages would
+// name lines of a text the user never saw, so every check the user needs is made before.
+bool SomEnport(TS1P& fil, const std::vector<std::string>& linjer, const std::string& kilde, std::string& melding,
+               bool utenImpedans = false)
+{
+    std::string filnavn = std::move(fil.Filnavn);
+    if (!fil.LesLinjer(linjer, melding))
+        return false;
+    fil.Filnavn = std::move(filnavn);
+    fil.Leseinfo.Kilde = kilde;
+    if (utenImpedans) {
+        // The analysis again, knowing there is no reactance to find a resonance in.
+        fil.Leseinfo.UtenImpedans = true;
+        fil.Analyser();
+    }
+    return true;
+}
+
+// The data of a Touchstone file of n ports: the option line and comments as they stand, and for
+// each frequency its S11 with the frequency, in the words of the file. Version 1 puts a record's
+// matrix on one line for up to two ports and a row per line above; version 2 lets records run
+// over lines at will (fri).
+struct TNportleser {
+    TNportleser(int porter, bool fri) : Porter(porter), Fri(fri) {}
+    int Porter;
+    bool Fri;
+    std::vector<std::string> Ut;
+    std::string Melding;
+    std::vector<std::string_view> post; // the record being read
+    std::size_t postLinje = 0;
+    bool fantOpsjon = false;
+    std::size_t poster = 0;
+    double forrigeF = -1.0;
+    bool stoy = false; // the noise data after a two-port's network data
+
+    std::size_t TallIPost() const { return 1 + 2 * static_cast<std::size_t>(Porter) * static_cast<std::size_t>(Porter); }
+    // Numbers on each line of a version 1 record: all on one for up to two ports, else a row per line.
+    std::size_t TallPaaLinje(std::size_t i) const
+    {
+        if (Porter <= 2)
+            return TallIPost();
+        return (i == 0 ? 1 : 0) + 2 * static_cast<std::size_t>(Porter);
+    }
+
+    bool Linje(std::string_view linje, std::size_t nr)
+    {
+        if (const std::size_t k = linje.find('!'); k != std::string_view::npos) {
+            if (Trimmet(linje.substr(0, k)).empty()) {
+                Ut.emplace_back(linje); // a comment line: a date in it counts
+                return true;
+            }
+            linje = linje.substr(0, k);
+        }
+        linje = Trimmet(linje);
+        if (linje.empty() || stoy)
+            return true;
+        if (linje.front() == '#') {
+            if (!fantOpsjon)
+                Ut.emplace_back(linje);
+            fantOpsjon = true;
+            return true;
+        }
+        const std::vector<std::string_view> ord = Ord(linje);
+        for (const std::string_view w : ord) {
+            double v = 0.0;
+            if (!LesTall(w, v)) {
+                Melding = ::Linje(nr) + ": «" + std::string(w.substr(0, 40)) + "» er ikke et tall";
+                return false;
+            }
+        }
+        if (!Fri) {
+            const std::size_t linjeIPost = post.empty() ? 0 : 1 + (post.size() - TallPaaLinje(0)) / (2 * static_cast<std::size_t>(Porter));
+            // A two-port's noise data: five numbers a line from a frequency not above the last.
+            double f = 0.0;
+            if (Porter == 2 && post.empty() && ord.size() == 5 && LesTall(ord[0], f) && f <= forrigeF) {
+                stoy = true;
+                return true;
+            }
+            if (ord.size() != TallPaaLinje(linjeIPost)) {
+                Melding = ::Linje(nr) + ": ventet " + std::to_string(TallPaaLinje(linjeIPost)) + " tall for en fil med " +
+                          std::to_string(Porter) + " porter, fant " + std::to_string(ord.size()) +
+                          " (stemmer filendelsen med antall porter?)";
+                return false;
+            }
+        }
+        for (const std::string_view w : ord) {
+            if (post.empty())
+                postLinje = nr;
+            post.push_back(w);
+            if (post.size() == TallIPost()) {
+                Ut.push_back(std::string(post[0]) + " " + std::string(post[1]) + " " + std::string(post[2]));
+                LesTall(post[0], forrigeF);
+                ++poster;
+                post.clear();
+            }
+        }
+        return true;
+    }
+    bool Avslutt()
+    {
+        if (!post.empty()) {
+            Melding = ::Linje(postLinje) + ": posten slutter etter " + std::to_string(post.size()) + " av " +
+                      std::to_string(TallIPost()) + " tall";
+            return false;
+        }
+        if (!fantOpsjon)
+            Ut.insert(Ut.begin(), "# GHz S MA R 50"); // the format's default
+        return true;
+    }
+};
+
+std::string Nportkilde(int porter) { return "S11 fra " + std::to_string(porter) + "-port-fil"; }
+
+} // namespace
+
+TKildeart Kildeart(std::string_view sti, int& porter)
+{
+    porter = 1;
+    const std::size_t punktum = sti.rfind('.');
+    const std::size_t skille = sti.rfind('/');
+    if (punktum == std::string_view::npos || (skille != std::string_view::npos && punktum < skille))
+        return TKildeart::S1P;
+    const std::string endelse = Liten(sti.substr(punktum + 1));
+    if (endelse == "ts")
+        return TKildeart::Touchstone2;
+    if (endelse == "csv" || endelse == "txt")
+        return TKildeart::Tabell;
+    if (endelse.size() == 3 && endelse[0] == 's' && endelse[2] == 'p' && endelse[1] >= '2' && endelse[1] <= '4') {
+        porter = endelse[1] - '0';
+        return TKildeart::NPort;
+    }
+    return TKildeart::S1P;
+}
+
+bool TolkNPort(TS1P& fil, std::string_view tekst, int porter, std::string& melding)
+{
+    TNportleser l(porter, false);
+    const std::vector<std::string_view> linjer = Linjer(tekst);
+    for (std::size_t i = 0; i < linjer.size(); ++i)
+        if (!l.Linje(linjer[i], i)) {
+            melding = l.Melding;
+            return false;
+        }
+    if (!l.Avslutt()) {
+        melding = l.Melding;
+        return false;
+    }
+    return SomEnport(fil, l.Ut, Nportkilde(porter), melding);
+}
+
+bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
+{
+    const std::vector<std::string_view> linjer = Linjer(tekst);
+    int porter = 0;
+    std::optional<std::size_t> frekvenser;
+    std::optional<std::string> referanse;
+    bool versjon = false, data = false, slutt = false, info = false;
+    std::vector<std::pair<std::string_view, std::size_t>> nettverk; // the network data's lines
+    std::vector<std::string> foer;                                  // comments and the option line
+    for (std::size_t i = 0; i < linjer.size() && !slutt; ++i) {
+        std::string_view linje = linjer[i];
+        const std::size_t k = linje.find('!');
+        const std::string_view uten = Trimmet(k == std::string_view::npos ? linje : linje.substr(0, k));
+        if (uten.empty() || uten.front() != '[') {
+            if (info)
+                continue;
+            if (data)
+                nettverk.emplace_back(linje, i);
+            else if (!uten.empty() && uten.front() != '#') {
+                melding = Linje(i) + ": data før [Network Data]";
+                return false;
+            } else
+                foer.emplace_back(linje);
+            continue;
+        }
+        const std::size_t lukk = uten.find(']');
+        if (lukk == std::string_view::npos) {
+            melding = Linje(i) + ": nøkkelordet mangler «]»";
+            return false;
+        }
+        const std::string nokkel = Liten(uten.substr(1, lukk - 1));
+        const std::vector<std::string_view> verdi = Ord(uten.substr(lukk + 1));
+        const auto heltall = [&](std::size_t& v) {
+            const std::string_view w = verdi.empty() ? std::string_view() : verdi[0];
+            const auto [p, e] = std::from_chars(w.data(), w.data() + w.size(), v);
+            return !verdi.empty() && e == std::errc() && p == w.data() + w.size();
+        };
+        if (nokkel == "version") {
+            versjon = true;
+            if (verdi.empty() || (verdi[0] != "2.0" && verdi[0] != "2.1")) {
+                melding = Linje(i) + ": bare Touchstone versjon 2.0 og 2.1 kan leses";
+                return false;
+            }
+        } else if (nokkel == "number of ports") {
+            std::size_t n = 0;
+            if (!heltall(n) || n < 1 || n > 4) {
+                melding = Linje(i) + ": [Number of Ports] må være fra 1 til 4";
+                return false;
+            }
+            porter = static_cast<int>(n);
+        } else if (nokkel == "number of frequencies") {
+            std::size_t n = 0;
+            if (!heltall(n) || n == 0) {
+                melding = Linje(i) + ": [Number of Frequencies] må være et helt tall over null";
+                return false;
+            }
+            frekvenser = n;
+        } else if (nokkel == "reference") {
+            double r = 0.0;
+            if (verdi.empty() || !LesTall(verdi[0], r) || !(r > 0.0)) {
+                melding = Linje(i) + ": [Reference] må være en motstand over null (ohm)";
+                return false;
+            }
+            referanse = std::string(verdi[0]);
+        } else if (nokkel == "matrix format") {
+            if (verdi.empty() || (Liten(verdi[0]) != "full" && porter > 1)) {
+                melding = Linje(i) + ": bare [Matrix Format] Full kan leses";
+                return false;
+            }
+        } else if (nokkel == "network data") {
+            data = true;
+        } else if (nokkel == "noise data" || nokkel == "end") {
+            slutt = true;
+        } else if (nokkel == "begin information") {
+            info = true;
+        } else if (nokkel == "end information") {
+            info = false;
+        }
+    }
+    if (!versjon || porter == 0 || !data) {
+        melding = "ikke en Touchstone 2.0-fil: " +
+                  std::string(!versjon ? "[Version] 2.0" : porter == 0 ? "[Number of Ports]" : "[Network Data]") + " mangler";
+        return false;
+    }
+    TNportleser l(porter, true);
+    for (const std::string& f : foer) {
+        std::string linje = f;
+        // [Reference] replaces the option line's R: the option line is written again with it.
+        if (referanse && Trimmet(linje).starts_with("#")) {
+            std::string ny;
+            const std::vector<std::string_view> ord = Ord(Trimmet(linje));
+            for (std::size_t j = 0; j < ord.size(); ++j) {
+                if (Liten(ord[j]) == "r" && j + 1 < ord.size()) {
+                    ++j;
+                    continue;
+                }
+                ny += std::string(ord[j]) + " ";
+            }
+            linje = ny + "R " + *referanse;
+        }
+        l.Linje(linje, 0);
+    }
+    for (const auto& [linje, nr] : nettverk)
+        if (!l.Linje(linje, nr)) {
+            melding = l.Melding;
+            return false;
+        }
+    if (!l.Avslutt()) {
+        melding = l.Melding;
+        return false;
+    }
+    if (frekvenser && *frekvenser != l.poster) {
+        melding = "[Number of Frequencies] sier " + std::to_string(*frekvenser) + ", men dataene har " +
+                  std::to_string(l.poster);
+        return false;
+    }
+    return SomEnport(fil, l.Ut, porter == 1 ? "Touchstone 2.0" : Nportkilde(porter) + " (Touchstone 2.0)", melding);
+}
+
+namespace {
+
+enum class TKolonne { Ingen, Frekvens, R, X, Z, Fase, SWR };
+
+// A header word by its meaning: "Freq (MHz)", "R", "Rs", "X", "|Z|", "Phase", "SWR", in English
+// or Norwegian; the unit in brackets is taken apart.
+TKolonne Kolonne(std::string_view felt, double& enhet, bool& harEnhet, bool& grader)
+{
+    std::string navn, hake;
+    bool iHake = false;
+    for (const char c : Liten(Trimmet(felt))) {
+        if (c == '(' || c == '[') {
+            iHake = true;
+            continue;
+        }
+        if (c == ')' || c == ']') {
+            iHake = false;
+            continue;
+        }
+        if (c == ' ' || c == '_' || c == '"' || c == '\'')
+            continue;
+        (iHake ? hake : navn) += c;
+    }
+    // A unit written on the name itself: "freqmhz", "frequency_hz".
+    for (const auto& [ord, faktor] : {std::pair{"ghz", 1000.0}, {"mhz", 1.0}, {"khz", 0.001}, {"hz", 1e-6}}) {
+        if (hake == ord || (navn.size() > std::string_view(ord).size() && navn.ends_with(ord) && hake.empty())) {
+            enhet = faktor;
+            harEnhet = true;
+            if (hake != ord)
+                navn.resize(navn.size() - std::string_view(ord).size());
+            break;
+        }
+    }
+    grader = hake != "rad" && hake != "radians" && hake != "radianer";
+    for (const char* f : {"freq", "frequency", "frekvens", "f", "frq"})
+        if (navn == f)
+            return TKolonne::Frekvens;
+    for (const char* r : {"r", "rs", "resistance", "resistans", "re(z)", "rez", "real", "zreal"})
+        if (navn == r)
+            return TKolonne::R;
+    for (const char* x : {"x", "xs", "reactance", "reaktans", "im(z)", "imz", "imag", "zimag"})
+        if (navn == x)
+            return TKolonne::X;
+    for (const char* z : {"|z|", "z", "zmag", "|z|mag", "impedance", "impedans"})
+        if (navn == z)
+            return TKolonne::Z;
+    for (const char* v : {"phase", "fase", "angle", "vinkel", "arg(z)", "argz", "θ", "phi"})
+        if (navn == v)
+            return TKolonne::Fase;
+    for (const char* s : {"swr", "vswr"})
+        if (navn == s)
+            return TKolonne::SWR;
+    return TKolonne::Ingen;
+}
+
+std::vector<std::string_view> Felter(std::string_view linje, char skille)
+{
+    if (skille == ' ')
+        return Ord(linje);
+    std::vector<std::string_view> f;
+    for (;;) {
+        const std::size_t k = linje.find(skille);
+        f.push_back(Trimmet(linje.substr(0, k)));
+        if (k == std::string_view::npos)
+            return f;
+        linje.remove_prefix(k + 1);
+    }
+}
+
+// A number with "." or, where the separator is not a comma, "," as its decimal sign.
+bool Desimaltall(std::string_view w, bool komma, double& v)
+{
+    if (w.size() >= 2 && w.front() == '"' && w.back() == '"')
+        w = w.substr(1, w.size() - 2);
+    if (!komma || w.find(',') == std::string_view::npos)
+        return LesTall(w, v);
+    std::string t(w);
+    std::replace(t.begin(), t.end(), ',', '.');
+    return LesTall(t, v);
+}
+
+bool ErKommentar(std::string_view l)
+{
+    return l.empty() || l.front() == '#' || l.front() == '!' || l.starts_with("//");
+}
+
+} // namespace
+
+bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
+{
+    const std::vector<std::string_view> linjer = Linjer(tekst);
+    std::size_t hode = 0;
+    while (hode < linjer.size() && ErKommentar(Trimmet(linjer[hode])))
+        ++hode;
+    if (hode == linjer.size()) {
+        melding = "filen har ingen tabell (ingen overskrift med kolonnenavn)";
+        return false;
+    }
+    const std::string_view overskrift = Trimmet(linjer[hode]);
+    const auto antall = [&](char c) { return std::count(overskrift.begin(), overskrift.end(), c); };
+    const char skille = antall(';') > 0 ? ';' : antall('\t') > 0 ? '\t' : antall(',') > 0 ? ',' : ' ';
+    const std::vector<std::string_view> navn = Felter(overskrift, skille);
+    int fk = -1, rk = -1, xk = -1, zk = -1, vk = -1, sk = -1;
+    double enhet = 1.0;
+    bool harEnhet = false, grader = true;
+    for (std::size_t i = 0; i < navn.size(); ++i) {
+        double e = 1.0;
+        bool he = false, g = true;
+        int* mal = nullptr;
+        switch (Kolonne(navn[i], e, he, g)) {
+        case TKolonne::Frekvens:
+            mal = &fk;
+            enhet = e;
+            harEnhet = he;
+            break;
+        case TKolonne::R: mal = &rk; break;
+        case TKolonne::X: mal = &xk; break;
+        case TKolonne::Z: mal = &zk; break;
+        case TKolonne::Fase:
+            mal = &vk;
+            grader = g;
+            break;
+        case TKolonne::SWR: mal = &sk; break;
+        case TKolonne::Ingen: break;
+        }
+        if (mal && *mal < 0)
+            *mal = static_cast<int>(i);
+    }
+    const std::string hvor = Linje(hode) + " («" + std::string(overskrift.substr(0, 80)) + "»)";
+    if (fk < 0) {
+        melding = hvor + ": fant ingen frekvenskolonne (Freq, Frequency, Frekvens)";
+        return false;
+    }
+    const bool rx = rk >= 0 && xk >= 0, zfase = zk >= 0 && vk >= 0;
+    if (!rx && !zfase && sk < 0) {
+        melding = hvor + ": fant ikke R og X, |Z| og fase, eller SWR";
+        return false;
+    }
+    const bool komma = skille != ',';
+    struct TRad {
+        double F, A, B;
+    };
+    std::vector<TRad> rader;
+    double storstF = 0.0;
+    for (std::size_t i = hode + 1; i < linjer.size(); ++i) {
+        const std::string_view l = Trimmet(linjer[i]);
+        if (ErKommentar(l))
+            continue;
+        const std::vector<std::string_view> f = Felter(l, skille);
+        const int trenger = std::max({fk, rx ? std::max(rk, xk) : -1, zfase && !rx ? std::max(zk, vk) : -1,
+                                      !rx && !zfase ? sk : -1});
+        if (static_cast<int>(f.size()) <= trenger) {
+            const char* tegn = skille == ';' ? "semikolon" : skille == '\t' ? "tabulator" : skille == ',' ? "komma" : "mellomrom";
+            melding = Linje(i) + ": " + std::to_string(f.size()) + " felt der overskriften har " +
+                      std::to_string(navn.size()) + " (skilt med " + tegn + ")";
+            return false;
+        }
+        double verdi[3] = {};
+        const int k[3] = {fk, rx ? rk : zfase ? zk : sk, rx ? xk : zfase ? vk : -1};
+        for (int j = 0; j < 3; ++j) {
+            if (k[j] < 0)
+                continue;
+            if (!Desimaltall(f[static_cast<std::size_t>(k[j])], komma, verdi[j])) {
+                melding = Linje(i) + ": «" + std::string(f[static_cast<std::size_t>(k[j])].substr(0, 40)) +
+                          "» i kolonnen «" + std::string(Trimmet(navn[static_cast<std::size_t>(k[j])])) + "» er ikke et tall";
+                return false;
+            }
+        }
+        storstF = std::max(storstF, verdi[0]);
+        rader.push_back({verdi[0], verdi[1], verdi[2]});
+    }
+    if (rader.empty()) {
+        melding = hvor + ": tabellen har bare overskriften, ingen rader";
+        return false;
+    }
+    // Without a unit: Hz when the numbers are that large, else MHz.
+    if (!harEnhet)
+        enhet = storstF > 1e5 ? 1e-6 : 1.0;
+    std::vector<std::string> ut;
+    for (std::size_t i = 0; i < hode; ++i)
+        if (Trimmet(linjer[i]).starts_with("!"))
+            ut.emplace_back(linjer[i]);
+    ut.emplace_back("# MHz S RI R 50");
+    for (const TRad& r : rader) {
+        double re = 0.0, im = 0.0;
+        if (rx || zfase) {
+            const double vinkel = zfase && !rx ? (grader ? r.B * std::acos(-1.0) / 180.0 : r.B) : 0.0;
+            const double R = rx ? r.A : r.A * std::cos(vinkel);
+            const double X = rx ? r.B : r.A * std::sin(vinkel);
+            const TKompleks g = Refleksjon(R, X, 50.0);
+            re = g.Re;
+            im = g.Im;
+        } else {
+            // SWR alone: the reflection's size, on the real axis. The impedance is not known.
+            if (!(r.A >= 1.0)) {
+                melding = "SWR " + Tall(r.A) + " ved " + Tall(r.F * enhet) + " MHz er under 1";
+                return false;
+            }
+            re = (r.A - 1.0) / (r.A + 1.0);
+        }
+        ut.push_back(Tall(r.F * enhet) + " " + Tall(re) + " " + Tall(im));
+    }
+    return SomEnport(fil, ut, rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", melding, !rx && !zfase);
+}
+
+bool LesAnnenKilde(TS1P& fil, const std::string& sti, TKildeart art, int porter, std::string& melding,
+                   TLesestyring* styring)
+{
+    fil.Filnavn = sti;
+    if (styring && styring->Avbryt)
+        return false;
+    fil.Stempel = Filstempel(sti);
+    std::string tekst;
+    switch (LesHeleFilen(sti, StorsteAnnenFil, tekst)) {
+    case THelFilLest::Lest: break;
+    case THelFilLest::Mangler: melding = "Filen finnes ikke"; return false;
+    case THelFilLest::ForStor: melding = "Filen er for stor til å leses (høyst 512 MB)"; return false;
+    case THelFilLest::Ulesbar: melding = "Filen kan ikke leses"; return false;
+    }
+    if (styring)
+        styring->Lest = static_cast<std::int64_t>(tekst.size()) * 2;
+    // A table named .txt may be a one-port Touchstone file all the same.
+    if (art == TKildeart::Tabell) {
+        const std::vector<std::string_view> linjer = Linjer(tekst);
+        for (const std::string_view l : linjer) {
+            const std::string_view t = Trimmet(l);
+            if (t.empty() || t.front() == '!')
+                continue;
+            if (t.front() == '#')
+                return SomEnport(fil, std::vector<std::string>(linjer.begin(), linjer.end()), "", melding);
+            break;
+        }
+    }
+    switch (art) {
+    case TKildeart::NPort: return TolkNPort(fil, tekst, porter, melding);
+    case TKildeart::Touchstone2: return TolkTouchstone2(fil, tekst, melding);
+    case TKildeart::Tabell: return TolkTabell(fil, tekst, melding);
+    case TKildeart::S1P: break;
+    }
+    melding = "ukjent filtype";
+    return false;
+}
