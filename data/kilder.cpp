@@ -183,6 +183,18 @@ struct TNportleser {
 
 std::string Nportkilde(int porter) { return "S11 fra " + std::to_string(porter) + "-port-fil"; }
 
+// A "[Version]" line before the data: a Touchstone 2.0 file whatever its name.
+bool ErTouchstone2(std::string_view tekst)
+{
+    for (const std::string_view l : Linjer(tekst)) {
+        const std::string_view t = Trimmet(l);
+        if (t.empty() || t.front() == '!' || t.front() == '#')
+            continue;
+        return Liten(t.substr(0, 9)) == "[version]";
+    }
+    return false;
+}
+
 } // namespace
 
 TKildeart Kildeart(std::string_view sti, int& porter)
@@ -487,10 +499,12 @@ bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
         const std::string_view l = Trimmet(linjer[i]);
         if (ErKommentar(l))
             continue;
-        const std::vector<std::string_view> f = Felter(l, skille);
-        const int trenger = std::max({fk, rx ? std::max(rk, xk) : -1, zfase && !rx ? std::max(zk, vk) : -1,
-                                      !rx && !zfase ? sk : -1});
-        if (static_cast<int>(f.size()) <= trenger) {
+        std::vector<std::string_view> f = Felter(l, skille);
+        // A separator at the row's end is no field; any other count than the header's is a row
+        // cut short or split by a decimal comma.
+        while (f.size() > navn.size() && f.back().empty())
+            f.pop_back();
+        if (f.size() != navn.size()) {
             const char* tegn = skille == ';' ? "semikolon" : skille == '\t' ? "tabulator" : skille == ',' ? "komma" : "mellomrom";
             melding = Linje(i) + ": " + std::to_string(f.size()) + " felt der overskriften har " +
                       std::to_string(navn.size()) + " (skilt med " + tegn + ")";
@@ -571,6 +585,16 @@ bool LesAnnenKilde(TS1P& fil, const std::string& sti, TKildeart art, int porter,
                 return SomEnport(fil, std::vector<std::string>(linjer.begin(), linjer.end()), "", melding);
             break;
         }
+    }
+    // Touchstone 2.0 may keep the names of version 1.
+    if (art == TKildeart::NPort && ErTouchstone2(tekst)) {
+        if (!TolkTouchstone2(fil, tekst, melding))
+            return false;
+        if (fil.Leseinfo.Kilde != Nportkilde(porter) + " (Touchstone 2.0)") {
+            melding = "[Number of Ports] stemmer ikke med filendelsen .s" + std::to_string(porter) + "p";
+            return false;
+        }
+        return true;
     }
     switch (art) {
     case TKildeart::NPort: return TolkNPort(fil, tekst, porter, melding);

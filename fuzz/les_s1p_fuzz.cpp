@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds arbitrary bytes to the reader as a file and checks what every read promises:
+// Feeds arbitrary bytes to the reader as a file, and to the readers of the other shapes, and checks
+// what every read promises:
 // success means at least three finite points in ascending order with SWR ≥ 1; failure means a
 // message. A second read in 7-byte blocks must give the same result, line ends across block
 // edges included.
+#include "data/kilder.h"
 #include "data/lesefil.h"
 #include "data/s1pdata.h"
 
@@ -37,19 +39,10 @@ void Krev(bool vilkaar, const char* hva)
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// What every read promises: on success at least three finite points in ascending order with
+// SWR ≥ 1 and no message; on failure a message.
+void Sjekk(const TS1P& fil, bool ok, const std::string& melding)
 {
-    std::FILE* f = std::fopen(Filsti().c_str(), "wb");
-    Krev(f != nullptr, "temporary file");
-    if (size > 0)
-        std::fwrite(data, 1, size, f);
-    std::fclose(f);
-
-    TS1P fil;
-    std::string melding;
-    const bool ok = fil.LesS1P(Filsti(), melding);
     if (ok) {
         Krev(melding.empty(), "no message on success");
         Krev(fil.AntallPunkter() >= 3, "at least three points");
@@ -63,6 +56,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } else {
         Krev(!melding.empty(), "a message on failure");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* f = std::fopen(Filsti().c_str(), "wb");
+    Krev(f != nullptr, "temporary file");
+    if (size > 0)
+        std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    TS1P fil;
+    std::string melding;
+    const bool ok = fil.LesS1P(Filsti(), melding);
+    Sjekk(fil, ok, melding);
+    // The same bytes as every other shape the reader takes.
+    const std::string_view tekst(reinterpret_cast<const char*>(data), size);
+    for (int art = 0; art < 4; ++art) {
+        TS1P annen;
+        std::string m;
+        const bool lest = art == 0   ? TolkTabell(annen, tekst, m)
+                          : art == 1 ? TolkTouchstone2(annen, tekst, m)
+                                     : TolkNPort(annen, tekst, art, m);
+        Sjekk(annen, lest, m);
     }
 
     TS1P smaaBlokker;

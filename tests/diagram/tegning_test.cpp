@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/diagramlag.h"
 #include "diagram/kurve.h"
+#include "data/kilder.h"
 #include "diagram/lerret.h"
 #include "diagram/maler.h"
 #include "diagram/tabellstil.h"
@@ -676,6 +677,32 @@ TEST(Tegning, KurverRettIBildetGirSammePiksler)
                 EXPECT_TRUE(mal(true) == mal(false))
                     << static_cast<int>(type) << " " << baand << " " << format;
             }
+}
+
+} // namespace
+
+namespace {
+
+// A file of SWR alone is drawn in the SWR view; the impedance and Smith views leave it out and
+// say why in its legend line.
+TEST(Tegning, SWRAleneIImpedansOgSmith)
+{
+    TFilListe filer;
+    filer.push_back(std::make_unique<TS1P>());
+    std::string melding;
+    ASSERT_TRUE(TolkTabell(*filer.back(), "Freq;SWR\n5;3\n7;1,2\n9;3\n", melding)) << melding;
+    filer.back()->Filnavn = "/m/enkel.csv";
+    filer.push_back(Flat("/m/flat.s1p", 0.2));
+    const TDiagramData d{filer, nullptr, nullptr, true, {}, false};
+    for (const TDiagramtype type : {TDiagramtype::Impedans, TDiagramtype::Smith}) {
+        TVisning v;
+        v.Type = type;
+        const std::vector<Tekst> t = TeksterFra(v, d);
+        EXPECT_TRUE(HarTekst(t, QStringLiteral("enkel   ingen impedans i denne filen"))) << static_cast<int>(type);
+    }
+    TVisning swr;
+    const std::vector<Tekst> t = TeksterFra(swr, d);
+    EXPECT_TRUE(HarTekst(t, QStringLiteral("enkel"))) << "an ordinary line in the SWR view";
 }
 
 } // namespace

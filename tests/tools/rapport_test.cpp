@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <cstdio>
 #include <sstream>
 #include <sys/stat.h>
@@ -877,6 +878,45 @@ TEST(RapportBaandplan, ToMeterIVHFPlanenOgEgnePlanfiler)
               std::string::npos)
         << planer.Ut;
     EXPECT_EQ(Del(planer.Ut, '\n').size(), InnebygdePlaner().size() + 1);
+}
+
+} // namespace
+
+namespace {
+
+// A two-port file whose S11 is a real one-port measurement's gives the very same table and CSV;
+// a file of another shape that cannot be read is reported, and the rest are kept.
+TEST(RapportKilder, S2PSomEnS1PGirSammeTabellOgCSV)
+{
+    MidlertidigMappe mappe;
+    const std::string s1p = KURVELO_FIXTURES "/real/NanoVNA-Saver__nanovna-saver__bug_455.s1p";
+    const std::string s2p = mappe.Sti("NanoVNA-Saver__nanovna-saver__bug_455.s2p").string(); // the same name
+    std::ifstream inn(s1p);
+    std::ofstream ut(s2p);
+    for (std::string l; std::getline(inn, l);) {
+        const std::size_t start = l.find_first_not_of(" \t");
+        const bool data = start != std::string::npos && l[start] != '!' && l[start] != '#';
+        ut << l << (data ? " 0.1 0.2 0.3 0.4 0.5 0.6" : "") << "\n";
+    }
+    ut.close();
+    const auto uten = [](std::string s, const std::string& sti) {
+        for (std::size_t i; (i = s.find(sti)) != std::string::npos;)
+            s.replace(i, sti.size(), "FIL");
+        return s;
+    };
+    const Kjoring a = Kjor(s1p + " --baandbredde"), b = Kjor(s2p + " --baandbredde");
+    ASSERT_EQ(b.Status, 0) << b.Feil;
+    EXPECT_EQ(a.Ut, b.Ut);
+    const Kjoring ca = Kjor("--csv " + s1p), cb = Kjor("--csv " + s2p);
+    EXPECT_EQ(uten(ca.Ut, s1p), uten(cb.Ut, s2p));
+    EXPECT_GT(Del(cb.Ut, '\n').size(), 5u);
+
+    const std::string tabell = mappe.Sti("analysator.csv").string();
+    std::ofstream(tabell) << "Freq(MHz);R;X\n7,0;50;0\n7,1;50\n";
+    const Kjoring blandet = Kjor(s1p + " '" + tabell + "' " + s2p + " --csv");
+    EXPECT_EQ(blandet.Status, 1);
+    EXPECT_EQ(blandet.Feil, "Kunne ikke lese analysator.csv:\nlinje 3: 2 felt der overskriften har 3 (skilt med semikolon)\n");
+    EXPECT_EQ(Del(blandet.Ut, '\n').size(), 1u + 2u * HFPlan()->Antall() + 1u) << "both good files are reported";
 }
 
 } // namespace

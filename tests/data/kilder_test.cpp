@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measurements in other shapes: S11 of multi-port Touchstone files, Touchstone 2.0, and the tables
+// antenna analysers export, each against the one-port measurement it stands for; and every
+// malformed shape with the message that names its line.
+#include "data/kilder.h"
+#include "data/klipprad.h"
+#include "data/matekabel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+TS1P Enport(const std::string& tekst)
+{
+    TS1P f;
+    std::vector<std::string> linjer;
+    std::istringstream inn(tekst);
+    for (std::string l; std::getline(inn, l);)
+        linjer.push_back(l);
+    std::string melding;
+    EXPECT_TRUE(f.LesLinjer(linjer, melding)) << melding;
+    return f;
+}
+
+const char* const S1P = "! 2024-05-01 12:30\n# MHz S RI R 50\n7.0 0.5 -0.1\n7.1 0.1 0.05\n7.2 0.45 0.2\n";
+
+TEST(Kilder, FilendelseneSierHvaFilenEr)
+{
+    struct Tilfelle {
+        const char* Sti;
+        TKildeart Art;
+        int Porter;
+    };
+    for (const Tilfelle& t : {Tilfelle{"/m/a.s1p", TKildeart::S1P, 1}, {"/m/a.S2P", TKildeart::NPort, 2},
+                              {"a.s3p", TKildeart::NPort, 3}, {"a.s4p", TKildeart::NPort, 4},
+                              {"a.s5p", TKildeart::S1P, 1}, {"a.ts", TKildeart::Touchstone2, 1},
+                              {"a.CSV", TKildeart::Tabell, 1}, {"a.txt", TKildeart::Tabell, 1},
+                              {"/m.s2p/a", TKildeart::S1P, 1}, {"uten", TKildeart::S1P, 1}}) {
+        int porter = 0;
+        EXPECT_EQ(Kildeart(t.Sti, porter), t.Art) << t.Sti;
+        EXPECT_EQ(porter, t.Porter) << t.Sti;
+    }
+}
+
+// S11 of a two-, three- and four-port file, and of Touchstone 2.0, is the one-port file's to the
+// last bit: the numbers are the file's own words.
+TEST(Kilder, S11FraFlerportfilerOgTouchstone2ErEnportfilensPunkter)
+{
+    const TS1P fasit = Enport(S1P);
+    struct Tilfelle {
+        const char* Navn;
+        std::string Tekst;
+        int Porter; // 0: Touchstone 2.0
+        const char* Kilde;
+    };
+    const Tilfelle tilfeller[] = {
+        {"2-port with noise data", "! 2024-05-01 12:30\n# MHz S RI R 50\n"
+                                   "7.0 0.5 -0.1 1 2 3 4 5 6 ! S11 S21 S12 S22\n7.1 0.1 0.05 1 2 3 4 5 6\n"
+                                   "7.2 0.45 0.2 1 2 3 4 5 6\n! noise\n7.0 1.5 0.5 10 0.3\n7.1 1.6 0.5 10 0.3\n",
+         2, "S11 fra 2-port-fil"},
+        {"3-port, a row per line", "! 2024-05-01 12:30\n# MHz S RI R 50\n"
+                                   "7.0 0.5 -0.1 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n"
+                                   "7.1 0.1 0.05 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n"
+                                   "7.2 0.45 0.2 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n",
+         3, "S11 fra 3-port-fil"},
+        {"4-port", [] {
+             std::string t = "! 2024-05-01 12:30\n# MHz S RI R 50\n";
+             for (const char* s11 : {"7.0 0.5 -0.1", "7.1 0.1 0.05", "7.2 0.45 0.2"})
+                 t += std::string(s11) + " 0 0 0 0 0 0\n" + std::string(3, ' ') + "0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n";
+             return t;
+         }(), 4, "S11 fra 4-port-fil"},
+        {"Touchstone 2.0, one port", "! 2024-05-01 12:30\n[Version] 2.0\n# MHz S RI R 75\n[Number of Ports] 1\n"
+                                     "[Number of Frequencies] 3\n[Reference] 50\n[Begin Information]\nanything\n"
+                                     "[End Information]\n[Network Data]\n7.0 0.5 -0.1\n7.1 0.1\n0.05\n7.2 0.45 0.2\n[End]\n",
+         0, "Touchstone 2.0"},
+        {"Touchstone 2.0, two ports", "! 2024-05-01 12:30\n[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n"
+                                      "[Two-Port Data Order] 12_21\n[Number of Frequencies] 3\n[Network Data]\n"
+                                      "7.0 0.5 -0.1 1 2 3 4 5 6\n7.1 0.1 0.05 1 2 3 4 5 6\n7.2 0.45 0.2 1 2 3 4 5 6\n"
+                                      "[Noise Data]\n7.0 1.5 0.5 10 0.3\n[End]\n",
+         0, "S11 fra 2-port-fil (Touchstone 2.0)"},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TS1P f;
+        std::string melding;
+        const bool ok = t.Porter ? TolkNPort(f, t.Tekst, t.Porter, melding) : TolkTouchstone2(f, t.Tekst, melding);
+        ASSERT_TRUE(ok) << melding;
+        EXPECT_EQ(f.Punkter, fasit.Punkter);
+        EXPECT_EQ(f.Referanse, 50.0) << "[Reference] over the option line";
+        EXPECT_EQ(f.Kommentartid, fasit.Kommentartid);
+        EXPECT_EQ(f.Leseinfo.Kilde, t.Kilde);
+        EXPECT_TRUE(HarImpedans(f));
+    }
+}
+
+TEST(Kilder, AnalysatortabellerMedHverSinSkilleOgDesimal)
+{
+    // The points of the one-port file as R and X, |Z| and phase, and SWR.
+    const TS1P fasit = Enport(S1P);
+    // Each row's columns as the table writes them, joined by its separator.
+    const auto tabell = [&](const char* hode, char skille, bool komma,
+                            const std::function<std::vector<double>(const TPunkt&)>& kolonner) {
+        std::string t = hode;
+        for (const TPunkt& p : fasit.Punkter) {
+            std::string r;
+            for (const double v : kolonner(p)) {
+                char b[40];
+                std::snprintf(b, sizeof b, "%.12g", v);
+                r += (r.empty() ? "" : std::string(1, skille)) + b;
+            }
+            if (komma)
+                for (char& c : r)
+                    if (c == '.')
+                        c = ',';
+            t += r + "\n";
+        }
+        return t;
+    };
+    const double grad = 180.0 / std::acos(-1.0);
+    struct Tilfelle {
+        const char* Navn;
+        std::string Tekst;
+        const char* Kilde;
+        bool Impedans;
+    };
+    const Tilfelle tilfeller[] = {
+        {"semicolons, decimal comma, Norwegian",
+         tabell("# fra analysatoren\nFrekvens (MHz);R (Ω);X (Ω);SWR\n", ';', true,
+                [](const TPunkt& p) { return std::vector<double>{p.FrekvMHz, p.R, p.X, p.SWR}; }),
+         "R/X-tabell", true},
+        {"commas, Hz, quoted", tabell("\"Freq(Hz)\",\"Rs\",\"Xs\"\n", ',', false,
+                                      [](const TPunkt& p) { return std::vector<double>{p.FrekvMHz * 1e6, p.R, p.X}; }),
+         "R/X-tabell", true},
+        {"tabs, |Z| and phase", tabell("Frequency [MHz]\t|Z|\tPhase (deg)\n", '\t', true,
+                                       [&](const TPunkt& p) {
+                                           return std::vector<double>{p.FrekvMHz, std::hypot(p.R, p.X),
+                                                                      std::atan2(p.X, p.R) * grad};
+                                       }),
+         "|Z|/fase-tabell", true},
+        {"blanks, SWR alone", tabell("freq_mhz  vswr\n", ' ', false,
+                                     [](const TPunkt& p) { return std::vector<double>{p.FrekvMHz, p.SWR}; }),
+         "SWR-tabell", false},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TS1P f;
+        std::string melding;
+        ASSERT_TRUE(TolkTabell(f, t.Tekst, melding)) << melding << "\n" << t.Tekst;
+        ASSERT_EQ(f.AntallPunkter(), 3);
+        EXPECT_EQ(f.Leseinfo.Kilde, t.Kilde);
+        EXPECT_EQ(HarImpedans(f), t.Impedans);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(f.Punkter[i].FrekvMHz, fasit.Punkter[i].FrekvMHz, 1e-9);
+            EXPECT_NEAR(f.Punkter[i].SWR, fasit.Punkter[i].SWR, 1e-9);
+            if (t.Impedans) {
+                EXPECT_NEAR(f.Punkter[i].R, fasit.Punkter[i].R, 1e-8);
+                EXPECT_NEAR(f.Punkter[i].X, fasit.Punkter[i].X, 1e-8);
+            }
+        }
+    }
+}
+
+TEST(Kilder, HverFeilformSiesMedLinjen)
+{
+    struct Tilfelle {
+        const char* Navn;
+        int Art; // 0 table, 2–4 ports, 5 Touchstone 2.0
+        const char* Tekst;
+        const char* Melding;
+    };
+    const Tilfelle tilfeller[] = {
+        {"a header only", 0, "Freq;R;X\n", "linje 1 («Freq;R;X»): tabellen har bare overskriften, ingen rader"},
+        {"no table", 0, "\n# bare kommentar\n", "filen har ingen tabell (ingen overskrift med kolonnenavn)"},
+        {"no frequency", 0, "Foo;R;X\n1;2;3\n", "linje 1 («Foo;R;X»): fant ingen frekvenskolonne (Freq, Frequency, Frekvens)"},
+        {"R without X", 0, "Freq;R;Z\n7;50;50\n", "linje 1 («Freq;R;Z»): fant ikke R og X, |Z| og fase, eller SWR"},
+        {"a missing column", 0, "Freq;R;X\n7,0;50;0\n7,1;50\n", "linje 3: 2 felt der overskriften har 3 (skilt med semikolon)"},
+        {"mixed separators", 0, "Freq;R;X\n7,0;50;0\n7,1,50,0\n", "linje 3: 1 felt der overskriften har 3 (skilt med semikolon)"},
+        {"a word for a number", 0, "Freq,SWR\n7.0,1.5\n7.1,høy\n", "linje 3: «høy» i kolonnen «SWR» er ikke et tall"},
+        {"decimal comma with comma separators", 0, "Freq,SWR\n7,0,1,5\n",
+         "linje 2: 4 felt der overskriften har 2 (skilt med komma)"},
+        {"a separator at the end is fine, a field more is not", 0, "Freq;SWR\n7,0;1,5;\n7,1;1,5;2\n",
+         "linje 3: 3 felt der overskriften har 2 (skilt med semikolon)"},
+        {"SWR below 1", 0, "Freq;SWR\n7;0,9\n", "SWR 0.9 ved 7 MHz er under 1"},
+        {"a one-port file named .s2p", 2, "# MHz S RI R 50\n7.0 0.5 -0.1\n",
+         "linje 2: ventet 9 tall for en fil med 2 porter, fant 3 (stemmer filendelsen med antall porter?)"},
+        {"a 2-port file named .s3p", 3, "# MHz S RI R 50\n7.0 0.5 -0.1 1 2 3 4 5 6\n",
+         "linje 2: ventet 7 tall for en fil med 3 porter, fant 9 (stemmer filendelsen med antall porter?)"},
+        {"a 3-port record cut short", 3, "# MHz S RI R 50\n7.0 0.5 -0.1 1 1 1 1\n1 1 1 1 1 1\n",
+         "linje 2: posten slutter etter 13 av 19 tall"},
+        {"a word in the other parameters", 2, "# MHz S RI R 50\n7.0 0.5 -0.1 1 2 x 4 5 6\n",
+         "linje 2: «x» er ikke et tall"},
+        {"Y parameters", 2, "# MHz Y RI R 50\n7.0 0.5 -0.1 1 2 3 4 5 6\n", "Bare S-parametre støttes (filen har Y)"},
+        {"count against the data", 5, "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 3\n"
+                                      "[Network Data]\n7.0 0.5 -0.1\n7.1 0.1 0.05\n",
+         "[Number of Frequencies] sier 3, men dataene har 2"},
+        {"no version", 5, "# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n7.0 0.5 -0.1\n",
+         "ikke en Touchstone 2.0-fil: [Version] 2.0 mangler"},
+        {"ports beyond four", 5, "[Version] 2.0\n[Number of Ports] 8\n", "linje 2: [Number of Ports] må være fra 1 til 4"},
+        {"data before its keyword", 5, "[Version] 2.0\n# MHz S RI R 50\n7.0 0.5 -0.1\n", "linje 3: data før [Network Data]"},
+        {"a half matrix", 5, "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Matrix Format] Lower\n",
+         "linje 4: bare [Matrix Format] Full kan leses"},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TS1P f;
+        std::string melding;
+        const bool ok = t.Art == 0   ? TolkTabell(f, t.Tekst, melding)
+                        : t.Art == 5 ? TolkTouchstone2(f, t.Tekst, melding)
+                                     : TolkNPort(f, t.Tekst, t.Art, melding);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(melding, t.Melding);
+    }
+}
+
+// SWR alone: dips, widths and the advice work; no resonance, no reactance's verdict, no feedline.
+TEST(Kilder, SWRAleneHarIngenImpedans)
+{
+    std::string t = "Frequency (MHz);SWR\n";
+    for (int i = 0; i <= 100; ++i) {
+        const double f = 6.5 + 0.01 * i;
+        t += std::to_string(f) + ";" + std::to_string(1.2 + 40.0 * (f - 7.05) * (f - 7.05)) + "\n";
+    }
+    for (char& c : t)
+        if (c == '.')
+            c = ',';
+    TS1P f;
+    std::string melding;
+    ASSERT_TRUE(TolkTabell(f, t, melding)) << melding;
+    ASSERT_FALSE(HarImpedans(f));
+    const TBaandplan& hf = *HFPlan();
+    const TDipp d = DippIBaand(f, hf, 2);
+    ASSERT_TRUE(d.Funnet);
+    EXPECT_NEAR(d.FrekvMHz, 7.05, 0.005);
+    EXPECT_NEAR(d.SWR, 1.2, 0.005);
+    EXPECT_TRUE(Baandbredde(f, hf, 2, 2.0).Finnes);
+    EXPECT_FALSE(Resonans(f, hf, 2).Funnet);
+    const TKlipprad r = Klipprad(f, hf, 2, 7.1, 20.0);
+    EXPECT_TRUE(r.Finnes());
+    EXPECT_EQ(r.XSier, TXSier::Ingenting);
+    TMatekabel kabel;
+    kabel.Modell = Modell(*FinnKabeltype("RG-213"), 10.0);
+    const TKorrigert k = f.SettMatekabel(std::make_shared<TMatekabel>(kabel));
+    EXPECT_FALSE(k.Ok);
+    EXPECT_TRUE(k.UtenImpedans);
+    EXPECT_FALSE(f.Valg.Matekabel);
+}
+
+} // namespace
