@@ -291,11 +291,23 @@ bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
             frekvenser = n;
         } else if (nokkel == "reference") {
             double r = 0.0;
-            if (verdi.empty() || !LesTall(verdi[0], r) || !(r > 0.0)) {
+            // The references may stand on the lines after the keyword.
+            std::vector<std::string_view> neste = verdi;
+            for (std::size_t j = i + 1; neste.empty() && j < linjer.size(); ++j) {
+                const std::string_view t = Trimmet(linjer[j].substr(0, linjer[j].find('!')));
+                if (t.empty())
+                    continue;
+                if (t.front() != '[' && t.front() != '#') {
+                    neste = Ord(t);
+                    i = j;
+                }
+                break;
+            }
+            if (neste.empty() || !LesTall(neste[0], r) || !(r > 0.0)) {
                 melding = Linje(i) + ": [Reference] må være en motstand over null (ohm)";
                 return false;
             }
-            referanse = std::string(verdi[0]);
+            referanse = std::string(neste[0]);
         } else if (nokkel == "matrix format") {
             if (verdi.empty() || (Liten(verdi[0]) != "full" && porter > 1)) {
                 melding = Linje(i) + ": bare [Matrix Format] Full kan leses";

@@ -250,4 +250,34 @@ TEST(Kilder, SWRAleneHarIngenImpedans)
     EXPECT_FALSE(f.Valg.Matekabel);
 }
 
+// Real files of the Touchstone examples: a two-port matrix on a line, a four-port row by row
+// with comments at the line ends; S11 as scikit-rf reads it (|S11| 0.4108… and 0.60 → SWR 2.3947
+// and 4), and a Touchstone 2.0 file with its references on the line after the keyword.
+TEST(Kilder, EkteFlerportfiler)
+{
+    struct Tilfelle {
+        const char* Fil;
+        std::vector<double> MHz, SWR;
+    };
+    for (const Tilfelle& t : {Tilfelle{"scikit-rf__scikit-rf__ts_ex_13.s2p", {1000, 2000, 10000}, {2.39474, 2.74386, 2.82912}},
+                              Tilfelle{"scikit-rf__scikit-rf__ts_ex_14.s4p", {5000, 6000, 7000}, {4.0, 3.65116, 3.0}}}) {
+        TS1P f;
+        std::string melding;
+        ASSERT_TRUE(f.LesS1P(std::string(KURVELO_FIXTURES) + "/real/" + t.Fil, melding)) << t.Fil << ": " << melding;
+        ASSERT_EQ(f.AntallPunkter(), 3) << t.Fil;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(f.Punkter[i].FrekvMHz, t.MHz[i]) << t.Fil;
+            EXPECT_NEAR(f.Punkter[i].SWR, t.SWR[i], 1e-5) << t.Fil;
+        }
+        EXPECT_TRUE(f.Stempel.Finnes) << "the file as read, for following it";
+    }
+    TS1P f;
+    std::string melding;
+    ASSERT_TRUE(TolkTouchstone2(f, "[Version] 2.0\n# GHz S MA R 50\n[Number of Ports] 1\n[Reference]\n75\n"
+                                   "[Number of Frequencies] 3\n[Network Data]\n1 0.2 0\n2 0.2 0\n3 0.2 0\n[End]",
+                                melding))
+        << melding;
+    EXPECT_EQ(f.Referanse, 75.0);
+}
+
 } // namespace
