@@ -2,6 +2,7 @@
 #include "analysator/protokoll.h"
 
 #include "data/maaletid.h"
+#include "data/ascii.h"
 #include "data/tall.h"
 
 #include <algorithm>
@@ -11,21 +12,7 @@
 
 namespace {
 
-std::vector<std::string_view> Ord(std::string_view s)
-{
-    std::vector<std::string_view> ord;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r'))
-            ++i;
-        const std::size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r')
-            ++i;
-        if (i > start)
-            ord.push_back(s.substr(start, i - start));
-    }
-    return ord;
-}
+std::vector<std::string_view> Ord(std::string_view s) { return BlankskilteOrd(s); }
 
 // A number with "." or "," as its decimal sign.
 bool Desimaltall(std::string_view ord, double& v)

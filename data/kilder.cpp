@@ -2,6 +2,7 @@
 #include "data/kilder.h"
 
 #include "data/skrivfil.h"
+#include "data/ascii.h"
 #include "data/tall.h"
 
 #include <algorithm>
@@ -46,21 +47,7 @@ std::vector<std::string_view> Linjer(std::string_view tekst)
     return l;
 }
 
-std::vector<std::string_view> Ord(std::string_view s)
-{
-    std::vector<std::string_view> ord;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r'))
-            ++i;
-        const std::size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r')
-            ++i;
-        if (i > start)
-            ord.push_back(s.substr(start, i - start));
-    }
-    return ord;
-}
+std::vector<std::string_view> Ord(std::string_view s) { return BlankskilteOrd(s); }
 
 std::string Linje(std::size_t nr) { return "linje " + std::to_string(nr + 1); }
 
