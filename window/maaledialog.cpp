@@ -52,6 +52,7 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
     auto* portrad = new QHBoxLayout;
     port_ = new QComboBox(this);
     port_->setEditable(true);
+    port_->setInsertPolicy(QComboBox::NoInsert); // a typed port is used as typed, not listed
     port_->setMinimumWidth(320);
     auto* oppdater = new QPushButton(QStringLiteral("Oppdater"), this);
     connect(oppdater, &QPushButton::clicked, this, &TMaaledialog::FyllPorter);
@@ -270,7 +271,8 @@ void TMaaledialog::Start(bool gjenta)
         return;
     }
     // A listed port by its path; a typed one as typed.
-    const bool listet = port_->currentIndex() >= 0 && port_->currentText() == port_->itemText(port_->currentIndex());
+    const bool listet = port_->currentIndex() >= 0 && port_->currentText() == port_->itemText(port_->currentIndex()) &&
+                        !port_->currentData().toString().isEmpty();
     const QString port = listet ? port_->currentData().toString() : port_->currentText().trimmed();
     if (port.isEmpty()) {
         Meld(QStringLiteral("Velg eller skriv porten analysatoren er koblet til."), true);

@@ -235,6 +235,29 @@ sleep 0.3
 vent_paa 10 markert || { skjerm; feil "40 m ble ikke valgt i den nye båndplanen"; }
 xdotool windowfocus --sync "$vindu"
 
+# "Mål..." with real keys against a stand-in analyser on a pseudo-terminal: Ctrl+Shift+M, the
+# port typed, seven Tabs to the folder (port, its refresh button, range, from, to, points, mean),
+# the folder typed, Enter for "Mål"; the sweep is saved there under its time and added to the list.
+python3 "$(dirname "$0")/falsk_nanovna.py" > "$arbeid/port" &
+vna=$!
+trap 'kill -9 "${pid:-0}" "${vna:-0}" 2>/dev/null || true; rm -rf "$arbeid"' EXIT
+mkdir "$arbeid/maalinger"
+vent_paa 10 test -s "$arbeid/port" || feil "den stand-in analysatoren startet ikke"
+xdotool key ctrl+shift+m
+maaledialog() { xdotool search --name "^Mål med analysator$" 2>/dev/null | head -n 1; }
+maal_apen() { [ -n "$(maaledialog)" ]; }
+vent_paa 10 maal_apen || feil "Ctrl+Shift+M åpnet ikke «Mål...»"
+xdotool windowfocus --sync "$(maaledialog)"
+xdotool key ctrl+a; xdotool type "$(head -n 1 "$arbeid/port")"
+for _ in $(seq 1 7); do xdotool key Tab; done
+xdotool key ctrl+a; xdotool type "$arbeid/maalinger"
+xdotool key Return
+lagret() { compgen -G "$arbeid/maalinger/Kurvelo_*.s1p" > /dev/null; }
+vent_paa 20 lagret || { skjerm; feil "«Mål» lagret ikke noe sveip"; }
+grep -q "^! Board: NanoVNA-H (stand-in)" "$arbeid"/maalinger/Kurvelo_*.s1p || feil "sveipet mangler analysatorens info"
+xdotool key Escape # closes the dialog
+xdotool windowfocus --sync "$vindu"
+
 # Bounds of the user's own choosing, saved at the end instead of the defaults. The window has
 # taken them in once it has painted its plot at the new place and size: the frame's left and
 # right edges lie 56 and 18 pixels inside the window.
@@ -257,6 +280,7 @@ ini="$arbeid/kurvelo.ini"
 cat "$ini"
 grep -qxF "Fil1 = $fil1" "$ini" || feil "Fil1 mangler"
 grep -qxF "Fil2 = $fil2" "$ini" || feil "Fil2 mangler"
+grep -qE "^Fil3 = $arbeid/maalinger/Kurvelo_[0-9]{8}_[0-9]{6}\.s1p$" "$ini" || feil "det målte sveipet mangler i listen"
 grep -q "^Baand = " "$ini" && feil "et båndnummer lagret for en annen plan enn standardplanen"
 for linje in "Baandplan = HF med 160 m" "Baandnavn = 40 m" "Venstre = 31" "Topp = 21" "Bredde = 1210" "Hoyde = 770" "Kabel1 = 5,0.66,0@10"; do
   grep -qxF "$linje" "$ini" || feil "$linje mangler"
