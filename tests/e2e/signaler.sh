@@ -24,8 +24,8 @@ fanger() { # pid, signalnummer
 }
 
 # The settings file lives beside the program, so it runs from a copy. One copy for all rounds:
-# writing over it again can fail with "Text file busy" while the kernel still holds the ended
-# process's image (something reading its /proc entry keeps it a moment longer).
+# writing over the copy a round just ran failed once with "Text file busy" on a loaded machine,
+# the ended process's image still held a moment.
 cp "$program" "$arbeid/kurvelo"
 for signal in TERM INT HUP QUIT; do
   nummer=$(kill -l "$signal")
