@@ -184,21 +184,30 @@ void TMaaledialog::Spor(int rad, const std::string& sti)
     TMaaleoppdrag o;
     o.Port = sti;
     o.BareOpphav = true;
+    // Each question's answer goes beside its own port.
     QObject* vekker = vekker_.get();
-    prober_.push_back(std::make_unique<TMaalejobb>(o, tilgang_.Aapne, [this, vekker, rad, sti] {
-        QMetaObject::invokeMethod(vekker, [this, rad, sti] {
-            for (auto& p : prober_)
-                for (TMaalesvar& svar : p->Hent())
-                    if (svar.Ok && rad < port_->count() && port_->itemData(rad).toString() == Q(sti)) {
-                        QString om = Q(svar.Opphav.Versjon);
-                        for (const std::string& l : svar.Opphav.Info)
-                            if (l.rfind("Board:", 0) == 0)
-                                om = Q(l.substr(6)).trimmed() + QStringLiteral(", ") + om;
-                        if (!om.isEmpty())
-                            port_->setItemText(rad, port_->itemText(rad) + QStringLiteral(" – ") + om);
-                    }
+    auto jobb = std::make_shared<TMaalejobb*>(nullptr);
+    prober_.push_back(std::make_unique<TMaalejobb>(o, tilgang_.Aapne, [this, vekker, rad, sti, jobb] {
+        QMetaObject::invokeMethod(vekker, [this, rad, sti, jobb] {
+            // A question let go since (a new list, a sweep begun) has nothing more to say.
+            const auto her = std::find_if(prober_.begin(), prober_.end(), [&](const auto& p) { return p.get() == *jobb; });
+            if (her != prober_.end())
+                for (TMaalesvar& svar : (*her)->Hent())
+                    if (svar.Ok && rad < port_->count() && port_->itemData(rad).toString() == Q(sti))
+                        VisOpphav(rad, svar.Opphav);
         }, Qt::QueuedConnection);
     }, tilgang_.Frister));
+    *jobb = prober_.back().get();
+}
+
+void TMaaledialog::VisOpphav(int rad, const TOpphav& opphav)
+{
+    QString om = Q(opphav.Versjon);
+    for (const std::string& l : opphav.Info)
+        if (l.rfind("Board:", 0) == 0)
+            om = Q(l.substr(6)).trimmed() + QStringLiteral(", ") + om;
+    if (!om.isEmpty())
+        port_->setItemText(rad, port_->itemText(rad) + QStringLiteral(" – ") + om);
 }
 
 void TMaaledialog::FyllOmraader()

@@ -51,6 +51,7 @@ signals:
 private:
     void FyllPorter();
     void Spor(int rad, const std::string& sti);
+    void VisOpphav(int rad, const TOpphav& opphav);
     void VisOmraadet();
     void Start(bool gjenta);
     void Stopp();
