@@ -198,7 +198,13 @@ void SkrivValg(TIniFil& ini, const TLagredeValg& valg)
     ini.FjernSeksjon(FilSeksjon); // written anew, at the end
     std::apply([&](const auto&... nokkel) {
         const auto skriv = [&](const auto& n) {
-            if (const auto tekst = Tekst(valg.*n.Verdi))
+            const auto tekst = Tekst(valg.*n.Verdi);
+            // The plan and band empty (the default plan, the whole plan) only clear a line there
+            // is: a file that never had one gets none.
+            const bool tomtValg = std::string_view(n.Navn) == "Baandplan" || std::string_view(n.Navn) == "Baandnavn";
+            if (tekst && tomtValg && tekst->empty() && !ini.Verdi(n.Seksjon, n.Navn))
+                return;
+            if (tekst)
                 ini.Sett(n.Seksjon, n.Navn, *tekst);
         };
         (skriv(nokkel), ...);

@@ -27,9 +27,10 @@ struct TLagredeValg {
     bool VisBaandbredde = false;
     int Diagramtype = 0;
     std::optional<int> Baand; // written for a band or the whole HF range, not for a free range
-    // The plan by name, written for another than the default; the band and the advice's band by
-    // name, which a changed plan cannot turn into another band (Baand and Klippbaand count in
-    // the default plan, as older versions read them).
+    // The plan by name, empty for the default; the band and the advice's band by name, which a
+    // changed plan cannot turn into another band (Baand and Klippbaand count in the default plan,
+    // as older versions read them). The band is empty for the whole plan and not written for a
+    // free range. An empty value is written only over a line that is there.
     std::optional<std::string> Baandplan;
     std::optional<std::string> Baandnavn;
     std::optional<std::string> Klippbaandnavn;

@@ -10,7 +10,6 @@
 #include "tekst/filliste.h"
 #include "tekst/baandplanfil.h"
 #include "tekst/inifil.h"
-#include "tekst/trygg.h"
 #include "tekst/lagredevalg.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
@@ -213,7 +212,7 @@ std::vector<std::string> TMainForm::LesEgnePlaner()
 void TMainForm::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string>& meldinger)
 {
     bool falt = false;
-    if (valg.Baandplan) {
+    if (valg.Baandplan && !valg.Baandplan->empty()) {
         const auto& planer = Tilstand.Planer();
         const auto p = std::find_if(planer.begin(), planer.end(),
                                     [&](const TPlan& p) { return p->Navn == *valg.Baandplan; });
@@ -232,6 +231,8 @@ void TMainForm::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string
     const auto baand = [&](const std::optional<std::string>& navn, std::optional<int> indeks) -> std::optional<int> {
         if (falt)
             return std::nullopt;
+        if (navn && navn->empty())
+            return HelePlanen;
         if (navn) {
             if (const std::optional<int> i = plan.Finn(*navn))
                 return i;
@@ -266,13 +267,12 @@ void TMainForm::LagreInnstillinger()
     valg.Diagramtype = static_cast<int>(Tilstand.Visning().Type);
     const TBaandplan& plan = *Tilstand.Plan();
     const bool standard = Tilstand.Plan() == HFPlan();
-    if (!standard)
-        valg.Baandplan = plan.Navn;
+    valg.Baandplan = standard ? std::string() : plan.Navn;
     const int baand = Tilstand.Visning().ValgtBaand;
     if (baand >= HelePlanen && standard)
         valg.Baand = baand;
-    if (plan.Har(baand))
-        valg.Baandnavn = plan[baand].Betegnelse;
+    if (baand >= HelePlanen)
+        valg.Baandnavn = plan.Har(baand) ? plan[baand].Betegnelse : std::string();
     if (Tilstand.KlippMaal() && Tilstand.Klippmaal()) {
         if (standard)
             valg.Klippbaand = Tilstand.KlippBaand();

@@ -157,6 +157,24 @@ TEST(Baandplanvindu, EgnePlanerDaarligeFilerOgDetInnstillingeneHusker)
         f.VelgBaand(1);
         t.Lukk();
     }
+    // Back to the default plan's whole range: the lines of the plan and band say so, and the next
+    // start shows it.
+    {
+        TMainForm& f = t.Start();
+        f.Tilstand.VelgBaandplan(HFPlan());
+        f.VelgBaand(HelePlanen);
+        t.Lukk();
+        const std::string tilbake = Les(t.Ini());
+        EXPECT_NE(tilbake.find("Baandplan = \n"), std::string::npos) << tilbake;
+        EXPECT_NE(tilbake.find("Baandnavn = \n"), std::string::npos) << tilbake;
+        TMainForm& g = t.Start();
+        EXPECT_EQ(g.Tilstand.Plan(), HFPlan());
+        EXPECT_EQ(g.Tilstand.Visning().ValgtBaand, HelePlanen);
+        ASSERT_EQ(g.Tilstand.Planer().size(), 5u);
+        g.Tilstand.VelgBaandplan(g.Tilstand.Planer()[4]);
+        g.VelgBaand(1);
+        t.Lukk();
+    }
     // The plan itself gone: the default plan, no band, and why; never another plan's band.
     std::filesystem::remove(mappe / "Mine.txt");
     {
@@ -168,6 +186,31 @@ TEST(Baandplanvindu, EgnePlanerDaarligeFilerOgDetInnstillingeneHusker)
             << f.Statustekst().toStdString();
         t.Lukk();
     }
+}
+
+// The default plan writes no plan line, and the band by name beside its index; nothing else new.
+TEST(Baandplanvindu, StandardplanenSkriverBareBaandetsNavn)
+{
+    TTestvindu t;
+    {
+        TMainForm& f = t.Start();
+        f.VelgBaand(2);
+        t.Lukk();
+    }
+    const std::string ini = Les(t.Ini());
+    EXPECT_EQ(ini.find("Baandplan"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Baand = 2\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Baandnavn = 40 m\n"), std::string::npos) << ini;
+    {
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, 2);
+        f.VelgBaand(HelePlanen);
+        t.Lukk();
+    }
+    const std::string hele = Les(t.Ini());
+    EXPECT_NE(hele.find("Baand = -1\nBaandnavn = \n"), std::string::npos) << hele;
+    TMainForm& f = t.Start();
+    EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HelePlanen);
 }
 
 // A plan chosen while files are still being read: each arrives analysed for the plan in force.
