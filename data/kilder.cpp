@@ -36,6 +36,9 @@ std::string_view Trimmet(std::string_view s)
 
 std::vector<std::string_view> Linjer(std::string_view tekst)
 {
+    // A byte order mark, as spreadsheets on Windows write one before a table.
+    if (tekst.starts_with("\xEF\xBB\xBF"))
+        tekst.remove_prefix(3);
     std::vector<std::string_view> l;
     while (!tekst.empty()) {
         const std::size_t nl = tekst.find('\n');

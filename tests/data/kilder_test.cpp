@@ -142,6 +142,9 @@ TEST(Kilder, AnalysatortabellerMedHverSinSkilleOgDesimal)
                                                                       std::atan2(p.X, p.R) * grad};
                                        }),
          "|Z|/fase-tabell", true},
+        {"a byte order mark, as a spreadsheet writes it", tabell("\xEF\xBB\xBF" "Freq(MHz),R,X\n", ',', false,
+                                                             [](const TPunkt& p) { return std::vector<double>{p.FrekvMHz, p.R, p.X}; }),
+         "R/X-tabell", true},
         {"blanks, SWR alone", tabell("freq_mhz  vswr\n", ' ', false,
                                      [](const TPunkt& p) { return std::vector<double>{p.FrekvMHz, p.SWR}; }),
          "SWR-tabell", false},
