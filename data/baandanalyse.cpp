@@ -210,13 +210,38 @@ bool BaandminnetFullt(const TS1P& fil, const TBaandplan& plan)
     return fil.Analyse.Baandene.Fullt && BaandminnetGjelder(fil, plan);
 }
 
+namespace {
+
+// The answers the analysis already holds for a band of these very edges, in another plan of the
+// same points: they are the same answers, and finding them again costs a refinement per band.
+const TBaandsvar* Funnet(const TS1P& fil, const TBaand& b)
+{
+    const TBaandminne& m = fil.Analyse.Baandene;
+    if (!m.Plan || !BaandminnetFullt(fil, *m.Plan))
+        return nullptr;
+    for (int j = 0; j < m.Plan->Antall(); ++j)
+        if ((*m.Plan)[j].LavMHz == b.LavMHz && (*m.Plan)[j].HoyMHz == b.HoyMHz)
+            return &m.Baand[static_cast<std::size_t>(j)];
+    return nullptr;
+}
+
+} // namespace
+
 void ByggBaandminne(TS1P& fil)
 {
     const TPlan plan = fil.Analyse.Plan ? fil.Analyse.Plan : HFPlan();
     TBaandminne m;
     m.Baand.resize(plan->Baand.size());
-    for (int i = 0; i < plan->Antall(); ++i)
-        m.Baand[static_cast<std::size_t>(i)].Dipp = FinnDippIBaand(fil, (*plan)[i]);
+    std::vector<bool> kjent(plan->Baand.size(), false);
+    for (int i = 0; i < plan->Antall(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (const TBaandsvar* svar = Funnet(fil, (*plan)[i])) {
+            m.Baand[k] = *svar;
+            kjent[k] = true;
+        } else {
+            m.Baand[k].Dipp = FinnDippIBaand(fil, (*plan)[i]);
+        }
+    }
     m.Data = fil.Punkter.data();
     m.Antall = fil.Punkter.size();
     if (!fil.Punkter.empty()) {
@@ -228,6 +253,8 @@ void ByggBaandminne(TS1P& fil)
     fil.Analyse.Baandene = std::move(m);
     // The rest from the dips now kept.
     for (int i = 0; i < plan->Antall(); ++i) {
+        if (kjent[static_cast<std::size_t>(i)])
+            continue;
         TBaandsvar& b = fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)];
         b.SWR = BaandSWR(fil, *plan, i);
         b.Bredde2 = Baandbredde(fil, *plan, i, 2.0);

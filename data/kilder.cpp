@@ -13,8 +13,9 @@
 
 namespace {
 
-// Text files of other shapes are read whole; the points they give are a small part of them.
-constexpr std::int64_t StorsteAnnenFil = std::int64_t{512} << 20;
+// Text files of other shapes are read whole and made into one-port lines, a few times their size
+// in memory at once; a table or a multi-port file of 128 MB holds millions of points.
+constexpr std::int64_t StorsteAnnenFil = std::int64_t{128} << 20;
 
 std::string Liten(std::string_view s)
 {
@@ -71,9 +72,11 @@ bool SomEnport(TS1P& fil, const std::vector<std::string>& linjer, const std::str
     fil.Filnavn = std::move(filnavn);
     fil.Leseinfo.Kilde = kilde;
     if (utenImpedans) {
-        // The analysis again, knowing there is no reactance to find a resonance in.
+        // The bands again, knowing there is no reactance to find a resonance in; none of the
+        // answers found without that knowing may be kept.
         fil.Leseinfo.UtenImpedans = true;
-        fil.Analyser();
+        fil.Analyse.Baandene = {};
+        ByggBaandminne(fil);
     }
     return true;
 }
@@ -571,7 +574,7 @@ bool LesAnnenKilde(TS1P& fil, const std::string& sti, TKildeart art, int porter,
     switch (LesHeleFilen(sti, StorsteAnnenFil, tekst)) {
     case THelFilLest::Lest: break;
     case THelFilLest::Mangler: melding = "Filen finnes ikke"; return false;
-    case THelFilLest::ForStor: melding = "Filen er for stor til å leses (høyst 512 MB)"; return false;
+    case THelFilLest::ForStor: melding = "Filen er for stor til å leses (høyst 128 MB for denne filtypen)"; return false;
     case THelFilLest::Ulesbar: melding = "Filen kan ikke leses"; return false;
     }
     if (styring)

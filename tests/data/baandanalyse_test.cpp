@@ -515,6 +515,20 @@ TEST(Baandplaner, EnAnnenPlanSpoerresUtenomMinnetMedSammeSvar)
     EXPECT_FALSE(BaandSWR(iAlle, *HFPlan(), -1).Gyldig);
     EXPECT_FALSE(Baandbredde(iAlle, *alle, 99, 2.0).Finnes);
     EXPECT_FALSE(Resonans(iAlle, *alle, -2).Funnet);
+    // Analysed for another plan, a band of the same edges keeps its answers, the others are found:
+    // all as a fresh analysis for that plan.
+    TS1P byttet = iHF;
+    byttet.SettBaandplan(alle);
+    ASSERT_TRUE(BaandminnetFullt(byttet, *alle));
+    for (std::size_t i = 0; i < alle->Baand.size(); ++i) {
+        const TBaandsvar& a = byttet.Analyse.Baandene.Baand[i];
+        const TBaandsvar& b = iAlle.Analyse.Baandene.Baand[i];
+        EXPECT_EQ(a.Dipp.FrekvMHz, b.Dipp.FrekvMHz) << i;
+        EXPECT_EQ(a.SWR.SWRMidt, b.SWR.SWRMidt) << i;
+        EXPECT_EQ(a.Bredde2.KHz(), b.Bredde2.KHz()) << i;
+        EXPECT_EQ(a.Bredde15.KHz(), b.Bredde15.KHz()) << i;
+        EXPECT_EQ(a.Resonans.FrekvMHz, b.Resonans.FrekvMHz) << i;
+    }
     // Another plan later: the file is analysed anew for it.
     iAlle.SettBaandplan(HFPlan());
     EXPECT_TRUE(BaandminnetFullt(iAlle, *HFPlan()));

@@ -124,8 +124,11 @@ TEST(Baandplan, MappenGirPlanerOgMeldingerIFilnavnsorden)
     skriv("a_feil.txt", "2 m;146;144\n");
     skriv("ikke_plan.csv", "2 m;144;146\n");
     skriv("c_stor.txt", std::string((1 << 20) + 1, '#'));
+    skriv("d_ny\nlinje\xff.txt", "2 m;144;146\n");
     const std::vector<TPlanlesing> planer = LesBaandplanmappe(mappe.string());
-    ASSERT_EQ(planer.size(), 3u);
+    ASSERT_EQ(planer.size(), 4u);
+    EXPECT_EQ(planer[3].Feil, "«d_ny\\x0alinje\\xff.txt»: filnavnet kan ikke være navnet på en båndplan")
+        << "a name that cannot stand on a button";
     EXPECT_EQ(planer[0].Feil, "«a_feil.txt», linje 1: kantene står i feil rekkefølge: fra 146,0 MHz ligger over til 144,0 MHz");
     ASSERT_TRUE(planer[1].Plan);
     EXPECT_EQ(planer[1].Plan->Navn, "b_god");
