@@ -2,6 +2,7 @@
 // "Mål…" with a stand-in analyser: one sweep saved and added like an opened file, the live trace
 // renewed in place and kept with "Lagre", and the faults of a device said in the window.
 #include "support/falsk_analysator.h"
+#include "support/liten_disk.h"
 #include "support/vindu.h"
 
 #include <QComboBox>
@@ -151,6 +152,24 @@ TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
     EXPECT_FALSE(m.Dialog->Maaler());
     EXPECT_EQ(m.Aapnet.load(), 1);
     EXPECT_TRUE(m.Melding().startsWith(QStringLiteral("Kan ikke måle slik: området"))) << m.Melding().toStdString();
+}
+
+// A full disk: the sweep is not saved, nothing half-written is left, the window says why.
+TEST(Maaling, FullDiskLagrerIngentingHalvt)
+{
+    LitenDisk disk(64);
+    if (!disk.Montert())
+        GTEST_SKIP() << disk.Hvorfor();
+    disk.Fyll();
+    TMaaletest m;
+    TMainForm& f = m.Start();
+    m.Dialog->SettMappe(QString::fromStdString(disk.Sti("")));
+    m.Knapp(QStringLiteral("Mål"))->click();
+    ASSERT_TRUE(m.VentPaaStopp());
+    EXPECT_NE(m.Melding().indexOf(QStringLiteral("Kurvelo_")), -1) << m.Melding().toStdString();
+    EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Måling: "))) << f.Statustekst().toStdString();
+    EXPECT_TRUE(f.Tilstand.Filer().empty());
+    EXPECT_EQ(QDir(QString::fromStdString(disk.Sti(""))).entryList(QDir::Files), QStringList{QStringLiteral("fyll")});
 }
 
 } // namespace
