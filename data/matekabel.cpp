@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <complex>
-#include <filesystem>
 #include <numbers>
 
 namespace {
@@ -62,11 +61,17 @@ TPunkt Punkt(double mhz, Kx z, double referanse)
 // |Γ| of the load against the reference, above 1 when its resistance is negative.
 double Refleksjonsgrad(Kx z, double referanse) { return Absverdi(Refleksjon(z.real(), z.imag(), referanse)); }
 
-constexpr std::uintmax_t StorsteKabelfil = std::uintmax_t{64} << 20;
-
-// A passive load reflects at most all; what comes out above that by more than rounding is a
-// correction that does not fit the cable.
+// A passive load reflects at most all; what comes out above that by more than rounding is counted.
 constexpr double GammaMargin = 1e-9;
+
+// A measured open or short: noise lets it read a little above 1, a passive cable no more. Below
+// the lower bound the round trip has lost more than 60 dB, which leaves the correction nothing
+// but noise to divide by: that is a load, or a cable no measurement looks through.
+constexpr double KabelGammaMaks = 1.02;
+constexpr double KabelGammaMin = 1e-3;
+
+// Γ against r1 of the load whose Γ against r0 is g: (r0 − r1 + g·(r0 + r1)) / (r0 + r1 + g·(r0 − r1)).
+Kx Omregnet(Kx g, double r0, double r1) { return (r0 - r1 + g * (r0 + r1)) / (r0 + r1 + g * (r0 - r1)); }
 
 } // namespace
 
@@ -86,12 +91,14 @@ double TKabelmodell::TapDB100m(double mhz) const
 
 std::string Modellfeil(const TKabelmodell& k)
 {
-    if (!(k.Z0 > 0.0) || !std::isfinite(k.Z0))
-        return "Z0 må være et positivt antall ohm";
+    // No cable is made outside these: a line of 1 mΩ or a velocity factor of 1e-9 gives only
+    // numbers without meaning.
+    if (!(k.Z0 >= 1.0) || !(k.Z0 <= 1000.0))
+        return "Z0 må ligge mellom 1 og 1000 Ω";
     if (!(k.LengdeM >= 0.0) || !(k.LengdeM <= 100000.0))
         return "lengden må ligge mellom 0 og 100 km";
-    if (!(k.VF > 0.0) || !(k.VF <= 1.0))
-        return "hastighetsfaktoren må ligge over 0 og høyst 1";
+    if (!(k.VF >= 0.1) || !(k.VF <= 1.0))
+        return "hastighetsfaktoren må ligge mellom 0,1 og 1";
     if (k.Tap.size() > 2)
         return "tapet gis ved én eller to frekvenser";
     for (const TTappunkt& t : k.Tap)
@@ -163,6 +170,7 @@ TMaaltKabel MaaltKabel(const TS1P& kabelfil, bool kortsluttet)
     TMaaltKabel k;
     k.Filnavn = kabelfil.Filnavn;
     k.Kortsluttet = kortsluttet;
+    k.Referanse = kabelfil.Referanse;
     k.FrekvMHz.reserve(kabelfil.Punkter.size());
     k.Gamma.reserve(kabelfil.Punkter.size());
     for (const TPunkt& p : kabelfil.Punkter) {
@@ -175,35 +183,17 @@ TMaaltKabel MaaltKabel(const TS1P& kabelfil, bool kortsluttet)
     return k;
 }
 
-std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::string& melding)
+std::optional<TKabelavvik> Kabelavvik(const TMaaltKabel& k)
 {
-    melding.clear();
-    auto kabel = std::make_shared<TMatekabel>();
-    if (valg.Modell) {
-        melding = Modellfeil(*valg.Modell);
-        if (!melding.empty())
-            return nullptr;
-        kabel->Modell = *valg.Modell;
-        return kabel;
+    std::optional<TKabelavvik> hoy, lav;
+    for (std::size_t i = 0; i < k.Gamma.size(); ++i) {
+        const double g = Absverdi(k.Gamma[i]);
+        if (g > KabelGammaMaks && (!hoy || g > hoy->Gamma))
+            hoy = TKabelavvik{true, k.FrekvMHz[i], g};
+        if (g < KabelGammaMin && !lav)
+            lav = TKabelavvik{false, k.FrekvMHz[i], g};
     }
-    // A cable's measurement has some thousand points; a file far beyond that is not one, and the
-    // window would wait for it.
-    std::error_code feil;
-    const std::filesystem::path sti(valg.Fil);
-    if (!std::filesystem::is_regular_file(sti, feil)) {
-        melding = "Finner ingen fil der";
-        return nullptr;
-    }
-    if (std::filesystem::file_size(sti, feil) > StorsteKabelfil) {
-        melding = "Filen er for stor til å være en kabelmåling (over 64 MB)";
-        return nullptr;
-    }
-    TS1P kabelfil;
-    if (!kabelfil.LesS1P(valg.Fil, melding))
-        return nullptr;
-    kabel->Art = TMatekabel::TArt::Maalt;
-    kabel->Maalt = MaaltKabel(kabelfil, valg.Kortsluttet);
-    return kabel;
+    return hoy ? hoy : lav;
 }
 
 TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TMatekabel& kabel,
@@ -219,6 +209,16 @@ TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TM
         svar.FraMHz = mk.FrekvMHz.front();
         svar.TilMHz = mk.FrekvMHz.back();
     }
+    const bool omregn = !modell && mk.Referanse != referanse;
+    if (omregn)
+        svar.Kabelreferanse = mk.Referanse;
+    const auto avvis = [&](double mhz, double g) {
+        svar.Ok = false;
+        svar.FeilMHz = mhz;
+        svar.FeilGamma = g;
+        ut.clear();
+        return svar;
+    };
     for (const TPunkt& p : maalt) {
         Kx zLast;
         double g = 0.0; // |Γ_L|
@@ -234,6 +234,8 @@ TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TM
                 ut.push_back(p);
                 continue;
             }
+            if (omregn)
+                gKabel = Omregnet(gKabel, mk.Referanse, referanse);
             // Γ_in = Γ_L · e^(−2γl) for a line of the reference's impedance; the open cable
             // measures e^(−2γl) itself, the shorted one its negative.
             const Kx gInn = K(Refleksjon(p.R, p.X, referanse));
@@ -243,15 +245,24 @@ TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TM
             const Kx nevner = 1.0 - gLast;
             zLast = std::norm(nevner) < 1e-18 ? Kx(TotalRefleksjon, 0.0) : referanse * (1.0 + gLast) / nevner;
         }
-        if (g > 1.0 + GammaMargin || !std::isfinite(zLast.real()) || !std::isfinite(zLast.imag())) {
-            svar.Ok = false;
-            svar.FeilMHz = p.FrekvMHz;
-            svar.FeilGamma = g;
-            ut.clear();
-            return svar;
+        if (!std::isfinite(g) || !std::isfinite(zLast.real()) || !std::isfinite(zLast.imag()))
+            return avvis(p.FrekvMHz, g);
+        ++svar.Korrigerte;
+        if (g > 1.0 + GammaMargin) {
+            ++svar.OverEn;
+            if (g > svar.MestGamma) {
+                svar.MestGamma = g;
+                svar.MestMHz = p.FrekvMHz;
+            }
+            if (g > AvvisGamma)
+                ++svar.OverGrensen;
         }
+        // Above 1 the load's resistance is negative: kept as it came out, with SWR ∞ (Punkt), as
+        // the reader keeps a measured |Γ| ≥ 1.
         ut.push_back(Punkt(p.FrekvMHz, zLast, referanse));
     }
+    if (2 * svar.OverGrensen > svar.Korrigerte)
+        return avvis(svar.MestMHz, svar.MestGamma);
     return svar;
 }
 

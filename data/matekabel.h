@@ -54,16 +54,28 @@ const TKabeltype* FinnKabeltype(std::string_view navn);
 // The model of a listed cable of the given length.
 TKabelmodell Modell(const TKabeltype& type, double lengdeM);
 
-// The same cable measured with its far end open (or shorted), against the same reference as the
-// measurements it corrects: its reflection at each frequency.
+// The same cable measured with its far end open (or shorted): its reflection at each frequency
+// against the cable file's reference. A measurement of another reference is corrected with the
+// cable's reflection converted to its own: the cable is taken to be of the measurement's impedance.
 struct TMaaltKabel {
     std::string Filnavn;
     bool Kortsluttet = false;
+    double Referanse = 50.0; // what Gamma is measured against
+
     std::vector<double> FrekvMHz; // ascending
     std::vector<TKompleks> Gamma;
     friend bool operator==(const TMaaltKabel&, const TMaaltKabel&) = default;
 };
 TMaaltKabel MaaltKabel(const TS1P& kabelfil, bool kortsluttet);
+// Where a measured cable shows it is none: the point that reflects most above what noise allows a
+// passive cable (ForMye), else the first that reflects next to nothing (a load, not an open or
+// short end); none for a cable that can be one.
+struct TKabelavvik {
+    bool ForMye = false;
+    double MHz = 0.0;
+    double Gamma = 0.0;
+};
+std::optional<TKabelavvik> Kabelavvik(const TMaaltKabel& k);
 
 // What the file's correction is: a model, or a measured cable.
 struct TMatekabel {
@@ -74,27 +86,14 @@ struct TMatekabel {
     friend bool operator==(const TMatekabel&, const TMatekabel&) = default;
 };
 
-// A feedline as the user names it: a model, or the file of the cable measured open or shorted.
+// A feedline as the user names it: a model, or the file of the cable measured open or shorted
+// (made into a correction, with the reasons in words, by LagMatekabel in tekst/matekabel.h).
 struct TKabelvalg {
     std::optional<TKabelmodell> Modell;
     std::string Fil;
     bool Kortsluttet = false;
 };
-// The correction it makes, the cable's file read if it has one; null, with the reason, when that
-// file cannot be read or the model cannot be used.
-std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::string& melding);
 
-// How a correction went: refused where the load's reflection comes out above 1 (the loss taken
-// too high, or the wrong cable), and how many points lay outside a measured cable's range and
-// were left as measured.
-struct TKorrigert {
-    bool Ok = true;
-    bool UtenImpedans = false; // refused: the file gives SWR alone
-    double FeilMHz = 0.0;
-    double FeilGamma = 0.0;
-    std::size_t Utenfor = 0;
-    double FraMHz = 0.0, TilMHz = 0.0; // the measured cable's range
-};
 // The points at the far end of the cable: frequency kept, R and X of the load, and its SWR against
 // the measurement's reference.
 TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TMatekabel& kabel,

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/baandplan.h"
+#include "data/korreksjon.h"
 
 // --- complex numbers and SWR -------------------------------------------------------------------
 
@@ -260,7 +261,6 @@ struct TAnalyse {
 };
 
 struct TMatekabel;
-struct TKorrigert;
 
 // What the user chose for a file; a new read of it keeps them.
 struct TFilvalg {
@@ -272,6 +272,11 @@ struct TFilvalg {
     // The feedline the file was measured through, to be seen through to the antenna; none: the
     // measurement as it is (see TS1P::SettMatekabel).
     std::shared_ptr<const TMatekabel> Matekabel;
+    // The feedline as the user chose it, in the settings' form, whether it is in force or not;
+    // empty for none. Kept when it cannot be used (its file gone, a correction that no longer
+    // fits), with the reason in Kabelgrunn, so it is used again once it can be.
+    std::string Kabelvalg;
+    std::string Kabelgrunn;
 };
 
 // One loaded file: its measurement, the analysis made from it, and the user's choices for it.
@@ -281,6 +286,8 @@ public:
     TFilvalg Valg;
     // The file changed or went, and could not be read again: the points are from the read before.
     bool Foreldet = false;
+    // How the feedline correction in force went (points above 1, outside a measured cable).
+    TKorrigert Korreksjon;
 
     TS1P() = default;
     TS1P(const TS1P& a);
@@ -289,14 +296,14 @@ public:
     TS1P& operator=(TS1P&&) noexcept = default;
 
     // Takes the measurement and analysis of a new read of the file, keeping the user's choices;
-    // its points are no longer from an older read. False when the file's feedline correction no
-    // longer fits the new points: it is dropped, and the points are the measurement's own.
-    bool TaMaalingFra(TS1P&& ny);
+    // its points are no longer from an older read. The feedline correction is made anew; where it
+    // no longer fits the new points (not Ok) it is dropped, and the points are the measurement's own.
+    TKorrigert TaMaalingFra(TS1P&& ny);
 
     // The points seen through a feedline: Punkter becomes the sweep at the antenna, made from the
     // measurement's own points (kept aside), and is analysed anew; none gives them back. Nothing is
-    // read again. A correction that does not fit (a reflection above 1) is refused, and nothing
-    // changes.
+    // read again. A correction that is plainly wrong (see TKorrigert) is refused, and nothing
+    // changes; one that is not is kept in Korreksjon.
     TKorrigert SettMatekabel(std::shared_ptr<const TMatekabel> kabel);
     // The measurement's own points: Punkter, unless a feedline correction stands there.
     const std::vector<TPunkt>& MaaltePunkter() const { return Valg.Matekabel ? maalte_ : Punkter; }

@@ -911,7 +911,8 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
 // A copy has the same points in an array of its own: the analysis found in the original's answers
 // for them, when it answered for the original's.
 TS1P::TS1P(const TS1P& a)
-    : TMaaling(a), Analyse(a.Analyse), Valg(a.Valg), Foreldet(a.Foreldet), maalte_(a.maalte_)
+    : TMaaling(a), Analyse(a.Analyse), Valg(a.Valg), Foreldet(a.Foreldet), Korreksjon(a.Korreksjon),
+      maalte_(a.maalte_)
 {
     if (!a.Analyse.Baandene.Plan || !BaandminnetGjelder(a, *a.Analyse.Baandene.Plan))
         Analyse.Baandene = {};
@@ -926,14 +927,15 @@ TS1P& TS1P::operator=(const TS1P& a)
     return *this;
 }
 
-bool TS1P::TaMaalingFra(TS1P&& ny)
+TKorrigert TS1P::TaMaalingFra(TS1P&& ny)
 {
     TMaaling::operator=(std::move(ny));
     Analyse = std::move(ny.Analyse);
     Foreldet = false;
     maalte_.clear();
+    Korreksjon = {};
     std::shared_ptr<const TMatekabel> kabel = std::move(Valg.Matekabel);
-    return !kabel || SettMatekabel(std::move(kabel)).Ok;
+    return kabel ? SettMatekabel(std::move(kabel)) : TKorrigert{};
 }
 
 TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
@@ -945,6 +947,7 @@ TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
             Valg.Matekabel.reset();
             Analyser();
         }
+        Korreksjon = {};
         return {};
     }
     // SWR alone says nothing of the phase a cable turns: there is nothing to take it away from.
@@ -962,6 +965,7 @@ TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
         maalte_ = std::move(Punkter);
     Punkter = std::move(ved);
     Valg.Matekabel = std::move(kabel);
+    Korreksjon = svar;
     Analyser();
     return svar;
 }

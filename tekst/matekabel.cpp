@@ -7,6 +7,19 @@
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
 
+#include <filesystem>
+
+namespace {
+
+// A cable's measurement has some thousand points; a file far beyond that is not one, and the
+// window would wait for it.
+constexpr std::uintmax_t StorsteKabelfil = std::uintmax_t{64} << 20;
+
+std::string Gammatekst(double g) { return FormaterTall(g, "0.0000"); }
+std::string MHztekst(double mhz) { return FormaterTall(mhz, "0.00") + " MHz"; }
+
+} // namespace
+
 std::string Kabelbeskrivelse(const TMatekabel& kabel)
 {
     // The cable's file name as it can be shown on one line: a line break in it would split the
@@ -27,22 +40,86 @@ std::string Kabelbeskrivelse(const TMatekabel& kabel)
 
 std::string VedAntennen(const TMatekabel& kabel) { return "ved antennen (" + Kabelbeskrivelse(kabel) + ")"; }
 
-std::string Kabelmerke(const TS1P& fil) { return fil.Valg.Matekabel ? "  " + VedAntennen(*fil.Valg.Matekabel) : std::string(); }
+std::string Kabelmerke(const TS1P& fil)
+{
+    if (fil.Valg.Matekabel)
+        return "  " + VedAntennen(*fil.Valg.Matekabel);
+    return fil.Valg.Kabelvalg.empty() ? std::string() : "  som målt: kabelen er ikke brukt";
+}
 
 std::string Korreksjonstekst(const TKorrigert& svar)
 {
+    const auto antall = [](std::size_t n) { return FormaterTall(static_cast<double>(n), "0"); };
     if (svar.UtenImpedans)
         return "Filen har bare SWR, ingen impedans: kabelen kan ikke tas bort. Korreksjonen er ikke brukt.";
+    if (!svar.Ok && svar.OverGrensen > 0)
+        return "Korreksjonen gir refleksjon over " + FormaterTall(AvvisGamma, "0.00") + " i " + antall(svar.OverGrensen) +
+               " av " + antall(svar.Korrigerte) + " punkter (mest " + Gammatekst(svar.FeilGamma) + " ved " +
+               MHztekst(svar.FeilMHz) +
+               "): tapet i kabelen er satt for høyt, eller kabelen er en annen. Korreksjonen er ikke brukt.";
     if (!svar.Ok)
-        return "Korreksjonen gir refleksjon " + FormaterTall(svar.FeilGamma, "0.0000") + " (over 1) ved " +
-               FormaterMHz(svar.FeilMHz) +
-               " MHz: tapet i kabelen er trolig satt for høyt, eller kabelen er en annen. Korreksjonen er ikke brukt.";
+        return "Korreksjonen gir ingen tallverdi ved " + MHztekst(svar.FeilMHz) +
+               ": kabelen passer ikke til målingen. Korreksjonen er ikke brukt.";
+    std::string t;
+    const auto legg = [&t](const std::string& s) { t += (t.empty() ? "" : " ") + s; };
+    if (svar.Kabelreferanse > 0.0)
+        legg("Kabelmålingen har referanse " + FormaterTall(svar.Kabelreferanse, "0.###") +
+             " Ω og er regnet om til målingens.");
+    if (svar.OverEn > 0)
+        legg(antall(svar.OverEn) + (svar.OverEn == 1 ? " punkt" : " punkter") + " over 1 etter korreksjonen, mest " +
+             Gammatekst(svar.MestGamma) + " ved " + MHztekst(svar.MestMHz) +
+             ": tapet er kanskje satt litt for høyt (SWR ∞ der).");
     if (svar.Utenfor > 0)
-        return FormaterTall(static_cast<double>(svar.Utenfor), "0") + " punkter ligger utenfor kabelmålingen (" +
-               FormaterTall(svar.FraMHz, "0.###") + "–" + FormaterTall(svar.TilMHz, "0.###") +
-               " MHz) og er ikke korrigert.";
-    return {};
+        legg(antall(svar.Utenfor) + " punkter ligger utenfor kabelmålingen (" + FormaterTall(svar.FraMHz, "0.###") +
+             "–" + FormaterTall(svar.TilMHz, "0.###") + " MHz) og er ikke korrigert.");
+    return t;
 }
+
+std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::string& melding)
+{
+    melding.clear();
+    auto kabel = std::make_shared<TMatekabel>();
+    if (valg.Modell) {
+        melding = Modellfeil(*valg.Modell);
+        if (!melding.empty())
+            return nullptr;
+        kabel->Modell = *valg.Modell;
+        return kabel;
+    }
+    std::error_code feil;
+    const std::filesystem::path sti(valg.Fil);
+    if (!std::filesystem::is_regular_file(sti, feil)) {
+        melding = "Finner ingen fil der";
+        return nullptr;
+    }
+    if (std::filesystem::file_size(sti, feil) > StorsteKabelfil) {
+        melding = "Filen er for stor til å være en kabelmåling (over 64 MB)";
+        return nullptr;
+    }
+    TS1P kabelfil;
+    if (!kabelfil.LesS1P(valg.Fil, melding))
+        return nullptr;
+    // The correction divides by the cable's complex reflection; SWR alone has no phase.
+    if (!HarImpedans(kabelfil)) {
+        melding = "Kabelfilen har bare SWR, ingen impedans: en målt kabel trenger refleksjonen med fase "
+                  "(S11, eller R og X)";
+        return nullptr;
+    }
+    kabel->Art = TMatekabel::TArt::Maalt;
+    kabel->Maalt = MaaltKabel(kabelfil, valg.Kortsluttet);
+    if (const std::optional<TKabelavvik> a = Kabelavvik(kabel->Maalt)) {
+        melding = a->ForMye ? "Kabelmålingen reflekterer mer enn alt: |Γ| " + Gammatekst(a->Gamma) + " ved " +
+                                  MHztekst(a->MHz) + ", " + FormaterTall(100.0 * (a->Gamma - 1.0), "0.0") +
+                                  " % over 1. En passiv kabel reflekterer høyst alt; er analysatoren kalibrert?"
+                            : "Kabelmålingen reflekterer nesten ingenting ved " + MHztekst(a->MHz) + " (|Γ| " +
+                                  Gammatekst(a->Gamma) +
+                                  "): en kabel med åpen eller kortsluttet ende reflekterer. Er det en last som er målt?";
+        return nullptr;
+    }
+    return kabel;
+}
+
+std::string Taptekst(double dbPer100m) { return FormaterTall(dbPer100m, "0.0##"); }
 
 std::string Kabeltypetekst()
 {
@@ -58,7 +135,7 @@ std::string Kabeltypetekst()
         z0.append(z0.size() < 8 ? 8 - z0.size() : 1, ' ');
         t += navn + z0 + FormaterTall(k.VF, "0.00") + "  ";
         for (int i = 0; i < 2; ++i)
-            t += (i ? ", " : "") + FormaterTall(k.Tap[i].DBPer100m, "0.0#") + " ved " +
+            t += (i ? ", " : "") + Taptekst(k.Tap[i].DBPer100m) + " ved " +
                  FormaterTall(k.Tap[i].MHz, "0") + " MHz";
         t += "\n";
     }
@@ -193,4 +270,30 @@ std::optional<TKabelvalg> TolkLagretKabel(std::string_view tekst)
     if (!valg.Modell)
         return std::nullopt;
     return valg;
+}
+
+std::shared_ptr<const TMatekabel> LagLagretKabel(std::string_view lagret, std::string& grunn)
+{
+    const std::optional<TKabelvalg> valg = TolkLagretKabel(lagret);
+    if (!valg) {
+        grunn = "«" + TerminalTrygg(lagret) + "» er ingen matekabel";
+        return nullptr;
+    }
+    return LagMatekabel(*valg, grunn);
+}
+
+std::string LagretKabelfil(std::string_view lagret)
+{
+    const std::optional<TKabelvalg> valg = TolkLagretKabel(lagret);
+    return valg && !valg->Modell ? valg->Fil : std::string();
+}
+
+std::string SettKabelvalg(TS1P& fil, const std::shared_ptr<const TMatekabel>& kabel, std::string grunn)
+{
+    if (kabel) {
+        const TKorrigert svar = fil.SettMatekabel(kabel);
+        grunn = svar.Ok ? std::string() : Korreksjonstekst(svar);
+    }
+    fil.Valg.Kabelgrunn = grunn;
+    return grunn;
 }

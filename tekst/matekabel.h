@@ -5,6 +5,7 @@
 
 #include "data/matekabel.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +14,26 @@
 std::string Kabelbeskrivelse(const TMatekabel& kabel);
 // "ved antennen (RG-213, 25,0 m)"
 std::string VedAntennen(const TMatekabel& kabel);
-// After a file's name where its points are seen through a cable: "  ved antennen (…)"; else empty.
+// After a file's name where its points are seen through a cable: "  ved antennen (…)"; where the
+// user's cable is not in force, "  som målt: kabelen er ikke brukt"; else empty.
 std::string Kabelmerke(const TS1P& fil);
-// Why the correction was refused, or what it left as measured; empty when all went well.
+// Why the correction was refused, or what it says of what it made (points above 1, points left
+// as measured, a cable measured against another reference); empty when there is nothing to say.
 std::string Korreksjonstekst(const TKorrigert& svar);
+// The correction the feedline makes, the cable's file read if it has one; null, with the reason,
+// when that file cannot be read or is no measured cable, or the model cannot be used.
+std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::string& melding);
+// The cable a stored correction names (LagretKabel's form), made, its file read; null with the
+// reason where it cannot be.
+std::shared_ptr<const TMatekabel> LagLagretKabel(std::string_view lagret, std::string& grunn);
+// The path of the measured cable's file a stored correction names; empty for a model.
+std::string LagretKabelfil(std::string_view lagret);
+// The feedline the user chose (Valg.Kabelvalg) set on the file, made already as kabel, or null
+// with the reason it could not be made: where it is not in force, Valg.Kabelgrunn says why, and
+// the choice stays for when it can be. Gives that reason, empty when the cable is in force.
+std::string SettKabelvalg(TS1P& fil, const std::shared_ptr<const TMatekabel>& kabel, std::string grunn);
+// A loss in dB/100 m as the dialog and the list of cables show it: "1,969".
+std::string Taptekst(double dbPer100m);
 // The known cables, a line each: name, Z0, velocity factor and loss at both frequencies.
 std::string Kabeltypetekst();
 // What a measured cable says of itself: its electrical length, the velocity factor for a

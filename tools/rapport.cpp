@@ -38,10 +38,11 @@ Valg:
                    baand_gyldig,midt_mhz,swr_midt,swr_min,swr_maks,
                    bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,
                    bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,
-                   resonans_mhz,resonans_r_ohm,resonans_type
+                   resonans_mhz,resonans_r_ohm,resonans_type,kabel
+                   (kabel: korreksjonen for matekabelen, som --kabel tar den)
   --baandbredde    vis båndbredden ved SWR 2 og 1,5 i tabellen og i bildet
   --punkter        skriv hvert målepunkt som CSV i stedet for tabellen:
-                   fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm
+                   fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm,kabel
   --pdf FIL        skriv en rapport som PDF (A4 liggende): filene, diagrammet og
                    hele resultattabellen
   --a N, --b M     velg fil nummer N som A og nummer M som B (regnet fra 1, i
@@ -379,6 +380,8 @@ std::string Kabellinjer(const TFilListe& filer)
         t += f->Visningsnavn();
         t += ": ";
         t += VedAntennen(*f->Valg.Matekabel);
+        if (const std::string merknad = Korreksjonstekst(f->Korreksjon); !merknad.empty())
+            t += ". " + merknad;
         t += '\n';
     }
     return t;

@@ -163,9 +163,9 @@ void TMatekabelDialog::VisFelter()
         const TKabeltype& k = Kabeltyper[static_cast<std::size_t>(art - 1)];
         vf_->setText(Norsk(k.VF));
         z0_->setText(Norsk(k.Z0));
-        tap1_->setText(Norsk(k.Tap[0].DBPer100m));
+        tap1_->setText(Q(Taptekst(k.Tap[0].DBPer100m)));
         mhz1_->setText(Norsk(k.Tap[0].MHz));
-        tap2_->setText(Norsk(k.Tap[1].DBPer100m));
+        tap2_->setText(Q(Taptekst(k.Tap[1].DBPer100m)));
         mhz2_->setText(Norsk(k.Tap[1].MHz));
     }
 }

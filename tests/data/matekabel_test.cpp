@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <complex>
 #include <numbers>
 
@@ -61,6 +62,15 @@ TEST(Matekabel, ModellerSomIkkeKanBrukesSierHvorfor)
         {"two losses at one frequency", Kabel({{10.0, 4.6}, {10.0, 5.0}}), false},
         {"a loss at 0 MHz", Kabel({{0.0, 4.6}}), false},
         {"a loss that is not a number", Kabel({{10.0, std::nan("")}}), false},
+        // What no cable has: the numbers it would give mean nothing.
+        {"a velocity factor of 1e-9", Kabel({{10.0, 4.6}}, 25.0, 1e-9), false},
+        {"a velocity factor just below 0.1", Kabel({{10.0, 4.6}}, 25.0, 0.0999), false},
+        {"a velocity factor of 0.1", Kabel({{10.0, 4.6}}, 25.0, 0.1), true},
+        {"Z0 of 1e-300 Ω", Kabel({{10.0, 4.6}}, 25.0, 0.66, 1e-300), false},
+        {"Z0 just below 1 Ω", Kabel({{10.0, 4.6}}, 25.0, 0.66, 0.999), false},
+        {"Z0 of 1 Ω", Kabel({{10.0, 4.6}}, 25.0, 0.66, 1.0), true},
+        {"Z0 of 1 kΩ", Kabel({{10.0, 4.6}}, 25.0, 0.66, 1000.0), true},
+        {"Z0 just above 1 kΩ", Kabel({{10.0, 4.6}}, 25.0, 0.66, 1000.5), false},
     };
     for (const Tilfelle& c : tilfeller)
         EXPECT_EQ(Modellfeil(c.m).empty(), c.ok) << c.navn << ": " << Modellfeil(c.m);
@@ -116,7 +126,7 @@ TEST(Matekabel, EnNyLesingFaarSammeKorreksjon)
     ASSERT_TRUE(fil && ny);
     const std::vector<TPunkt> nye = ny->Punkter;
     ASSERT_TRUE(fil->SettMatekabel(Som(Kabel({{10.0, 0.0}}))).Ok);
-    EXPECT_TRUE(fil->TaMaalingFra(std::move(*ny)));
+    EXPECT_TRUE(fil->TaMaalingFra(std::move(*ny)).Ok);
     ASSERT_TRUE(fil->Valg.Matekabel);
     EXPECT_EQ(fil->MaaltePunkter(), nye);
     EXPECT_EQ(fil->Punkter.size(), nye.size());
@@ -159,4 +169,153 @@ TEST(Matekabel, MaaltKabelGirLengdeTapOgLarPunkterUtenforVaere)
     EXPECT_EQ(svar.Utenfor, 40u + 50u) << "1–4.9 and 25.1–30 MHz are left as measured";
     EXPECT_EQ(fil->Punkter.front(), maalt.front());
     EXPECT_EQ(fil->Punkter.back(), maalt.back());
+}
+
+namespace {
+
+// A point of the given reflection against 50 Ω, at f.
+TPunkt MedGamma(double f, std::complex<double> g)
+{
+    const std::complex<double> z = 50.0 * (1.0 + g) / (1.0 - g);
+    return {f, z.real(), z.imag(), 0.0};
+}
+
+} // namespace
+
+TEST(Matekabel, PunkterOverEnBeholdesMedUendeligSWROgBareEnKlarFeilAvvises)
+{
+    // A cable of no length gives every point back as it is, so the points' own |Γ| decide. Points
+    // a hair above 1 are kept with SWR ∞, counted with the worst; more than half of the points
+    // above 1.02 is a correction that is plainly wrong.
+    const auto korriger = [](const std::vector<double>& g, std::vector<TPunkt>& ut) {
+        std::vector<TPunkt> inn;
+        for (std::size_t i = 0; i < g.size(); ++i)
+            inn.push_back(MedGamma(1.0 + static_cast<double>(i), -g[i]));
+        TMatekabel k;
+        k.Modell = Kabel({{10.0, 0.0}}, 0.0);
+        return Korriger(inn, 50.0, k, ut);
+    };
+    std::vector<TPunkt> ut;
+    TKorrigert svar = korriger({0.5, 1.0043, 0.5, 1.001, 0.3}, ut);
+    ASSERT_TRUE(svar.Ok);
+    EXPECT_EQ(svar.OverEn, 2u);
+    EXPECT_NEAR(svar.MestGamma, 1.0043, 1e-12);
+    EXPECT_DOUBLE_EQ(svar.MestMHz, 2.0);
+    ASSERT_EQ(ut.size(), 5u);
+    EXPECT_EQ(ut[1].SWR, TotalRefleksjon);
+    EXPECT_LT(ut[1].R, 0.0) << "the resistance as it came out, not another number";
+    EXPECT_NEAR(ut[0].SWR, 3.0, 1e-12);
+
+    // The edge: half the points above 1.02 is kept, one more is refused.
+    svar = korriger({1.0201, 1.0201, 0.5, 0.5}, ut);
+    EXPECT_TRUE(svar.Ok);
+    EXPECT_EQ(svar.OverEn, 2u);
+    svar = korriger({1.0201, 1.0201, 1.0201, 0.5}, ut);
+    EXPECT_FALSE(svar.Ok);
+    EXPECT_EQ(svar.OverGrensen, 3u);
+    EXPECT_EQ(svar.Korrigerte, 4u);
+    EXPECT_NEAR(svar.FeilGamma, 1.0201, 1e-12);
+    EXPECT_TRUE(ut.empty());
+    // 1.0199 is above 1 but not above the limit.
+    svar = korriger({1.0199, 1.0199, 1.0199, 0.5}, ut);
+    EXPECT_TRUE(svar.Ok);
+    EXPECT_EQ(svar.OverEn, 3u);
+    EXPECT_EQ(svar.OverGrensen, 0u);
+}
+
+TEST(Matekabel, EnRiktigKorreksjonMedStoyAvvisesIkke)
+{
+    // A 1–30 MHz dipole behind 17 m of RG-213 measured with noise of 0.002 in Γ, corrected with
+    // the cable's exact loss: far from resonance the antenna reflects nearly all, and some points
+    // come out just above 1. That is kept.
+    const TKabelmodell rg213 = Modell(*FinnKabeltype("RG-213"), 17.0);
+    std::vector<TPunkt> maalt;
+    std::uint32_t tilfeldig = 12345;
+    const auto stoy = [&] {
+        tilfeldig = tilfeldig * 1664525u + 1013904223u;
+        return (static_cast<double>(tilfeldig) / 4294967296.0 - 0.5) * 0.004;
+    };
+    for (int i = 0; i <= 580; ++i) {
+        const double f = 1.0 + 29.0 * i / 580.0;
+        const std::complex<double> zA(60.0, 900.0 * (f / 7.1 - 7.1 / f));
+        const std::complex<double> gA = (zA - 50.0) / (zA + 50.0);
+        const double alfa = rg213.TapDB100m(f) / 100.0 * std::numbers::ln10 / 20.0;
+        const double beta = 2.0 * std::numbers::pi * f * 1e6 / (rg213.VF * Lyshastighet);
+        const std::complex<double> gInn = gA * std::exp(-2.0 * std::complex<double>(alfa, beta) * 17.0) +
+                                          std::complex<double>(stoy(), stoy());
+        maalt.push_back(MedGamma(f, gInn));
+    }
+    TMatekabel k;
+    k.Modell = rg213;
+    std::vector<TPunkt> ut;
+    const TKorrigert svar = Korriger(maalt, 50.0, k, ut);
+    ASSERT_TRUE(svar.Ok);
+    EXPECT_GT(svar.OverEn, 0u) << "the case this is about: some points above 1";
+    EXPECT_LT(svar.MestGamma, 1.01);
+    EXPECT_EQ(ut.size(), maalt.size());
+}
+
+TEST(Matekabel, KabelMaaltMotEnAnnenReferanseRegnesOm)
+{
+    // A 50 Ω line of 5 m, VF 0.66, without loss, open at its far end: its file written against
+    // 75 Ω. The antenna (93 + j20 Ω) is measured through the line against 50 Ω; corrected with the
+    // 75 Ω cable file it comes back, not as another impedance.
+    TMaaltKabel k;
+    k.Referanse = 75.0;
+    std::vector<TPunkt> maalt;
+    const std::complex<double> zA(93.0, 20.0);
+    const std::complex<double> gA = (zA - 50.0) / (zA + 50.0);
+    for (int i = 0; i <= 50; ++i) {
+        const double f = 5.0 + 0.2 * i;
+        const std::complex<double> linje = std::exp(std::complex<double>(0.0, -2.0 * 2.0 * std::numbers::pi * f * 1e6 /
+                                                                                 (0.66 * Lyshastighet) * 5.0));
+        const std::complex<double> zAapen = 50.0 * (1.0 + linje) / (1.0 - linje);
+        const std::complex<double> g75 = (zAapen - 75.0) / (zAapen + 75.0);
+        k.FrekvMHz.push_back(f);
+        k.Gamma.push_back({g75.real(), g75.imag()});
+        maalt.push_back(MedGamma(f, gA * linje));
+    }
+    TMatekabel kabel;
+    kabel.Art = TMatekabel::TArt::Maalt;
+    kabel.Maalt = k;
+    std::vector<TPunkt> ut;
+    const TKorrigert svar = Korriger(maalt, 50.0, kabel, ut);
+    ASSERT_TRUE(svar.Ok);
+    EXPECT_EQ(svar.Kabelreferanse, 75.0);
+    ASSERT_EQ(ut.size(), maalt.size());
+    for (const TPunkt& p : ut) {
+        EXPECT_NEAR(p.R, 93.0, 1e-9) << p.FrekvMHz;
+        EXPECT_NEAR(p.X, 20.0, 1e-9) << p.FrekvMHz;
+    }
+}
+
+TEST(Matekabel, EnKabelmaalingSomIkkeKanVaereEnKabelSiesHvor)
+{
+    struct Tilfelle {
+        const char* navn;
+        std::vector<double> g; // |Γ| at 1, 2, 3 … MHz
+        bool finnes;
+        bool forMye;
+        double mhz;
+    };
+    const Tilfelle tilfeller[] = {
+        {"an open cable", {0.99, 0.98, 0.97}, false, false, 0.0},
+        {"noise a hair above 1", {1.015, 0.99, 1.019}, false, false, 0.0},
+        {"a cable with gain: the worst point is named", {1.03, 1.05, 1.04}, true, true, 2.0},
+        {"a load that reflects nothing", {0.5, 0.0, 0.0}, true, false, 2.0},
+        {"gain is said before a load", {0.0, 1.05, 0.5}, true, true, 2.0},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        TMaaltKabel k;
+        for (std::size_t i = 0; i < c.g.size(); ++i) {
+            k.FrekvMHz.push_back(1.0 + static_cast<double>(i));
+            k.Gamma.push_back({0.0, c.g[i]});
+        }
+        const std::optional<TKabelavvik> a = Kabelavvik(k);
+        ASSERT_EQ(a.has_value(), c.finnes) << c.navn;
+        if (!a)
+            continue;
+        EXPECT_EQ(a->ForMye, c.forMye) << c.navn;
+        EXPECT_EQ(a->MHz, c.mhz) << c.navn;
+    }
 }

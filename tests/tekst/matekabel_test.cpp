@@ -3,6 +3,7 @@
 // file's name says of it.
 #include "tekst/lagredevalg.h"
 #include "tekst/matekabel.h"
+#include "support/midlertidig.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,61 @@ TEST(Kabeltekst, BeskrivelsenSierHvaSomErTattBort)
     svar.FraMHz = 3;
     svar.TilMHz = 30;
     EXPECT_EQ(Korreksjonstekst(svar), "12 punkter ligger utenfor kabelmålingen (3–30 MHz) og er ikke korrigert.");
+    // Points above 1 are kept and named with the worst; a cable measured against another
+    // reference says it was converted.
+    svar.OverEn = 12;
+    svar.MestGamma = 1.00434;
+    svar.MestMHz = 1.1;
+    svar.Kabelreferanse = 75.0;
+    EXPECT_EQ(Korreksjonstekst(svar),
+              "Kabelmålingen har referanse 75 Ω og er regnet om til målingens. 12 punkter over 1 etter korreksjonen, "
+              "mest 1,0043 ved 1,10 MHz: tapet er kanskje satt litt for høyt (SWR ∞ der). 12 punkter ligger utenfor "
+              "kabelmålingen (3–30 MHz) og er ikke korrigert.");
+    svar = {};
+    svar.OverEn = 1;
+    svar.MestGamma = 1.5;
+    svar.MestMHz = 28.0;
+    EXPECT_EQ(Korreksjonstekst(svar),
+              "1 punkt over 1 etter korreksjonen, mest 1,5000 ved 28,00 MHz: tapet er kanskje satt litt for høyt (SWR ∞ der).");
+    // Refused: plainly wrong, or no number at all.
     svar.Ok = false;
+    svar.Korrigerte = 400;
+    svar.OverGrensen = 312;
     svar.FeilMHz = 14.2;
     svar.FeilGamma = 1.0312;
-    EXPECT_EQ(Korreksjonstekst(svar).rfind("Korreksjonen gir refleksjon 1,0312 (over 1) ved 14,2000 MHz", 0), 0u)
-        << Korreksjonstekst(svar);
+    EXPECT_EQ(Korreksjonstekst(svar), "Korreksjonen gir refleksjon over 1,02 i 312 av 400 punkter (mest 1,0312 ved "
+                                      "14,20 MHz): tapet i kabelen er satt for høyt, eller kabelen er en annen. "
+                                      "Korreksjonen er ikke brukt.");
+    svar.OverGrensen = 0;
+    EXPECT_EQ(Korreksjonstekst(svar),
+              "Korreksjonen gir ingen tallverdi ved 14,20 MHz: kabelen passer ikke til målingen. Korreksjonen er ikke brukt.");
+}
+
+TEST(Kabeltekst, KabelfilerSomIkkeErEnMaaltKabelAvvisesMedGrunnen)
+{
+    MidlertidigMappe mappe;
+    struct Tilfelle {
+        const char* navn;
+        const char* innhold;
+        const char* melding; // empty: a cable
+    };
+    const Tilfelle tilfeller[] = {
+        {"aapen.s1p", "# MHz S RI R 50\n1 0.99 0\n2 0 0.98\n3 -0.97 0\n", ""},
+        {"bare_swr.csv", "Freq(MHz);SWR\n1;9,5\n2;9,8\n3;9,1\n",
+         "Kabelfilen har bare SWR, ingen impedans: en målt kabel trenger refleksjonen med fase (S11, eller R og X)"},
+        {"forsterker.s1p", "# MHz S RI R 50\n1 0.99 0\n2 0 1.05\n3 -0.97 0\n",
+         "Kabelmålingen reflekterer mer enn alt: |Γ| 1,0500 ved 2,00 MHz, 5,0 % over 1. En passiv kabel reflekterer "
+         "høyst alt; er analysatoren kalibrert?"},
+        {"last.s1p", "# MHz S RI R 50\n1 0 0\n2 0 0\n3 0 0\n",
+         "Kabelmålingen reflekterer nesten ingenting ved 1,00 MHz (|Γ| 0,0000): en kabel med åpen eller kortsluttet "
+         "ende reflekterer. Er det en last som er målt?"},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        TKabelvalg valg;
+        valg.Fil = mappe.Skriv(c.navn, c.innhold);
+        std::string melding;
+        const auto kabel = LagMatekabel(valg, melding);
+        EXPECT_EQ(melding, c.melding) << c.navn;
+        EXPECT_EQ(kabel != nullptr, *c.melding == '\0') << c.navn;
+    }
 }
