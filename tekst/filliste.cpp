@@ -123,8 +123,17 @@ std::string Filbeskrivelse(const TS1P& fil)
                         : std::to_string(forkastet) +
                               (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"
                                               : " linjer kunne ikke brukes og ble forkastet");
-    if (fil.Valg.Matekabel)
+    if (fil.Valg.Matekabel) {
         t += "\nVist " + VedAntennen(*fil.Valg.Matekabel) + ": kabelen er tatt bort fra målingen";
+        if (const std::string merknad = Korreksjonstekst(fil.Korreksjon); !merknad.empty())
+            t += "\n" + merknad;
+    } else if (!fil.Valg.Kabelgrunn.empty()) {
+        std::string grunn = fil.Valg.Kabelgrunn;
+        if (grunn.back() != '.')
+            grunn += '.';
+        t += "\nVist som målt: matekabelen (" + TerminalTrygg(fil.Valg.Kabelvalg) + ") er ikke brukt. " + grunn +
+             " Den brukes når den kan.";
+    }
     if (!fil.Stempel.Finnes)
         t += "\nFilen finnes ikke lenger; punktene er fra den siste lesingen";
     else if (fil.Foreldet)

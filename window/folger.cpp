@@ -5,6 +5,7 @@
 #include "window/filnavn.h"
 
 #include "data/sti.h"
+#include "tekst/matekabel.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -112,13 +113,37 @@ void TFolger::Folg()
             uvaktede.push_back(f); // refused by the system, at its limit of watches
     uvaktede_ = std::move(uvaktede);
     nesteUvaktede_ = 0;
-    // The files that could not be read are looked at every second too.
+    // The files that could not be read are looked at every second too, and the cable files of
+    // feedlines waiting to be used.
     const bool feilede = std::any_of(tilstand_.Uleste().begin(), tilstand_.Uleste().end(),
                                      [](const TUlestFil& u) { return !u.Grunn.empty(); });
-    if (uvaktede_.empty() && !feilede)
+    FinnVentendeKabler();
+    if (uvaktede_.empty() && !feilede && kabelfiler_.empty())
         tilsyn_->stop();
     else if (!tilsyn_->isActive())
         tilsyn_->start();
+}
+
+void TFolger::FinnVentendeKabler()
+{
+    // A file keeps the stamp its cable file had at the last try; a file newly waiting starts
+    // without one, so it is tried once at the next tick.
+    std::unordered_map<const TS1P*, const TVentendeKabel*> forrige;
+    for (const TVentendeKabel& k : kabelfiler_)
+        forrige.emplace(k.Fil, &k);
+    std::vector<TVentendeKabel> ventende;
+    for (const auto& f : tilstand_.Filer()) {
+        if (f->Valg.Kabelgrunn.empty())
+            continue;
+        TVentendeKabel k{f.get(), LagretKabelfil(f->Valg.Kabelvalg), {}};
+        if (k.Sti.empty())
+            continue;
+        k.Stempel.Inode = ~std::uint64_t{0}; // no file has it: seen as changed
+        if (const auto v = forrige.find(f.get()); v != forrige.end() && v->second->Sti == k.Sti)
+            k.Stempel = v->second->Stempel;
+        ventende.push_back(std::move(k));
+    }
+    kabelfiler_ = std::move(ventende);
 }
 
 void TFolger::SjekkUvaktede()
@@ -141,6 +166,26 @@ void TFolger::SjekkUvaktede()
             MerkEndring();
             return;
         }
+    }
+    SjekkKabelfiler();
+}
+
+void TFolger::SjekkKabelfiler()
+{
+    // A feedline whose cable file was gone, or did not fit, is tried again when that file is
+    // there and has changed since the last try; one a tick, as a success makes the list anew.
+    for (TVentendeKabel& k : kabelfiler_) {
+        const TFilstempel naa = Filstempel(k.Sti);
+        if (naa == k.Stempel)
+            continue;
+        k.Stempel = naa;
+        if (!naa.Finnes)
+            continue;
+        const int i = tilstand_.Plass(k.Fil);
+        const std::string navn = k.Fil->Visningsnavn();
+        if (i >= 0 && tilstand_.ProvKabelIgjen(i) == TTilstand::TKabelstatus::Igjen)
+            emit Melding("Matekabelen til «" + navn + "» er brukt igjen");
+        return;
     }
 }
 
@@ -308,10 +353,18 @@ void TFolger::TaImotGjenlesing()
             emit Melding("Kunne ikke lese «" + navn + "» på nytt: " + l.Grunn);
             continue;
         }
-        if (tilstand_.TaMaaling(*fil, std::move(*l.Fil))) // new points, no longer old
+        // New points, no longer old.
+        switch (tilstand_.TaMaaling(*fil, std::move(*l.Fil))) {
+        case TTilstand::TKabelstatus::Uendret:
             emit Melding("«" + navn + "» er lest på nytt");
-        else
-            emit Melding("«" + navn + "» er lest på nytt; matekabelen passer ikke til de nye punktene og er tatt bort");
+            break;
+        case TTilstand::TKabelstatus::Igjen:
+            emit Melding("«" + navn + "» er lest på nytt, og matekabelen er brukt igjen");
+            break;
+        case TTilstand::TKabelstatus::IkkeBrukt:
+            emit Melding("«" + navn + "» er lest på nytt; matekabelen er ikke brukt: " + fil->Valg.Kabelgrunn);
+            break;
+        }
         g.Lest = true;
     }
     if (!gjenlesing_->Ferdig())

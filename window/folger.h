@@ -51,6 +51,9 @@ signals:
 
 private:
     void SjekkUvaktede();
+    // The feedlines not in force whose cable is a file: made anew from the list.
+    void FinnVentendeKabler();
+    void SjekkKabelfiler();
     // Files that left the list, and unread files it no longer holds, are no longer waited for.
     void GlemBorte();
     // One watched file changed: only it is looked at.
@@ -94,4 +97,12 @@ private:
     };
     std::unordered_map<TS1P*, TVenter> ventende_;
     std::unordered_map<std::string, TVenter> ventendeUleste_; // unread files that changed, by path
+    // Files whose feedline waits for its cable file: the file, that path, and the cable file's
+    // stamp at the last try.
+    struct TVentendeKabel {
+        const TS1P* Fil;
+        std::string Sti;
+        TFilstempel Stempel;
+    };
+    std::vector<TVentendeKabel> kabelfiler_;
 };

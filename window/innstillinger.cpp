@@ -177,12 +177,10 @@ void TMainForm::LesInnstillinger()
     lagretB_ = valg.B;
     BrukLagretPlan(valg, meldinger);
     lagretKlippmaal_ = valg.Klippmaal;
-    if (!meldinger.empty()) {
-        std::string alle;
-        for (const std::string& m : meldinger)
-            alle += (alle.empty() ? "" : "  ") + m;
-        SettStatustekst(alle);
-    }
+    // Said now, and again with the rest of what the start could not use once its files are there.
+    if (!meldinger.empty())
+        VisOppstartsmeldinger(meldinger);
+    innstillingsmeldinger_ = std::move(meldinger);
     if (valg.Utelatt > 0)
         SettStatustekst(FormaterTall(valg.Utelatt, "0") +
                         (valg.Utelatt == 1 ? " fil" : " filer") +
@@ -221,7 +219,9 @@ void TMainForm::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string
         } else {
             meldinger.push_back("Båndplanen «" + TerminalTrygg(*valg.Baandplan) +
                                 "» fra forrige gang finnes ikke lenger, eller har feil; viser " +
-                                HFPlan()->Navn + ".");
+                                HFPlan()->Navn + ". Valget står i innstillingene til du velger en annen plan.");
+            Tilstand.SavnetPlan = TTilstand::TSavnetPlan{*valg.Baandplan, valg.Baandnavn, valg.Klippbaandnavn,
+                                                         valg.Klippmaal};
             falt = true;
         }
     }
@@ -279,6 +279,15 @@ void TMainForm::LagreInnstillinger()
         valg.Klippbaandnavn = plan[Tilstand.KlippBaand()].Betegnelse;
         valg.Klippmaal = Tilstand.KlippMaal();
     }
+    // A plan that was not there this time is the user's choice still.
+    if (const auto& savnet = Tilstand.SavnetPlan) {
+        valg.Baandplan = savnet->Navn;
+        valg.Baand.reset();
+        valg.Baandnavn = savnet->Baandnavn;
+        valg.Klippbaand.reset();
+        valg.Klippbaandnavn = savnet->Klippbaandnavn;
+        valg.Klippmaal = savnet->Klippmaal;
+    }
 
     valg.Maksimert = isMaximized();
     if (!isMaximized() && !isMinimized()) {
@@ -292,8 +301,7 @@ void TMainForm::LagreInnstillinger()
     // The loaded files, then those of the last settings that a load called off never reached.
     valg.Filer.reserve(Tilstand.Filer().size() + Tilstand.Uleste().size());
     for (const auto& f : Tilstand.Filer())
-        valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde,
-                              f->Valg.Matekabel ? LagretKabel(*f->Valg.Matekabel) : std::string()});
+        valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde, f->Valg.Kabelvalg});
     for (const TUlestFil& u : Tilstand.Uleste())
         valg.Filer.push_back(u.Fil);
     valg.A = LagretPlass(ventendeA_, Tilstand.A());

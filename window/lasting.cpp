@@ -5,6 +5,7 @@
 #include "window/filnavn.h"
 #include "window/folger.h"
 #include "window/last.h"
+#include "window/statuslinje.h"
 
 #include "diagram/qtekst.h"
 #include "tekst/filliste.h"
@@ -163,6 +164,8 @@ void TMainForm::LastFilene()
                                                                      : std::string();
     };
     oppstart_.emplace();
+    oppstart_->Meldinger = std::move(innstillingsmeldinger_);
+    innstillingsmeldinger_.clear();
     oppstart_->ASti = lagretSti(lagretA_);
     oppstart_->BSti = lagretSti(lagretB_);
     // Each is looked at by the reading thread, not here: a hundred thousand of them would hold
@@ -220,6 +223,10 @@ void TMainForm::LastArgumentene()
     const TOppstart o = std::move(*oppstart_);
     oppstart_.reset();
     lagredeKabler_.clear();
+    // What of the settings could not be used, said together: every reason in the status line's
+    // tooltip, one a line, and as many as fit in the line itself.
+    if (!o.Meldinger.empty())
+        VisOppstartsmeldinger(o.Meldinger);
     // The file chosen, where it is now; a choice of a file that is gone is taken as the place
     // in the list, as it always was.
     const auto velg = [&](const std::string& sti, int lagret, std::string& venter, auto velgFil) {
@@ -324,25 +331,37 @@ void TMainForm::BrukLagredeValg(TS1P& fil, const TLagretFil& lagret)
 
 void TMainForm::BrukLagretKabel(TS1P& fil, const std::string& lagret)
 {
+    // The user's choice stays on the file whether or not it can be used now.
+    fil.Valg.Kabelvalg = lagret;
     std::string grunn;
     std::shared_ptr<const TMatekabel> kabel;
     if (const auto kjent = lagredeKabler_.find(lagret); oppstart_ && kjent != lagredeKabler_.end()) {
-        kabel = kjent->second;
-        grunn = kabel ? std::string() : "kabelen kan ikke brukes";
+        std::tie(kabel, grunn) = kjent->second;
     } else {
-        const std::optional<TKabelvalg> valg = TolkLagretKabel(lagret);
-        grunn = valg ? std::string() : "«" + lagret + "» er ingen matekabel";
-        kabel = valg ? LagMatekabel(*valg, grunn) : nullptr;
+        kabel = LagLagretKabel(lagret, grunn);
         if (oppstart_)
-            lagredeKabler_.emplace(lagret, kabel);
+            lagredeKabler_.emplace(lagret, std::pair(kabel, grunn));
     }
-    if (kabel) {
-        grunn = Korreksjonstekst(fil.SettMatekabel(kabel));
-        if (fil.Valg.Matekabel)
-            grunn.clear(); // what it left as measured is said where the user sets it
+    if (const std::string hvorfor = SettKabelvalg(fil, kabel, grunn); !hvorfor.empty())
+        MeldOppstart("Matekabelen til «" + TerminalTrygg(fil.Visningsnavn()) + "» er ikke brukt: " + hvorfor);
+}
+
+void TMainForm::VisOppstartsmeldinger(const std::vector<std::string>& meldinger)
+{
+    std::string linje, alle;
+    for (const std::string& m : meldinger) {
+        linje += (linje.empty() ? "" : "  ") + m;
+        alle += (alle.empty() ? "" : "\n") + m;
     }
-    if (!grunn.empty())
-        SettStatustekst("Matekabelen til «" + fil.Visningsnavn() + "» kunne ikke brukes: " + grunn);
+    status_->Sett(Q(linje), meldinger.size() > 1 ? Q(alle) : QString());
+}
+
+void TMainForm::MeldOppstart(const std::string& tekst)
+{
+    if (oppstart_)
+        oppstart_->Meldinger.push_back(tekst);
+    else
+        SettStatustekst(tekst);
 }
 
 void TMainForm::VisFremdrift()

@@ -226,13 +226,17 @@ private:
     bool TaImotUlest(const std::string& sti, TLesing& lest);
     void OppdaterKlipprad();
     // What the settings chose for a file they name (its check mark, length and feedline), set on
-    // it as it is read. A stored feedline that cannot be used is said in the status line, and the
-    // file is shown as measured.
+    // it as it is read. A stored feedline that cannot be used stays chosen, is said, and the file
+    // is shown as measured until it can.
     void BrukLagredeValg(TS1P& fil, const TLagretFil& lagret);
     void BrukLagretKabel(TS1P& fil, const std::string& lagret);
     // The cables of the start's files by their stored form, each made once however many files
-    // share it.
-    std::unordered_map<std::string, std::shared_ptr<const TMatekabel>> lagredeKabler_;
+    // share it, with the reason where it could not be.
+    std::unordered_map<std::string, std::pair<std::shared_ptr<const TMatekabel>, std::string>> lagredeKabler_;
+    // What of the settings could not be used: during the start kept for one report at its end,
+    // after it said at once.
+    void MeldOppstart(const std::string& tekst);
+    void VisOppstartsmeldinger(const std::vector<std::string>& meldinger);
 
     // The panels, and what holds them.
     TVerktoypanel* verktoy_ = nullptr;
@@ -256,8 +260,10 @@ private:
         std::string ASti, BSti;
         std::vector<TLagretFil> Mapper;
         std::size_t Neste = 0;
+        std::vector<std::string> Meldinger; // what of the settings could not be used
     };
     std::optional<TOppstart> oppstart_;
+    std::vector<std::string> innstillingsmeldinger_; // from the settings, for the start's report
     // What the settings name to load and choose once their files are there; and files a load
     // never reached (the settings' own, or any when the window closed during the load), kept
     // for the next save so that nothing the user had or asked for is lost.

@@ -4,17 +4,18 @@
 TStatuslinje::TStatuslinje(QWidget* forelder)
     : QLabel(QStringLiteral("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet."), forelder)
 {
+    setAccessibleName(QStringLiteral("Statuslinje"));
 }
 
 void TStatuslinje::SettAvlesning(const QString& tekst)
 {
-    setText(tekst);
+    Sett(tekst);
     avlesning_ = text();
 }
 
 void TStatuslinje::GlemAvlesning()
 {
     if (!avlesning_.isEmpty() && text() == avlesning_)
-        clear();
+        Sett({});
     avlesning_.clear();
 }

@@ -10,7 +10,12 @@ class TStatuslinje : public QLabel {
 public:
     explicit TStatuslinje(QWidget* forelder);
 
-    void Sett(const QString& tekst) { setText(tekst); }
+    // A text, and what it stands for at length in the tooltip (none: the text is all).
+    void Sett(const QString& tekst, const QString& detaljer = {})
+    {
+        setText(tekst);
+        setToolTip(detaljer);
+    }
     // The pointer's read-out, as it stands in the line.
     void SettAvlesning(const QString& tekst);
     // The read-out goes, if it still stands there.

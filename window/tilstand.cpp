@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/tilstand.h"
 
+#include "tekst/matekabel.h"
+
 #include "diagram/qtekst.h"
 #include "data/historikk.h"
 #include "tekst/filliste.h"
@@ -173,12 +175,43 @@ TKlippgrunnlag TTilstand::Klippgrunnlag() const
     return g;
 }
 
-bool TTilstand::TaMaaling(TS1P& fil, TS1P&& ny)
+TTilstand::TKabelstatus TTilstand::TaMaaling(TS1P& fil, TS1P&& ny)
 {
-    const bool kabel = fil.TaMaalingFra(std::move(ny));
+    const bool brukt = fil.Valg.Matekabel != nullptr;
+    const TKorrigert svar = fil.TaMaalingFra(std::move(ny));
+    TKabelstatus status = TKabelstatus::Uendret;
+    if (brukt && !svar.Ok) {
+        fil.Valg.Kabelgrunn = Korreksjonstekst(svar);
+        status = TKabelstatus::IkkeBrukt;
+    } else if (!brukt && !fil.Valg.Kabelgrunn.empty()) {
+        status = ProvKabel(fil);
+    }
     IPlanen(fil);
-    Meld(kabel ? TEndring::Maalinger : TEndring::Maalinger | TEndring::Filvalg);
-    return kabel;
+    Meld(status == TKabelstatus::Uendret ? TEndring::Maalinger : TEndring::Maalinger | TEndring::Filvalg);
+    return status;
+}
+
+TTilstand::TKabelstatus TTilstand::ProvKabel(TS1P& fil)
+{
+    std::string grunn;
+    const std::shared_ptr<const TMatekabel> kabel = LagLagretKabel(fil.Valg.Kabelvalg, grunn);
+    return SettKabelvalg(fil, kabel, grunn).empty() ? TKabelstatus::Igjen : TKabelstatus::IkkeBrukt;
+}
+
+TTilstand::TKabelstatus TTilstand::ProvKabelIgjen(int i)
+{
+    if (!ErFil(i) || filer_[static_cast<std::size_t>(i)]->Valg.Kabelgrunn.empty())
+        return TKabelstatus::Uendret;
+    TS1P& fil = *filer_[static_cast<std::size_t>(i)];
+    const std::string var = fil.Valg.Kabelgrunn;
+    const TKabelstatus status = ProvKabel(fil);
+    if (status == TKabelstatus::Igjen) {
+        IPlanen(fil);
+        Meld(TEndring::Maalinger | TEndring::Filvalg);
+    } else if (fil.Valg.Kabelgrunn != var) {
+        Meld(TEndring::Filvalg);
+    }
+    return status;
 }
 
 void TTilstand::MerkForeldet(TS1P& fil, const TFilstempel& stempel)
@@ -199,9 +232,13 @@ TKorrigert TTilstand::SettMatekabel(int i, std::shared_ptr<const TMatekabel> kab
 {
     if (!ErFil(i))
         return {};
-    const TKorrigert svar = filer_[static_cast<std::size_t>(i)]->SettMatekabel(std::move(kabel));
-    if (svar.Ok)
-        Meld(TEndring::Maalinger | TEndring::Filvalg);
+    TS1P& fil = *filer_[static_cast<std::size_t>(i)];
+    const TKorrigert svar = fil.SettMatekabel(kabel);
+    if (!svar.Ok)
+        return svar;
+    fil.Valg.Kabelvalg = kabel ? LagretKabel(*kabel) : std::string();
+    fil.Valg.Kabelgrunn.clear();
+    Meld(TEndring::Maalinger | TEndring::Filvalg);
     return svar;
 }
 
@@ -285,6 +322,8 @@ void TTilstand::IPlanen(TS1P& fil) const
 
 void TTilstand::VelgBaandplan(TPlan plan)
 {
+    if (plan)
+        SavnetPlan.reset(); // the user's choice now
     if (!plan || plan == Plan())
         return;
     const TPlan gammel = Plan();

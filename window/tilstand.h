@@ -75,6 +75,15 @@ public:
     std::string SisteMappe;    // the folder of the last file added, as its bytes
     std::string Lagringsmappe; // the folder saved to last, as its bytes; empty: none yet
     int Lagringstype = 0;      // the type chosen when saving last (see Lagringsfiltre)
+    // A plan the settings chose that is not there (its file gone, or faulty), with the bands the
+    // settings chose in it: kept for them until the user chooses a plan, so it is used again once
+    // it is there.
+    struct TSavnetPlan {
+        std::string Navn;
+        std::optional<std::string> Baandnavn, Klippbaandnavn;
+        std::optional<double> Klippmaal;
+    };
+    std::optional<TSavnetPlan> SavnetPlan;
 
     // --- announcing ---
     class TSamling {
@@ -105,15 +114,20 @@ public:
     void OrdneEtterTid(int fra);
     // The file's place in the list, or −1 once it has left it.
     int Plass(const TS1P* fil) const;
-    // A new read of a file of the list: its measurement and analysis, its choices kept. False
-    // when its feedline no longer fits the new points and was dropped.
-    bool TaMaaling(TS1P& fil, TS1P&& ny);
+    // What became of a file's feedline: in force (or none chosen) as before, in force again after
+    // it could not be used, or not in force (Valg.Kabelgrunn says why; the choice is kept).
+    enum class TKabelstatus { Uendret, Igjen, IkkeBrukt };
+    // A new read of a file of the list: its measurement and analysis, its choices kept. Its
+    // feedline is made anew for the new points, and one that could not be used is tried again.
+    TKabelstatus TaMaaling(TS1P& fil, TS1P&& ny);
+    // The user's feedline of file i that is not in force, tried again (its file may be back).
+    TKabelstatus ProvKabelIgjen(int i);
     // The file changed or went and could not be read (again): its points stay, marked as old,
     // and the stamp is the one the failed look found.
     void MerkForeldet(TS1P& fil, const TFilstempel& stempel);
     void SettVis(int i, bool vis);
-    // File i seen through a feedline (none: as measured); refused, with nothing changed, where
-    // the correction does not fit it.
+    // File i seen through a feedline (none: as measured), the user's choice; refused, with nothing
+    // changed, where the correction does not fit it.
     TKorrigert SettMatekabel(int i, std::shared_ptr<const TMatekabel> kabel);
     // The antenna length of a file, or none (the one in its name then counts).
     void SettLengde(const TS1P* fil, std::optional<double> meter);
@@ -223,6 +237,8 @@ private:
     std::vector<TUlestFil> uleste_;
     // Analyses a file for the plan in use, unless it already is.
     void IPlanen(TS1P& fil) const;
+    // The user's feedline of the file made and set anew (not announced).
+    static TKabelstatus ProvKabel(TS1P& fil);
     TVisning visning_;
     std::vector<TPlan> planer_ = InnebygdePlaner();
     bool visDipper_ = true;

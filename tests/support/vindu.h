@@ -109,6 +109,7 @@ inline QComboBox* DiagramValg(const TMainForm& f) { return Finn<QComboBox>(f, QS
 inline QComboBox* AValg(const TMainForm& f) { return Finn<QComboBox>(f, QStringLiteral("minus A =")); }
 inline QComboBox* BValg(const TMainForm& f) { return Finn<QComboBox>(f, QStringLiteral("Forskjell: B =")); }
 inline QLabel* SkalaEtikett(const TMainForm& f) { return Finn<QLabel>(f, QStringLiteral("SWR-skala 1 til:")); }
+inline QLabel* StatusLinje(const TMainForm& f) { return Finn<QLabel>(f, QStringLiteral("Statuslinje")); }
 inline QLabel* DiagramEtikett(const TMainForm& f) { return Finn<QLabel>(f, QStringLiteral("Diagram:")); }
 inline QLabel* ForklaringEtikett(const TMainForm& f)
 {

@@ -175,16 +175,38 @@ TEST(Baandplanvindu, EgnePlanerDaarligeFilerOgDetInnstillingeneHusker)
         g.VelgBaand(1);
         t.Lukk();
     }
-    // The plan itself gone: the default plan, no band, and why; never another plan's band.
+    // The plan itself gone: the default plan, no band, and why; never another plan's band. The
+    // choice stays in the settings, and the plan is back with its band once its file is.
+    const std::string mine = Les(QString::fromStdString((mappe / "Mine.txt").string()));
     std::filesystem::remove(mappe / "Mine.txt");
     {
         TMainForm& f = t.Start();
         EXPECT_EQ(f.Tilstand.Plan(), HFPlan());
         EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HelePlanen);
         EXPECT_TRUE(f.Statustekst().endsWith(
-            QStringLiteral("Båndplanen «Mine» fra forrige gang finnes ikke lenger, eller har feil; viser HF.")))
+            QStringLiteral("Båndplanen «Mine» fra forrige gang finnes ikke lenger, eller har feil; viser HF. "
+                           "Valget står i innstillingene til du velger en annen plan.")))
             << f.Statustekst().toStdString();
+        f.VelgBaand(2); // a band of the plan shown meanwhile is no choice of a plan
         t.Lukk();
+        const std::string ini = Les(t.Ini());
+        EXPECT_NE(ini.find("Baandplan = Mine\n"), std::string::npos) << ini;
+    }
+    std::ofstream((mappe / "Mine.txt").string()) << mine;
+    {
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.Tilstand.Plan()->Navn, "Mine");
+        EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, 1);
+        // Another plan chosen now: that is what is kept.
+        std::filesystem::remove(mappe / "Mine.txt");
+        t.Lukk();
+    }
+    {
+        TMainForm& f = t.Start();
+        f.Tilstand.VelgBaandplan(f.Tilstand.Planer()[1]);
+        t.Lukk();
+        const std::string ini = Les(t.Ini());
+        EXPECT_EQ(ini.find("Baandplan = Mine\n"), std::string::npos) << ini;
     }
 }
 

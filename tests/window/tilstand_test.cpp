@@ -3,8 +3,11 @@
 // change of the list, and the scale.
 #include "window/tilstand.h"
 
+#include "tekst/matekabel.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -298,4 +301,57 @@ TEST(Tilstand, EnNyPlanBeholderBaandeneSomHarNavnIDen)
     EXPECT_EQ(t.Filer()[1]->Analyse.Plan, InnebygdPlan("Alle"));
     t.VelgBaandplan(nullptr);
     EXPECT_EQ(t.Plan(), InnebygdPlan("Alle"));
+}
+
+namespace {
+
+// Points of one reflection against 50 Ω from 1 to 30 MHz.
+std::unique_ptr<TS1P> MedGamma(const std::string& sti, double g)
+{
+    auto f = Fil(sti);
+    for (int i = 0; i < 30; ++i) {
+        const double r = 50.0 * (1.0 + g) / (1.0 - g);
+        f->Punkter.push_back({1.0 + i, r, 0.0, SWRFraImpedans(r, 0.0, 50.0)});
+    }
+    f->Analyser();
+    return f;
+}
+
+} // namespace
+
+TEST(Tilstand, EnMatekabelSomIkkePasserLengerHuskesOgBrukesIgjenNaarDenPasser)
+{
+    // 10 m with 10 dB/100 m: 2 dB there and back. A file of |Γ| 0.5 fits it; an open end (|Γ|
+    // 0.999) does not: the cable is not in force then, with the reason, and is again once the
+    // file fits.
+    TTilstand t;
+    ASSERT_TRUE(t.LeggTil(MedGamma("/m/a.s1p", 0.5)));
+    std::string feil;
+    const auto kabel = LagLagretKabel("10,0.66,10@10", feil);
+    ASSERT_TRUE(kabel) << feil;
+    ASSERT_TRUE(t.SettMatekabel(0, kabel).Ok);
+    TS1P& fil = *t.Filer()[0];
+    EXPECT_EQ(fil.Valg.Kabelvalg, "10,0.66,10@10");
+
+    std::vector<TEndring> meldt;
+    QObject::connect(&t, &TTilstand::Endret, [&](TEndring e) { meldt.push_back(e); });
+    EXPECT_EQ(t.TaMaaling(fil, std::move(*MedGamma("/m/a.s1p", 0.999))), TTilstand::TKabelstatus::IkkeBrukt);
+    EXPECT_FALSE(fil.Valg.Matekabel);
+    EXPECT_EQ(fil.Valg.Kabelvalg, "10,0.66,10@10") << "the user's choice stays";
+    EXPECT_EQ(fil.Valg.Kabelgrunn.rfind("Korreksjonen gir refleksjon over 1,02 i 30 av 30 punkter", 0), 0u)
+        << fil.Valg.Kabelgrunn;
+    EXPECT_NEAR(fil.Punkter[0].R, 50.0 * 1.999 / 0.001, 1e-6) << "the measurement's own points";
+    ASSERT_EQ(meldt.size(), 1u);
+    EXPECT_TRUE(Har(meldt[0], TEndring::Maalinger) && Har(meldt[0], TEndring::Filvalg));
+
+    EXPECT_EQ(t.TaMaaling(fil, std::move(*MedGamma("/m/a.s1p", 0.5))), TTilstand::TKabelstatus::Igjen);
+    ASSERT_TRUE(fil.Valg.Matekabel);
+    EXPECT_TRUE(fil.Valg.Kabelgrunn.empty());
+    // 0.5 seen through 2 dB of loss there and back: 0.5 · 10^(2/20) at the antenna.
+    EXPECT_NEAR(Absverdi(Refleksjon(fil.Punkter[9].R, fil.Punkter[9].X, 50.0)), 0.5 * std::pow(10.0, 0.1), 1e-9);
+    EXPECT_EQ(t.TaMaaling(fil, std::move(*MedGamma("/m/a.s1p", 0.5))), TTilstand::TKabelstatus::Uendret);
+
+    // Taken away by the user: no choice left to keep.
+    t.SettMatekabel(0, nullptr);
+    EXPECT_TRUE(fil.Valg.Kabelvalg.empty());
 }
