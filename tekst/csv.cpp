@@ -2,6 +2,7 @@
 #include "tekst/csv.h"
 
 #include "data/utf8.h"
+#include "tekst/matekabel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,6 +49,11 @@ std::string CSVFelt(const std::string& felt)
     return ut + "\"";
 }
 
+std::string Kabelfelt(const TS1P& fil)
+{
+    return fil.Valg.Matekabel ? CSVFelt(LagretKabel(*fil.Valg.Matekabel)) : std::string();
+}
+
 std::string KortestTall(double v)
 {
     char buf[64];
@@ -62,7 +68,7 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
                      "midt_mhz,swr_midt,swr_min,swr_maks,"
                      "bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
                      "bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,"
-                     "resonans_mhz,resonans_r_ohm,resonans_type\n";
+                     "resonans_mhz,resonans_r_ohm,resonans_type,kabel\n";
     const auto bredde = [](const TBaandbredde& b) {
         if (!b.Finnes)
             return std::string(",,,,");
@@ -70,6 +76,7 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
                KortestTall(b.KHz()) + "," + Bool(b.Aapen());
     };
     for (std::size_t i = 0; i < filer.size(); ++i) {
+        const std::string kabel = "," + Kabelfelt(*filer[i]) + "\n";
         for (int b = 0; b < plan.Antall(); ++b) {
             const TDipp d = DippIBaand(*filer[i], plan, b);
             const TBaandSWR s = BaandSWR(*filer[i], plan, b);
@@ -87,7 +94,7 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
             ut += r.Funnet ? std::string(",") + KortestTall(r.FrekvMHz) + "," + KortestTall(r.R) + "," +
                                  (r.Serie ? "serie" : "parallell")
                            : std::string(",,,");
-            ut += "\n";
+            ut += kabel;
         }
     }
     return ut;
@@ -97,9 +104,10 @@ void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, st
                    std::size_t til)
 {
     const std::string felt = CSVFelt(navn) + ",";
+    const std::string hale = "," + Kabelfelt(fil) + "\n";
     // Room for the rows at once: seven numbers of at most 24 characters and six commas each.
     std::size_t lengde = ut.size();
-    ut.resize(lengde + (til - fra) * (felt.size() + 7 * 25));
+    ut.resize(lengde + (til - fra) * (felt.size() + 7 * 25 + hale.size()));
     char* p = ut.data() + lengde;
     const auto tall = [&](double v, char etter) {
         p = std::to_chars(p, p + 25, v).ptr;
@@ -117,12 +125,13 @@ void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, st
         else
             *p++ = ',';
         if (!HarImpedans(fil)) { // SWR alone: no R, X or |Z| to write
-            p = std::copy_n(",,\n", 3, p);
-            continue;
+            p = std::copy_n(",,", 2, p);
+        } else {
+            tall(q.R, ',');
+            tall(q.X, ',');
+            p = std::to_chars(p, p + 25, Absverdi(q.R, q.X)).ptr;
         }
-        tall(q.R, ',');
-        tall(q.X, ',');
-        tall(Absverdi(q.R, q.X), '\n');
+        p = std::copy(hale.begin(), hale.end(), p);
     }
     ut.resize(static_cast<std::size_t>(p - ut.data()));
 }

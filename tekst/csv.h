@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
-// One row per file and band; the columns are named in the header.
+// One row per file and band; the columns are named in the header. The last, kabel, is the feedline
+// correction the file is seen through, as --kabel takes it (empty for none).
 std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
                         const std::vector<std::string>& navn);
 
 // The points of one file (points fra … til − 1) as CSV rows appended to ut: name, frequency, SWR,
-// return loss (empty where it is infinite), R, X and |Z|. The header is PunktHode.
-inline constexpr const char* PunktHode = "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm\n";
+// return loss (empty where it is infinite), R, X, |Z| and the feedline correction as in
+// TabellSomCSV. The header is PunktHode.
+inline constexpr const char* PunktHode = "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm,kabel\n";
+// The kabel column of a file.
+std::string Kabelfelt(const TS1P& fil);
 void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, std::size_t fra,
                    std::size_t til);
 

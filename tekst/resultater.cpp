@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/resultater.h"
+#include "tekst/matekabel.h"
 
 #include "tekst/tallformat.h"
 
@@ -146,8 +147,8 @@ std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TS1
         switch ((rad - 1) % per) {
         case 0:
             if (kolonne == 0)
-                return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + Foreldetmerke(fil) +
-                       Dipphale;
+                return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + Kabelmerke(fil) +
+                       Foreldetmerke(fil) + Dipphale;
             return DippTekst(DippIBaand(fil, plan, k));
         case 1:
             return kolonne == 0 ? "SWR i båndet: midt (min–maks)" : BaandTekst(BaandSWR(fil, plan, k));

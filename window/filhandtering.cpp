@@ -207,6 +207,12 @@ void TMainForm::MatekabelKlikk()
         return;
     }
     const TS1P& fil = *Tilstand.Filer()[static_cast<std::size_t>(i)];
+    // Said before the user fills in a cable for nothing.
+    if (!HarImpedans(fil)) {
+        dialoger_->VisFeil(this, Q("«" + fil.Visningsnavn() +
+                                   "» har bare SWR, ingen impedans: en matekabel kan ikke tas bort fra den."));
+        return;
+    }
     const TKabelsvar svar = dialoger_->VelgMatekabel(this, Q(fil.Visningsnavn()), fil.Valg.Matekabel.get());
     if (svar.Avbrutt)
         return;

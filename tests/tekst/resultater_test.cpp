@@ -53,7 +53,7 @@ std::vector<std::string> Linjer(const std::string& s)
     return ut;
 }
 
-TEST(ResultaterCSV, TjueToKolonnerSomTekst)
+TEST(ResultaterCSV, TjueTreKolonnerSomTekst)
 {
     TFilListe filer;
     filer.push_back(Liten());
@@ -62,22 +62,22 @@ TEST(ResultaterCSV, TjueToKolonnerSomTekst)
         "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,midt_mhz,swr_midt,"
         "swr_min,swr_maks,bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
         "bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,resonans_mhz,"
-        "resonans_r_ohm,resonans_type",
-        "\"/tmp/ant \"\"x\"\", y.s1p\",80 m,0,,,,0,3.65,,,,,,,,,,,,,,",
-        "\"/tmp/ant \"\"x\"\", y.s1p\",60 m,0,,,,0,5.335,,,,,,,,,,,,,,",
+        "resonans_r_ohm,resonans_type,kabel",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",80 m,0,,,,0,3.65,,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",60 m,0,,,,0,5.335,,,,,,,,,,,,,,,",
         "\"/tmp/ant \"\"x\"\", y.s1p\",40 m,1,7.1,1.24999999971875,1,1,7.1,1.24999999971875,"
         "1.24999999971875,1.33988820142556,6.95,7.403444027051811,453.44402705181074,1,6.95,"
-        "7.278449253563668,328.4492535636678,1,7.1,40.000000009,serie",
+        "7.278449253563668,328.4492535636678,1,7.1,40.000000009,serie,",
         "\"/tmp/ant \"\"x\"\", y.s1p\",30 m,0,,,,1,10.125,13.174093460218648,13.174093460218648,"
-        "13.174093460218648,,,,,,,,,,,",
+        "13.174093460218648,,,,,,,,,,,,",
         "\"/tmp/ant \"\"x\"\", y.s1p\",20 m,1,14.200000000000001,1.2000000002199998,1,1,14.175,"
         "1.2082196087530217,1.20000000022,1.316901425392889,13.885502087307257,14.51468972273047,"
         "629.1876354232127,0,13.898277266265787,14.501923126572791,603.6458603070046,0,14.2,"
-        "60.00000001099999,parallell",
-        "\"/tmp/ant \"\"x\"\", y.s1p\",17 m,0,,,,0,18.118000000000002,,,,,,,,,,,,,,",
-        "\"/tmp/ant \"\"x\"\", y.s1p\",15 m,0,,,,0,21.225,,,,,,,,,,,,,,",
-        "\"/tmp/ant \"\"x\"\", y.s1p\",12 m,0,,,,0,24.939999999999998,,,,,,,,,,,,,,",
-        "\"/tmp/ant \"\"x\"\", y.s1p\",10 m,0,,,,0,28.85,,,,,,,,,,,,,,",
+        "60.00000001099999,parallell,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",17 m,0,,,,0,18.118000000000002,,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",15 m,0,,,,0,21.225,,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",12 m,0,,,,0,24.939999999999998,,,,,,,,,,,,,,,",
+        "\"/tmp/ant \"\"x\"\", y.s1p\",10 m,0,,,,0,28.85,,,,,,,,,,,,,,,",
     };
     ASSERT_EQ(linjer.size(), vent.size());
     for (std::size_t i = 0; i < vent.size(); ++i) {
@@ -98,8 +98,8 @@ TEST(ResultaterCSV, TjueToKolonnerSomTekst)
             }
             ut->push_back(f);
         }
-        ASSERT_EQ(felt.size(), 22u) << linjer[i];
-        for (std::size_t k = 0; k < 22; ++k)
+        ASSERT_EQ(felt.size(), 23u) << linjer[i];
+        for (std::size_t k = 0; k < 23; ++k)
             EXPECT_EQ(felt[k], ventFelt[k]) << "line " << i << ", column " << k;
     }
 }

@@ -94,7 +94,7 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
     const std::string& rad40 = linjer[1 + 2];
     ASSERT_EQ(rad40.rfind("\"sti, med komma.s1p\",40 m,", 0), 0u) << rad40;
     const auto felt = Del(rad40.substr(rad40.find(",40 m,") + 1), ',');
-    ASSERT_EQ(felt.size(), 21u) << rad40;
+    ASSERT_EQ(felt.size(), 22u) << rad40;
     const TDipp d = DippIBaand(*filer[0], *HFPlan(), 2);
     const TBaandSWR b = BaandSWR(*filer[0], *HFPlan(), 2);
     EXPECT_EQ(felt[1], "1");
@@ -109,7 +109,7 @@ TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)
 
     // 80 m: no dip, not covered: empty fields, the centre still given.
     const std::string& rad80 = linjer[1];
-    EXPECT_EQ(rad80.substr(rad80.find(",80 m,")), ",80 m,0,,,,0,3.65,,,,,,,,,,,,,,");
+    EXPECT_EQ(rad80.substr(rad80.find(",80 m,")), ",80 m,0,,,,0,3.65,,,,,,,,,,,,,,,");
     EXPECT_EQ(KortestTall(0.1), "0.1");
     EXPECT_EQ(KortestTall(7.05), "7.05");
 }
@@ -122,7 +122,7 @@ TEST(RapportCSV, ImpedansensStorrelseVedEnormReferanse)
     std::string punkter;
     PunkterSomCSV(*filer[0], "a", punkter, 0, 1);
     const std::vector<std::string> felt = Del(Del(punkter, '\n')[0], ',');
-    ASSERT_EQ(felt.size(), 7u) << punkter;
+    ASSERT_EQ(felt.size(), 8u) << punkter;
     EXPECT_NEAR(Tall(felt[6]) / std::hypot(Tall(felt[4]), Tall(felt[5])), 1.0, 1e-15) << punkter;
 }
 
@@ -370,9 +370,9 @@ TEST(RapportCSV, BaandbreddeOgResonansForEkteFiler)
     ASSERT_EQ(linjer.size(), 1u + 8u * HFPlan()->Antall() + 1u);
     EXPECT_TRUE(linjer[0].ends_with(",swr_maks,bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,"
                                     "bredde2_aapen,bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,"
-                                    "bredde15_aapen,resonans_mhz,resonans_r_ohm,resonans_type"));
+                                    "bredde15_aapen,resonans_mhz,resonans_r_ohm,resonans_type,kabel"));
     for (std::size_t i = 0; i + 1 < linjer.size(); ++i)
-        ASSERT_EQ(Del(linjer[i], ',').size(), 22u) << linjer[i];
+        ASSERT_EQ(Del(linjer[i], ',').size(), 23u) << linjer[i];
     // The synthetic antenna's 40 m row against the computation itself.
     TS1P a;
     std::string melding;
@@ -413,9 +413,9 @@ TEST(RapportPunkter, VerdierRegnetUavhengigAvLeseren)
         ASSERT_EQ(k.Status, 0) << k.Feil;
         const auto linjer = Del(k.Ut, '\n');
         ASSERT_EQ(linjer.size(), 5u);
-        EXPECT_EQ(linjer[0], "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm");
+        EXPECT_EQ(linjer[0], "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm,kabel");
         const auto felt = Del(linjer[1], ',');
-        ASSERT_EQ(felt.size(), 7u);
+        ASSERT_EQ(felt.size(), 8u);
         const double g = std::hypot(t.re, t.im);
         const double d = (1 - t.re) * (1 - t.re) + t.im * t.im;
         const double R = 75 * (1 - t.re * t.re - t.im * t.im) / d;
@@ -428,7 +428,7 @@ TEST(RapportPunkter, VerdierRegnetUavhengigAvLeseren)
         EXPECT_NEAR(Tall(felt[5]), X, 1e-9);
         EXPECT_NEAR(Tall(felt[6]), std::hypot(R, X), 1e-9);
         // Γ = 0: SWR 1, the return loss infinite and left empty.
-        EXPECT_EQ(linjer[2], sti + ",7.1,1,,75,0,75");
+        EXPECT_EQ(linjer[2], sti + ",7.1,1,,75,0,75,");
     }
 }
 

@@ -797,7 +797,7 @@ TEST(Deling, FireTyperILagringsdialogenOgUtskrift)
     EXPECT_TRUE(resultater[0].startsWith("fil,baand,dipp_funnet,"));
     EXPECT_EQ(resultater.size(), 1 + 2 * HFPlan()->Antall() + 1);
     const QList<QByteArray> punkter = lagre(QStringLiteral("CSV, målepunkter (*.csv)"), "p.csv").split('\n');
-    EXPECT_EQ(punkter[0], "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm");
+    EXPECT_EQ(punkter[0], "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm,kabel");
     EXPECT_EQ(punkter.size(), 1 + 400 + 200 + 1);
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 namespace {
 
@@ -49,6 +51,9 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
     const QString merke = QStringLiteral("ved antennen (5,0 m, VF 0,66, 0,0 dB/100 m ved 10 MHz)");
     EXPECT_EQ(Radtekst(f, 0), QStringLiteral("dipol  ") + merke);
     EXPECT_TRUE(Radtips(f, 0).contains(QStringLiteral("Vist ") + merke)) << Radtips(f, 0).toStdString();
+    // The results table's row says it too: a file listed twice, as measured and at the antenna,
+    // has rows one can tell apart.
+    EXPECT_EQ(Tabell(f)->Celle(0, 1).toStdString(), ("B  dipol  " + merke + ":  dipp MHz / SWR").toStdString());
     EXPECT_NE(f.Tilstand.Filer()[0]->Punkter, maalt);
     EXPECT_EQ(f.Tilstand.Filer()[0]->MaaltePunkter(), maalt);
     // The context menu has it too.
@@ -85,25 +90,74 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
     EXPECT_EQ(Radtekst(h, 0), QStringLiteral("dipol"));
 }
 
-TEST(Matekabelvindu, LagredeKablerSomIkkeKanBrukesGirEnMeldingOgFilenSomMaalt)
+TEST(Matekabelvindu, LagredeKablerSomIkkeKanBrukesHuskesOgBrukesNaarDeKan)
 {
-    // A stored cable that is no cable, one whose file is a folder, and one whose file is gone:
-    // each file comes as measured, the status line says why, nothing else is lost.
+    // A stored cable that is no cable, one whose file is a folder, and one whose file is not there
+    // yet: each file comes as measured, every reason is said, nothing of the user's choice is
+    // lost, and the cable whose file comes is used then.
     TTestvindu t;
     const QString a = t.Antenne("a.s1p"), b = t.Antenne("b.s1p"), c = t.Antenne("c.s1p"), d = t.Antenne("d.s1p");
+    const std::string kabel = t.Mappe.Sti("kabel_aapen.s1p").string();
     {
         std::ofstream(t.Ini().toStdString())
             << "[Filer]\nAntall=4\nFil1=" << a.toStdString() << "\nKabel1=tull\nFil2=" << b.toStdString()
             << "\nKabel2=aapen:" << t.Mappe.Rot().string() << "\nFil3=" << c.toStdString()
-            << "\nKabel3=kort:/finnes/ikke.s1p\nFil4=" << d.toStdString() << "\nKabel4=7,0.98,0@10\n";
+            << "\nKabel3=aapen:" << kabel << "\nFil4=" << d.toStdString() << "\nKabel4=7,0.98,0@10\n";
     }
     TMainForm& f = t.Start();
     ASSERT_EQ(f.Tilstand.Filer().size(), 4u);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(f.Tilstand.Filer()[static_cast<std::size_t>(i)]->Valg.Matekabel) << i;
+        EXPECT_EQ(Radtekst(f, i), QStringLiteral("%1  som målt: kabelen er ikke brukt").arg(QChar('a' + i)));
+        EXPECT_TRUE(Radtips(f, i).contains(QStringLiteral(") er ikke brukt. "))) << Radtips(f, i).toStdString();
+    }
+    EXPECT_TRUE(Radtips(f, 2).contains(QStringLiteral("Finner ingen fil der. Den brukes når den kan.")))
+        << Radtips(f, 2).toStdString();
     EXPECT_TRUE(f.Tilstand.Filer()[3]->Valg.Matekabel);
     EXPECT_TRUE(t.Dialoger->Feil.isEmpty()) << "the start asks nothing of the user";
-    // The last that could not be used is what the status line says (the last writer wins).
-    EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Matekabelen til «c» kunne ikke brukes:")))
-        << f.Statustekst().toStdString();
+    // Every reason is in the one report: the status line, and a line each in its tooltip.
+    const QString alle = StatusLinje(f)->toolTip();
+    EXPECT_EQ(alle.split(QLatin1Char('\n')),
+              QStringList({QStringLiteral("Matekabelen til «a» er ikke brukt: «tull» er ingen matekabel"),
+                           QStringLiteral("Matekabelen til «b» er ikke brukt: Finner ingen fil der"),
+                           QStringLiteral("Matekabelen til «c» er ikke brukt: Finner ingen fil der")}));
+    EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Matekabelen til «a» er ikke brukt"))) << f.Statustekst().toStdString();
+
+    // The cable's file comes: a lossless open 5 m cable. It is used within a few ticks of the
+    // follower, and the row says so.
+    {
+        std::ofstream k(kabel);
+        k << "# MHz S RI R 50\n";
+        for (int i = 0; i <= 300; ++i) {
+            const double mhz = 1.0 + 29.0 * i / 300.0;
+            const double fase = -2.0 * 2.0 * std::numbers::pi * mhz * 1e6 / (0.66 * 299792458.0) * 5.0;
+            k << mhz << ' ' << std::cos(fase) << ' ' << std::sin(fase) << '\n';
+        }
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer()[2]->Valg.Matekabel != nullptr; }, 15000))
+        << Radtips(f, 2).toStdString();
+    EXPECT_EQ(Radtekst(f, 2), QStringLiteral("c  ved antennen (kabel_aapen, åpen)"));
+    EXPECT_TRUE(f.Statustekst().contains(QStringLiteral("brukt igjen"))) << f.Statustekst().toStdString();
+
+    // At close every choice is in the settings as the user made it.
+    t.Lukk();
+    std::ifstream inn(t.Ini().toStdString());
+    const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ini.find("Kabel1 = tull\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Kabel2 = aapen:" + t.Mappe.Rot().string() + "\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Kabel3 = aapen:" + kabel + "\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Kabel4 = 7,0.98,0@10\n"), std::string::npos) << ini;
+}
+
+TEST(Matekabelvindu, EnFilMedBareSWRSierFraFoerDialogen)
+{
+    TTestvindu t;
+    const std::string swr = t.Mappe.Skriv("swr.csv", "Freq(MHz);SWR\n7,0;1,5\n7,1;1,2\n7,2;1,6\n");
+    TMainForm& f = t.Start({QString::fromStdString(swr)});
+    ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
+    VelgRad(f, 0);
+    Matekabel(f);
+    EXPECT_TRUE(t.Dialoger->Kabelfiler.isEmpty()) << "no dialog to fill in for nothing";
+    ASSERT_EQ(t.Dialoger->Feil.size(), 1);
+    EXPECT_EQ(t.Dialoger->Feil[0], QStringLiteral("«swr» har bare SWR, ingen impedans: en matekabel kan ikke tas bort fra den."));
 }
