@@ -178,14 +178,17 @@ void TMatekabelDialog::VisKabelfilen()
         om_->clear();
         return;
     }
-    TS1P kabelfil;
+    TKabelvalg valg;
+    valg.Fil = Filbytes(fil_->text().trimmed());
+    valg.Kortsluttet = art == KortFil;
     std::string grunn;
-    if (!kabelfil.LesS1P(Filbytes(fil_->text().trimmed()), grunn)) {
-        om_->setText(QStringLiteral("Kabelfilen kan ikke leses: ") + Q(grunn));
+    const std::shared_ptr<const TMatekabel> kabel = LagMatekabel(valg, grunn);
+    if (!kabel) {
+        om_->setText(QStringLiteral("Kabelfilen kan ikke brukes: ") + Q(grunn));
         return;
     }
     const std::optional<double> lengde = Tall(lengde_);
-    om_->setText(Q(Kabelegenskapstekst(MaaltKabel(kabelfil, art == KortFil), lengde)));
+    om_->setText(Q(Kabelegenskapstekst(kabel->Maalt, lengde)));
 }
 
 void TMatekabelDialog::accept()
