@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -90,12 +92,31 @@ std::vector<std::string> Filargumenter(int argc, char** argv)
     return filer;
 }
 
+// Qt's painting hands parts of a fill to its thread pool and waits for them; where the system
+// gives no thread (a process at its limit) that wait never ends. Better said at once than a
+// window that never comes: nothing is read or written.
+bool KanLageTraader()
+{
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr,
+                     "kurvelo: systemet gir ingen nye tråder (%s); vinduet kan ikke tegnes uten. "
+                     "Innstillingene er ikke rørt. kurvelo-rapport virker også uten tråder.\n",
+                     e.what());
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The arguments as the bytes they are: a file name need not be UTF-8.
     const std::vector<std::string> argumenter = Filargumenter(argc, argv);
+    if (!KanLageTraader())
+        return 1;
     FangSignaler();
     QApplication::setApplicationName(QStringLiteral("Kurvelo"));
     // No display name: Qt would append it to every window title.

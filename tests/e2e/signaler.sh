@@ -3,9 +3,11 @@
 # Every ordinary way to end the program from outside saves the settings: SIGTERM, SIGINT (Ctrl+C
 # in its terminal), SIGHUP (the terminal closed) and SIGQUIT, also when the signal comes while the
 # files of the command line are still loading (those not yet read are kept), and while an error
-# box from the start waits for OK. Usage: signaler.sh PROGRAM FIL.
+# box from the start waits for OK. Where the system gives no thread at all (INGEN_TRAADER, a
+# library preloaded to refuse them) it says so and ends at once, leaving the settings as they were.
+# Usage: signaler.sh PROGRAM FIL INGEN_TRAADER.
 set -euo pipefail
-program="$1"; fil="$2"
+program="$1"; fil="$2"; ingen_traader="$3"
 export QT_QPA_PLATFORM=offscreen
 arbeid="$(mktemp -d)"
 trap 'kill -9 "${pid:-0}" 2>/dev/null || true; rm -rf "$arbeid"' EXIT
@@ -58,3 +60,15 @@ status=0; wait "$pid" || status=$?
 [ "$status" = 0 ] || feil "SIGTERM med feilboksen oppe: status $status"
 grep -qxF "Fil1 = $fil" "$arbeid/kurvelo.ini" || feil "SIGTERM med feilboksen oppe: innstillingene ble ikke lagret"
 echo "SIGTERM med feilboksen oppe: lagret og avsluttet"
+
+# No thread to be had: a clear message and status 1 at once, not a window that hangs in its first
+# painting; the settings file is not touched.
+printf '[Filer]\nAntall = 1\nFil1 = %s\n' "$fil" > "$arbeid/kurvelo.ini"
+cp "$arbeid/kurvelo.ini" "$arbeid/foer.ini"
+status=0
+melding=$(LD_PRELOAD="$ingen_traader" ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 \
+  timeout 20 "$arbeid/kurvelo" "$fil" 2>&1 >/dev/null) || status=$?
+[ "$status" = 1 ] || feil "uten tråder: status $status, ventet 1 ($melding)"
+grep -qF "systemet gir ingen nye tråder" <<<"$melding" || feil "uten tråder: meldingen mangler ($melding)"
+cmp -s "$arbeid/kurvelo.ini" "$arbeid/foer.ini" || feil "uten tråder: innstillingene ble endret"
+echo "uten tråder: sa fra og avsluttet"
