@@ -15,6 +15,8 @@
 
 #include <QApplication>
 
+#include <atomic>
+
 namespace {
 
 // "Leser filer: 1234 av 100000", with the share of a large file being read (its name made safe
@@ -52,7 +54,13 @@ void TMainForm::LesFiler(std::vector<std::string> navn, TLastevalg valg)
     if (l.Valg.Opptatt)
         l.Opptatt.emplace();
     QObject* vekker = l.Vekker.get();
-    l.Jobb = std::make_unique<TLesejobb>(std::move(stier), std::move(kjent), Tilstand.Plan(), [this, vekker] {
+    const std::size_t antall = stier.size();
+    auto gjort = std::make_shared<std::atomic<std::size_t>>(0);
+    l.Jobb = std::make_unique<TLesejobb>(std::move(stier), std::move(kjent), Tilstand.Plan(),
+                                         [this, vekker, gjort, antall, etter = EtterLestFil] {
+        // Once after each file, and once at the end.
+        if (const std::size_t n = ++*gjort; etter && n <= antall)
+            etter(n);
         QMetaObject::invokeMethod(vekker, [this] { TaImotLest(); }, Qt::QueuedConnection);
     });
     // Progress once the load has taken a second; Escape calls the rest off.

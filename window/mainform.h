@@ -69,6 +69,9 @@ public:
 
     // The document the window shows; every panel draws it and changes it by its operations.
     TTilstand Tilstand;
+    // Called on the reading thread after each file a load has read, with how many it has read:
+    // a seam for tests that change the disk between two files.
+    std::function<void(std::size_t)> EtterLestFil;
     // Where the pointer is over the diagram.
     TPeker Peker;
 

@@ -333,23 +333,24 @@ TEST(Lasting, MappeSomForsvinnerStopperMedEnMelding)
     TTestvindu t;
     const std::filesystem::path mappe = t.Mappe.Sti("maalinger");
     std::filesystem::create_directory(mappe);
-    syntetisk::SkrivFil((mappe / "a_stor.s1p").string(), 500000, syntetisk::Format::RI);
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 201; ++i) {
         std::string navn = "b";
-        navn += std::to_string(i);
+        navn += std::to_string(1000 + i);
         syntetisk::SkrivFil((mappe / navn).string() + ".s1p", 50, syntetisk::Format::MA);
     }
     TMainForm& f = t.Start();
-    // Most likely while the big file is read; if sooner, the load stops at its very first file.
-    QTimer::singleShot(20, &f, [&] { std::filesystem::rename(mappe, t.Mappe.Sti("flyttet")); });
+    // Moved once the first file is read, before the second: on the reading thread, whatever
+    // the machine's speed.
+    f.EtterLestFil = [&](std::size_t lest) {
+        if (lest == 1)
+            std::filesystem::rename(mappe, t.Mappe.Sti("flyttet"));
+    };
     f.FormDropFiles({mappe.string()});
-    VentPaaLasting(f);
-    const auto lest = Navn(f).size();
-    ASSERT_LE(lest, 1);
+    ASSERT_TRUE(VentPaaLasting(f, 30000));
+    ASSERT_EQ(Navn(f).size(), 1u);
     ASSERT_EQ(t.Dialoger->Feil.size(), 1) << t.Dialoger->Feil.join("|").toStdString();
     EXPECT_EQ(t.Dialoger->Feil[0].toStdString(),
-              "Mappen «" + mappe.string() + "» finnes ikke lenger. Innlesingen stoppet etter " +
-                  std::to_string(lest) + " av 201 filer.");
+              "Mappen «" + mappe.string() + "» finnes ikke lenger. Innlesingen stoppet etter 1 av 201 filer.");
     EXPECT_EQ(f.Statustekst(), t.Dialoger->Feil[0]);
 }
 
@@ -371,10 +372,14 @@ TEST(Lasting, LukkingUnderLastingenMisterIngenting)
                                          t.Ini(), TLasting::Senere);
     TMainForm& f = *t.Form;
     f.show();
-    QTimer::singleShot(1, &f, [&] { f.close(); });
+    bool underLastingen = false;
+    QTimer::singleShot(1, &f, [&] {
+        underLastingen = f.Laster();
+        f.close();
+    });
     f.LastFilene();
-    EXPECT_LE(f.Tilstand.Filer().size(), 1u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 10000));
+    EXPECT_TRUE(underLastingen) << "closed while the files are read, as the test is about";
     std::ifstream inn(t.Ini().toStdString());
     const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
     EXPECT_NE(ini.find("Fil1 = " + a.toStdString() + "\n"), std::string::npos) << ini;
@@ -962,3 +967,21 @@ TEST(Deling, VerktoytipsForteller)
 }
 
 } // namespace
+
+TEST(Knapper, FjernOgFjernAlleFolgerListenOgsaaUtenLasting)
+{
+    // A measured sweep joins the list without a load: "Fjern alle" can take it away at once, and
+    // once the list is empty again it cannot.
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    ASSERT_FALSE(FjernAlleKnapp(f)->isEnabled());
+    std::string feil;
+    ASSERT_TRUE(f.VisMaaling(t.Antenne("sveip.s1p").toStdString(), feil)) << feil;
+    ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
+    EXPECT_TRUE(FjernAlleKnapp(f)->isEnabled());
+    VelgRad(f, 0);
+    EXPECT_TRUE(FjernKnapp(f)->isEnabled());
+    f.Tilstand.Fjern(0);
+    EXPECT_FALSE(FjernAlleKnapp(f)->isEnabled());
+    EXPECT_FALSE(FjernKnapp(f)->isEnabled());
+}
