@@ -60,8 +60,10 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
     art_->addItem(QStringLiteral("Målt kabel med kortsluttet ende"));
     skjema->addRow(QStringLiteral("Kabel:"), art_);
     lengde_ = new QLineEdit(this);
+    lengde_->setAccessibleName(QStringLiteral("Lengde (m)"));
     skjema->addRow(QStringLiteral("Lengde (m):"), lengde_);
     vf_ = new QLineEdit(this);
+    vf_->setAccessibleName(QStringLiteral("Hastighetsfaktor"));
     skjema->addRow(QStringLiteral("Hastighetsfaktor:"), vf_);
     const auto par = [&](QLineEdit*& tap, QLineEdit*& mhz, const QString& navn) {
         auto* rad = new QHBoxLayout;
@@ -78,9 +80,11 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
     par(tap1_, mhz1_, QStringLiteral("Tap:"));
     par(tap2_, mhz2_, QStringLiteral("Tap (valgfritt):"));
     z0_ = new QLineEdit(QStringLiteral("50"), this);
+    z0_->setAccessibleName(QStringLiteral("Z0 (Ω)"));
     skjema->addRow(QStringLiteral("Z0 (Ω):"), z0_);
     auto* filrad = new QHBoxLayout;
     fil_ = new QLineEdit(this);
+    fil_->setAccessibleName(QStringLiteral("Kabelfil"));
     auto* velg = new QPushButton(QStringLiteral("Velg..."), this);
     filrad->addWidget(fil_, 1);
     filrad->addWidget(velg);

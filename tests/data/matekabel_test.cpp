@@ -84,8 +84,52 @@ TEST(Matekabel, KjenteKablerFinnesUansettSkrivemaate)
     EXPECT_EQ(FinnKabeltype("450")->Z0, 450.0);
     EXPECT_EQ(FinnKabeltype("RG-999"), nullptr);
     EXPECT_EQ(FinnKabeltype(""), nullptr);
+    // A name is found whole: the start of another's is none of it.
+    EXPECT_EQ(FinnKabeltype("RG-8"), nullptr) << "RG-8 is not RG-8X";
+    EXPECT_EQ(FinnKabeltype("lmr"), nullptr);
+    EXPECT_EQ(FinnKabeltype("RG-5"), nullptr);
+    EXPECT_EQ(FinnKabeltype("rg8x")->Navn, "RG-8X");
+    EXPECT_EQ(FinnKabeltype("RG-59")->Navn, "RG-59");
+    EXPECT_EQ(FinnKabeltype("lmr 400")->Navn, "LMR-400");
     for (const TKabeltype& t : Kabeltyper)
         EXPECT_TRUE(Modellfeil(Modell(t, 10.0)).empty()) << t.Navn;
+}
+
+TEST(Matekabel, KjenteKablerHarDatabladetsTall)
+{
+    // As the makers publish them: Z0, velocity factor, and the loss per 100 ft (American sheets)
+    // or per 100 m at two frequencies.
+    struct Blad {
+        const char* navn;
+        double z0, vf;
+        double mhz1, tap1, mhz2, tap2;
+        bool per100ft;
+    };
+    const Blad blader[] = {
+        {"RG-58", 50, 0.66, 10, 1.4, 100, 4.9, true},
+        {"RG-8X", 50, 0.82, 10, 1.0, 150, 4.7, true},
+        {"RG-213", 50, 0.66, 10, 0.6, 100, 1.9, true},
+        {"LMR-240", 50, 0.84, 30, 1.3, 450, 5.3, true},
+        {"LMR-400", 50, 0.85, 30, 0.7, 450, 2.7, true},
+        {"LMR-600", 50, 0.87, 30, 0.4, 450, 1.7, true},
+        {"9913", 50, 0.84, 10, 0.5, 450, 2.8, true},
+        {"Ecoflex 10", 50, 0.85, 10, 1.2, 100, 3.9, false},
+        {"RG-59", 75, 0.66, 10, 1.1, 100, 3.4, true},
+        {"450 Ω stigeledning", 450, 0.91, 10, 0.2, 100, 0.8, false},
+    };
+    ASSERT_EQ(std::size(blader), Kabeltyper.size());
+    for (const Blad& b : blader) {
+        const TKabeltype* t = FinnKabeltype(b.navn);
+        ASSERT_NE(t, nullptr) << b.navn;
+        EXPECT_EQ(t->Navn, b.navn);
+        EXPECT_EQ(t->Z0, b.z0) << b.navn;
+        EXPECT_EQ(t->VF, b.vf) << b.navn;
+        const double fot = b.per100ft ? 0.3048 : 1.0; // dB per 100 m times 0.3048 is per 100 ft
+        EXPECT_EQ(t->Tap[0].MHz, b.mhz1) << b.navn;
+        EXPECT_NEAR(t->Tap[0].DBPer100m * fot, b.tap1, 1e-12) << b.navn;
+        EXPECT_EQ(t->Tap[1].MHz, b.mhz2) << b.navn;
+        EXPECT_NEAR(t->Tap[1].DBPer100m * fot, b.tap2, 1e-12) << b.navn;
+    }
 }
 
 TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
@@ -95,13 +139,46 @@ TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
     ASSERT_TRUE(fil);
     const std::vector<TPunkt> maalt = fil->Punkter;
     const TDipp dipp = DippIBaand(*fil, *HFPlan(), 2);
+    const TBaandSWR midt = BaandSWR(*fil, *HFPlan(), 2);
 
-    // A lossless half wave gives the measurement back at the frequency where it is one.
-    const TKorrigert svar = fil->SettMatekabel(Som(Kabel({{10.0, 1.0}}, 10.0, 0.66)));
+    // A lossless line of the reference's impedance only turns Γ: at the antenna it is the
+    // measured Γ times e^(+2jβl), of the same magnitude.
+    const TKorrigert svar = fil->SettMatekabel(Som(Kabel({{10.0, 0.0}}, 10.0, 0.66)));
     ASSERT_TRUE(svar.Ok);
     EXPECT_EQ(fil->MaaltePunkter(), maalt);
-    EXPECT_NE(fil->Punkter, maalt);
+    ASSERT_EQ(fil->Punkter.size(), maalt.size());
+    for (std::size_t i = 0; i < maalt.size(); ++i) {
+        const TKompleks m = Refleksjon(maalt[i].R, maalt[i].X, 50.0);
+        const double beta = 2.0 * std::numbers::pi * maalt[i].FrekvMHz * 1e6 / (0.66 * Lyshastighet);
+        const std::complex<double> vent = std::complex<double>(m.Re, m.Im) * std::polar(1.0, 2.0 * beta * 10.0);
+        const TKompleks g = Refleksjon(fil->Punkter[i].R, fil->Punkter[i].X, 50.0);
+        ASSERT_NEAR(g.Re, vent.real(), 1e-9) << maalt[i].FrekvMHz;
+        ASSERT_NEAR(g.Im, vent.imag(), 1e-9) << maalt[i].FrekvMHz;
+    }
+    // Through a lossy cable every band's answers are those of the corrected points read afresh,
+    // not kept from the measurement.
+    ASSERT_TRUE(fil->SettMatekabel(Som(Modell(*FinnKabeltype("RG-213"), 3.0))).Ok);
     EXPECT_TRUE(BaandminnetGjelder(*fil, *HFPlan())) << "the analysis is made anew for the new points";
+    TS1P fersk;
+    fersk.Filnavn = "fersk.s1p";
+    fersk.Punkter = fil->Punkter;
+    fersk.Analyser();
+    for (int b = 0; b < HFPlan()->Antall(); ++b) {
+        const TDipp d = DippIBaand(*fil, *HFPlan(), b), e = DippIBaand(fersk, *HFPlan(), b);
+        EXPECT_EQ(d.Funnet, e.Funnet) << b;
+        EXPECT_EQ(d.FrekvMHz, e.FrekvMHz) << b;
+        EXPECT_EQ(d.SWR, e.SWR) << b;
+        const TBaandSWR s = BaandSWR(*fil, *HFPlan(), b), t = BaandSWR(fersk, *HFPlan(), b);
+        EXPECT_EQ(s.SWRMidt, t.SWRMidt) << b;
+        EXPECT_EQ(s.SWRMin, t.SWRMin) << b;
+        EXPECT_EQ(s.SWRMaks, t.SWRMaks) << b;
+        EXPECT_EQ(Baandbredde(*fil, *HFPlan(), b, 2.0).KHz(), Baandbredde(fersk, *HFPlan(), b, 2.0).KHz()) << b;
+        EXPECT_EQ(Resonans(*fil, *HFPlan(), b).FrekvMHz, Resonans(fersk, *HFPlan(), b).FrekvMHz) << b;
+    }
+    // The loss taken away: every point reflects more at the antenna than it was measured, so the
+    // band's SWR is higher; the dip moves with the line's turn.
+    EXPECT_NE(DippIBaand(*fil, *HFPlan(), 2).SWR, dipp.SWR);
+    EXPECT_GT(BaandSWR(*fil, *HFPlan(), 2).SWRMidt, midt.SWRMidt);
 
     // Off again: the very points, and the analysis of them.
     fil->SettMatekabel(nullptr);

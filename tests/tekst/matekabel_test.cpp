@@ -52,10 +52,18 @@ TEST(Kabeltekst, InnstillingeneBeholderKabelenTilHverFil)
     maalt.Maalt.Filnavn = "/hjem/la1x/kabel;åpen=1.s1p"; // what a path may hold comes back whole
     maalt.Maalt.Kortsluttet = true;
 
+    // A line of the user's own with a Z0 other than 50 Ω.
+    TMatekabel egen;
+    egen.Modell.LengdeM = 12.5;
+    egen.Modell.VF = 0.78;
+    egen.Modell.Z0 = 35.0;
+    egen.Modell.Tap = {{14.0, 2.5}};
+
     TLagredeValg v;
     v.Filer = {{"/a.s1p", true, std::nullopt, LagretKabel(modell)},
                {"/b.s1p", false, 21.6, LagretKabel(maalt)},
-               {"/c.s1p", true, std::nullopt, ""}};
+               {"/c.s1p", true, std::nullopt, ""},
+               {"/d.s1p", true, std::nullopt, LagretKabel(egen)}};
     TIniFil ini;
     SkrivValg(ini, v);
     EXPECT_NE(ini.Tekst().find("Kabel1 = RG-213,25\n"), std::string::npos) << ini.Tekst();
@@ -70,6 +78,11 @@ TEST(Kabeltekst, InnstillingeneBeholderKabelenTilHverFil)
     ASSERT_TRUE(b);
     EXPECT_EQ(b->Fil, maalt.Maalt.Filnavn);
     EXPECT_TRUE(b->Kortsluttet);
+    EXPECT_NE(ini.Tekst().find("Kabel4 = 12.5,0.78,2.5@14,Z0=35\n"), std::string::npos) << ini.Tekst();
+    const std::optional<TKabelvalg> d = TolkLagretKabel(lest.Filer[3].Kabel);
+    ASSERT_TRUE(d && d->Modell);
+    EXPECT_EQ(d->Modell->Z0, 35.0);
+    EXPECT_EQ(*d->Modell, egen.Modell);
     EXPECT_FALSE(TolkLagretKabel("tull"));
     EXPECT_FALSE(TolkLagretKabel("aapen:"));
 }

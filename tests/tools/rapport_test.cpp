@@ -373,16 +373,38 @@ TEST(RapportCSV, BaandbreddeOgResonansForEkteFiler)
                                     "bredde15_aapen,resonans_mhz,resonans_r_ohm,resonans_type,kabel"));
     for (std::size_t i = 0; i + 1 < linjer.size(); ++i)
         ASSERT_EQ(Del(linjer[i], ',').size(), 23u) << linjer[i];
-    // The synthetic antenna's 40 m row against the computation itself.
-    TS1P a;
-    std::string melding;
-    ASSERT_TRUE(a.LesS1P(KURVELO_FIXTURES "/antenne.s1p", melding));
-    const auto rad = Del(linjer[1 + 7 * HFPlan()->Antall() + 2], ',');
-    const TBaandbredde b = Baandbredde(a, *HFPlan(), 2, 2.0);
-    ASSERT_TRUE(b.Finnes);
-    EXPECT_EQ(Tall(rad[11]), b.FraMHz);
-    EXPECT_EQ(Tall(rad[12]), b.TilMHz);
-    EXPECT_EQ(rad[14], b.Aapen() ? "1" : "0");
+    // The synthetic antenna's 40 m row as it stands, to the last digit.
+    EXPECT_EQ(linjer[1 + 7 * HFPlan()->Antall() + 2],
+              std::string(KURVELO_FIXTURES "/antenne.s1p") +
+                  ",40 m,1,7.106779264221,1.1576742441539816,1,1,7.1,1.2102688293283521,1.1596040803109,"
+                  "3.013881322710498,7.000854549780594,7.150990975284318,150.13642550372452,0,7.040710220921969,"
+                  "7.126821960815907,86.11173989393794,0,,,,");
+}
+
+TEST(RapportCSV, BreddeSomBareErAapenOppeErAapen)
+{
+    // A dipole (50 + jx Ω, x = 500·(f/7.1 − 7.1/f)) measured from 6.5 to 7.2 MHz: its SWR 2 and 1.5
+    // edges below 7.1 lie inside, those above beyond the last point. By hand: SWR s at
+    // |x| = 100·g/√(1 − g²), g = (s − 1)/(s + 1); f/f0 = u with u − 1/u = −|x|/500.
+    MidlertidigMappe mappe;
+    const std::string fil = mappe.Sti("dipol.s1p").string();
+    ASSERT_TRUE(syntetisk::SkrivDipol(fil, 7.1, 6.5, 7.2, 1401));
+    const auto linjer = Del(Kjor("--csv " + fil).Ut, '\n');
+    ASSERT_GT(linjer.size(), 3u);
+    const auto rad = Del(linjer[3], ',');
+    ASSERT_EQ(rad[1], "40 m");
+    const auto kant = [](double s) {
+        const double g = (s - 1.0) / (s + 1.0);
+        const double b = 100.0 * g / std::sqrt(1.0 - g * g) / 500.0;
+        return 7.1 * (-b + std::sqrt(b * b + 4.0)) / 2.0;
+    };
+    EXPECT_NEAR(Tall(rad[11]), kant(2.0), 1e-6);
+    EXPECT_EQ(rad[12], "7.2");
+    EXPECT_NEAR(Tall(rad[13]), (7.2 - kant(2.0)) * 1000.0, 1e-3);
+    EXPECT_EQ(rad[14], "1") << "open at its upper edge only";
+    EXPECT_NEAR(Tall(rad[15]), kant(1.5), 1e-6);
+    EXPECT_EQ(rad[16], "7.2");
+    EXPECT_EQ(rad[18], "1");
 }
 
 TEST(RapportPunkter, VerdierRegnetUavhengigAvLeseren)
@@ -793,7 +815,11 @@ TEST(RapportKabel, ValgeneOgHvaHverUtdataSier)
     EXPECT_EQ(tekst.Status, 0) << tekst.Feil;
     EXPECT_NE(tekst.Ut.find("\ndipol: ved antennen (7,0 m, VF 0,98, 0,0 dB/100 m ved 10 MHz)\n"), std::string::npos)
         << tekst.Ut;
-    EXPECT_EQ(Kjor("--csv " + fil + tapsfri).Ut.find("ved antennen"), std::string::npos);
+    // The CSV names the correction in its last column, as --kabel takes it.
+    const auto csv = Del(Kjor("--csv " + fil + tapsfri).Ut, '\n');
+    EXPECT_TRUE(csv[1].ends_with(",\"7,0.98,0@10\"")) << csv[1];
+    EXPECT_TRUE(Del(Kjor("--punkter " + fil + tapsfri).Ut, '\n')[1].ends_with(",\"7,0.98,0@10\""));
+    EXPECT_TRUE(Del(Kjor("--csv " + fil).Ut, '\n')[1].ends_with(",")) << "empty without a cable";
     // A PDF names the correction for the file.
     const std::string pdf = mappe.Sti("r.pdf").string();
     ASSERT_EQ(Kjor(fil + tapsfri + " --pdf " + pdf).Status, 0);
@@ -807,6 +833,24 @@ TEST(RapportKabel, ValgeneOgHvaHverUtdataSier)
     const Kjoring ingen = Kjor(fil + " --kabelfil 1=" + mappe.Sti("finnes-ikke.s1p").string());
     EXPECT_EQ(ingen.Status, 1);
     EXPECT_NE(ingen.Feil.find("Kunne ikke lese kabelfilen finnes-ikke.s1p"), std::string::npos) << ingen.Feil;
+}
+
+TEST(RapportKabel, TabellensSvarErDenKorrigerteFilensSvar)
+{
+    // 5 m of RG-213 taken away from the synthetic antenna: the band answers as the table gives
+    // them, to the digit, where the measurement has 7,1068 / 1,16 at 40 m and 50,34 at 60 m.
+    const std::string fil = KURVELO_FIXTURES "/antenne.s1p";
+    const Kjoring som_maalt = Kjor(fil);
+    ASSERT_EQ(som_maalt.Status, 0);
+    EXPECT_NE(som_maalt.Ut.find("7,1068 / 1,16"), std::string::npos) << som_maalt.Ut;
+    const Kjoring k = Kjor(fil + " --kabel 1=RG-213,5");
+    ASSERT_EQ(k.Status, 0) << k.Feil;
+    const auto linjer = Del(k.Ut, '\n');
+    ASSERT_GE(linjer.size(), 3u);
+    EXPECT_NE(linjer[1].find("antenne  ved antennen (RG-213, 5,0 m):  dipp MHz / SWR"), std::string::npos) << linjer[1];
+    EXPECT_NE(linjer[1].find("7,1049 / 1,15"), std::string::npos) << linjer[1];
+    EXPECT_EQ(linjer[1].find("7,1068"), std::string::npos) << linjer[1];
+    EXPECT_NE(linjer[2].find("86,26  (85,82–86,44)"), std::string::npos) << linjer[2];
 }
 
 namespace {

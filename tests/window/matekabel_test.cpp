@@ -2,13 +2,19 @@
 // "Matekabel..." in the window: a file seen at the antenna, said in its row, kept in the
 // settings, refused with a box where it does not fit, and taken away again.
 #include "support/vindu.h"
+#include "window/matekabeldialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <fstream>
 #include <numbers>
 
@@ -54,7 +60,18 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
     // The results table's row says it too: a file listed twice, as measured and at the antenna,
     // has rows one can tell apart.
     EXPECT_EQ(Tabell(f)->Celle(0, 1).toStdString(), ("B  dipol  " + merke + ":  dipp MHz / SWR").toStdString());
-    EXPECT_NE(f.Tilstand.Filer()[0]->Punkter, maalt);
+    // A lossless line of 5 m only turns Γ by e^(+2jβl) at the antenna.
+    const std::vector<TPunkt>& ved = f.Tilstand.Filer()[0]->Punkter;
+    ASSERT_EQ(ved.size(), maalt.size());
+    for (std::size_t i = 0; i < maalt.size(); i += 37) {
+        const TKompleks m = Refleksjon(maalt[i].R, maalt[i].X, 50.0);
+        const double beta = 2.0 * std::numbers::pi * maalt[i].FrekvMHz * 1e6 / (0.66 * Lyshastighet);
+        const std::complex<double> vent = std::complex<double>(m.Re, m.Im) * std::polar(1.0, 2.0 * beta * 5.0);
+        const TKompleks g = Refleksjon(ved[i].R, ved[i].X, 50.0);
+        EXPECT_NEAR(g.Re, vent.real(), 1e-9) << maalt[i].FrekvMHz;
+        EXPECT_NEAR(g.Im, vent.imag(), 1e-9) << maalt[i].FrekvMHz;
+    }
+    const std::vector<TPunkt> korrigert = ved;
     EXPECT_EQ(f.Tilstand.Filer()[0]->MaaltePunkter(), maalt);
     // The context menu has it too.
     bool iMenyen = false;
@@ -67,7 +84,7 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
     TMainForm& g = t.Start();
     ASSERT_EQ(g.Tilstand.Filer().size(), 1u);
     EXPECT_EQ(Radtekst(g, 0), QStringLiteral("dipol  ") + merke);
-    EXPECT_NE(g.Tilstand.Filer()[0]->Punkter, maalt);
+    EXPECT_EQ(g.Tilstand.Filer()[0]->Punkter, korrigert) << "the same correction, point for point";
 
     // Loss far beyond the cable's: refused in a box, and the file as it was.
     VelgRad(g, 0);
@@ -160,4 +177,34 @@ TEST(Matekabelvindu, EnFilMedBareSWRSierFraFoerDialogen)
     EXPECT_TRUE(t.Dialoger->Kabelfiler.isEmpty()) << "no dialog to fill in for nothing";
     ASSERT_EQ(t.Dialoger->Feil.size(), 1);
     EXPECT_EQ(t.Dialoger->Feil[0], QStringLiteral("«swr» har bare SWR, ingen impedans: en matekabel kan ikke tas bort fra den."));
+}
+
+TEST(Matekabeldialog, EnKjentKabelViserBeggeTapeneOgGirDemTilbake)
+{
+    // RG-58 from the list: its figures greyed, the second loss at its own frequency, and OK gives
+    // the listed cable with both, as --kabeltyper has them (4,593 at 10, 16,076 at 100 MHz).
+    TMatekabelDialog d(nullptr, QStringLiteral("dipol"), nullptr);
+    auto* art = d.findChild<QComboBox*>();
+    ASSERT_NE(art, nullptr);
+    const int rg58 = art->findText(QStringLiteral("RG-58"), Qt::MatchStartsWith);
+    ASSERT_GT(rg58, 0);
+    art->setCurrentIndex(rg58);
+    const auto felt = [&](const QString& navn) { return Finn<QLineEdit>(d, navn); };
+    ASSERT_NE(felt(QStringLiteral("Tap (valgfritt): dB/100 m")), nullptr);
+    EXPECT_EQ(felt(QStringLiteral("Tap: dB/100 m"))->text(), QStringLiteral("4,593"));
+    EXPECT_EQ(felt(QStringLiteral("Tap: MHz"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(felt(QStringLiteral("Tap (valgfritt): dB/100 m"))->text(), QStringLiteral("16,076"));
+    EXPECT_EQ(felt(QStringLiteral("Tap (valgfritt): MHz"))->text(), QStringLiteral("100"));
+    EXPECT_FALSE(felt(QStringLiteral("Tap (valgfritt): dB/100 m"))->isEnabled());
+    // The length is the user's; then OK.
+    ASSERT_NE(felt(QStringLiteral("Lengde (m)")), nullptr);
+    felt(QStringLiteral("Lengde (m)"))->setText(QStringLiteral("25"));
+    d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(d.Valg() && d.Valg()->Modell);
+    const TKabelmodell& m = *d.Valg()->Modell;
+    EXPECT_EQ(m.Type, "RG-58");
+    EXPECT_EQ(m.LengdeM, 25.0);
+    ASSERT_EQ(m.Tap.size(), 2u);
+    EXPECT_EQ(m.Tap[1].MHz, 100.0);
+    EXPECT_NEAR(m.Tap[1].DBPer100m, 4.9 / 0.3048, 1e-12);
 }

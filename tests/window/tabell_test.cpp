@@ -210,7 +210,7 @@ TEST_F(Tabelltest, KlikkIBaandkolonner)
     Klikk(Qt::LeftButton, 3, 5); // a comparison row selects as well
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
     EXPECT_TRUE(Baandknapper(*f)[3]->isChecked());
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, (*HFPlan())[2].SokFra());
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, 6.58) << "6 % below the band's 7,0 MHz";
 
     // The selected column again: nothing happens, not even a fresh band window.
     f->SettOmraade(7.0, 7.1);
@@ -220,7 +220,7 @@ TEST_F(Tabelltest, KlikkIBaandkolonner)
     ZoomUtKnapp(*f)->click();
     Klikk(Qt::LeftButton, 3, 2);
     EXPECT_EQ(f->Tilstand.Visning().ValgtBaand, 2);
-    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, (*HFPlan())[2].SokFra());
+    EXPECT_DOUBLE_EQ(f->Tilstand.Visning().FraMHz, 6.58) << "6 % below the band's 7,0 MHz";
 }
 
 TEST_F(Tabelltest, ValgAvABOgAvkrysningUnderOppfylling)

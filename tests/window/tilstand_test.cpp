@@ -168,6 +168,23 @@ TEST(Tilstand, HverOperasjonSierHvaDenEndret)
         {"a stale file", [](TTilstand& t) { t.MerkForeldet(*t.Filer()[1], {}); }, Bit(TEndring::Maalinger)},
         {"a check mark", [](TTilstand& t) { t.SettVis(0, false); }, Bit(TEndring::Filvalg)},
         {"a length", [](TTilstand& t) { t.SettLengde(t.Filer()[0].get(), 20.5); }, Bit(TEndring::Filvalg)},
+        {"a feedline, which changes the points",
+         [](TTilstand& t) {
+             auto k = std::make_shared<TMatekabel>();
+             k->Modell.LengdeM = 5.0;
+             k->Modell.Tap = {{10.0, 0.0}};
+             t.SettMatekabel(0, k);
+         },
+         Bit(TEndring::Maalinger) | Bit(TEndring::Filvalg)},
+        {"a feedline refused changes nothing",
+         [](TTilstand& t) {
+             auto k = std::make_shared<TMatekabel>();
+             k->Modell.LengdeM = 5.0;
+             k->Modell.Tap = {{10.0, 1000.0}};
+             t.Filer()[0]->Punkter = {{7.0, 500.0, 0.0, 10.0}, {7.1, 500.0, 0.0, 10.0}, {7.2, 500.0, 0.0, 10.0}};
+             t.SettMatekabel(0, k);
+         },
+         0u},
         {"A", [](TTilstand& t) { t.VelgA(1); }, Bit(TEndring::AB)},
         {"a band, which the advice follows", [](TTilstand& t) { t.VelgBaand(2); }, Bit(TEndring::Baand) | Bit(TEndring::Klipp)},
         {"a free range", [](TTilstand& t) { t.SlippBaand(); }, Bit(TEndring::Baand)},
