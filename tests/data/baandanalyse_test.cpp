@@ -535,4 +535,33 @@ TEST(Baandplaner, EnAnnenPlanSpoerresUtenomMinnetMedSammeSvar)
     EXPECT_FALSE(BaandminnetGjelder(iAlle, *alle));
 }
 
+TEST(Baandplaner, EtBaandMedSammeNedreKantMenEnAnnenOvreFaarFerskeSvar)
+{
+    // "40 m" of 7,0–7,2 MHz, then a plan whose "40 m" is 7,0–7,3: the same name and lower edge,
+    // another band. Its answers are found for 7,0–7,3, as a fresh analysis has them, never kept.
+    const auto plan = [](double hoy) {
+        auto p = std::make_shared<TBaandplan>();
+        p->Navn = "Prøve";
+        p->Helhet = "Hele";
+        p->Baand = {{"40 m", 7.0, hoy}};
+        p->FraMHz = 6.5;
+        p->TilMHz = 8.0;
+        return TPlan(p);
+    };
+    const TPlan kort = plan(7.2), lang = plan(7.3);
+    TS1P fil = LestFil("antenne.s1p", kort);
+    const TS1P fersk = LestFil("antenne.s1p", lang);
+    fil.SettBaandplan(lang);
+    ASSERT_TRUE(BaandminnetFullt(fil, *lang));
+    const TBaandsvar& a = fil.Analyse.Baandene.Baand[0];
+    const TBaandsvar& b = fersk.Analyse.Baandene.Baand[0];
+    EXPECT_EQ(a.SWR.MidtMHz, 7.15);
+    EXPECT_EQ(a.SWR.SWRMidt, b.SWR.SWRMidt);
+    EXPECT_EQ(a.SWR.SWRMaks, b.SWR.SWRMaks);
+    EXPECT_EQ(a.Bredde2.KHz(), b.Bredde2.KHz());
+    EXPECT_EQ(a.Resonans.FrekvMHz, b.Resonans.FrekvMHz);
+    EXPECT_NE(a.SWR.SWRMaks, BaandSWR(LestFil("antenne.s1p", kort), *kort, 0).SWRMaks)
+        << "the band's upper edge reaches higher SWR";
+}
+
 } // namespace
