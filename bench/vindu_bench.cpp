@@ -117,8 +117,9 @@ void TegnHver(benchmark::State& state, TVisning& v, const TDiagramData& data)
 }
 
 // The window's layered painting: once as when the window appeared, then once per iteration after
-// endre(iteration) changed the state; each painting as many slices as it takes to be whole, and
-// the longest slice as a counter.
+// endre(iteration, layers) changed the state (and, where the change shows, told the layers as the
+// window does); each painting as many slices as it takes to be whole, and the longest slice as a
+// counter.
 template <class Endre>
 void TegnLagvis(benchmark::State& state, TVisning& v, const TDiagramData& data, Endre&& endre)
 {
@@ -138,7 +139,7 @@ void TegnLagvis(benchmark::State& state, TVisning& v, const TDiagramData& data, 
     lengst = 0.0;
     int i = 0;
     for (auto _ : state) {
-        endre(++i);
+        endre(++i, lag);
         tegn();
     }
     state.counters["lengste_skive_ms"] = lengst;
@@ -213,7 +214,7 @@ void PekerflyttIVisning(benchmark::State& state)
     TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
     data.Peker.MusOver = true;
     data.Peker.MusY = 300;
-    TegnLagvis(state, v, data, [&](int i) { data.Peker.MusX = 800 + (i % 400); });
+    TegnLagvis(state, v, data, [&](int i, TDiagramlag&) { data.Peker.MusX = 800 + (i % 400); });
 }
 BENCHMARK(PekerflyttIVisning)
     ->ArgsProduct({{1000, 1000000}, {0, 1, 2}})
@@ -251,10 +252,11 @@ void Diagram(benchmark::State& state, bool klikk)
     VisBaand(v, filer, 2);
     TDiagramData data{filer, filer[0].get(), filer[1].get(), true, {}};
     data.Peker.MusOver = true;
-    TegnLagvis(state, v, data, [&](int i) {
-        if (klikk)
+    TegnLagvis(state, v, data, [&](int i, TDiagramlag& lag) {
+        if (klikk) {
             VisBaand(v, filer, (i % 2) ? 2 : 4);
-        else
+            lag.Forkast();
+        } else
             data.Peker.MusX = 100 + (i % 1000);
     });
 }

@@ -11,37 +11,21 @@
 namespace {
 
 std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
-std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
 } // namespace
 
-std::vector<std::uint64_t> TDiagramlag::Nokkel(int W, int H, double dpr, int dpi,
-                                               const TVisning& v, const TDiagramData& data)
+std::vector<std::uint64_t> TDiagramlag::Nokkel(int W, int H, double dpr, int dpi, const TPeker& p)
 {
-    const TPeker& p = data.Peker;
-    std::vector<std::uint64_t> n = {
-        std::uint64_t(W), std::uint64_t(H), Bits(dpr), std::uint64_t(dpi), Bits(v.FraMHz), Bits(v.TilMHz),
-        std::uint64_t(v.ValgtBaand), Bits(v.SkalaTopp), std::uint64_t(v.Type), Bits(data.A), Bits(data.B),
-        data.VisDipper, data.VisBaandbredde, data.MaalMHz.has_value(), Bits(data.MaalMHz.value_or(0.0)),
-        p.Drar,
-        // The drag band is part of the underlay while it is drawn.
-        std::uint64_t(p.Drar ? p.DraFraX : 0), std::uint64_t(p.Drar ? p.MusX : 0)};
-    n.reserve(n.size() + 5 * data.Filer.size());
-    for (const auto& f : data.Filer) {
-        n.push_back(Bits(f.get()));
-        n.push_back(f->Valg.Vis);
-        n.push_back(std::uint64_t(f->Valg.Fargeindeks));
-        n.push_back(Bits(f->Punkter.data()));
-        n.push_back(f->Punkter.size());
-    }
-    return n;
+    return {std::uint64_t(W), std::uint64_t(H), Bits(dpr), std::uint64_t(dpi), p.Drar,
+            // The drag band is part of the underlay while it is drawn.
+            std::uint64_t(p.Drar ? p.DraFraX : 0), std::uint64_t(p.Drar ? p.MusX : 0)};
 }
 
 const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisning& v,
                                      const TDiagramData& data)
 {
     const double dpr = maler.device()->devicePixelRatioF();
-    std::vector<std::uint64_t> nokkel = Nokkel(W, H, dpr, maler.device()->logicalDpiY(), v, data);
+    std::vector<std::uint64_t> nokkel = Nokkel(W, H, dpr, maler.device()->logicalDpiY(), data.Peker);
     if (nokkel != nokkel_ || bilde_.isNull()) {
         bilde_ = QImage(std::max(1, qRound(W * dpr)), std::max(1, qRound(H * dpr)),
                         QImage::Format_RGB32);
@@ -56,6 +40,7 @@ const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisnin
         nokkel_ = std::move(nokkel);
         ferdig_ = false;
         sted_ = {};
+        ++underlagstegninger_;
     }
     if (!ferdig_) {
         QPainter bildemaler(&bilde_);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram painted in two layers: everything but the pointer is kept as an image and painted
 // anew only when what it shows changes; a pointer move only lays the pointer over it. The pixels
-// are those of a whole painting.
+// are those of a whole painting. What it shows is the owner's to say (Forkast): the kept image
+// itself knows only the canvas and the drag band.
 #pragma once
 
 #include "diagram/delvis.h"
@@ -25,6 +26,10 @@ public:
     const TUtforming& Tegn(QPainter& maler, int W, int H, const TVisning& v, const TDiagramData& data);
     const TUtforming& Utforming() const { return utforming_; }
     bool Ferdig() const { return ferdig_; }
+    // What it shows changed: the next painting paints the underlay anew.
+    void Forkast() { bilde_ = QImage(); }
+    // How many underlays were begun: a painting that kept the last one adds none.
+    std::size_t Underlagstegninger() const { return underlagstegninger_; }
 
     // A slice's time, and from how many shown files a painting goes in slices (below it, one
     // painting is quick whatever it holds).
@@ -37,9 +42,9 @@ public:
     }
 
 private:
-    // Everything the underlay is painted from, as plain values: a change of any makes it old.
-    static std::vector<std::uint64_t> Nokkel(int W, int H, double dpr, int dpi, const TVisning& v,
-                                             const TDiagramData& data);
+    // The canvas, and the drag band while it is drawn (the pointer's own, which no one else
+    // announces): a change of any makes the underlay old.
+    static std::vector<std::uint64_t> Nokkel(int W, int H, double dpr, int dpi, const TPeker& p);
 
     QImage bilde_;
     std::vector<std::uint64_t> nokkel_;
@@ -47,6 +52,7 @@ private:
     TDelvis::TSted sted_; // where the next slice begins
     std::chrono::milliseconds tid_ = Tid;
     std::size_t delvisFra_ = DelvisFra;
+    std::size_t underlagstegninger_ = 0;
     TUnderlag underlag_;
     TUtforming utforming_;
 };

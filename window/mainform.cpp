@@ -83,9 +83,12 @@ void TMainForm::DokumentEndret(TEndring hva)
                                  TEndring::Brytere | TEndring::Klipp | TEndring::Plan;
     if (Har(hva, vistIRaadet))
         OppdaterKlipprad();
-    // Every other kind shows in the diagram; Qt paints it once however often it is asked.
-    if (static_cast<unsigned>(hva) & ~static_cast<unsigned>(TEndring::Lasting | TEndring::Utvalg))
+    // Every other kind shows in the diagram: its kept picture is old. Qt paints it once however
+    // often it is asked.
+    if (static_cast<unsigned>(hva) & ~static_cast<unsigned>(TEndring::Lasting | TEndring::Utvalg)) {
+        diagramlag_->Forkast();
         diagram_->update();
+    }
 }
 
 void TMainForm::FormCreate()

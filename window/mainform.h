@@ -142,6 +142,8 @@ public:
     QString VistAvlesning() const { return vistAvlesning_; }
     // Where the last painting put the plot, which the pointer is over.
     const TUtforming& Utforming() const;
+    // The diagram's kept picture, which tells how often it was painted anew.
+    const TDiagramlag& Diagramlag() const { return *diagramlag_; }
     // The diagram's lower edge on the screen, which the trim advice keeps clear of.
     int DiagramBunn() const;
     int BunnHoyde() const;

@@ -1071,6 +1071,7 @@ TEST(Diagramlag, SammePikslerSomHelTegningIAlleVisninger)
          {TDiagramtype::Impedans, TDiagramtype::Smith, TDiagramtype::SWR, TDiagramtype::Smith}) {
         v.Type = type;
         VisBaand(v, filer, type == TDiagramtype::SWR ? 2 : HelePlanen);
+        lag.Forkast();
         for (const QPoint p : {QPoint(80, 60), QPoint(700, 300), QPoint(1100, 200)}) {
             data.Peker.MusX = p.x();
             data.Peker.MusY = p.y();

@@ -530,16 +530,21 @@ TEST(Diagramlag, SammePikslerSomHelTegning)
         data.Peker.MusX = x;
         likHel("pekeren flyttet");
     }
+    // A change of what it shows, told as the window tells it.
+    const auto endret = [&](const char* hva) {
+        lag.Forkast();
+        likHel(hva);
+    };
     filer[1]->Valg.Vis = false;
-    likHel("fil skjult");
+    endret("fil skjult");
     data.B = filer[0].get();
-    likHel("ny B");
+    endret("ny B");
     v.SkalaTopp = 3;
-    likHel("ny skala");
+    endret("ny skala");
     data.VisDipper = false;
-    likHel("uten dipper");
+    endret("uten dipper");
     VisBaand(v, filer, HelePlanen);
-    likHel("hele HF");
+    endret("hele HF");
     data.Peker.Drar = true;
     data.Peker.DraFraX = 400;
     data.Peker.MusX = 500;
