@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <unordered_set>
 
@@ -157,10 +158,18 @@ void Maler::Drabaandet()
 
 void Maler::Frekvensrutenett()
 {
+    // A label that would run into the one before it is left out, its line kept: labels run
+    // together read as none (long ones only, at the ends of the doubles).
+    int ledigFra = std::numeric_limits<int>::min();
     for (const TMerke& merke : U.Frekvensmerker) {
         const int x = X(merke.Verdi);
         L.Linje(x, P().Top, x, P().Bottom);
-        L.Tekst(x - L.Tekstbredde(merke.Etikett) / 2, P().Bottom + 4, merke.Etikett);
+        const int bredde = L.Tekstbredde(merke.Etikett);
+        const int venstre = x - bredde / 2;
+        if (venstre < ledigFra)
+            continue;
+        L.Tekst(venstre, P().Bottom + 4, merke.Etikett);
+        ledigFra = venstre + bredde + 4;
     }
 }
 

@@ -11,9 +11,9 @@ QString Overskriftstekst(const TVisning& v)
 {
     if (v.BaandValgt()) {
         const TBaand& b = v.Baand();
-        return Q(b.Betegnelse) + " (" +
-               Q(FormaterTall(b.LavMHz, "0.000")) + "–" + Q(FormaterTall(b.HoyMHz, "0.000")) +
-               " MHz)";
+        // A plan file's band at the ends of the doubles in powers of ten, too.
+        return Q(b.Betegnelse) + " (" + Q(FormaterTallKort(b.LavMHz, "0.000")) + "–" +
+               Q(FormaterTallKort(b.HoyMHz, "0.000")) + " MHz)";
     }
     if (v.ValgtBaand == HelePlanen)
         return Q(v.Plan->Helhet);

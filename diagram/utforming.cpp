@@ -69,6 +69,40 @@ void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W,
     u.Plott = Plott(W, H, maal.Hoyde, std::max(56, bredest + 12));
 }
 
+// The power of ten of a positive x's first digit; the logarithm alone rounds 9,99…e307 up to
+// 308 and 1e294 down to 293.
+int Tierpotens(double x)
+{
+    int p = static_cast<int>(std::floor(std::log10(x)));
+    if (x < std::pow(10.0, p))
+        --p;
+    else if (x >= std::pow(10.0, p + 1))
+        ++p;
+    return p;
+}
+
+// The power of ten of a round step's last digit: 2,5e306 has one below its first. The step is a
+// product that may fall a hair below its power of ten.
+int Stegpotens(double steg)
+{
+    const int p = Tierpotens(steg * (1 + 1e-9));
+    const double m = steg / std::pow(10.0, p);
+    return std::abs(m - std::nearbyint(m)) > 1e-6 ? p - 1 : p;
+}
+
+// A frequency line's label, with the step's decimals. From a billion MHz on (only a broken or
+// hostile file or plan gets there) with a power of ten and the digits the step needs, so that a
+// label stays short: 300 digits each ran into one black strip.
+QString Frekvensetikett(double f, double steg, int desimaler)
+{
+    if (std::abs(f) < steg * 1e-9)
+        f = 0.0; // a running sum across zero, far from it: no "−0", no 1e+291
+    if (std::abs(f) < 1e9)
+        return QString::number(f, 'f', desimaler).replace('.', ',');
+    const int siffer = Tierpotens(std::abs(f)) - Stegpotens(steg) + 1;
+    return QString::number(f, 'e', std::clamp(siffer, 1, 15) - 1).replace('.', ',');
+}
+
 // The frequency axis's lines: a round step for about one line per 90 pixels. The running sum,
 // not k × step, gives each next line. A step below the resolution of the frequencies in view
 // would leave the sum standing: lines stop where the next one can no longer be told apart, and
@@ -76,7 +110,8 @@ void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W,
 std::vector<TMerke> Rundemerker(double fra, double til, int n)
 {
     std::vector<TMerke> merker;
-    const double steg = PentSteg((til - fra) / n);
+    // A span beyond the doubles (−1e308 to 1e308) divided before the difference is taken.
+    const double steg = PentSteg(std::isfinite(til - fra) ? (til - fra) / n : til / n - fra / n);
     if (!std::isfinite(steg) || steg <= 0)
         return merker;
     const int des = AntallDesimaler(steg);
@@ -85,7 +120,7 @@ std::vector<TMerke> Rundemerker(double fra, double til, int n)
     for (double f = k * steg; f <= til + steg * 1e-6 && linjer <= 2 * n + 4; f += steg, ++linjer) {
         if (f + steg == f)
             break;
-        merker.push_back({f, QString::number(f, 'f', des).replace('.', ',')});
+        merker.push_back({f, Frekvensetikett(f, steg, des)});
     }
     return merker;
 }

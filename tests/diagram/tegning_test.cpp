@@ -11,6 +11,7 @@
 #include "tekst/tallformat.h"
 #include "support/filer.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
@@ -448,6 +449,82 @@ TEST(Tegning, OverskriftForFrittOmraade)
     v.FraMHz = -1e308;
     v.TilMHz = 1e308;
     EXPECT_EQ(Overskriftstekst(v), QStringLiteral("-1e+308–1e+308 MHz"));
+}
+
+TEST(Tegning, OverskriftForBaandVedDoublesGrenser)
+{
+    // A plan file's band at 1e307–1e308 MHz: powers of ten, as a free range there has them.
+    TVisning v;
+    v.Plan = std::make_shared<const TBaandplan>(
+        TBaandplan{"Egen", "Hele planen", {{"Ekstrem", 1e307, 1e308}, {"Liten", 1e-7, 2e-7}}, 1e306, 1e308});
+    v.ValgtBaand = 0;
+    EXPECT_EQ(Overskriftstekst(v), QStringLiteral("Ekstrem (1e+307–1e+308 MHz)"));
+    v.ValgtBaand = 1;
+    EXPECT_EQ(Overskriftstekst(v), QStringLiteral("Liten (1e-07–2e-07 MHz)"));
+    // An ordinary band as ever.
+    TVisning hf;
+    hf.ValgtBaand = 2;
+    EXPECT_EQ(Overskriftstekst(hf), QStringLiteral("40 m (7,000–7,200 MHz)"));
+}
+
+TEST(Tegning, FrekvensaksensEtiketterLesesVedDoublesGrenser)
+{
+    // The frequency axis of views at the ends of the doubles (a plan file's band, a file's points
+    // there) has short labels, and the painted ones never run together: under the plot every
+    // run of dark columns, gaps under 3 pixels bridged, is one label at most. An ordinary axis
+    // keeps its labels.
+    struct Tilfelle {
+        double fra, til;
+        std::vector<QString> etiketter; // empty: only short and apart
+    };
+    const Tilfelle tilfeller[] = {
+        {1e307, 1e308,
+         {"1e+307", "2e+307", "3e+307", "4e+307", "5e+307", "6e+307", "7e+307", "8e+307", "9e+307", "1e+308"}},
+        {-1e308, 1e308, {}},
+        {1e308 * (1 - 1e-13), 1e308, {}}, // each label needs 14 digits
+        {1e308 * (1 - 4e-14), 1e308, {}}, // a step of 2,5e293
+        {2.4000001e12 - 1, 2.4000001e12 + 1, {}}, // a file in Hz read as GHz
+        {1.0, 30.0, {"2,5", "5,0", "7,5", "10,0", "12,5", "15,0", "17,5", "20,0", "22,5", "25,0", "27,5", "30,0"}},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        SCOPED_TRACE(c.fra);
+        TVisning v;
+        v.ValgtBaand = FrittOmraade;
+        v.FraMHz = c.fra;
+        v.TilMHz = c.til;
+        TFilListe filer;
+        TUtforming u;
+        const QImage b = TegnDiagramBilde(1300, 560, v, TDiagramData{filer}, &u);
+        ASSERT_GE(u.Frekvensmerker.size(), 2u);
+        std::vector<QString> etiketter;
+        for (const TMerke& m : u.Frekvensmerker) {
+            EXPECT_LE(m.Etikett.size(), 22) << m.Etikett.toStdString(); // at most the 15 digits a double holds
+            etiketter.push_back(m.Etikett);
+        }
+        if (!c.etiketter.empty()) {
+            EXPECT_EQ(etiketter, c.etiketter);
+        }
+        for (std::size_t i = 1; i < etiketter.size(); ++i)
+            EXPECT_NE(etiketter[i], etiketter[i - 1]) << etiketter[i].toStdString();
+        QFont font(DiagramFont, 9);
+        int bredest = 0;
+        for (const QString& e : etiketter)
+            bredest = std::max(bredest, QFontMetrics(font, &b).horizontalAdvance(e));
+        const int topp = u.Plott.Bottom + 4, bunn = u.Plott.Bottom + 4 + u.Teksthoyde - 2;
+        int lop = 0, hull = 3, lengst = 0;
+        for (int x = 0; x < b.width(); ++x) {
+            bool mork = false;
+            for (int y = topp; y <= bunn && !mork; ++y)
+                mork = qGray(b.pixel(x, y)) < 160;
+            if (mork) {
+                lop = hull < 3 ? lop + hull + 1 : 1;
+                hull = 0;
+                lengst = std::max(lengst, lop);
+            } else
+                ++hull;
+        }
+        EXPECT_LE(lengst, bredest + 1);
+    }
 }
 
 // One curve on white through the canvas, clipped to the plot of a 1300 × 560 diagram.
