@@ -529,6 +529,46 @@ TEST(Smithdiagram, SporetSlutterDerKartetsMargSlutter)
     }
 }
 
+TEST(Smithdiagram, MinusTrehundreDesibelLiggerISentrum)
+{
+    // −300 dB is |Γ| = 1e-15, the chart's centre; −10000 dB underflows to 0, the centre too;
+    // an angle of 1e200 degrees is some angle of a point at the centre. Between them points of
+    // 0 dB lie on the rim at 45°, 135°, −45° and −135°: each segment runs from the centre to the
+    // rim and no farther, at every size. A second file keeps the frequencies' labels away.
+    TFilListe filer;
+    filer.push_back(LesFra("/x/db.s1p", {"# MHz S DB", "1 -300 0", "5 0 45", "7 -300 90", "10 0 135",
+                                         "12 -10000 0", "20 0 -45", "25 -300 1e200", "30 0 -135"}));
+    filer.push_back(LesFra("/x/r.s1p", {"# MHz S RI", "1 -0.5 0", "15 -0.5 0", "30 -0.5 0"}));
+    ASSERT_TRUE(filer[0] && filer[1]);
+    filer[1]->Valg.Fargeindeks = 1;
+    TVisning v;
+    v.Type = TDiagramtype::Smith;
+    for (const QSize storrelse : {QSize(1300, 560), QSize(900, 400), QSize(420, 260)}) {
+        SCOPED_TRACE(storrelse.width());
+        const QImage b = Tegn(v, TDiagramData{filer, nullptr, nullptr, false, {}}, storrelse.width(),
+                              storrelse.height());
+        const TSmithflate s = SmithFlate(Sist.Plott);
+        // Each segment from the edge of the first point's square at the centre to the rim.
+        for (const double grader : {45.0, 135.0, -45.0, -135.0}) {
+            SCOPED_TRACE(grader);
+            const double ux = std::cos(grader * std::numbers::pi / 180), uy = -std::sin(grader * std::numbers::pi / 180);
+            for (const double r : {6.0, s.Radius * 0.5, s.Radius - 3})
+                EXPECT_TRUE(FargeNaer(b, s.Cx + ux * r, s.Cy + uy * r, Filfarge(0), 1)) << r;
+        }
+        // Nothing of the trace beyond the rim (its line is 2 px wide, smoothed), but for the last
+        // point's square there.
+        const double sisteX = s.Cx - s.Radius * std::numbers::sqrt2 / 2, sisteY = s.Cy + s.Radius * std::numbers::sqrt2 / 2;
+        int utenfor = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (std::hypot(x + 0.5 - s.Cx, y + 0.5 - s.Cy) > s.Radius + 3 && x > Sist.Plott.Left + 60 &&
+                    std::max(std::abs(x - sisteX), std::abs(y - sisteY)) > 6 &&
+                    Fargeavstand(b.pixelColor(x, y), Filfarge(0)) <= 90)
+                    ++utenfor;
+        EXPECT_EQ(utenfor, 0);
+    }
+}
+
 TEST(Smithdiagram, StoyFyllerKartetOgHolderSegUnnaForklaringen)
 {
     // A sweep whose every point is a chord across the chart, with some points far outside it:
