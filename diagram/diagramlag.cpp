@@ -21,6 +21,13 @@ std::vector<std::uint64_t> TDiagramlag::Nokkel(int W, int H, double dpr, int dpi
             std::uint64_t(p.Drar ? p.DraFraX : 0), std::uint64_t(p.Drar ? p.MusX : 0)};
 }
 
+void TDiagramlag::Forkast()
+{
+    bilde_ = QImage();
+    // The pointer reads the layout before the next painting makes it anew.
+    utforming_.Historikk.Punkter.clear();
+}
+
 const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisning& v,
                                      const TDiagramData& data)
 {

@@ -26,8 +26,9 @@ public:
     const TUtforming& Tegn(QPainter& maler, int W, int H, const TVisning& v, const TDiagramData& data);
     const TUtforming& Utforming() const { return utforming_; }
     bool Ferdig() const { return ferdig_; }
-    // What it shows changed: the next painting paints the underlay anew.
-    void Forkast() { bilde_ = QImage(); }
+    // What it shows changed: the next painting paints the underlay anew. Until then the layout
+    // has no history points, whose files may be gone.
+    void Forkast();
     // How many underlays were begun: a painting that kept the last one adds none.
     std::size_t Underlagstegninger() const { return underlagstegninger_; }
 

@@ -8,6 +8,7 @@
 #include "support/vindu.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +165,31 @@ TEST(Omtegning, DetDiagrammetIkkeViserBeholderBildet)
     QTest::mouseMove(Diagram(*o.f), QPoint((p.Left + p.Right) / 2, (p.Top + p.Bottom) / 2));
     EXPECT_TRUE(o.Bilde() != foer) << "no pointer";
     EXPECT_EQ(o.Tegninger(), tegninger);
+}
+
+TEST(Omtegning, PekerenLeserIkkeEnFjernetFilForDiagrammetErTegnetPaaNytt)
+{
+    // The history view's layout names the files of its points. A file removed, and the pointer
+    // moved before the diagram is painted again: the read-out names no file that is gone (it
+    // read the freed file).
+    TOmtegning o;
+    o.f->VelgBaand(2);
+    o.f->VelgDiagramtype(TDiagramtype::Historikk);
+    (void)o.Bilde();
+    const TUtforming& u = o.f->Utforming();
+    ASSERT_FALSE(u.Historikk.Punkter.empty());
+    const THistoriepunkt punkt = u.Historikk.Punkter.front();
+    const std::string navn = punkt.Fil->Visningsnavn();
+    const int x = TidTilX(u, static_cast<double>(punkt.Tid.Tid));
+    o.f->Tilstand.Fjern(o.f->Tilstand.Plass(punkt.Fil));
+    QMouseEvent flytt(QEvent::MouseMove, QPointF(x, (u.Plott.Top + u.Plott.Bottom) / 2.0),
+                      Diagram(*o.f)->mapToGlobal(QPointF(x, (u.Plott.Top + u.Plott.Bottom) / 2.0)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Diagram(*o.f), &flytt);
+    EXPECT_FALSE(o.f->Statustekst().contains(QString::fromStdString(navn + ":"))) << o.f->Statustekst().toStdString();
+    // Painted again, the pointer reads the files that are there.
+    (void)o.Bilde();
+    QApplication::sendEvent(Diagram(*o.f), &flytt);
+    EXPECT_FALSE(o.f->Statustekst().contains(QString::fromStdString(navn + ":"))) << o.f->Statustekst().toStdString();
+    EXPECT_FALSE(o.f->Statustekst().isEmpty());
 }
