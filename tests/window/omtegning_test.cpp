@@ -6,6 +6,7 @@
 #include "diagram/diagramlag.h"
 #include "diagram/tegning.h"
 #include "support/vindu.h"
+#include "tekst/matekabel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
