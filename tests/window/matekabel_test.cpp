@@ -200,8 +200,9 @@ TEST(Matekabeldialog, EnKjentKabelViserBeggeTapeneOgGirDemTilbake)
     ASSERT_NE(felt(QStringLiteral("Lengde (m)")), nullptr);
     felt(QStringLiteral("Lengde (m)"))->setText(QStringLiteral("25"));
     d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    ASSERT_TRUE(d.Valg() && d.Valg()->Modell);
-    const TKabelmodell& m = *d.Valg()->Modell;
+    const std::optional<TKabelvalg> valg = d.Valg();
+    ASSERT_TRUE(valg && valg->Modell);
+    const TKabelmodell& m = *valg->Modell;
     EXPECT_EQ(m.Type, "RG-58");
     EXPECT_EQ(m.LengdeM, 25.0);
     ASSERT_EQ(m.Tap.size(), 2u);
