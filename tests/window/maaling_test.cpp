@@ -15,13 +15,23 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 namespace {
 
 struct TMaaletest {
     TTestvindu T;
-    TFalskOppsett Oppsett;
     std::atomic<int> Aapnet{0};
     TMaaledialog* Dialog = nullptr;
+    TFrister Frister{200, 200};
+
+    // The device's setup, read on the jobs' threads each time the port is opened (the listing's
+    // question, then the sweep): changed under the lock, as from the test's thread.
+    void Endre(const std::function<void(TFalskOppsett&)>& endre)
+    {
+        const std::lock_guard l(laas_);
+        endre(oppsett_);
+    }
 
     TMainForm& Start()
     {
@@ -34,9 +44,10 @@ struct TMaaletest {
                 feil = "«" + port + "» finnes ikke (er analysatoren koblet fra?)";
                 return nullptr;
             }
-            return std::make_unique<TFalskAnalysator>(Oppsett);
+            const std::lock_guard l(laas_);
+            return std::make_unique<TFalskAnalysator>(oppsett_);
         };
-        tilgang.Frister = {200, 200};
+        tilgang.Frister = Frister;
         f.SettAnalysatortilgang(std::move(tilgang));
         QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
         Dialog = f.findChild<TMaaledialog*>();
@@ -53,6 +64,11 @@ struct TMaaletest {
     }
     QString Melding() const { return Finn<QLabel>(*Dialog, QStringLiteral("Målemelding"))->text(); }
     bool VentPaaStopp() { return QTest::qWaitFor([&] { return !Dialog->Maaler(); }, 20000); }
+    QString Mappe() const { return QString::fromStdString(T.Mappe.Sti("").string()); }
+
+private:
+    std::mutex laas_;
+    TFalskOppsett oppsett_;
 };
 
 TEST(Maaling, EttSveipLagresSomFilOgLeggesTilListen)
@@ -119,10 +135,12 @@ TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
         QString Melding;
     };
     const Tilfelle tilfeller[] = {
-        {"not an analyser", [](TMaaletest& m) { m.Oppsett.IkkeAnalysator = true; },
+        {"not an analyser", [](TMaaletest& m) { m.Endre([](TFalskOppsett& o) { o.IkkeAnalysator = true; }); },
          QStringLiteral("Fant ingen analysator her: ingen «ch>»-ledetekst")},
-        {"falls silent", [](TMaaletest& m) { m.Oppsett.SvarerIkkeEtter = 2; }, QStringLiteral("Analysatoren svarer ikke")},
-        {"unplugged", [](TMaaletest& m) { m.Oppsett.KobletFraEtter = 3; }, QStringLiteral("Analysatoren ble koblet fra")},
+        {"falls silent", [](TMaaletest& m) { m.Endre([](TFalskOppsett& o) { o.SvarerIkkeEtter = 2; }); },
+         QStringLiteral("Analysatoren svarer ikke")},
+        {"unplugged", [](TMaaletest& m) { m.Endre([](TFalskOppsett& o) { o.KobletFraEtter = 3; }); },
+         QStringLiteral("Analysatoren ble koblet fra")},
         {"another port", [](TMaaletest& m) { m.Dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("/dev/ttyACM7")); },
          QStringLiteral("«/dev/ttyACM7» finnes ikke")},
     };
@@ -136,9 +154,7 @@ TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
         EXPECT_TRUE(m.Melding().startsWith(t.Melding)) << m.Melding().toStdString();
         EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Måling: "))) << f.Statustekst().toStdString();
         EXPECT_TRUE(f.Tilstand.Filer().empty());
-        EXPECT_TRUE(QDir(QString::fromStdString(m.T.Mappe.Sti("").string()))
-                        .entryList({QStringLiteral("Kurvelo*")}, QDir::Files)
-                        .isEmpty());
+        EXPECT_TRUE(QDir(m.Mappe()).entryList({QStringLiteral("Kurvelo*")}, QDir::Files).isEmpty());
     }
     // A range that cannot be swept is refused before the device is asked.
     TMaaletest m;
