@@ -45,12 +45,6 @@ bool TSerieport::Aapne(const std::string& sti, std::string& feil)
                              : navn + " kan ikke åpnes: " + Grunn(e);
         return false;
     }
-    // Ours alone while open: a modem manager probing the port would mix its bytes with ours.
-    if (::ioctl(fd, TIOCEXCL) != 0 && errno == EBUSY) {
-        ::close(fd);
-        feil = navn + " er i bruk av et annet program (ModemManager eller analysatorens eget program?)";
-        return false;
-    }
     termios t{};
     if (::tcgetattr(fd, &t) != 0) {
         const int e = errno;
@@ -58,6 +52,19 @@ bool TSerieport::Aapne(const std::string& sti, std::string& feil)
         feil = navn + " er ingen serieport: " + Grunn(e);
         return false;
     }
+    // From here on Lukk gives the port back as it was.
+    fd_ = fd;
+    sti_ = sti;
+    forrige_ = t;
+    // Ours alone while open: a modem manager probing the port would mix its bytes with ours.
+    int var = 0;
+    const bool varEksklusiv = ::ioctl(fd, TIOCGEXCL, &var) == 0 && var != 0;
+    if (::ioctl(fd, TIOCEXCL) != 0 && errno == EBUSY) {
+        Lukk();
+        feil = navn + " er i bruk av et annet program (ModemManager eller analysatorens eget program?)";
+        return false;
+    }
+    eksklusiv_ = !varEksklusiv;
     ::cfmakeraw(&t);
     t.c_cflag |= CLOCAL | CREAD;
     t.c_cc[VMIN] = 0;
@@ -66,21 +73,25 @@ bool TSerieport::Aapne(const std::string& sti, std::string& feil)
     ::cfsetospeed(&t, B115200);
     if (::tcsetattr(fd, TCSANOW, &t) != 0) {
         const int e = errno;
-        ::close(fd);
+        Lukk();
         feil = navn + " kan ikke stilles inn: " + Grunn(e);
         return false;
     }
     ::tcflush(fd, TCIOFLUSH);
-    fd_ = fd;
-    sti_ = sti;
     return true;
 }
 
 void TSerieport::Lukk()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (fd_ < 0)
+        return;
+    // A gone device takes no settings; that is no fault here.
+    ::tcsetattr(fd_, TCSANOW, &forrige_);
+    if (eksklusiv_)
+        ::ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
     fd_ = -1;
+    eksklusiv_ = false;
 }
 
 bool TSerieport::Skriv(std::string_view data, std::string& feil)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A USB serial port (CDC-ACM, /dev/ttyACM*) through POSIX termios: raw bytes, no modem control,
-// taken for this program alone while it is open. Plain C++: no Qt below the window.
+// taken for this program alone while it is open, and given back as it was found (a typed port may
+// be a terminal in use). Plain C++: no Qt below the window.
 #pragma once
 
 #include "analysator/okt.h"
+
+#include <termios.h>
 
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@ public:
 
     // False with the reason: not there, no access, or in use by another program.
     bool Aapne(const std::string& sti, std::string& feil);
+    // Gives the port back with the settings it had when opened.
     void Lukk();
     bool Skriv(std::string_view data, std::string& feil) override;
     long Les(char* buf, std::size_t n, int ventMs, std::string& feil) override;
@@ -24,6 +28,8 @@ public:
 private:
     int fd_ = -1;
     std::string sti_;
+    termios forrige_{};     // the settings it was found with
+    bool eksklusiv_ = false; // made ours alone here, to be undone
 };
 
 // A port found on the system, with what USB says of it.

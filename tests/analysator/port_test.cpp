@@ -7,10 +7,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -99,6 +102,61 @@ TEST(Serieport, SveipGjennomEnEkteTerminal)
     EXPECT_FALSE(okt.Sveip(6.0, 8.0, 250, 1, avbryt, {}, r, feil));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
     EXPECT_TRUE(feil.rfind("analysatoren ble koblet fra", 0) == 0 || feil.rfind("analysatoren svarer ikke", 0) == 0) << feil;
+}
+
+// A typed port may be a terminal in use: it is given back with the settings it had, after a
+// sweep and after an attempt that found no analyser, and no longer ours alone.
+TEST(Serieport, EnTerminalFaarTilbakeInnstillingeneSine)
+{
+    int master = -1, slave = -1;
+    char navn[256];
+    ASSERT_EQ(::openpty(&master, &slave, navn, nullptr, nullptr), 0); // cooked, as a shell has it
+    termios foer{};
+    ASSERT_EQ(::tcgetattr(slave, &foer), 0);
+    ASSERT_NE(foer.c_lflag & ICANON, 0u);
+    ::cfsetispeed(&foer, B9600);
+    ::cfsetospeed(&foer, B9600);
+    ASSERT_EQ(::tcsetattr(slave, TCSANOW, &foer), 0);
+    ASSERT_EQ(::tcgetattr(slave, &foer), 0);
+    const auto sammeSom = [&](const termios& t) {
+        return t.c_iflag == foer.c_iflag && t.c_oflag == foer.c_oflag && t.c_cflag == foer.c_cflag &&
+               t.c_lflag == foer.c_lflag && ::cfgetispeed(&t) == ::cfgetispeed(&foer) &&
+               ::cfgetospeed(&t) == ::cfgetospeed(&foer) && std::equal(t.c_cc, t.c_cc + NCCS, foer.c_cc);
+    };
+    const auto eksklusiv = [&] {
+        int e = 0;
+        return ::ioctl(slave, TIOCGEXCL, &e) == 0 && e != 0;
+    };
+    {
+        TSerieport port;
+        std::string feil;
+        ASSERT_TRUE(port.Aapne(navn, feil)) << feil;
+        termios under{};
+        ASSERT_EQ(::tcgetattr(slave, &under), 0);
+        EXPECT_EQ(under.c_lflag & ICANON, 0u) << "raw while ours";
+        EXPECT_EQ(::cfgetospeed(&under), static_cast<speed_t>(B115200));
+        EXPECT_TRUE(eksklusiv());
+        port.Lukk();
+        termios etter{};
+        ASSERT_EQ(::tcgetattr(slave, &etter), 0);
+        EXPECT_TRUE(sammeSom(etter)) << "given back as found";
+        EXPECT_FALSE(eksklusiv());
+    }
+    {
+        // Nothing answers: the session fails, and the port, let go with it, is as it was.
+        TSerieport port;
+        std::string feil;
+        ASSERT_TRUE(port.Aapne(navn, feil)) << feil;
+        TOkt okt(port, {20, 20});
+        EXPECT_FALSE(okt.Start(feil));
+        EXPECT_EQ(feil.rfind("fant ingen analysator her", 0), 0u) << feil;
+    }
+    termios etter{};
+    ASSERT_EQ(::tcgetattr(slave, &etter), 0);
+    EXPECT_TRUE(sammeSom(etter)) << "given back after the failed attempt";
+    EXPECT_FALSE(eksklusiv());
+    ::close(master);
+    ::close(slave);
 }
 
 TEST(Serieport, PorterSomIkkeKanAapnesOgListenMedUSBIdene)
