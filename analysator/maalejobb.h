@@ -45,7 +45,8 @@ public:
     // The results since the last call; over and over, the newest sweep only.
     std::vector<TMaalesvar> Hent();
     bool Ferdig(); // the thread has ended and every result is taken
-    // How far the sweep being made has come: scans done of all.
+    // How far the sweep being made has come: the scan under way (from 1; 0 before the first is
+    // asked for) of all.
     void Fremdrift(int& gjort, int& av) const
     {
         gjort = gjort_;

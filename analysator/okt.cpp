@@ -49,7 +49,7 @@ bool TOkt::LesLinje(std::string& linje, bool& ledetekst, int ventMs, std::string
             return false;
         }
         // Silence is waited for in slices, so that calling off is heard at once.
-        const Klokke::time_point stille = Klokke::now() + std::chrono::milliseconds(ventMs);
+        const Klokke::time_point stille = naa_() + std::chrono::milliseconds(ventMs);
         long n = 0;
         char b[4096];
         while (n == 0) {
@@ -57,7 +57,7 @@ bool TOkt::LesLinje(std::string& linje, bool& ledetekst, int ventMs, std::string
                 feil = "avbrutt";
                 return false;
             }
-            const Klokke::time_point naa = Klokke::now();
+            const Klokke::time_point naa = naa_();
             if (naa >= frist_) {
                 feil = "analysatoren ble ikke ferdig med svaret";
                 return false;
@@ -81,7 +81,7 @@ bool TOkt::Start(std::string& feil)
     // An empty line gets a prompt from the shell, whatever was typed before (a modem manager's
     // probes, say). A device that only streams lines of its own is not one.
     for (int forsok = 0; forsok < 2; ++forsok) {
-        frist_ = Klokke::now() + std::chrono::milliseconds(frister_.SvarMs);
+        frist_ = naa_() + std::chrono::milliseconds(frister_.SvarMs);
         if (!straum_.Skriv("\r", feil))
             return false;
         std::string linje;
@@ -107,7 +107,7 @@ bool TOkt::Kommando(std::string_view kommando, std::vector<std::string>& linjer,
     if (!straum_.Skriv(std::string(kommando) + "\r", feil))
         return false;
     // Silence is waited for ventMs at a time; the whole answer gets ten seconds more.
-    frist_ = Klokke::now() + std::chrono::milliseconds(ventMs + 10'000);
+    frist_ = naa_() + std::chrono::milliseconds(ventMs + 10'000);
     bool ekko = false;
     for (;;) {
         if (linjer.size() > maxLinjer) {
@@ -147,7 +147,7 @@ bool TOkt::LesOpphav(TOpphav& opphav, std::string& feil)
 }
 
 bool TOkt::EttSveip(const TSveipeplan& plan, const std::atomic<bool>& avbryt,
-                    const std::function<void(int, int)>& fremdrift, int gjort, int av,
+                    const std::function<void(int, int)>& fremdrift, int forran, int av,
                     std::vector<std::vector<TMaalepunkt>>& skann, std::optional<int>& nyStorrelse, std::string& feil)
 {
     skann.clear();
@@ -156,8 +156,10 @@ bool TOkt::EttSveip(const TSveipeplan& plan, const std::atomic<bool>& avbryt,
             feil = "avbrutt";
             return false;
         }
+        if (fremdrift)
+            fremdrift(++forran, av);
         std::vector<std::string> linjer;
-        if (!Kommando(s.Kommando(), linjer, frister_.SkannMs, feil, static_cast<std::size_t>(s.Punkter) + 8))
+        if (!Kommando(s.Kommando(), linjer, frister_.Skannfrist(s.Punkter), feil, static_cast<std::size_t>(s.Punkter) + 8))
             return false;
         std::vector<TMaalepunkt> punkter;
         for (const std::string& l : linjer) {
@@ -174,8 +176,6 @@ bool TOkt::EttSveip(const TSveipeplan& plan, const std::atomic<bool>& avbryt,
             return false;
         }
         skann.push_back(std::move(punkter));
-        if (fremdrift)
-            fremdrift(++gjort, av);
     }
     return true;
 }

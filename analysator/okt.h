@@ -25,11 +25,17 @@ public:
 };
 
 // How long a silent device is waited for: an ordinary answer, and a scan (the device sweeps
-// before it writes its first line).
+// before it writes its first line: SkannMs, and PerPunktMs for each point it is asked for, since
+// a narrow IF bandwidth takes a tenth of a second a point and more).
 struct TFrister {
     int SvarMs = 3000;
     int SkannMs = 20000;
+    int PerPunktMs = 250;
+    int Skannfrist(int punkter) const { return SkannMs + PerPunktMs * punkter; }
 };
+
+// The time waits are measured by: the steady clock, or a test's own.
+using TKlokke = std::function<std::chrono::steady_clock::time_point()>;
 
 struct TSveiperesultat {
     std::vector<TMaalepunkt> Punkter;
@@ -39,8 +45,10 @@ struct TSveiperesultat {
 class TOkt {
 public:
     // A wait ends early, within a tenth of a second, once *avbryt is set.
-    explicit TOkt(TStraum& straum, TFrister frister = {}, const std::atomic<bool>* avbryt = nullptr)
-        : straum_(straum), frister_(frister), avbryt_(avbryt)
+    explicit TOkt(TStraum& straum, TFrister frister = {}, const std::atomic<bool>* avbryt = nullptr,
+                  TKlokke naa = {})
+        : straum_(straum), frister_(frister), avbryt_(avbryt),
+          naa_(naa ? std::move(naa) : TKlokke([] { return std::chrono::steady_clock::now(); }))
     {
     }
 
@@ -53,7 +61,8 @@ public:
     // "info" and "version", as the file's comment tells them.
     bool LesOpphav(TOpphav& opphav, std::string& feil);
     // One sweep of fra … til MHz in n points, the mean of snitt sweeps. Avbryt is looked at between
-    // scans; fremdrift(gjort, av) is told after each scan.
+    // scans; fremdrift(skann, av) is told as each scan is asked for: its number, from 1, and of
+    // how many.
     bool Sveip(double fraMHz, double tilMHz, int punkter, int snitt, const std::atomic<bool>& avbryt,
                const std::function<void(int, int)>& fremdrift, TSveiperesultat& ut, std::string& feil);
 
@@ -64,7 +73,7 @@ private:
     // for ventMs or gone.
     bool LesLinje(std::string& linje, bool& ledetekst, int ventMs, std::string& feil);
     bool EttSveip(const TSveipeplan& plan, const std::atomic<bool>& avbryt,
-                  const std::function<void(int, int)>& fremdrift, int gjort, int av,
+                  const std::function<void(int, int)>& fremdrift, int forran, int av,
                   std::vector<std::vector<TMaalepunkt>>& skann, std::optional<int>& nyStorrelse,
                   std::string& feil);
 
@@ -73,6 +82,7 @@ private:
     TFrister frister_;
     Klokke::time_point frist_; // the whole answer's end
     const std::atomic<bool>* avbryt_;
+    const TKlokke naa_;
     std::string buf_;
     int perSkann_ = 401; // lowered to what the device says it takes
 };

@@ -135,11 +135,15 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
     connect(fremdrift, &QTimer::timeout, this, [this] {
         if (!jobb_)
             return;
-        int gjort = 0, av = 0;
-        jobb_->Fremdrift(gjort, av);
-        if (av > 0)
-            vindu_.SettStatustekst("Måler: skann " + std::to_string(gjort) + " av " + std::to_string(av) +
-                                   " … Escape stopper.");
+        int skann = 0, av = 0;
+        jobb_->Fremdrift(skann, av);
+        if (av == 0 || stoppet_)
+            return;
+        const std::string tekst = "skann " + std::to_string(skann) + " av " + std::to_string(av) + " …";
+        vindu_.SettStatustekst("Måler: " + tekst + " Escape stopper.");
+        // Over and over the scans fly by; the dialog says so once.
+        if (!gjenta_aktiv_ && !feilet_)
+            melding_->setText(QStringLiteral("Måler: ") + Q(tekst));
     });
     fremdrift->start();
 
@@ -302,6 +306,8 @@ void TMaaledialog::Start(bool gjenta)
     o.Gjenta = gjenta;
     gjenta_aktiv_ = gjenta;
     feilet_ = false;
+    stoppet_ = false;
+    lagret_ = false;
     siste_.reset();
     levendeSti_.clear();
     QObject* vekker = vekker_.get();
@@ -315,8 +321,13 @@ void TMaaledialog::Start(bool gjenta)
 
 void TMaaledialog::Stopp()
 {
-    if (jobb_)
-        jobb_->Avbryt();
+    if (!jobb_ || stoppet_)
+        return;
+    stoppet_ = true;
+    jobb_->Avbryt();
+    // Within a tenth of a second; a fault said already stays.
+    if (!feilet_)
+        Meld(QStringLiteral("Stopper …"));
 }
 
 bool TMaaledialog::SkrivSveip(const TMaalesvar& svar, const std::string& sti, std::string& feil)
@@ -354,6 +365,7 @@ void TMaaledialog::TaImot()
             Meld(Q(feil), true);
             continue;
         }
+        lagret_ = true;
         Meld(QStringLiteral("Lagret «") + Filtekst(navn) + QStringLiteral("»."));
         emit Lagret(Filtekst(sti));
     }
@@ -366,8 +378,12 @@ void TMaaledialog::Ferdig()
 {
     jobb_.reset();
     escape_.reset();
-    if (gjenta_aktiv_ && !feilet_)
-        Meld(QStringLiteral("Stoppet; det siste sveipet vises."));
+    // What stopped is said, in the dialog and the status line: nothing may still read "Måler …".
+    if (!feilet_ && gjenta_aktiv_)
+        Meld(siste_ ? QStringLiteral("Stoppet; det siste sveipet vises.")
+                    : QStringLiteral("Stoppet før et sveip ble ferdig; ingenting er lagret."));
+    else if (!feilet_ && !lagret_)
+        Meld(QStringLiteral("Stoppet før sveipet ble ferdig; ingenting er lagret."));
     VisKnapper();
 }
 

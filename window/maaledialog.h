@@ -83,6 +83,8 @@ private:
     std::unique_ptr<TEscapeAvbryter> escape_; // Escape anywhere stops the device while it sweeps
     bool gjenta_aktiv_ = false;
     bool feilet_ = false; // the work under way has said a fault
+    bool stoppet_ = false; // called off by the user
+    bool lagret_ = false;  // a sweep of the work under way is saved
     std::optional<TMaalesvar> siste_; // the live trace's last sweep, for "Lagre"
     std::string levendeSti_;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <sstream>
 
@@ -172,13 +173,21 @@ TEST(Okt, EnSveipGjennomEnAnalysatorMedFellene)
     // 1000 points over a device of 101 per scan, asked first for 401: it says so, and the sweep
     // is planned anew.
     const std::atomic<bool> avbryt{false};
-    std::vector<std::pair<int, int>> fremdrift;
+    // Each scan is told as it is asked for, with the commands the device had by then: info,
+    // version, the refused scan of 401, and the scans before it.
+    std::vector<std::array<int, 3>> fremdrift;
     TSveiperesultat r;
-    ASSERT_TRUE(okt.Sveip(6.0, 8.0, 1000, 1, avbryt, [&](int g, int a) { fremdrift.emplace_back(g, a); }, r, feil)) << feil;
+    ASSERT_TRUE(okt.Sveip(6.0, 8.0, 1000, 1, avbryt,
+                          [&](int g, int a) { fremdrift.push_back({g, a, static_cast<int>(enhet.Logg.size())}); }, r,
+                          feil))
+        << feil;
     EXPECT_EQ(okt.PerSkann(), 101);
     EXPECT_EQ(r.Skann, 10);
     ASSERT_EQ(r.Punkter.size(), 1000u);
-    EXPECT_EQ(fremdrift.back(), std::make_pair(10, 10));
+    std::vector<std::array<int, 3>> ventet = {{1, 3, 2}};
+    for (int k = 1; k <= 10; ++k)
+        ventet.push_back({k, 10, 2 + k});
+    EXPECT_EQ(fremdrift, ventet);
     std::set<std::uint64_t> frekvenser;
     double storst = 0.0;
     for (std::size_t i = 0; i < r.Punkter.size(); ++i) {
@@ -220,7 +229,7 @@ TEST(Okt, FeilSomSiesKlartOgRaskt)
     };
     for (const Tilfelle& t : tilfeller) {
         TFalskAnalysator enhet(t.Oppsett);
-        TOkt okt(enhet, {50, 50});
+        TOkt okt(enhet, {50, 50, 0});
         std::string feil;
         TOpphav opphav;
         const std::atomic<bool> avbryt{false};
@@ -228,6 +237,51 @@ TEST(Okt, FeilSomSiesKlartOgRaskt)
         const bool ok = okt.Start(feil) && okt.LesOpphav(opphav, feil) && okt.Sveip(1.0, 30.0, 500, 2, avbryt, {}, r, feil);
         EXPECT_FALSE(ok) << t.Navn;
         EXPECT_EQ(feil.rfind(t.Feil, 0), 0u) << t.Navn << ": " << feil;
+    }
+}
+
+// A scan is waited for by the points it asks for: the device sweeps before it writes, a tenth
+// of a second a point and more at a narrow IF bandwidth. On the stand-in's clock, not the
+// machine's.
+TEST(Okt, EtLangsomtSkannVentesPaaEtterPunkteneDetBerOm)
+{
+    struct Tilfelle {
+        const char* Navn;
+        int MsPerPunkt;
+        int Punkter; // a scan of these and the settling point
+        const char* Feil;
+    };
+    // The wait: 20 s and a quarter second a point; 45,25 s for 101 points, 120,25 s for 401.
+    const Tilfelle tilfeller[] = {
+        {"a tenth of a second a point: 10,1 s", 100, 100, ""},
+        {"0,3 s a point: 30,3 s, more than 20 s", 300, 100, ""},
+        {"401 points at 0,28 s: 112,3 s", 280, 400, ""},
+        {"0,6 s a point: 60,6 s, a device that is stuck", 600, 100, "analysatoren svarer ikke (ingenting på 46 s)"},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        auto felles = std::make_shared<TFalskFelles>();
+        TFalskOppsett o;
+        o.StorstePerSkann = 401;
+        o.Felles = felles;
+        o.MsPerPunkt = t.MsPerPunkt;
+        TFalskAnalysator enhet(o);
+        TOkt okt(enhet, {}, nullptr, [felles] { return felles->Naa(); });
+        std::string feil;
+        TOpphav opphav;
+        const std::atomic<bool> avbryt{false};
+        TSveiperesultat r;
+        ASSERT_TRUE(okt.Start(feil) && okt.LesOpphav(opphav, feil)) << feil;
+        const bool ok = okt.Sveip(7.0, 7.2, t.Punkter, 1, avbryt, {}, r, feil);
+        if (*t.Feil == '\0') {
+            ASSERT_TRUE(ok) << feil;
+            EXPECT_EQ(static_cast<int>(r.Punkter.size()), t.Punkter);
+            EXPECT_EQ(r.Skann, 1);
+            EXPECT_GE(felles->Ms.load(), static_cast<std::int64_t>(t.MsPerPunkt) * (t.Punkter + 1));
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(feil, t.Feil);
+        }
     }
 }
 

@@ -147,7 +147,7 @@ TEST(Serieport, EnTerminalFaarTilbakeInnstillingeneSine)
         TSerieport port;
         std::string feil;
         ASSERT_TRUE(port.Aapne(navn, feil)) << feil;
-        TOkt okt(port, {20, 20});
+        TOkt okt(port, {20, 20, 0});
         EXPECT_FALSE(okt.Start(feil));
         EXPECT_EQ(feil.rfind("fant ingen analysator her", 0), 0u) << feil;
     }

@@ -2,7 +2,9 @@
 // A pocket VNA's shell as a test's stand-in: echo, "ch> " prompt, CR LF, info, version and
 // "scan START STOP POINTS 3" over a load of known impedance, with the traps real devices set:
 // fewer points per scan than asked, decimal commas, a settling spike at each scan's first point,
-// a modem manager's bytes in the line, silence, unplugging, and a device that is no analyser.
+// a modem manager's bytes in the line, silence, unplugging, a device that is no analyser, and
+// scans that take their time (on a clock the test shares, so that the test neither waits nor
+// depends on the machine's speed).
 #pragma once
 
 #include "analysator/okt.h"
@@ -13,9 +15,24 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+
+// What a test shares with a stand-in on the job's thread: a clock of its own, in milliseconds,
+// that the device's waits move on (the test passes it to the session or job), and the scans
+// asked for.
+struct TFalskFelles {
+    std::atomic<std::int64_t> Ms{0};
+    std::atomic<int> Skann{0};
+    std::chrono::steady_clock::time_point Naa() const
+    {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(Ms.load()));
+    }
+};
 
 struct TFalskOppsett {
     int StorstePerSkann = 101;
@@ -26,6 +43,11 @@ struct TFalskOppsett {
     bool IkkeAnalysator = false;    // streams lines of its own, never a prompt
     std::string Stoy = "AT\r\nAT?\r\n"; // what a modem manager left in the line
     double ResonansHz = 7.1e6;      // a series RLC: R 50 Ω, Q 20
+    // With Felles, the shared clock runs and a scan's answer comes after MsPerSkann and MsPerPunkt
+    // for each point, as the device sweeps before it writes.
+    std::shared_ptr<TFalskFelles> Felles;
+    int MsPerSkann = 0;
+    int MsPerPunkt = 0;
 };
 
 // Γ of the load at f: a series resonance of 50 Ω (a match at ResonansHz).
@@ -63,6 +85,16 @@ public:
     {
         if (o_.IkkeAnalysator)
             ut_ += "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+        if (ut_.empty() && o_.Felles) {
+            // The wait passes on the shared clock, up to the scan's answer if one is coming.
+            TFalskFelles& f = *o_.Felles;
+            if (!venter_.empty() && f.Ms >= klarMs_) {
+                ut_ = std::exchange(venter_, {});
+            } else if (!fra_) {
+                f.Ms += venter_.empty() ? ventMs : std::min<std::int64_t>(ventMs, klarMs_ - f.Ms);
+                return 0;
+            }
+        }
         if (ut_.empty()) {
             if (fra_) {
                 feil = "analysatoren ble koblet fra";
@@ -112,13 +144,20 @@ private:
         }
         unsigned long long fra = 0, til = 0;
         int punkter = 0, maske = 0;
+        std::string svar;
+        bool skann = false;
         if (kommando == "info") {
-            ut_ += "Board: NanoVNA-H (test)\r\nKernel: ChibiOS\r\n";
+            svar += "Board: NanoVNA-H (test)\r\nKernel: ChibiOS\r\n";
         } else if (kommando == "version") {
-            ut_ += "1.2.27-test\r\n";
+            svar += "1.2.27-test\r\n";
         } else if (std::sscanf(kommando.c_str(), "scan %llu %llu %d %d", &fra, &til, &punkter, &maske) == 4) {
+            skann = true;
+            if (o_.Felles) {
+                ++o_.Felles->Skann;
+                klarMs_ = o_.Felles->Ms + o_.MsPerSkann + static_cast<std::int64_t>(o_.MsPerPunkt) * punkter;
+            }
             if (punkter > o_.StorstePerSkann) {
-                ut_ += "sweep points exceeds range " + std::to_string(o_.StorstePerSkann) + "\r\n";
+                svar += "sweep points exceeds range " + std::to_string(o_.StorstePerSkann) + "\r\n";
             } else {
                 for (int i = 0; i < punkter; ++i) {
                     // The device's own whole-Hz frequencies.
@@ -127,16 +166,23 @@ private:
                     std::complex<double> g = FalskGamma(o_, static_cast<double>(f));
                     if (i == 0 && o_.Topp)
                         g = {0.99, 0.0};
-                    ut_ += std::to_string(f) + " " + Tall(g.real()) + " " + Tall(g.imag()) + " \r\n";
+                    svar += std::to_string(f) + " " + Tall(g.real()) + " " + Tall(g.imag()) + " \r\n";
                 }
             }
         } else if (!kommando.empty()) {
-            ut_ += kommando.substr(0, kommando.find(' ')) + "?\r\n";
+            svar += kommando.substr(0, kommando.find(' ')) + "?\r\n";
         }
-        ut_ += "ch> ";
+        svar += "ch> ";
+        // On the shared clock a scan's answer waits for its time; the echo comes at once.
+        if (o_.Felles && skann)
+            venter_ = std::move(svar);
+        else
+            ut_ += svar;
     }
 
     TFalskOppsett o_;
     std::string linje_, ut_;
+    std::string venter_;           // a scan's answer not yet due
+    std::int64_t klarMs_ = 0;      // when it is
     bool stille_ = false, fra_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Mål…" with a stand-in analyser: one sweep saved and added like an opened file, the live trace
-// renewed in place and kept with "Lagre", and the faults of a device said in the window.
+// renewed in place and kept with "Lagre", the faults of a device said in the window, and the
+// scan under way and a stop said.
 #include "support/falsk_analysator.h"
 #include "support/liten_disk.h"
 #include "support/vindu.h"
@@ -23,7 +24,7 @@ struct TMaaletest {
     TTestvindu T;
     std::atomic<int> Aapnet{0};
     TMaaledialog* Dialog = nullptr;
-    TFrister Frister{200, 200};
+    TFrister Frister{200, 200, 0};
 
     // The device's setup, read on the jobs' threads each time the port is opened (the listing's
     // question, then the sweep): changed under the lock, as from the test's thread.
@@ -186,6 +187,51 @@ TEST(Maaling, FullDiskLagrerIngentingHalvt)
     EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Måling: "))) << f.Statustekst().toStdString();
     EXPECT_TRUE(f.Tilstand.Filer().empty());
     EXPECT_EQ(QDir(QString::fromStdString(disk.Sti(""))).entryList(QDir::Files), QStringList{QStringLiteral("fyll")});
+}
+
+// A slow device: the scan under way is shown from the moment it is asked for, and Escape in the
+// middle of one says, in the dialog and the status line, that it stopped.
+TEST(Maaling, SkannetSomPaagaarVisesOgEnStoppSies)
+{
+    struct Tilfelle {
+        const char* Navn;
+        bool Gjenta;
+        int SvarerIkkeEtter; // info and version, then scans of 401 (1000 points are three)
+        QString Skann;
+        QString Stoppet;
+    };
+    const Tilfelle tilfeller[] = {
+        {"in the first scan", false, 2, QStringLiteral("skann 1 av 3 …"),
+         QStringLiteral("Stoppet før sveipet ble ferdig; ingenting er lagret.")},
+        {"in the second scan", false, 3, QStringLiteral("skann 2 av 3 …"),
+         QStringLiteral("Stoppet før sveipet ble ferdig; ingenting er lagret.")},
+        {"over and over, in the first sweep", true, 2, QStringLiteral("skann 1 av 3 …"),
+         QStringLiteral("Stoppet før et sveip ble ferdig; ingenting er lagret.")},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TMaaletest m;
+        m.Frister.SkannMs = 60'000; // a minute's silence is a scan still under way
+        m.Endre([&](TFalskOppsett& o) {
+            o.StorstePerSkann = 401;
+            o.SvarerIkkeEtter = t.SvarerIkkeEtter;
+        });
+        TMainForm& f = m.Start();
+        m.Dialog->findChild<QSpinBox*>()->setValue(1000);
+        m.Knapp(t.Gjenta ? QStringLiteral("Gjenta") : QStringLiteral("Mål"))->click();
+        const QString status = QStringLiteral("Måler: ") + t.Skann + QStringLiteral(" Escape stopper.");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Statustekst() == status; }, 20000)) << f.Statustekst().toStdString();
+        if (!t.Gjenta) {
+            EXPECT_EQ(m.Melding(), QStringLiteral("Måler: ") + t.Skann);
+        }
+        QTest::keyClick(&f, Qt::Key_Escape);
+        ASSERT_TRUE(m.VentPaaStopp());
+        EXPECT_EQ(m.Melding(), t.Stoppet);
+        EXPECT_EQ(f.Statustekst(), t.Stoppet);
+        EXPECT_TRUE(f.Tilstand.Filer().empty());
+        EXPECT_TRUE(QDir(m.Mappe()).entryList({QStringLiteral("Kurvelo*")}, QDir::Files).isEmpty());
+        EXPECT_TRUE(m.Knapp(QStringLiteral("Mål"))->isEnabled());
+    }
 }
 
 } // namespace
