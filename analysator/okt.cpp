@@ -196,7 +196,7 @@ bool TOkt::Sveip(double fraMHz, double tilMHz, int punkter, int snitt, const std
                           nyStorrelse, feil))
                 break;
             std::vector<TMaalepunkt> sveip;
-            if (!SkjotSkann(*plan, skann, sveip, feil))
+            if (!SkjotSkann(*plan, skann, sveip, feil) || !ErRefleksjon(sveip, feil))
                 return false;
             sveipene.push_back(std::move(sveip));
         }

@@ -60,9 +60,9 @@ public:
                   std::size_t maxLinjer = 1000);
     // "info" and "version", as the file's comment tells them.
     bool LesOpphav(TOpphav& opphav, std::string& feil);
-    // One sweep of fra … til MHz in n points, the mean of snitt sweeps. Avbryt is looked at between
-    // scans; fremdrift(skann, av) is told as each scan is asked for: its number, from 1, and of
-    // how many.
+    // One sweep of fra … til MHz in n points, the mean of snitt sweeps; refused when a point is no
+    // reflection (ErRefleksjon). Avbryt is looked at between scans; fremdrift(skann, av) is told
+    // as each scan is asked for: its number, from 1, and of how many.
     bool Sveip(double fraMHz, double tilMHz, int punkter, int snitt, const std::atomic<bool>& avbryt,
                const std::function<void(int, int)>& fremdrift, TSveiperesultat& ut, std::string& feil);
 

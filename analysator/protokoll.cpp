@@ -4,6 +4,7 @@
 #include "data/maaletid.h"
 #include "data/ascii.h"
 #include "data/tall.h"
+#include "tekst/tallformat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -158,6 +159,25 @@ std::vector<TMaalepunkt> Gjennomsnitt(const std::vector<std::vector<TMaalepunkt>
         snitt[i].Im = im / static_cast<double>(sveip.size());
     }
     return snitt;
+}
+
+bool ErRefleksjon(const std::vector<TMaalepunkt>& sveip, std::string& grunn)
+{
+    for (const TMaalepunkt& p : sveip) {
+        const std::string ved = " ved " + FormaterMHz(static_cast<double>(p.FrekvHz) / 1e6) + " MHz";
+        const double gamma = std::hypot(p.Re, p.Im);
+        if (!std::isfinite(p.Re) || !std::isfinite(p.Im) || !std::isfinite(gamma)) {
+            grunn = "analysatoren ga et tall uten endelig verdi" + ved +
+                    ": det er ingen refleksjon, og sveipet er ikke lagret";
+            return false;
+        }
+        if (gamma > StorsteGamma) {
+            grunn = "analysatoren ga |Γ| = " + FormaterTallKort(gamma, "0.00") + ved +
+                    ": ingen refleksjon er større enn 1, og sveipet er ikke lagret (er analysatoren kalibrert?)";
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string SomTouchstone(const std::vector<TMaalepunkt>& sveip, const TOpphav& opphav)

@@ -64,6 +64,12 @@ bool ErAvvisning(std::string_view linje);
 bool SkjotSkann(const TSveipeplan& plan, const std::vector<std::vector<TMaalepunkt>>& skann,
                 std::vector<TMaalepunkt>& sveip, std::string& grunn);
 
+// Above this |Γ| at any point, or with a number that is not finite, a sweep is no reflection: no
+// passive load reflects more than it gets, and a calibrated device's noise stays far below.
+inline constexpr double StorsteGamma = 1.5;
+// False with the reason (the first such point's frequency and value) when the sweep is none.
+bool ErRefleksjon(const std::vector<TMaalepunkt>& sveip, std::string& grunn);
+
 // The complex mean of several sweeps of the same frequencies.
 std::vector<TMaalepunkt> Gjennomsnitt(const std::vector<std::vector<TMaalepunkt>>& sveip);
 

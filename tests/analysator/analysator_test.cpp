@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -66,6 +67,11 @@ TEST(Skannelinjer, PunktumKommaOgAltAnnet)
                               {"-7000000 0.1 0.2", false, {}},
                               {"7e6 0.1 0.2", false, {}},
                               {"7000000 nan 0.2", false, {}},
+                              {"7000000 0.2 NaN", false, {}},
+                              {"7000000 inf 0.2", false, {}},
+                              {"7000000 -inf 0.2", false, {}},
+                              {"7000000 1e400 0.2", false, {}},
+                              {"7000000 1e308 0.2", true, {7000000, 1e308, 0.2}},
                               {"7000000 0,1,2 0.2", false, {}},
                               {"ch> ", false, {}},
                               {"sweep points exceeds range 101", false, {}}}) {
@@ -237,6 +243,66 @@ TEST(Okt, FeilSomSiesKlartOgRaskt)
         const bool ok = okt.Start(feil) && okt.LesOpphav(opphav, feil) && okt.Sveip(1.0, 30.0, 500, 2, avbryt, {}, r, feil);
         EXPECT_FALSE(ok) << t.Navn;
         EXPECT_EQ(feil.rfind(t.Feil, 0), 0u) << t.Navn << ": " << feil;
+    }
+}
+
+TEST(Refleksjon, EtSveipSomIngenRefleksjonKanVaereAvvisesMedFrekvensOgVerdi)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::string ikkeLagret = ": ingen refleksjon er større enn 1, og sveipet er ikke lagret (er analysatoren kalibrert?)";
+    const std::string uendelig = ": det er ingen refleksjon, og sveipet er ikke lagret";
+    struct Tilfelle {
+        TMaalepunkt P;
+        std::string Grunn; // empty: a reflection
+    };
+    const Tilfelle tilfeller[] = {
+        {{7100000, 0.3, -0.4}, ""},
+        {{7100000, -1.5, 0.0}, ""}, // the limit itself: a device a little off its calibration
+        {{7100000, 0.6, -0.8}, ""}, // a short or an open: |Γ| = 1
+        {{7100000, 1.2, 0.91}, "analysatoren ga |Γ| = 1,51 ved 7,1000 MHz" + ikkeLagret},
+        {{7100000, 2.0, 0.0}, "analysatoren ga |Γ| = 2,00 ved 7,1000 MHz" + ikkeLagret},
+        {{14250000, 0.0, -1e308}, "analysatoren ga |Γ| = 1e+308 ved 14,2500 MHz" + ikkeLagret},
+        {{7100000, nan, 0.0}, "analysatoren ga et tall uten endelig verdi ved 7,1000 MHz" + uendelig},
+        {{7100000, 0.0, -inf}, "analysatoren ga et tall uten endelig verdi ved 7,1000 MHz" + uendelig},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        // Between ordinary points: the one that is none is named.
+        const std::vector<TMaalepunkt> sveip = {{7000000, 0.5, 0.5}, t.P, {7200000, 3.0, 0.0}};
+        std::string grunn;
+        const bool ok = ErRefleksjon(sveip, grunn);
+        if (t.Grunn.empty()) {
+            EXPECT_FALSE(ok) << "the point after, at 7,2 MHz, is none";
+            EXPECT_EQ(grunn.rfind("analysatoren ga |Γ| = 3,00 ved 7,2000 MHz", 0), 0u) << grunn;
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(grunn, t.Grunn);
+        }
+    }
+
+    // Through a session: the device's own lines; a word that is no finite number is no point. The
+    // device takes 101 points a scan: the first is the settling point at 6,998 MHz.
+    struct Linjer {
+        const char* Verdier;
+        const char* Feil; // empty: swept
+    };
+    for (const Linjer& l : {Linjer{"1.4 0", ""}, {"2 0", "analysatoren ga |Γ| = 2,00 ved 7,0000 MHz"},
+                            {"1e308 0", "analysatoren ga |Γ| = 1e+308 ved 7,0000 MHz"},
+                            {"nan 0", "analysatoren svarte «6998000 nan 0» på «scan 6998000 7198000 101 3»"},
+                            {"0 inf", "analysatoren svarte «6998000 0 inf» på «scan 6998000 7198000 101 3»"},
+                            {"1e400 0", "analysatoren svarte «6998000 1e400 0» på «scan 6998000 7198000 101 3»"}}) {
+        SCOPED_TRACE(l.Verdier);
+        TFalskOppsett o;
+        o.Verdier = l.Verdier;
+        TFalskAnalysator enhet(o);
+        TOkt okt(enhet, {50, 50, 0});
+        std::string feil;
+        TOpphav opphav;
+        const std::atomic<bool> avbryt{false};
+        TSveiperesultat r;
+        ASSERT_TRUE(okt.Start(feil) && okt.LesOpphav(opphav, feil)) << feil;
+        const bool ok = okt.Sveip(7.0, 7.2, 101, 1, avbryt, {}, r, feil);
+        EXPECT_EQ(ok, *l.Feil == '\0') << feil;
+        EXPECT_EQ(feil.rfind(l.Feil, 0), 0u) << "«" << feil << "»";
     }
 }
 

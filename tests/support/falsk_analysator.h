@@ -2,9 +2,9 @@
 // A pocket VNA's shell as a test's stand-in: echo, "ch> " prompt, CR LF, info, version and
 // "scan START STOP POINTS 3" over a load of known impedance, with the traps real devices set:
 // fewer points per scan than asked, decimal commas, a settling spike at each scan's first point,
-// a modem manager's bytes in the line, silence, unplugging, a device that is no analyser, and
-// scans that take their time (on a clock the test shares, so that the test neither waits nor
-// depends on the machine's speed).
+// a modem manager's bytes in the line, silence, unplugging, a device that is no analyser, values
+// that are no reflection, and scans that take their time (on a clock the test shares, so that
+// the test neither waits nor depends on the machine's speed).
 #pragma once
 
 #include "analysator/okt.h"
@@ -43,6 +43,7 @@ struct TFalskOppsett {
     bool IkkeAnalysator = false;    // streams lines of its own, never a prompt
     std::string Stoy = "AT\r\nAT?\r\n"; // what a modem manager left in the line
     double ResonansHz = 7.1e6;      // a series RLC: R 50 Ω, Q 20
+    std::string Verdier;            // when set, "RE IM" of every point, as written ("2 0", "nan 0")
     // With Felles, the shared clock runs and a scan's answer comes after MsPerSkann and MsPerPunkt
     // for each point, as the device sweeps before it writes.
     std::shared_ptr<TFalskFelles> Felles;
@@ -166,7 +167,8 @@ private:
                     std::complex<double> g = FalskGamma(o_, static_cast<double>(f));
                     if (i == 0 && o_.Topp)
                         g = {0.99, 0.0};
-                    svar += std::to_string(f) + " " + Tall(g.real()) + " " + Tall(g.imag()) + " \r\n";
+                    const std::string verdier = o_.Verdier.empty() ? Tall(g.real()) + " " + Tall(g.imag()) : o_.Verdier;
+                    svar += std::to_string(f) + " " + verdier + " \r\n";
                 }
             }
         } else if (!kommando.empty()) {

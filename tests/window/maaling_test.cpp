@@ -142,6 +142,13 @@ TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
          QStringLiteral("Analysatoren svarer ikke")},
         {"unplugged", [](TMaaletest& m) { m.Endre([](TFalskOppsett& o) { o.KobletFraEtter = 3; }); },
          QStringLiteral("Analysatoren ble koblet fra")},
+        // No reflection is larger than what it gets: the sweep is not saved as a measurement.
+        {"|Γ| = 2 at every point", [](TMaaletest& m) { m.Endre([](TFalskOppsett& o) { o.Verdier = "2 0"; }); },
+         QStringLiteral("Analysatoren ga |Γ| = 2,00 ved ")},
+        {"1e308 at every point", [](TMaaletest& m) { m.Endre([](TFalskOppsett& o) { o.Verdier = "0.1 1e308"; }); },
+         QStringLiteral("Analysatoren ga |Γ| = 1e+308 ved ")},
+        {"nan at every point", [](TMaaletest& m) { m.Endre([](TFalskOppsett& o) { o.Verdier = "nan 0"; }); },
+         QStringLiteral("Analysatoren svarte «")},
         {"another port", [](TMaaletest& m) { m.Dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("/dev/ttyACM7")); },
          QStringLiteral("«/dev/ttyACM7» finnes ikke")},
     };
