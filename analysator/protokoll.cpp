@@ -180,9 +180,15 @@ bool ErRefleksjon(const std::vector<TMaalepunkt>& sveip, std::string& grunn)
     return true;
 }
 
+namespace {
+constexpr std::string_view Kjennetegn = "! Målt med Kurvelo direkte fra analysatoren";
+}
+
+bool ErEgenMaaling(std::string_view tekst) { return tekst.starts_with(Kjennetegn); }
+
 std::string SomTouchstone(const std::vector<TMaalepunkt>& sveip, const TOpphav& opphav)
 {
-    std::string t = "! Målt med Kurvelo direkte fra analysatoren (bare analysatorens egen kalibrering)\n";
+    std::string t = std::string(Kjennetegn) + " (bare analysatorens egen kalibrering)\n";
     for (const std::string& linje : opphav.Info)
         t += "! " + linje + "\n";
     if (!opphav.Versjon.empty())
@@ -205,11 +211,14 @@ std::string SomTouchstone(const std::vector<TMaalepunkt>& sveip, const TOpphav& 
     return t;
 }
 
-std::string Tidsnavn(std::int64_t tid)
+std::string Tidsnavn(std::int64_t tid, int n)
 {
     const TKalendertid k = Kalendertid(tid);
     char navn[64];
-    std::snprintf(navn, sizeof navn, "Kurvelo_%04d%02d%02d_%02d%02d%02d.s1p", k.Aar, k.Maaned, k.Dag, k.Time,
-                  k.Minutt, k.Sekund);
-    return navn;
+    std::snprintf(navn, sizeof navn, "Kurvelo_%04d%02d%02d_%02d%02d%02d", k.Aar, k.Maaned, k.Dag, k.Time, k.Minutt,
+                  k.Sekund);
+    std::string t = navn;
+    if (n >= 2)
+        t += '_' + std::to_string(n);
+    return t + ".s1p";
 }

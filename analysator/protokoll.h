@@ -86,5 +86,9 @@ struct TOpphav {
 // "Date:" line the history reads.
 std::string SomTouchstone(const std::vector<TMaalepunkt>& sveip, const TOpphav& opphav);
 
-// "Kurvelo_YYYYMMDD_HHMMSS.s1p", the name a sweep is saved under.
-std::string Tidsnavn(std::int64_t tid);
+// True when the text begins as SomTouchstone's do: a file this program wrote.
+bool ErEgenMaaling(std::string_view tekst);
+
+// "Kurvelo_YYYYMMDD_HHMMSS.s1p", the name a sweep is saved under; from n = 2 on a number is added
+// ("…_HHMMSS_2.s1p"), for a second sweep in the same second.
+std::string Tidsnavn(std::int64_t tid, int n = 1);

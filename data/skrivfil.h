@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,21 @@
 // exists but is no regular file (a FIFO, a device, a folder) is refused rather than opened.
 // On failure the message names the file and the system's reason.
 bool SkrivHeleFilen(const std::string& sti, std::string_view innhold, std::string& melding);
+
+// Files whose names the program picks itself, in a folder the user chose: nothing is ever written
+// through a symbolic link (a link there may point at a measurement elsewhere, or the settings), and
+// nothing that is not the program's own is replaced. Whole or not at all, as above.
+//
+// A new file under the first of navn(1), navn(2), … that names nothing in the folder: not a
+// file, folder or link (a dangling one too). A name taken meanwhile by another program is passed
+// over, not replaced. valgt gets the name used.
+bool SkrivNyFil(const std::string& mappe, const std::function<std::string(int)>& navn, std::string_view innhold,
+                std::string& valgt, std::string& melding);
+// The file sti replaced only when it is a regular file, not a link, whose first bytes erEgen
+// knows for the program's own; created when the name is free. Anything else is refused with a
+// message that names the file and why.
+bool SkrivEgenFil(const std::string& sti, std::string_view innhold,
+                  const std::function<bool(std::string_view)>& erEgen, std::string& melding);
 
 // "«sti»: reason" for a failed write, the form every write failure is reported in.
 std::string Skrivefeil(const std::string& sti, int feilkode);

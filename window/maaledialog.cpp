@@ -28,15 +28,13 @@ constexpr int EgetOmraade = -3; // the range selector's last item: typed edges
 
 QString MHzTekst(double mhz) { return Q(FormaterTall(mhz, "0.000###")); }
 
-// The sweep's time name in the folder; a second sweep in the same second gets a number.
-std::string LedigNavn(const std::string& mappe, std::int64_t tid)
+// The folder as typed, without the "/" a folder chooser or a paste may leave at its end, so that
+// a file's path in a message reads as the user knows it.
+std::string UtenSkilleTilSlutt(std::string mappe)
 {
-    const std::string navn = Tidsnavn(tid);
-    const std::string stamme = navn.substr(0, navn.size() - 4); // without ".s1p"
-    std::string ledig = navn;
-    for (int n = 2; QFileInfo::exists(Filtekst(mappe + "/" + ledig)); ++n)
-        ledig = stamme + "_" + std::to_string(n) + ".s1p";
-    return ledig;
+    while (mappe.size() > 1 && mappe.back() == '/')
+        mappe.pop_back();
+    return mappe;
 }
 
 } // namespace
@@ -330,9 +328,22 @@ void TMaaledialog::Stopp()
         Meld(QStringLiteral("Stopper …"));
 }
 
-bool TMaaledialog::SkrivSveip(const TMaalesvar& svar, const std::string& sti, std::string& feil)
+bool TMaaledialog::LagreNy(const TMaalesvar& svar)
 {
-    return SkrivHeleFilen(sti, SomTouchstone(svar.Punkter, svar.Opphav), feil);
+    // A time name of its own, never one that exists or is a link, whatever is in the folder.
+    const std::string mappe = UtenSkilleTilSlutt(Filbytes(Mappe()));
+    const std::int64_t tid = svar.Opphav.Tid;
+    std::string navn, feil;
+    if (!SkrivNyFil(mappe, [tid](int n) { return Tidsnavn(tid, n); }, SomTouchstone(svar.Punkter, svar.Opphav), navn,
+                    feil) ||
+        !vindu_.VisMaaling(mappe + "/" + navn, feil)) {
+        Meld(Q(feil), true);
+        return false;
+    }
+    lagret_ = true;
+    Meld(QStringLiteral("Lagret «") + Filtekst(navn) + QStringLiteral("»."));
+    emit Lagret(Filtekst(mappe + "/" + navn));
+    return true;
 }
 
 void TMaaledialog::TaImot()
@@ -345,29 +356,26 @@ void TMaaledialog::TaImot()
             Meld(f.left(1).toUpper() + f.mid(1) + QLatin1Char('.'), true);
             continue;
         }
-        const std::string mappe = Filbytes(Mappe());
+        if (!gjenta_aktiv_) {
+            LagreNy(svar);
+            continue;
+        }
+        // One live file, written whole each time; the list shows it like a followed file. It is
+        // replaced only while it is Kurvelo's own: never through a link, never another's file.
+        levendeSti_ = UtenSkilleTilSlutt(Filbytes(Mappe())) + "/Kurvelo_live.s1p";
         std::string feil;
-        if (gjenta_aktiv_) {
-            // One live file, written whole each time; the list shows it like a followed file.
-            levendeSti_ = mappe + "/Kurvelo_live.s1p";
-            if (!SkrivSveip(svar, levendeSti_, feil) || !vindu_.VisMaaling(levendeSti_, feil)) {
-                Meld(Q(feil), true);
-                Stopp();
-                continue;
-            }
-            siste_ = std::move(svar);
-            emit Fornyet();
+        if (!SkrivEgenFil(levendeSti_, SomTouchstone(svar.Punkter, svar.Opphav), ErEgenMaaling, feil)) {
+            Meld(Q(feil) + QStringLiteral(". Gi den et annet navn, eller velg en annen mappe."), true);
+            Stopp();
             continue;
         }
-        const std::string navn = LedigNavn(mappe, svar.Opphav.Tid);
-        const std::string sti = mappe + "/" + navn;
-        if (!SkrivSveip(svar, sti, feil) || !vindu_.VisMaaling(sti, feil)) {
+        if (!vindu_.VisMaaling(levendeSti_, feil)) {
             Meld(Q(feil), true);
+            Stopp();
             continue;
         }
-        lagret_ = true;
-        Meld(QStringLiteral("Lagret «") + Filtekst(navn) + QStringLiteral("»."));
-        emit Lagret(Filtekst(sti));
+        siste_ = std::move(svar);
+        emit Fornyet();
     }
     VisKnapper();
     if (jobb_->Ferdig())
@@ -389,18 +397,8 @@ void TMaaledialog::Ferdig()
 
 void TMaaledialog::LagreSiste()
 {
-    if (!siste_)
-        return;
-    const std::string mappe = Filbytes(Mappe());
-    const std::string navn = LedigNavn(mappe, siste_->Opphav.Tid);
-    std::string feil;
-    const std::string sti = mappe + "/" + navn;
-    if (!SkrivSveip(*siste_, sti, feil) || !vindu_.VisMaaling(sti, feil)) {
-        Meld(Q(feil), true);
-        return;
-    }
-    Meld(QStringLiteral("Lagret «") + Filtekst(navn) + QStringLiteral("»."));
-    emit Lagret(Filtekst(sti));
+    if (siste_)
+        LagreNy(*siste_);
 }
 
 void TMaaledialog::reject()

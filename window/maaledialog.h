@@ -57,7 +57,7 @@ private:
     void Stopp();
     void TaImot();
     void Ferdig();
-    bool SkrivSveip(const TMaalesvar& svar, const std::string& sti, std::string& feil);
+    bool LagreNy(const TMaalesvar& svar); // under a time name, added to the list
     void LagreSiste();
     void Meld(const QString& tekst, bool feil = false);
     void reject() override; // Escape and closing stop the device first

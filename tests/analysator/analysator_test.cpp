@@ -5,16 +5,30 @@
 #include "analysator/protokoll.h"
 #include "data/maaletid.h"
 #include "data/s1pdata.h"
+#include "data/skrivfil.h"
 #include "support/falsk_analysator.h"
+#include "support/midlertidig.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
 
 namespace {
+
+std::string LesFil(const std::filesystem::path& sti)
+{
+    std::ifstream inn(sti, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(inn), {});
+}
 
 TEST(Sveipeplan, SkannUtenHullOgUtenDobleFrekvenser)
 {
@@ -348,6 +362,90 @@ TEST(Okt, EtLangsomtSkannVentesPaaEtterPunkteneDetBerOm)
             EXPECT_FALSE(ok);
             EXPECT_EQ(feil, t.Feil);
         }
+    }
+}
+
+// Names the program picks in the user's folder: a time name that is taken in any way (a file, a
+// link, a dangling link, a folder) gives the next; the live file is replaced only while it is
+// Kurvelo's own, and never through a link.
+TEST(Maalefil, EgneNavnSkrivesAldriGjennomEnLenkeEllerOverEnAnnensFil)
+{
+    MidlertidigMappe m;
+    const std::string mappe = m.Rot().string();
+    const std::string annen = "! en annen måling\n# Hz S RI R 50\n7000000 0.1 0.2\n";
+    MidlertidigMappe andre; // a measurement elsewhere
+    const std::string annenSti = andre.Skriv("annen.s1p", annen);
+    const std::int64_t tid = Veggtid({2026, 5, 1, 12, 0, 0});
+    ASSERT_EQ(::symlink(annenSti.c_str(), m.Sti("Kurvelo_20260501_120000.s1p").c_str()), 0);
+    ASSERT_EQ(::symlink(m.Sti("borte.s1p").c_str(), m.Sti("Kurvelo_20260501_120000_2.s1p").c_str()), 0);
+    std::filesystem::create_directory(m.Sti("Kurvelo_20260501_120000_3.s1p"));
+    std::string navn, feil;
+    ASSERT_TRUE(SkrivNyFil(mappe, [&](int n) { return Tidsnavn(tid, n); }, "ny\n", navn, feil)) << feil;
+    EXPECT_EQ(navn, "Kurvelo_20260501_120000_4.s1p");
+    EXPECT_EQ(LesFil(m.Sti(navn)), "ny\n");
+    EXPECT_EQ(LesFil(annenSti), annen);
+    EXPECT_FALSE(std::filesystem::exists(m.Sti("borte.s1p"))) << "a dangling link's target is not made";
+    EXPECT_TRUE(std::filesystem::is_symlink(m.Sti("Kurvelo_20260501_120000.s1p")));
+    std::size_t antall = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(m.Rot()))
+        ++antall;
+    EXPECT_EQ(antall, 4u) << "nothing half-written beside";
+
+    TOpphav o;
+    o.Tid = tid;
+    const std::string egen = SomTouchstone({{7000000, 0.1, 0.2}}, o);
+    const std::string ny = SomTouchstone({{7000000, 0.3, 0.4}}, o);
+    struct Tilfelle {
+        const char* Navn;
+        std::function<void(const MidlertidigMappe&)> Lag; // what Kurvelo_live.s1p is before
+        std::string Feil;                                  // empty: written
+    };
+    const std::string lenke = "det er en symbolsk lenke, og Kurvelo skriver ikke gjennom den";
+    const Tilfelle tilfeller[] = {
+        {"no such file", [](const MidlertidigMappe&) {}, ""},
+        {"the live file Kurvelo wrote", [&](const MidlertidigMappe& d) { d.Skriv("Kurvelo_live.s1p", egen); }, ""},
+        {"a link to another's file", [&](const MidlertidigMappe& d) { ::symlink(annenSti.c_str(), d.Sti("Kurvelo_live.s1p").c_str()); },
+         lenke},
+        {"a link to a file Kurvelo wrote",
+         [&](const MidlertidigMappe& d) {
+             d.Skriv("gammel.s1p", egen);
+             ::symlink(d.Sti("gammel.s1p").c_str(), d.Sti("Kurvelo_live.s1p").c_str());
+         },
+         lenke},
+        {"a dangling link", [](const MidlertidigMappe& d) { ::symlink(d.Sti("borte.s1p").c_str(), d.Sti("Kurvelo_live.s1p").c_str()); },
+         lenke},
+        {"another's file of that name", [&](const MidlertidigMappe& d) { d.Skriv("Kurvelo_live.s1p", annen); },
+         "filen finnes og er ikke skrevet av Kurvelo, så den skrives ikke over"},
+        {"an empty file", [](const MidlertidigMappe& d) { d.Skriv("Kurvelo_live.s1p", ""); },
+         "filen finnes og er ikke skrevet av Kurvelo, så den skrives ikke over"},
+        {"a folder", [](const MidlertidigMappe& d) { std::filesystem::create_directory(d.Sti("Kurvelo_live.s1p")); },
+         "det er ingen vanlig fil"},
+        {"a FIFO", [](const MidlertidigMappe& d) { ::mkfifo(d.Sti("Kurvelo_live.s1p").c_str(), 0600); },
+         "det er ingen vanlig fil"},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        MidlertidigMappe d;
+        t.Lag(d);
+        const std::string sti = d.Sti("Kurvelo_live.s1p").string();
+        std::string melding;
+        const bool ok = SkrivEgenFil(sti, ny, ErEgenMaaling, melding);
+        if (t.Feil.empty()) {
+            EXPECT_TRUE(ok) << melding;
+            EXPECT_EQ(LesFil(sti), ny);
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(melding, "Kan ikke skrive «" + sti + "»: " + t.Feil);
+        }
+        EXPECT_EQ(LesFil(annenSti), annen) << "the file elsewhere is untouched";
+        EXPECT_FALSE(std::filesystem::exists(d.Sti("borte.s1p")));
+        if (std::filesystem::exists(d.Sti("gammel.s1p"))) {
+            EXPECT_EQ(LesFil(d.Sti("gammel.s1p")), egen);
+        }
+        std::size_t filer = 0;
+        for (const auto& e : std::filesystem::directory_iterator(d.Rot()))
+            filer += e.path().filename().string().rfind("Kurvelo_live.s1p.", 0) == 0;
+        EXPECT_EQ(filer, 0u) << "no temporary file left";
     }
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Mål…" with a stand-in analyser: one sweep saved and added like an opened file, the live trace
-// renewed in place and kept with "Lagre", the faults of a device said in the window, and the
-// scan under way and a stop said.
+// renewed in place and kept with "Lagre", the faults of a device said in the window, the scan
+// under way and a stop said, and a live file that is not Kurvelo's own left alone.
 #include "support/falsk_analysator.h"
 #include "support/liten_disk.h"
+#include "support/midlertidig.h"
 #include "support/vindu.h"
 
 #include <QComboBox>
@@ -16,9 +17,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 
 namespace {
+
+std::string LesFil(const std::filesystem::path& sti)
+{
+    std::ifstream inn(sti, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(inn), {});
+}
 
 struct TMaaletest {
     TTestvindu T;
@@ -194,6 +205,60 @@ TEST(Maaling, FullDiskLagrerIngentingHalvt)
     EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Måling: "))) << f.Statustekst().toStdString();
     EXPECT_TRUE(f.Tilstand.Filer().empty());
     EXPECT_EQ(QDir(QString::fromStdString(disk.Sti(""))).entryList(QDir::Files), QStringList{QStringLiteral("fyll")});
+}
+
+// "Gjenta" writes Kurvelo_live.s1p over and over, in a folder the user chose: only while the file
+// is Kurvelo's own, never through a link, never over another's file.
+TEST(Maaling, GjentaSkriverIkkeGjennomEnLenkeEllerOverEnAnnensFil)
+{
+    MidlertidigMappe andre;
+    const std::string annen = "! en annen måling\n# Hz S RI R 50\n7000000 0.1 0.2\n";
+    const std::string annenSti = andre.Skriv("annen.s1p", annen);
+    const QString rad = QStringLiteral(". Gi den et annet navn, eller velg en annen mappe.");
+    const QString lenke = QStringLiteral("det er en symbolsk lenke, og Kurvelo skriver ikke gjennom den") + rad;
+    struct Tilfelle {
+        const char* Navn;
+        std::function<void(const std::filesystem::path& live)> Lag;
+        QString Feil; // empty: renewed
+    };
+    const Tilfelle tilfeller[] = {
+        {"a link to a measurement elsewhere", [&](const auto& live) { ::symlink(annenSti.c_str(), live.c_str()); }, lenke},
+        {"a dangling link", [](const auto& live) { ::symlink((live.parent_path() / "borte.s1p").c_str(), live.c_str()); },
+         lenke},
+        {"another's file of that name", [&](const auto& live) { std::ofstream(live) << annen; },
+         QStringLiteral("filen finnes og er ikke skrevet av Kurvelo, så den skrives ikke over") + rad},
+        {"Kurvelo's own from before", [](const auto& live) { std::ofstream(live) << SomTouchstone({{7000000, 0.1, 0.2}}, {}); },
+         QString()},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TMaaletest m;
+        TMainForm& f = m.Start();
+        const std::filesystem::path live = m.T.Mappe.Rot() / "Kurvelo_live.s1p";
+        t.Lag(live);
+        QSignalSpy fornyet(m.Dialog, &TMaaledialog::Fornyet);
+        m.Knapp(QStringLiteral("Gjenta"))->click();
+        if (t.Feil.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fornyet.count() >= 1; }, 20000)) << m.Melding().toStdString();
+            QTest::keyClick(&f, Qt::Key_Escape);
+            ASSERT_TRUE(m.VentPaaStopp());
+            ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
+            EXPECT_EQ(f.Tilstand.Filer()[0]->AntallPunkter(), 400);
+            EXPECT_NE(LesFil(live).find("! Punkter: 400,"), std::string::npos) << "replaced by the new sweep";
+            continue;
+        }
+        ASSERT_TRUE(m.VentPaaStopp());
+        EXPECT_EQ(fornyet.count(), 0);
+        EXPECT_EQ(m.Melding(), QStringLiteral("Kan ikke skrive «") + QString::fromStdString(live.string()) +
+                                   QStringLiteral("»: ") + t.Feil);
+        EXPECT_TRUE(f.Statustekst().startsWith(QStringLiteral("Måling: Kan ikke skrive «"))) << f.Statustekst().toStdString();
+        EXPECT_TRUE(f.Tilstand.Filer().empty());
+        EXPECT_EQ(LesFil(annenSti), annen) << "the measurement elsewhere is unchanged";
+        EXPECT_FALSE(std::filesystem::exists(live.parent_path() / "borte.s1p")) << "nothing made where a link points";
+        if (std::filesystem::is_symlink(live) || std::filesystem::is_regular_file(live)) {
+            EXPECT_EQ(std::filesystem::is_symlink(live), std::string(t.Navn).find("link") != std::string::npos);
+        }
+    }
 }
 
 // A slow device: the scan under way is shown from the moment it is asked for, and Escape in the
