@@ -7,10 +7,33 @@
 #include <ctime>
 #include <utility>
 
-TMaalejobb::TMaalejobb(TMaaleoppdrag oppdrag, TStraumlager lagStraum, std::function<void()> klar, TFrister frister)
-    : oppdrag_(std::move(oppdrag)), lagStraum_(std::move(lagStraum)), klar_(std::move(klar)), frister_(frister)
+TMaalejobb::TMaalejobb(TMaaleoppdrag oppdrag, TStraumlager lagStraum, std::function<void()> klar, TFrister frister,
+                       TUr ur)
+    : oppdrag_(std::move(oppdrag)), lagStraum_(std::move(lagStraum)), klar_(std::move(klar)), frister_(frister),
+      ur_{ur.Naa ? std::move(ur.Naa) : TKlokke([] { return std::chrono::steady_clock::now(); }), std::move(ur.Vent)}
 {
     traad_ = std::thread([this] { Arbeid(); });
+}
+
+void TMaalejobb::Avbryt()
+{
+    {
+        const std::lock_guard laas(laas_);
+        avbryt_ = true;
+    }
+    avbrutt_.notify_all();
+}
+
+void TMaalejobb::Pause(std::chrono::steady_clock::duration tid)
+{
+    if (tid <= std::chrono::steady_clock::duration::zero())
+        return;
+    if (ur_.Vent) {
+        ur_.Vent(tid);
+        return;
+    }
+    std::unique_lock laas(laas_);
+    avbrutt_.wait_for(laas, tid, [this] { return avbryt_.load(); });
 }
 
 TMaalejobb::~TMaalejobb()
@@ -41,13 +64,14 @@ void TMaalejobb::Arbeid()
         std::string feil;
         std::unique_ptr<TStraum> straum = lagStraum_(oppdrag_.Port, feil);
         TOpphav opphav;
-        std::unique_ptr<TOkt> okt = straum ? std::make_unique<TOkt>(*straum, frister_, &avbryt_) : nullptr;
+        std::unique_ptr<TOkt> okt = straum ? std::make_unique<TOkt>(*straum, frister_, &avbryt_, ur_.Naa) : nullptr;
         if (!okt || !okt->Start(feil) || !okt->LesOpphav(opphav, feil)) {
             Lever({false, {}, {}, feil});
         } else if (oppdrag_.BareOpphav) {
             Lever({true, {}, std::move(opphav), {}});
         } else {
-            do {
+            for (;;) {
+                const auto start = ur_.Naa();
                 TSveiperesultat r;
                 const bool ok = okt->Sveip(oppdrag_.FraMHz, oppdrag_.TilMHz, oppdrag_.Punkter, oppdrag_.Snitt, avbryt_,
                                           [this](int gjort, int av) {
@@ -66,7 +90,13 @@ void TMaalejobb::Arbeid()
                 o.Skann = r.Skann;
                 o.Snitt = oppdrag_.Snitt;
                 Lever({true, std::move(r.Punkter), std::move(o), {}});
-            } while (oppdrag_.Gjenta && !avbryt_);
+                if (!oppdrag_.Gjenta || avbryt_)
+                    break;
+                // A fast device is paced; a slow one is not kept waiting for more than its own time.
+                Pause(start + std::chrono::milliseconds(frister_.SveipMs) - ur_.Naa());
+                if (avbryt_)
+                    break;
+            }
         }
     } catch (const std::exception& e) {
         Lever({false, {}, {}, std::string("Systemet kunne ikke måle nå (") + e.what() + ")"});

@@ -7,6 +7,8 @@
 #include "analysator/okt.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,17 +33,25 @@ struct TMaalesvar {
     std::string Feil;
 };
 
+// The job's clock and its pause between sweeps over and over: empty, the steady clock and a
+// wait that Avbryt ends at once; a test's own, to count sweeps against time it controls.
+struct TUr {
+    TKlokke Naa;
+    std::function<void(std::chrono::steady_clock::duration)> Vent;
+};
+
 class TMaalejobb {
 public:
     // lagStraum opens the stream to the device (the serial port, or a test's stand-in); klar is
     // called on the job's thread after each result and must only wake whoever takes them.
     using TStraumlager = std::function<std::unique_ptr<TStraum>(const std::string& port, std::string& feil)>;
-    TMaalejobb(TMaaleoppdrag oppdrag, TStraumlager lagStraum, std::function<void()> klar, TFrister frister = {});
+    TMaalejobb(TMaaleoppdrag oppdrag, TStraumlager lagStraum, std::function<void()> klar, TFrister frister = {},
+               TUr ur = {});
     ~TMaalejobb(); // calls off and waits: within a scan's answer at most
     TMaalejobb(const TMaalejobb&) = delete;
     TMaalejobb& operator=(const TMaalejobb&) = delete;
 
-    void Avbryt() { avbryt_ = true; }
+    void Avbryt();
     // The results since the last call; over and over, the newest sweep only.
     std::vector<TMaalesvar> Hent();
     bool Ferdig(); // the thread has ended and every result is taken
@@ -56,12 +66,15 @@ public:
 private:
     void Arbeid();
     void Lever(TMaalesvar svar);
+    void Pause(std::chrono::steady_clock::duration tid);
 
     const TMaaleoppdrag oppdrag_;
     const TStraumlager lagStraum_;
     const std::function<void()> klar_;
     const TFrister frister_;
+    const TUr ur_;
     std::atomic<bool> avbryt_{false};
+    std::condition_variable avbrutt_; // under laas_, for the pause
     std::atomic<int> gjort_{0}, av_{0};
     std::mutex laas_;
     std::vector<TMaalesvar> klare_; // under laas_

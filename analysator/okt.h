@@ -31,6 +31,9 @@ struct TFrister {
     int SvarMs = 3000;
     int SkannMs = 20000;
     int PerPunktMs = 250;
+    // Over and over, the least time from one sweep's start to the next's: a fast device would
+    // otherwise rewrite the live file hundreds of times a second.
+    int SveipMs = 100;
     int Skannfrist(int punkter) const { return SkannMs + PerPunktMs * punkter; }
 };
 

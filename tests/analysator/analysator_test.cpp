@@ -24,10 +24,34 @@
 
 namespace {
 
+// Polls until f holds, at most 20 s: a test that would hang fails instead.
+template <class F>
+bool VentPaa(F f)
+{
+    const auto slutt = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!f()) {
+        if (std::chrono::steady_clock::now() > slutt)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 std::string LesFil(const std::filesystem::path& sti)
 {
     std::ifstream inn(sti, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(inn), {});
+}
+
+TMaaleoppdrag Gjentaoppdrag()
+{
+    TMaaleoppdrag o;
+    o.Port = "/dev/falsk";
+    o.FraMHz = 6.5;
+    o.TilMHz = 7.5;
+    o.Punkter = 201;
+    o.Gjenta = true;
+    return o;
 }
 
 TEST(Sveipeplan, SkannUtenHullOgUtenDobleFrekvenser)
@@ -449,57 +473,117 @@ TEST(Maalefil, EgneNavnSkrivesAldriGjennomEnLenkeEllerOverEnAnnensFil)
     }
 }
 
-TEST(Maalejobb, GjentaGirHeleSveipTilDenAvbrytes)
+TEST(Maalejobb, GjentaGirBareDetNyesteHeleSveipetTilEnSomHenterSent)
 {
-    TMaaleoppdrag oppdrag;
-    oppdrag.Port = "/dev/falsk";
-    oppdrag.FraMHz = 6.5;
-    oppdrag.TilMHz = 7.5;
-    oppdrag.Punkter = 201;
-    oppdrag.Gjenta = true;
+    auto felles = std::make_shared<TFalskFelles>();
+    TFalskOppsett oppsett;
+    oppsett.Felles = felles; // scans at once on its clock; the job keeps the steady one
     std::atomic<int> vekket{0};
     std::string port;
     TMaalejobb jobb(
-        oppdrag,
+        Gjentaoppdrag(),
         [&](const std::string& p, std::string&) {
             port = p;
-            return std::make_unique<TFalskAnalysator>();
+            return std::make_unique<TFalskAnalysator>(oppsett);
         },
         [&] { ++vekket; });
-    std::vector<TMaalesvar> svar;
-    for (int i = 0; i < 2000 && svar.size() < 3; ++i) {
-        for (TMaalesvar& s : jobb.Hent())
-            svar.push_back(std::move(s));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // A reader slower than the device: three sweeps handed over and none taken.
+    ASSERT_TRUE(VentPaa([&] { return vekket.load() >= 3; }));
     jobb.Avbryt();
-    while (!jobb.Ferdig())
-        for (TMaalesvar& s : jobb.Hent())
-            svar.push_back(std::move(s));
+    ASSERT_TRUE(VentPaa([&] { return felles->Lukket.load(); })) << "the job let the device go";
+    const std::vector<TMaalesvar> svar = jobb.Hent();
     EXPECT_EQ(port, "/dev/falsk");
-    ASSERT_GE(svar.size(), 3u);
-    for (const TMaalesvar& s : svar) {
-        ASSERT_TRUE(s.Ok) << s.Feil;
-        EXPECT_EQ(s.Punkter.size(), 201u) << "a half sweep is never handed over";
-        EXPECT_EQ(s.Opphav.Skann, 3);
-        EXPECT_EQ(s.Opphav.Versjon, "1.2.27-test");
-    }
-    EXPECT_GT(vekket.load(), 3);
+    ASSERT_EQ(svar.size(), 1u) << "only the newest sweep waits to be taken";
+    ASSERT_TRUE(svar[0].Ok) << svar[0].Feil;
+    EXPECT_EQ(svar[0].Punkter.size(), 201u) << "a half sweep is never handed over";
+    EXPECT_EQ(svar[0].Opphav.Skann, 3);
+    EXPECT_EQ(svar[0].Opphav.Versjon, "1.2.27-test");
+    EXPECT_TRUE(VentPaa([&] { return jobb.Ferdig(); }));
+    EXPECT_TRUE(jobb.Hent().empty());
 
     // A port that cannot be opened: one result with the reason, and the job ends.
     TMaalejobb feil(
-        oppdrag, [](const std::string&, std::string& f) -> std::unique_ptr<TStraum> {
+        Gjentaoppdrag(), [](const std::string&, std::string& f) -> std::unique_ptr<TStraum> {
             f = "«/dev/ttyACM9» finnes ikke (er analysatoren koblet fra?)";
             return nullptr;
         },
         {});
     std::vector<TMaalesvar> feilsvar;
-    while (!feil.Ferdig())
+    ASSERT_TRUE(VentPaa([&] {
         for (TMaalesvar& s : feil.Hent())
             feilsvar.push_back(std::move(s));
+        return feil.Ferdig();
+    }));
     ASSERT_EQ(feilsvar.size(), 1u);
     EXPECT_FALSE(feilsvar[0].Ok);
     EXPECT_EQ(feilsvar[0].Feil, "«/dev/ttyACM9» finnes ikke (er analysatoren koblet fra?)");
+}
+
+// Over and over at most ten sweeps a second of the job's clock, which the test holds: the
+// device's time and the job's pauses move it, and nothing here waits for real.
+TEST(Maalejobb, GjentaHolderSegTilTiSveipISekundetUtenAaSinkeEnLangsomEnhet)
+{
+    struct Tilfelle {
+        const char* Navn;
+        int MsPerSkann;     // the device's time for a sweep (one scan here)
+        std::int64_t Pause; // the job's pause after each, in ms; 0: none at all
+    };
+    for (const Tilfelle& t : {Tilfelle{"a sweep at once", 0, 100}, {"60 ms a sweep", 60, 40}, {"150 ms a sweep", 150, 0}}) {
+        SCOPED_TRACE(t.Navn);
+        auto felles = std::make_shared<TFalskFelles>();
+        TFalskOppsett oppsett;
+        oppsett.Felles = felles;
+        oppsett.MsPerSkann = t.MsPerSkann;
+        TMaaleoppdrag o = Gjentaoppdrag();
+        o.Punkter = 100; // one scan of 101 with the settling point
+        std::mutex laas;
+        std::vector<std::int64_t> pauser;
+        TUr ur{[felles] { return felles->Naa(); }, [&](std::chrono::steady_clock::duration d) {
+                   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+                   const std::lock_guard l(laas);
+                   pauser.push_back(ms);
+                   felles->Ms += ms;
+               }};
+        std::atomic<int> vekket{0};
+        {
+            TMaalejobb jobb(o, [&](const std::string&, std::string&) { return std::make_unique<TFalskAnalysator>(oppsett); },
+                            [&] { ++vekket; }, {}, ur);
+            ASSERT_TRUE(VentPaa([&] { return vekket.load() >= 6; }));
+            jobb.Avbryt();
+        } // waited for
+        const int skann = felles->Skann;
+        const std::int64_t ms = felles->Ms;
+        EXPECT_GE(skann, 6);
+        EXPECT_LE(skann, ms / 100 + 1) << skann << " sweeps begun in " << ms << " ms";
+        const std::lock_guard l(laas);
+        if (t.Pause == 0) {
+            EXPECT_TRUE(pauser.empty()) << "a slow device is not kept waiting";
+        } else {
+            EXPECT_GE(pauser.size(), 5u);
+            for (const std::int64_t p : pauser)
+                EXPECT_EQ(p, t.Pause) << "what remains of the 100 ms since the sweep began";
+        }
+    }
+}
+
+TEST(Maalejobb, PausenMellomSveipeneEnderStraksDenAvbrytes)
+{
+    // A minute's pause on the steady clock: Stopp is not kept waiting for it.
+    TFrister frister;
+    frister.SveipMs = 60'000;
+    std::atomic<int> vekket{0};
+    TMaalejobb jobb(Gjentaoppdrag(), [](const std::string&, std::string&) { return std::make_unique<TFalskAnalysator>(); },
+                    [&] { ++vekket; }, frister);
+    ASSERT_TRUE(VentPaa([&] { return vekket.load() >= 1; }));
+    jobb.Avbryt();
+    std::vector<TMaalesvar> svar;
+    EXPECT_TRUE(VentPaa([&] {
+        for (TMaalesvar& s : jobb.Hent())
+            svar.push_back(std::move(s));
+        return jobb.Ferdig();
+    })) << "the pause ended when called off";
+    ASSERT_EQ(svar.size(), 1u);
+    EXPECT_TRUE(svar[0].Ok);
 }
 
 } // namespace

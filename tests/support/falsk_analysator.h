@@ -23,11 +23,12 @@
 #include <utility>
 
 // What a test shares with a stand-in on the job's thread: a clock of its own, in milliseconds,
-// that the device's waits move on (the test passes it to the session or job), and the scans
-// asked for.
+// that the device's waits move on (the test passes it to the session or job), the scans asked
+// for, and whether the device is let go.
 struct TFalskFelles {
     std::atomic<std::int64_t> Ms{0};
     std::atomic<int> Skann{0};
+    std::atomic<bool> Lukket{false};
     std::chrono::steady_clock::time_point Naa() const
     {
         return std::chrono::steady_clock::time_point(std::chrono::milliseconds(Ms.load()));
@@ -62,6 +63,11 @@ inline std::complex<double> FalskGamma(const TFalskOppsett& o, double f)
 class TFalskAnalysator : public TStraum {
 public:
     explicit TFalskAnalysator(TFalskOppsett o = {}) : o_(std::move(o)) { ut_ = o_.Stoy; }
+    ~TFalskAnalysator() override
+    {
+        if (o_.Felles)
+            o_.Felles->Lukket = true;
+    }
 
     bool Skriv(std::string_view data, std::string& feil) override
     {
