@@ -127,6 +127,9 @@ std::string FormaterSWR(double verdi)
 
 std::string MedFortegn(const std::string& tekst, double verdi)
 {
+    // A difference shown as nothing but zeros is none, whichever side of zero it was on.
+    if (!tekst.empty() && tekst.find_first_not_of("0,.") == std::string::npos)
+        return tekst;
     return (verdi < 0 ? "\u2212" : "+") + tekst;
 }
 

@@ -22,10 +22,11 @@ std::string FormaterMHz(double verdi);
 // SWR: two decimals below 100, none up to 1e8, "∞" from there.
 std::string FormaterSWR(double verdi);
 
-// "−" (U+2212) before the text for a negative value, "+" otherwise (zero included).
+// "−" (U+2212) before the text for a negative value, "+" for a positive one; none before a text of
+// zeros ("0", "0,00"): a value that rounds to zero where it is shown has no side.
 std::string MedFortegn(const std::string& tekst, double verdi);
 
-// A signed frequency difference given in MHz, shown in whole kHz: "+20", "−0".
+// A signed frequency difference given in MHz, shown in whole kHz: "+20", "−3", "0".
 std::string KHzForskjell(double mhz);
 // A signed SWR difference with two decimals: "−0,13".
 std::string SWRForskjell(double swr);

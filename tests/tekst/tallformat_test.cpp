@@ -38,8 +38,34 @@ TEST(Tallformat, SWROgFortegn)
         EXPECT_EQ(FormaterSWR(v), vent) << v;
     EXPECT_EQ(FormaterMHz(7.05), "7,0500");
     EXPECT_EQ(MedFortegn("0,12", -0.12), "\u22120,12");
-    EXPECT_EQ(MedFortegn("0", 0.0), "+0");
-    EXPECT_EQ(MedFortegn("0", -0.0), "+0"); // negative zero is not below zero
+    EXPECT_EQ(MedFortegn("0,12", 0.12), "+0,12");
+    EXPECT_EQ(MedFortegn("10", -10.0), "\u221210");
+}
+
+TEST(Tallformat, IngenFortegnPaaNull)
+{
+    // A value that rounds to zero where it is shown gets no sign, from either side ("B − A: SWR
+    // −0,00" and "X ved målet −0 Ω" read as if there were a difference); the least step that shows
+    // keeps its sign.
+    struct Tilfelle {
+        std::string vist;
+        std::string vent;
+    };
+    for (const Tilfelle& t : {
+             Tilfelle{KHzForskjell(0.0), "0"},
+             Tilfelle{KHzForskjell(-0.0001), "0"},
+             Tilfelle{KHzForskjell(0.0004), "0"},
+             Tilfelle{KHzForskjell(-0.0006), "\u22121"},
+             Tilfelle{SWRForskjell(-0.004), "0,00"},
+             Tilfelle{SWRForskjell(0.004), "0,00"},
+             Tilfelle{SWRForskjell(-0.0), "0,00"},
+             Tilfelle{SWRForskjell(-0.006), "\u22120,01"},
+             Tilfelle{SWRForskjell(1.234, 1.236), "0,00"},
+             Tilfelle{SWRForskjell(1.25, 1.5), "\u22120,25"},
+             Tilfelle{MedFortegn("0", -0.4), "0"},
+             Tilfelle{MedFortegn("0,000", 0.0001), "0,000"},
+         })
+        EXPECT_EQ(t.vist, t.vent);
 }
 
 TEST(TallformatKort, VanligeTallSomFoerOgDeAndreMedTierpotens)
