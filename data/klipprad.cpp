@@ -81,7 +81,10 @@ TKlipprad Klipprad(const TS1P& fil, const TBaandplan& plan, int baand, double ma
     r.DippMHz = d.FrekvMHz;
     const double forhold = d.FrekvMHz / maalMHz;
     r.Endring = forhold - 1.0;
-    r.ForLangtUnna = std::abs(r.Endring) > Forholdsgrense;
+    // Judged at the hundredth of a percent the advice shows: +5,00 % and −5,00 % are both within
+    // the rule (7,455 / 7,1 − 1 lies a hair above 0,05 and 6,745 / 7,1 − 1 a hair below).
+    const auto hundredeler = [](double andel) { return std::round(std::abs(andel) * 10'000.0); };
+    r.ForLangtUnna = hundredeler(r.Endring) > hundredeler(Forholdsgrense);
     if (lengdeM && RimeligLengde(*lengdeM)) {
         r.LengdeM = lengdeM;
         r.NyLengdeM = *lengdeM * forhold;

@@ -84,6 +84,18 @@ TEST(Klipprad, AdvarselOgHindringer)
         EXPECT_NEAR(r.Endring, t.endring, 1e-12);
         EXPECT_EQ(r.ForLangtUnna, t.forLangt) << t.endring;
     }
+    // Just at the limit, as the advice shows it: dips at 7,455 and 6,745 MHz for 7,1 MHz read
+    // +5,00 % and −5,00 % (in doubles one a hair above 0,05, the other a hair below), and neither
+    // is beyond it; 5,01 % either way is.
+    struct Grense {
+        double dipp;
+        bool forLangt;
+    };
+    for (const Grense g : {Grense{7.455, false}, Grense{6.745, false}, Grense{7.4562, true}, Grense{6.7438, true}}) {
+        const TKlipprad r = Klipprad(Antenne(g.dipp, false, 6.4, 7.8), *HFPlan(), Forti, 7.1, 21.6);
+        ASSERT_TRUE(r.Finnes()) << g.dipp;
+        EXPECT_EQ(r.ForLangtUnna, g.forLangt) << g.dipp << " gives " << r.Endring;
+    }
 
     // No dip in the band's window, no advice; nor for a target that is no frequency.
     EXPECT_EQ(Klipprad(Antenne(6.95), *HFPlan(), 4, 14.175, 21.6).Hindring, TKlipphindring::IngenDipp);
