@@ -79,6 +79,7 @@ TKlipprad Klipprad(const TS1P& fil, const TBaandplan& plan, int baand, double ma
         return r;
     }
     r.DippMHz = d.FrekvMHz;
+    r.Maal = plan.Har(baand) ? Maalsjekk(plan[baand], maalMHz) : TMaalSier::IBaandet;
     const double forhold = d.FrekvMHz / maalMHz;
     r.Endring = forhold - 1.0;
     // Judged at the hundredth of a percent the advice shows: +5,00 % and −5,00 % are both within

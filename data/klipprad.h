@@ -33,6 +33,11 @@ inline bool RimeligMaal(double mhz) { return mhz >= LavesteMaalMHz && mhz <= Hoy
 
 enum class TKlipphindring { Ingen, IngenDipp, UgyldigMaal };
 
+// What the target itself says: inside the band, outside it, or a thousand times a frequency in it
+// (7100 typed for 7100 kHz).
+enum class TMaalSier { IBaandet, UtenforBaandet, TroligKHz };
+TMaalSier Maalsjekk(const TBaand& b, double maalMHz);
+
 // What the reactance at the target says of the length: a series resonance has X > 0 above it, so
 // a positive X at the target means the dip lies below it and the wire is too long; a parallel
 // resonance (X falling through zero) turns that round.
@@ -53,7 +58,13 @@ struct TKlipprad {
     std::optional<double> XVedMaal;
     TXSier XSier = TXSier::Ingenting;
 
+    // A target outside the band, or one most likely typed in kHz, is doubted: the numbers above
+    // are what it gives, but no cut is advised from them.
+    TMaalSier Maal = TMaalSier::IBaandet;
+
     bool Finnes() const { return Hindring == TKlipphindring::Ingen; }
+    // A dip, and a target to cut for.
+    bool GirKlipp() const { return Finnes() && Maal == TMaalSier::IBaandet; }
     // The reactance's verdict goes against the dip's.
     bool XMotsier() const
     {
@@ -65,11 +76,6 @@ struct TKlipprad {
 // The advice for file's dip in band i (the table's dip) and a target in MHz.
 TKlipprad Klipprad(const TS1P& fil, const TBaandplan& plan, int baand, double maalMHz,
                    std::optional<double> lengdeM);
-
-// What the target itself says: inside the band, outside it, or a thousand times a frequency in it
-// (7100 typed for 7100 kHz).
-enum class TMaalSier { IBaandet, UtenforBaandet, TroligKHz };
-TMaalSier Maalsjekk(const TBaand& b, double maalMHz);
 
 enum class TTilpasningshindring { Ingen, ManglerDipp, ManglerLengde, LikeDipper, LikeLengder, Urimelig };
 

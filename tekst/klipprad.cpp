@@ -27,6 +27,8 @@ std::string XTekst(const TKlipprad& r)
     if (!r.XVedMaal)
         return "–";
     std::string t = MedFortegn(FormaterTall(std::abs(*r.XVedMaal), "0"), *r.XVedMaal) + " Ω";
+    if (!r.GirKlipp())
+        return t; // what it says of the length holds for a target the advice doubts
     switch (r.XSier) {
     case TXSier::ForLang:
         t += ": for lang";
@@ -54,6 +56,9 @@ std::string Merknad(const TKlipprad& r)
     case TKlipphindring::Ingen:
         break;
     }
+    // A doubted target gives no cut: what is wrong with it is the whole remark, said with it.
+    if (!r.GirKlipp())
+        return {};
     std::string m;
     const auto legg = [&](const std::string& t) { m += (m.empty() ? "" : "; ") + t; };
     if (r.ForLangtUnna)
@@ -120,13 +125,15 @@ std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f)
         t[1] = Meter(*f.LengdeM);
     if (r.Finnes()) {
         t[2] = FormaterMHz(r.DippMHz);
+        t[7] = XTekst(r);
+    }
+    if (r.GirKlipp()) {
         t[3] = MedFortegn(FormaterTall(std::abs(r.Endring) * 100.0, "0.00"), r.Endring) + " %";
         if (r.LengdeM) {
             t[4] = Meter(r.NyLengdeM);
             t[5] = Lengdeendring(r.EndringCm);
             t[6] = Lengdeendring(r.ForsteStegCm);
         }
-        t[7] = XTekst(r);
     }
     t[8] = Merknad(r);
     if (t[8].empty())
@@ -144,15 +151,32 @@ std::vector<std::string> KlippradTekster(const TKlippgrunnlag& g, std::size_t i)
     return t;
 }
 
-std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz)
+namespace {
+
+// medLengde: the length for the target, which a doubted target does not get.
+std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz, bool medLengde)
 {
     if (!t.Finnes())
         return "A+B: ingen tilpasning; " + Hindringstekst(t) + ".";
-    std::string ut = "A+B: endeeffekt n = " + Meter(t.N) + " m; " + Meter(t.LengdeMaalM) + " m gir " +
-                     FormaterMHz(maalMHz) + " MHz.";
+    std::string ut = "A+B: endeeffekt n = " + Meter(t.N) + " m" +
+                     (medLengde ? "; " + Meter(t.LengdeMaalM) + " m gir " + FormaterMHz(maalMHz) + " MHz." : ".");
     if (t.NegativAndel > 0.0)
         ut.append(" ").append(NegativEndeeffekt(t));
     return ut;
+}
+
+} // namespace
+
+std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz) { return Tilpasningstekst(t, maalMHz, true); }
+
+bool TviletMaal(const TKlippgrunnlag& g)
+{
+    return g.Plan->Har(g.Baand) && Maalsjekk((*g.Plan)[g.Baand], g.MaalMHz) != TMaalSier::IBaandet;
+}
+
+std::string Tilpasningstekst(const TKlippgrunnlag& g)
+{
+    return Tilpasningstekst(Tilpasning(g), g.MaalMHz, !TviletMaal(g));
 }
 
 std::string Maalmerknad(const TBaand& b, double maalMHz)
@@ -194,7 +218,10 @@ TToMaalinger Tilpasning(const TKlippgrunnlag& g)
 {
     const TKlippfil& a = g.Filer[static_cast<std::size_t>(g.A)];
     const TKlippfil& b = g.Filer[static_cast<std::size_t>(g.B)];
-    return ToMaalinger(*a.Fil, a.LengdeM, *b.Fil, b.LengdeM, *g.Plan, g.Baand, g.MaalMHz);
+    // The end effect is the same for every target; a doubted one would only make the length for
+    // it absurd and the fit refused, so the band's centre stands in for it.
+    const double maal = TviletMaal(g) ? (*g.Plan)[g.Baand].Midte() : g.MaalMHz;
+    return ToMaalinger(*a.Fil, a.LengdeM, *b.Fil, b.LengdeM, *g.Plan, g.Baand, maal);
 }
 
 
@@ -210,7 +237,7 @@ std::string KlippradSomTekst(const TKlippgrunnlag& g)
         ut += Stor(m) + ".\n";
     ut.append("\n").append(TabellSomTekst(tabell));
     if (g.MedTilpasning())
-        ut.append("\n").append(Tilpasningstekst(Tilpasning(g), g.MaalMHz)).append("\n");
+        ut.append("\n").append(Tilpasningstekst(g)).append("\n");
     return ut.append("\n").append(Klippforbehold).append("\n");
 }
 
@@ -223,9 +250,10 @@ std::string KlippradSomCSV(const TKlippgrunnlag& g)
     for (const TKlippfil& f : g.Filer) {
         const TKlipprad r = Klipprad(*f.Fil, *g.Plan, g.Baand, g.MaalMHz, f.LengdeM);
         const bool dipp = r.Finnes();
-        const bool cm = dipp && r.LengdeM.has_value();
+        const bool klipp = r.GirKlipp();
+        const bool cm = klipp && r.LengdeM.has_value();
         ut += CSVFelt(f.Navn) + "," + baand + "," + (dipp ? Tall(r.DippMHz) : "") + "," +
-              Tall(g.MaalMHz) + "," + (dipp ? Tall(r.Endring * 100.0) : "") + "," +
+              Tall(g.MaalMHz) + "," + (klipp ? Tall(r.Endring * 100.0) : "") + "," +
               Valgfritt(f.LengdeM) + "," + (cm ? Tall(r.NyLengdeM) : "") + "," +
               (cm ? Tall(r.EndringCm) : "") + "," + (cm ? Tall(r.ForsteStegCm) : "") + "," +
               (dipp ? Valgfritt(r.XVedMaal) : "") + "," + CSVFelt(MedMaalmerknad(Merknad(r), maal)) + "\n";
@@ -233,7 +261,7 @@ std::string KlippradSomCSV(const TKlippgrunnlag& g)
     if (g.MedTilpasning()) {
         const TToMaalinger t = Tilpasning(g);
         ut += "A+B," + baand + ",," + Tall(g.MaalMHz) + ",,,";
-        ut += t.Finnes() ? Tall(t.LengdeMaalM) : "";
+        ut += t.Finnes() && !TviletMaal(g) ? Tall(t.LengdeMaalM) : "";
         std::string merknad = t.Finnes() ? "endeeffekt n = " + Tall(t.N) + " m" : Hindringstekst(t);
         if (t.Finnes() && t.NegativAndel > 0.0)
             merknad += "; " + NegativEndeeffekt(t);

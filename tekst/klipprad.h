@@ -45,6 +45,11 @@ std::vector<std::string> KlippradTekster(const TKlippgrunnlag& g, std::size_t i)
 std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz);
 // The fit through A's and B's lengths (MedTilpasning must hold).
 TToMaalinger Tilpasning(const TKlippgrunnlag& g);
+// The same as the advice shows it: for a doubted target, the end effect without a length.
+std::string Tilpasningstekst(const TKlippgrunnlag& g);
+// The target lies outside the band or was most likely typed in kHz: the advice gives no cut for
+// it, only what is wrong with it (the cut columns empty, in CSV too).
+bool TviletMaal(const TKlippgrunnlag& g);
 // What no ratio rule knows about.
 inline constexpr const char* Klippforbehold =
     "Antenner med spoler eller feller og flerbåndsantenner følger ikke forholdsregelen.";

@@ -191,7 +191,7 @@ void TKlippradVindu::Fyll()
     GiMerknadenRom();
     Tilpasning->setVisible(baand && g.MedTilpasning());
     if (baand && g.MedTilpasning())
-        Tilpasning->setText(Q(Tilpasningstekst(::Tilpasning(g), g.MaalMHz)));
+        Tilpasning->setText(Q(Tilpasningstekst(g)));
 }
 
 void TKlippradVindu::MaalEndret()

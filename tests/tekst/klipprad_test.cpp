@@ -96,8 +96,78 @@ TEST(KlippradTekst, TilpasningOgGrenser)
     EXPECT_EQ(Maalgrenser(), "målet må være fra 0,001 til 1000000 MHz");
 }
 
+TEST(KlippradTekst, TviletMaalGirIngenKlipp)
+{
+    // A 20,00 m wire in series resonance at 7,05 MHz (X = 500·(f/7,05 − 7,05/f) Ω), asked for the
+    // centre of 40 m: the cut by the ratio rule, 20·(7,05/7,1 − 1) = −14,1 cm, 80 % of it first.
+    const TS1P fil = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 7.05 - 7.05 / f)); });
+    const TKlippfil f{&fil, "a", 20.0};
+    TKlippgrunnlag g;
+    g.Filer = {f};
+    g.Baand = 2;
+    g.MaalMHz = 7.1;
+    EXPECT_FALSE(TviletMaal(g));
+    const std::vector<std::string> rad = KlippradTekster(g, 0);
+    EXPECT_EQ(rad, (std::vector<std::string>{"a", "20,000", "7,0500", "−0,70 %", "19,859", "klipp 14,1 cm",
+                                             "klipp 11,3 cm", "+7 Ω: for lang", "–"}));
+
+    // 7100 (kHz meant) and 7,3 MHz (beyond the band) are doubted: the dip and the reactance at the
+    // target as measured, no change, length or cut, and no word on the length (only the target's
+    // remark, which the heading and every CSV row carry). 7,3 lies within the file: X is read there.
+    for (const double maal : {7100.0, 7.3, 14.175}) {
+        g.MaalMHz = maal;
+        EXPECT_TRUE(TviletMaal(g)) << maal;
+        const std::vector<std::string> t = KlippradTekster(g, 0);
+        EXPECT_EQ(t[2], "7,0500") << maal;
+        for (const int k : {3, 4, 5, 6, 8})
+            EXPECT_EQ(t[static_cast<std::size_t>(k)], "–") << maal << " column " << k;
+        EXPECT_EQ(t[7], maal == 7.3 ? "+35 Ω" : "–") << maal; // 500·(7,3/7,05 − 7,05/7,3) = 34,9
+        const std::string tekst = KlippradSomTekst(g);
+        EXPECT_EQ(tekst.find("klipp "), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find(maal == 7100.0 ? "\nMålet er vel skrevet i kHz" : "\nMålet ligger utenfor 40 m"),
+                  std::string::npos)
+            << tekst;
+    }
+    // In CSV the row keeps its eleven columns: the dip, the target and the length; the change and
+    // the cut empty; the target's remark.
+    g.MaalMHz = 7100.0;
+    EXPECT_EQ(KlippradSomCSV(g), std::string(KlippHode) +
+                                     "a,40 m,7.05,7100,,20,,,,,\"målet er vel skrevet i kHz: skriv 7,1 for 7100 kHz "
+                                     "(7100 MHz ligger langt over 40 m)\"\n");
+
+    // The fit through A and B gives its end effect, (6,95·20,3 − 7,05·20) / (7,05 − 6,95) = 0,85 m,
+    // for any target, but the length only for one it trusts.
+    const TS1P b = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 6.95 - 6.95 / f)); });
+    g.Filer.push_back({&b, "b", 20.3});
+    g.A = 0;
+    g.B = 1;
+    g.MaalMHz = 7.1;
+    const std::string tillit = Tilpasningstekst(g);
+    EXPECT_EQ(tillit.rfind("A+B: endeeffekt n = 0,850 m; ", 0), 0u) << tillit;
+    EXPECT_NE(tillit.find(" m gir 7,1000 MHz."), std::string::npos) << tillit;
+    g.MaalMHz = 7100.0;
+    const std::string tvil = Tilpasningstekst(g);
+    EXPECT_EQ(tvil, "A+B: endeeffekt n = 0,850 m.");
+    const std::string csv = KlippradSomCSV(g);
+    const std::string ab = csv.substr(csv.find("\nA+B,") + 1);
+    EXPECT_EQ(ab.substr(0, ab.find("endeeffekt")), "A+B,40 m,,7100,,,,,,,") << ab;
+}
+
 TEST(KlippradTekst, MerknadeneSierDetTalleneSier)
 {
+    // Without a length the row asks for one, in the words the user reads.
+    TKlipprad utenLengde;
+    utenLengde.DippMHz = 7.05;
+    utenLengde.MaalMHz = 7.1;
+    utenLengde.Endring = 7.05 / 7.1 - 1.0;
+    EXPECT_EQ(KlippradTekster(utenLengde, TKlippfil{nullptr, "a", std::nullopt})[8],
+              "oppgi lengden for å få centimeter");
+    // And says so beside another remark.
+    utenLengde.XVedMaal = 7.0;
+    utenLengde.XSier = TXSier::ForKort;
+    EXPECT_EQ(KlippradTekster(utenLengde, TKlippfil{nullptr, "a", std::nullopt})[8],
+              "X ved målet sier noe annet enn dippen; oppgi lengden for å få centimeter");
+
     // Far from the target the remark says what to do: a cut in steps, an addition then a new
     // measurement (an addition was told to cut in steps).
     TKlippfil fil{nullptr, "a", 20.0};

@@ -712,9 +712,26 @@ TEST(RapportKlipprad, CSVMedTilpasningOgTekst)
     EXPECT_NE(tekst.Ut.find("A+B: ingen tilpasning; A og B trenger hver sin lengde."), std::string::npos);
     EXPECT_NE(tekst.Ut.find(Klippforbehold), std::string::npos);
 
-    // Far from the dip the rule is not trusted.
-    const Kjoring langt = Kjor("--klipprad --csv --baand '40 m' --maal 7.4 " + dipol);
+    // Far from the dip the rule is not trusted: a dip at 6,7 MHz for 7,1 (−5,6 %).
+    const std::string fjern = mappe.Sti("fjern_20.00m.s1p").string();
+    syntetisk::SkrivDipol(fjern, 6.7);
+    const Kjoring langt = Kjor("--klipprad --csv --baand '40 m' --maal 7.1 " + fjern);
     EXPECT_NE(langt.Ut.find(LangtUnnaTekst), std::string::npos) << langt.Ut;
+    // A target beyond the band is doubted: no cut, only what is wrong with the target; the CSV
+    // keeps its columns with the change and the cut empty.
+    const Kjoring utenfor = Kjor("--klipprad --csv --baand '40 m' --maal 7.4 " + dipol);
+    ASSERT_EQ(utenfor.Status, 0) << utenfor.Feil;
+    const std::vector<std::string> u = Del(Del(utenfor.Ut, '\n')[1], ',');
+    ASSERT_EQ(u.size(), 13u) << utenfor.Ut; // the remark's two commas are within its quotes
+    EXPECT_EQ(std::vector<std::string>(u.begin() + 3, u.begin() + 9),
+              (std::vector<std::string>{"7.4", "", "21.6", "", "", ""}))
+        << utenfor.Ut;
+    EXPECT_NEAR(Tall(u[9]), 500.0 * (7.4 / 6.95 - 6.95 / 7.4), 0.01) << "X at the target, as measured";
+    EXPECT_EQ(u[10] + "," + u[11] + "," + u[12], "\"målet ligger utenfor 40 m (7,000–7,200 MHz)\"");
+    const Kjoring khz = Kjor("--klipprad --baand '40 m' --maal 7100 " + dipol);
+    ASSERT_EQ(khz.Status, 0) << khz.Feil;
+    EXPECT_NE(khz.Ut.find("Målet er vel skrevet i kHz: skriv 7,1 for 7100 kHz"), std::string::npos) << khz.Ut;
+    EXPECT_EQ(khz.Ut.find("klipp "), std::string::npos) << khz.Ut;
 
     for (const std::string& feil : {"--klipprad " + dipol, "--klipprad --baand 'Hele HF' " + dipol,
                                    "--klipprad --baand '40 m' --maal 0 " + dipol,

@@ -174,7 +174,7 @@ TEST(Klipprad, LengderRedigeresOgHuskes)
 TEST(Klipprad, MaaletsMerknadOgMaaletHuskes)
 {
     TTestvindu t;
-    const QString a = Dipol(t, "a.s1p", 7.05);
+    const QString a = Dipol(t, "a_20.00m.s1p", 7.05);
     {
         TMainForm& f = t.Start({a});
         f.VelgBaand(2);
@@ -188,9 +188,17 @@ TEST(Klipprad, MaaletsMerknadOgMaaletHuskes)
         EXPECT_TRUE(k->Maalmerknad->isVisible());
         EXPECT_EQ(k->Maalmerknad->text(),
                   QStringLiteral("Målet er vel skrevet i kHz: skriv 7,1 for 7100 kHz (7100 MHz ligger langt over 40 m)."));
+        // A target it doubts gets no cut: the length and the dip, the rest empty.
+        ASSERT_EQ(k->Tabell->rowCount(), 1);
+        EXPECT_EQ(Celle(*k, 0, 1), QStringLiteral("20,000"));
+        EXPECT_EQ(Celle(*k, 0, 2), QStringLiteral("7,0500"));
+        for (int kolonne = 3; kolonne < AntallKlippkolonner; ++kolonne)
+            EXPECT_EQ(Celle(*k, 0, kolonne), QStringLiteral("–")) << kolonne;
         k->MaalFelt->setText(QStringLiteral("7,08"));
         emit k->MaalFelt->editingFinished();
         EXPECT_FALSE(k->Maalmerknad->isVisible());
+        // 20 · (7,05 / 7,08 − 1) = −8,5 cm.
+        EXPECT_EQ(Celle(*k, 0, 5), QStringLiteral("klipp 8,5 cm"));
         f.close();
         t.Form.reset();
     }
