@@ -237,11 +237,7 @@ QString Maler::KortForklaring(const TS1P& fil, int bredde) const
 
 QString Maler::Forklaring(const TS1P& fil, bool kort) const
 {
-    std::string s = fil.Visningsnavn();
-    if (&fil == D.A)
-        s += "  (A)";
-    if (&fil == D.B)
-        s += "  (B)";
+    std::string s = fil.Visningsnavn() + ABMerke(&fil == D.A, &fil == D.B);
     s += Kabelmerke(fil);
     s += Foreldetmerke(fil);
     if (!HarImpedans(fil) && (V.Type == TDiagramtype::Impedans || V.Type == TDiagramtype::Smith))

@@ -86,11 +86,7 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
         }
         m.fillRect(QRect(0, y + 3, 14, 10), Qt::black);
         m.fillRect(QRect(1, y + 4, 12, 8), Filfarge(fil->Valg.Fargeindeks));
-        QString navn = Q(fil->Visningsnavn());
-        if (fil.get() == r.A)
-            navn += QStringLiteral("  (A)");
-        if (fil.get() == r.B)
-            navn += QStringLiteral("  (B)");
+        QString navn = Q(fil->Visningsnavn() + ABMerke(fil.get() == r.A, fil.get() == r.B));
         navn += Q(Kabelmerke(*fil));
         navn += Q(Foreldetmerke(*fil));
         if (!fil->Valg.Vis)

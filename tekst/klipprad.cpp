@@ -2,6 +2,7 @@
 #include "tekst/klipprad.h"
 
 #include "tekst/csv.h"
+#include "tekst/resultater.h"
 #include "tekst/tallformat.h"
 #include "tekst/teksttabell.h"
 
@@ -146,8 +147,7 @@ std::vector<std::string> KlippradTekster(const TKlippgrunnlag& g, std::size_t i)
     const TKlippfil& f = g.Filer[i];
     std::vector<std::string> t = KlippradTekster(Klipprad(*f.Fil, *g.Plan, g.Baand, g.MaalMHz, f.LengdeM), f);
     const auto n = static_cast<int>(i);
-    if (n == g.A || n == g.B)
-        t[0] += n == g.A ? "  (A)" : "  (B)";
+    t[0] += ABMerke(n == g.A, n == g.B);
     return t;
 }
 

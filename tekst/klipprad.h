@@ -37,7 +37,7 @@ inline constexpr const char* Klippkolonner[] = {
     "X ved målet", "Merknad"};
 inline constexpr int AntallKlippkolonner = 9;
 std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f);
-// File i's row of the advice, A's and B's names marked as in the legend ("  (A)").
+// File i's row of the advice, A's and B's names marked as in the legend (ABMerke).
 std::vector<std::string> KlippradTekster(const TKlippgrunnlag& g, std::size_t i);
 
 // "A+B: endeeffekt n = 0,200 m; 20,927 m gir 7,1000 MHz", or why there is no fit; a negative

@@ -127,6 +127,11 @@ int Tabellrader(int antallFiler, bool medBaandbredde)
 
 std::string Foreldetmerke(const TS1P& fil) { return fil.Foreldet ? "  (forrige lesing)" : ""; }
 
+std::string ABMerke(bool erA, bool erB)
+{
+    return erA && erB ? "  (A og B)" : erA ? "  (A)" : erB ? "  (B)" : "";
+}
+
 std::string ForskjellForeldetmerke(const TS1P& a, const TS1P& b)
 {
     if (!a.Foreldet && !b.Foreldet)

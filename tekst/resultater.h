@@ -58,6 +58,9 @@ inline constexpr const char* Dipphale = ":  dipp MHz / SWR";
 // After a file's name wherever its values are shown, when its points are from the read before
 // (TS1P::Foreldet); nothing otherwise.
 std::string Foreldetmerke(const TS1P& fil);
+// After a file's name in the legend, the PDF's list of files and the trim advice: "  (A)",
+// "  (B)", "  (A og B)" for one file chosen as both, or nothing.
+std::string ABMerke(bool erA, bool erB);
 // After "B − A", when A's or B's points are from the read before: " (B fra forrige lesing)".
 std::string ForskjellForeldetmerke(const TS1P& a, const TS1P& b);
 

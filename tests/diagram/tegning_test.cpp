@@ -323,7 +323,7 @@ TEST(Tegning, ForklaringForskjellOgOverskrift)
     EXPECT_FALSE(std::any_of(samme.begin(), samme.end(),
                              [](const Tekst& x) { return x.S.startsWith("B − A"); }));
     EXPECT_TRUE(std::any_of(samme.begin(), samme.end(), [](const Tekst& x) {
-        return x.S.startsWith("antenne1  (A)  (B)");
+        return x.S.startsWith("antenne1  (A og B)");
     }));
 
     // Whole HF and a free range name the view; no files shows the hint and no caption.

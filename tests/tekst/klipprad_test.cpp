@@ -153,6 +153,24 @@ TEST(KlippradTekst, TviletMaalGirIngenKlipp)
     EXPECT_EQ(ab.substr(0, ab.find("endeeffekt")), "A+B,40 m,,7100,,,,,,,") << ab;
 }
 
+TEST(KlippradTekst, AOgBMerketSomIForklaringen)
+{
+    const TS1P fil = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 7.05 - 7.05 / f)); });
+    TKlippgrunnlag g;
+    g.Filer = {{&fil, "a", 20.0}, {&fil, "b", 20.0}, {&fil, "c", 20.0}};
+    g.MaalMHz = 7.1;
+    g.Baand = 2;
+    g.A = 0;
+    g.B = 1;
+    EXPECT_EQ(KlippradTekster(g, 0)[0], "a  (A)");
+    EXPECT_EQ(KlippradTekster(g, 1)[0], "b  (B)");
+    EXPECT_EQ(KlippradTekster(g, 2)[0], "c");
+    // One file chosen as both says so once (it read only "(A)").
+    g.B = 0;
+    EXPECT_EQ(KlippradTekster(g, 0)[0], "a  (A og B)");
+    EXPECT_EQ(KlippradTekster(g, 1)[0], "b");
+}
+
 TEST(KlippradTekst, MerknadeneSierDetTalleneSier)
 {
     // Without a length the row asks for one, in the words the user reads.

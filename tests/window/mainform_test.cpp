@@ -872,6 +872,12 @@ TEST(Deling, RapportOgUtskriftHolderAogBRiktigVei)
         EXPECT_NE(tekst.find("forst (B)"), std::string::npos) << fil.toStdString();
         EXPECT_EQ(tekst.find("forst (A)"), std::string::npos) << fil.toStdString();
     }
+    // One file as both A and B is marked once, as both.
+    f.VelgAB(0, 0);
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    const std::string begge = PdfTekst(pdf.toStdString());
+    EXPECT_NE(begge.find("forst (A og B)"), std::string::npos) << begge;
+    EXPECT_EQ(begge.find("(A) (B)"), std::string::npos) << begge;
 }
 
 TEST(Deling, TypenFolgerEndelsenSomSkrives)
