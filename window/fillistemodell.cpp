@@ -77,6 +77,8 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
         case Qt::DisplayRole:
             return k == 0 ? Q(f->Visningsnavn() + Kildemerke(*f) + Kabelmerke(*f))
                           : Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" + FormaterTall(f->SisteMHz(), "0.###"));
+        case Navnerolle:
+            return k == 0 ? Q(f->Visningsnavn()) : QVariant();
         case Qt::DecorationRole:
             if (k == 0 && kilder_.Fargebilder)
                 return QIcon((*kilder_.Fargebilder)[static_cast<std::size_t>(((f->Valg.Fargeindeks % 10) + 10) % 10)]);
@@ -97,6 +99,8 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
         switch (rolle) {
         case Qt::DisplayRole:
             return k == 0 ? Q(Visningsnavn(u->Fil.Sti)) : QStringLiteral("–");
+        case Navnerolle:
+            return k == 0 ? Q(Visningsnavn(u->Fil.Sti)) : QVariant();
         case Qt::ToolTipRole:
             return Q(u->Fil.Sti) + QLatin1Char('\n') +
                    (u->Grunn.empty() ? QStringLiteral("Ikke lest: innlesingen ble avbrutt før denne filen")

@@ -32,6 +32,10 @@ private:
     int filer_ = 0; // as of the last Oppdater
 };
 
+// The role of a row's name alone, without the marks that follow it in its text: the part that
+// gives way when the column is too narrow.
+inline constexpr int Navnerolle = Qt::UserRole + 1;
+
 class TFillisteModell : public QAbstractTableModel {
     Q_OBJECT
 public:

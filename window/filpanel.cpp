@@ -6,9 +6,54 @@
 #include "window/graatekst.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+
+// The name column: the text the style would cut at its end, shortened in the middle of the name
+// to the room the style gives it.
+class TNavnedelegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString Tekst(QStyleOptionViewItem valg, const QModelIndex& indeks) const
+    {
+        initStyleOption(&valg, indeks);
+        return valg.text;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* valg, const QModelIndex& indeks) const override
+    {
+        QStyledItemDelegate::initStyleOption(valg, indeks);
+        const QWidget* w = valg->widget;
+        const QStyle* stil = w ? w->style() : QApplication::style();
+        // The style draws the text inside a margin on either side of its rectangle.
+        const int marg = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const int bredde = stil->subElementRect(QStyle::SE_ItemViewItemText, valg, w).width() - 2 * marg;
+        valg->text = ForkortNavnet(QFontMetricsF(valg->font), valg->text, indeks.data(Navnerolle).toString(), bredde);
+    }
+
+private:
+    // In fractions of a pixel, as the style measures the text it cuts.
+    static QString ForkortNavnet(const QFontMetricsF& maal, const QString& tekst, const QString& navn, qreal bredde)
+    {
+        bredde = std::max<qreal>(0, bredde);
+        if (maal.horizontalAdvance(tekst) <= bredde)
+            return tekst;
+        if (navn.isEmpty() || !tekst.startsWith(navn))
+            return maal.elidedText(tekst, Qt::ElideMiddle, bredde);
+        // The marks after the name whole where they leave it room; long ones give way at their
+        // end, the name keeping at least four fifths of the room.
+        const QString hale = tekst.mid(navn.size());
+        const qreal rom = std::max(bredde - maal.horizontalAdvance(hale),
+                                   std::min(maal.horizontalAdvance(navn), bredde * 4 / 5));
+        const QString kort = maal.elidedText(navn, Qt::ElideMiddle, std::max<qreal>(0, rom));
+        return kort + maal.elidedText(hale, Qt::ElideRight, std::max<qreal>(0, bredde - maal.horizontalAdvance(kort)));
+    }
+};
 
 TFilpanel::TFilpanel(TTilstand& tilstand, QWidget* forelder) : QTreeView(forelder), tilstand_(tilstand)
 {
@@ -27,6 +72,7 @@ TFilpanel::TFilpanel(TTilstand& tilstand, QWidget* forelder) : QTreeView(forelde
         {&fargebilder_, &tilstand_.Uleste(), [this] { return Graatekst(palette()); }, [this] { return font(); }},
         this);
     setModel(modell_);
+    setItemDelegateForColumn(0, new TNavnedelegat(this));
     setUniformRowHeights(true); // every row one line: no row is measured to scroll
     setFixedWidth(260);
     setColumnWidth(0, 150);
@@ -77,4 +123,16 @@ void TFilpanel::Utvalgt()
         return;
     const QModelIndexList valgt = selectionModel()->selectedRows();
     tilstand_.VelgRad(valgt.isEmpty() ? -1 : valgt.front().row());
+}
+
+QString TFilpanel::VistNavn(int rad) const
+{
+    const QModelIndex i = modell_->index(rad, 0);
+    QStyleOptionViewItem valg;
+    initViewItemOption(&valg);
+    valg.rect = visualRect(i);
+    // What paints the row: the name's own delegate, or the view's default, which cuts at the end.
+    if (const auto* d = dynamic_cast<const TNavnedelegat*>(itemDelegateForIndex(i)))
+        return d->Tekst(valg, i);
+    return valg.fontMetrics.elidedText(i.data().toString(), textElideMode(), valg.rect.width());
 }

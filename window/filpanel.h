@@ -23,6 +23,10 @@ public:
     QAction* AapneMappe() const { return aapneMappe_; }
     // Its "Matekabel...".
     QAction* Matekabel() const { return matekabel_; }
+    // Row i's name as the list shows it: names that begin alike (a day's captures, a year of
+    // measurements) give way in their middle, so their ends, where they differ, stay; the marks
+    // after a name stay whole. Its tooltip has the whole path.
+    QString VistNavn(int rad) const;
 
 private:
     void Vis(TEndring hva);

@@ -7,6 +7,7 @@
 #include "support/pdftekst.h"
 #include "support/vindu.h"
 #include "tekst/filliste.h"
+#include "window/filpanel.h"
 #include "window/rutenett.h"
 
 #include <QAbstractButton>
@@ -958,6 +959,38 @@ TEST(Lasting, TidsstempelINavnetVisesHelt)
     EXPECT_EQ(AValg(f)->currentText(), QStringLiteral("dipol 2024-05-01T12:30:00"));
     EXPECT_EQ(BValg(f)->currentText(), QStringLiteral("dipol 2024-05-01T14:10:00"));
     EXPECT_EQ(Tabell(f)->Celle(0, 3), QStringLiteral("B  dipol 2024-05-01T14:10:00:  dipp MHz / SWR"));
+}
+
+TEST(Filliste, NavnSomBegynnerLiktVikerIMidten)
+{
+    // A day's captures and a year's history begin alike: the list keeps their ends, where they
+    // differ, and a mark after the name whole; the tooltip has the whole path.
+    TTestvindu t;
+    const std::string tabell = t.Mappe.Sti("Kurvelo_20270315_102500.csv").string();
+    std::ofstream(tabell) << "Freq(MHz);R;X\n7,0;50;10\n7,1;50;0\n7,2;50;-10\n";
+    TMainForm& f = t.Start({t.Antenne("Kurvelo_20270315_101500.s1p"), t.Antenne("Kurvelo_20270315_102000.s1p"),
+                            QString::fromStdString(tabell), t.Antenne("a.s1p")});
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto* liste = qobject_cast<TFilpanel*>(FilVisning(f));
+    ASSERT_NE(liste, nullptr);
+    const QFontMetrics maal(liste->font());
+    // The table's mark is too long to stand whole beside its name in the column: the name keeps
+    // its end, the mark its beginning ("Kurv…2500  (R…").
+    const QString ender[] = {QStringLiteral("101500"), QStringLiteral("102000"), QStringLiteral("2500  (")};
+    QStringList vist;
+    for (int rad = 0; rad < 3; ++rad) {
+        const QString tekst = liste->VistNavn(rad);
+        vist << tekst;
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Kurv"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("…"))) << tekst.toStdString();
+        EXPECT_TRUE(rad < 2 ? tekst.endsWith(ender[rad]) : tekst.contains(ender[rad])) << tekst.toStdString();
+        EXPECT_LT(maal.horizontalAdvance(tekst), liste->columnWidth(0) - 32) << "beside the check mark and swatch";
+        EXPECT_TRUE(Radtips(f, rad).contains(Radtekst(f, rad).left(23))) << Radtips(f, rad).toStdString();
+    }
+    EXPECT_EQ(vist.removeDuplicates(), 0) << vist.join(" | ").toStdString();
+    EXPECT_EQ(liste->VistNavn(3), QStringLiteral("a")) << "a short name whole";
+    EXPECT_EQ(Radtekst(f, 0), QStringLiteral("Kurvelo_20270315_101500")) << "only its painting gives way";
 }
 
 TEST(Deling, VerktoytipsForteller)
