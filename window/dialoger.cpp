@@ -7,14 +7,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+QString Aapnefiltre()
+{
+    return QStringLiteral("Målinger (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P *.ts *.TS *.csv *.CSV *.txt *.TXT);;"
+                          "Touchstone S1P (*.s1p *.S1P);;"
+                          "Alle filer (*)");
+}
+
 QStringList TDialoger::VelgFiler(QWidget* eier, const QString& tittel, const QString& mappe)
 {
-    // QFileDialog::getOpenFileNames only returns files that exist.
-    return QFileDialog::getOpenFileNames(eier, tittel, mappe,
-                                         QStringLiteral("Touchstone S1P (*.s1p *.S1P);;"
-                                                        "Målinger (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P "
-                                                        "*.ts *.TS *.csv *.CSV *.txt *.TXT);;"
-                                                        "Alle filer (*)"));
+    // QFileDialog::getOpenFileNames only returns files that exist, and starts on the first type.
+    return QFileDialog::getOpenFileNames(eier, tittel, mappe, Aapnefiltre());
 }
 
 QString TDialoger::VelgMappe(QWidget* eier, const QString& tittel, const QString& mappe)

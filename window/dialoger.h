@@ -18,6 +18,10 @@ struct TKabelsvar {
     std::optional<TKabelvalg> Kabel;
 };
 
+// The open dialog's types, separated by ";;": every shape of measurement the program reads first,
+// which the dialog starts on; then one-port Touchstone alone, and every file.
+QString Aapnefiltre();
+
 class TDialoger {
 public:
     virtual ~TDialoger() = default;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTimer>
@@ -155,6 +156,28 @@ TEST(Lasting, KommandolinjeSlippOgDialog)
     VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"antenne2", "antenne1", "antenne3"}));
     EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Legg til S1P-filer"));
+}
+
+TEST(Lasting, AapnedialogenBegynnerPaaAlleMaalingene)
+{
+    // The program reads every shape of measurement: the open dialog starts on all of them, not on
+    // one-port Touchstone alone, which is still offered, as is every file.
+    const QStringList typer = Aapnefiltre().split(QStringLiteral(";;"));
+    ASSERT_EQ(typer.size(), 3);
+    const auto tar = [](const QString& type, const QString& navn) {
+        const QString m = type.section(QLatin1Char('('), 1).chopped(1);
+        for (const QString& monster : m.split(QLatin1Char(' ')))
+            if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(monster)).match(navn).hasMatch())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(typer[0].startsWith(QStringLiteral("Målinger ("))) << typer[0].toStdString();
+    for (const char* navn : {"a.s1p", "B.S1P", "c.s2p", "D.S3P", "e.s4p", "f.ts", "g.csv", "H.TXT"})
+        EXPECT_TRUE(tar(typer[0], QString::fromUtf8(navn))) << navn;
+    EXPECT_FALSE(tar(typer[0], QStringLiteral("rapport.pdf")));
+    EXPECT_TRUE(tar(typer[1], QStringLiteral("a.s1p")));
+    EXPECT_FALSE(tar(typer[1], QStringLiteral("c.s2p")));
+    EXPECT_EQ(typer[2], QStringLiteral("Alle filer (*)"));
 }
 
 TEST(Lasting, DuplikatUnderAnnenSkrivemaate)
