@@ -168,9 +168,15 @@ void TMainForm::FormCreate()
     LesInnstillinger();
 }
 
-const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
+std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandplan& plan)
 {
-    static const std::vector<std::pair<QString, QString>> taster = {
+    // Ctrl+0 and Alt+1 … Alt+9 as the plan in force has them: its whole range and its first nine
+    // bands.
+    const int n = std::min(plan.Antall(), 9);
+    const QString baandtaster = n == 1 ? QStringLiteral("Alt+1") : QStringLiteral("Alt+1 … Alt+%1").arg(n);
+    const QString baandene = n == 1 ? Q("Båndet " + plan[0].Betegnelse)
+                                    : Q("Båndene " + plan[0].Betegnelse + " … " + plan[n - 1].Betegnelse);
+    std::vector<std::pair<QString, QString>> taster = {
         {QStringLiteral("Ctrl+O"), QStringLiteral("Åpne...")},
         {QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Legg til...")},
         {QStringLiteral("Ctrl+Alt+O"), QStringLiteral("Åpne mappe... (alle S1P-filene, ordnet etter tid)")},
@@ -178,8 +184,8 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("Mellomrom"), QStringLiteral("Kryss av eller fjern krysset for filen i listen")},
         {QStringLiteral("Alt+Opp / Alt+Ned"), QStringLiteral("Flytt filen opp eller ned i listen")},
         {QStringLiteral("Ctrl++ / Ctrl+−"), QStringLiteral("Zoom inn / Zoom ut")},
-        {QStringLiteral("Ctrl+0"), QStringLiteral("Hele HF")},
-        {QStringLiteral("Alt+1 … Alt+9"), QStringLiteral("Båndene 80 m … 10 m")},
+        {QStringLiteral("Ctrl+0"), Q(plan.Helhet)},
+        {baandtaster, baandene},
         {QStringLiteral("Ctrl+B"), QStringLiteral("Båndplan: HF, HF med 160 m, VHF/UHF, Alle, eller en egen")},
         {QStringLiteral("Venstre / Høyre"),
          QStringLiteral("Flytt pekeren i diagrammet (med Shift: ti piksler; i Smith-diagrammet ett målepunkt, ti med Shift)")},
@@ -204,14 +210,16 @@ const std::vector<std::pair<QString, QString>>& TMainForm::Hurtigtaster()
         {QStringLiteral("Ctrl+Q"), QStringLiteral("Avslutt")},
         {QStringLiteral("F1"), QStringLiteral("Denne oversikten")},
     };
+    if (n == 0) // a plan of no bands has no band keys
+        taster.erase(std::find_if(taster.begin(), taster.end(), [&](const auto& t) { return t.first == baandtaster; }));
     return taster;
 }
 
-QString TMainForm::HurtigtasterSomTabell()
+QString TMainForm::HurtigtasterSomTabell(const TBaandplan& plan)
 {
     // A table, so the descriptions line up whatever the keys' widths.
     QString tekst = QStringLiteral("<table cellspacing=\"2\">");
-    for (const auto& [taster, hva] : Hurtigtaster())
+    for (const auto& [taster, hva] : Hurtigtaster(plan))
         tekst += QStringLiteral("<tr><td style=\"padding-right:16px\">") + taster.toHtmlEscaped() +
                  QStringLiteral("</td><td>") + hva.toHtmlEscaped() + QStringLiteral("</td></tr>");
     return tekst + QStringLiteral("</table>");
@@ -261,7 +269,7 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_M), &TMainForm::KlippmaalVedPekeren);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {
-        dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), HurtigtasterSomTabell());
+        dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), HurtigtasterSomTabell(*Tilstand.Plan()));
     });
 }
 

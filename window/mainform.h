@@ -179,10 +179,11 @@ public:
 
     // The controls in the order Tab visits them: top to bottom, left to right.
     QList<QWidget*> Tabrekkefolge() const;
-    // Every shortcut with what it does, as F1 lists them.
-    static const std::vector<std::pair<QString, QString>>& Hurtigtaster();
+    // Every shortcut with what it does, as F1 lists them under the plan (its bands' keys by their
+    // names).
+    static std::vector<std::pair<QString, QString>> Hurtigtaster(const TBaandplan& plan);
     // The same as F1 shows them: a table of two columns.
-    static QString HurtigtasterSomTabell();
+    static QString HurtigtasterSomTabell(const TBaandplan& plan);
 
 signals:
     void LestPaaNytt(int indeks); // file i got new points from its file

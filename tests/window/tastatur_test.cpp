@@ -81,10 +81,32 @@ TEST_F(Tastaturtest, Hurtigtaster)
     Tast(f, Qt::Key_F1);
     ASSERT_EQ(t.Dialoger->Info.size(), 2);
     EXPECT_EQ(t.Dialoger->Info[0], QStringLiteral("Hurtigtaster"));
-    for (const auto& [taster, hva] : TMainForm::Hurtigtaster())
+    for (const auto& [taster, hva] : TMainForm::Hurtigtaster(*HFPlan()))
         EXPECT_TRUE(t.Dialoger->Info[1].contains(taster.toHtmlEscaped() + "</td><td>" + hva.toHtmlEscaped()))
             << taster.toStdString();
     EXPECT_TRUE(t.Dialoger->Info[1].startsWith("<table")) << "a table lines the columns up";
+    // The band keys by the plan in force: its whole range and its first nine bands by name.
+    const auto linje = [](const char* taster, const char* hva) {
+        return QString::fromUtf8(taster) + "</td><td>" + QString::fromUtf8(hva) + "</td>";
+    };
+    EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Ctrl+0", "Hele HF")));
+    EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Alt+1 … Alt+9", "Båndene 80 m … 10 m")));
+    f->Tilstand.VelgBaandplan(InnebygdPlan("VHF/UHF"));
+    Tast(f, Qt::Key_F1);
+    ASSERT_EQ(t.Dialoger->Info.size(), 4);
+    EXPECT_TRUE(t.Dialoger->Info[3].contains(linje("Ctrl+0", "Hele VHF/UHF"))) << t.Dialoger->Info[3].toStdString();
+    EXPECT_TRUE(t.Dialoger->Info[3].contains(linje("Alt+1 … Alt+4", "Båndene 6 m … 70 cm")));
+    EXPECT_FALSE(t.Dialoger->Info[3].contains(QStringLiteral("Hele HF")));
+    EXPECT_FALSE(t.Dialoger->Info[3].contains(QStringLiteral("80 m")));
+    const auto tekst = [](const TBaandplan& plan) { return TMainForm::HurtigtasterSomTabell(plan); };
+    EXPECT_TRUE(tekst(*InnebygdPlan("Alle")).contains(linje("Ctrl+0", "Alle bånd")));
+    EXPECT_TRUE(tekst(*InnebygdPlan("Alle")).contains(linje("Alt+1 … Alt+9", "Båndene 160 m … 12 m")));
+    TBaandplan en{"Min", "Hele min", {{"2 m", 144.0, 146.0}}, 130.0, 160.0};
+    EXPECT_TRUE(tekst(en).contains(linje("Alt+1", "Båndet 2 m")));
+    en.Baand.clear();
+    EXPECT_FALSE(tekst(en).contains(QStringLiteral("Alt+1")));
+    EXPECT_TRUE(tekst(en).contains(linje("Ctrl+0", "Hele min")));
+    f->Tilstand.VelgBaandplan(HFPlan());
 
     // Delete and Space in the file list; elsewhere Delete does nothing.
     Tast(Tabell(*f), Qt::Key_Delete);
