@@ -30,7 +30,8 @@ namespace {
 constexpr const char* Hjelp = R"(Bruk: kurvelo-rapport [VALG] FIL...
 
 Leser S1P-filer (Touchstone, én port) og skriver resultattabellen slik Kurvelo
-viser den: dippen og SWR i båndet for hvert av de ni HF-båndene.
+viser den: dippen og SWR i båndet for hvert bånd i båndplanen (standard de ni
+HF-båndene; se --baandplan).
 
 Valg:
   --csv            skriv én linje per fil og bånd som CSV i stedet for tabellen:
@@ -51,7 +52,8 @@ Valg:
   --bredde B       bildets bredde i piksler (standard 1300)
   --hoyde H        bildets høyde i piksler (standard 560); høyst 20000 hver
                    og 100 millioner piksler i alt
-  --baand NAVN     vis et bånd i bildet, for eksempel "40 m" eller 40m (standard: Hele HF)
+  --baand NAVN     vis et bånd i bildet, for eksempel "40 m" eller 40m (standard:
+                   hele planen, "Hele HF" i HF)
   --baandplan PLAN båndene det spørres om: en innebygd plan (HF, standard) eller
                    en planfil med én linje navn;fra_MHz;til_MHz per bånd
   --baandplaner    skriv de innebygde båndplanene med båndene sine

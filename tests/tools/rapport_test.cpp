@@ -197,6 +197,11 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
     EXPECT_EQ(hjelp.Status, 0);
     EXPECT_NE(hjelp.Ut.find("Bruk: kurvelo-rapport"), std::string::npos);
     EXPECT_NE(hjelp.Ut.find("--uten-dipper"), std::string::npos);
+    // The bands follow the plan: the help says so, not that there are nine.
+    EXPECT_NE(hjelp.Ut.find("for hvert bånd i båndplanen (standard de ni\nHF-båndene; se --baandplan)"),
+              std::string::npos)
+        << hjelp.Ut;
+    EXPECT_EQ(hjelp.Ut.find("hvert av de ni"), std::string::npos);
 }
 
 TEST(RapportProgram, UtenNyeTraaderSammeSvar)
