@@ -134,6 +134,13 @@ int Baand(const TBaandplan& plan, const std::string& navn)
         return HelePlanen;
     if (const std::optional<int> i = plan.Finn(navn))
         return *i;
+    // A band of another plan (2 m asked in HF): that plan named, in a form to paste.
+    for (const TPlan& annen : InnebygdePlaner())
+        if (annen->Navn != plan.Navn && (annen->Finn(navn) || annen->ErHelhet(navn))) {
+            const std::string valg = annen->Navn.find(' ') == std::string::npos ? annen->Navn : "\"" + annen->Navn + "\"";
+            Bruksfeil("fant ikke båndet «" + TerminalTrygg(navn) + "» i " + plan.Navn + "; det finnes i " + annen->Navn +
+                      " (--baandplan " + valg + ")");
+        }
     Bruksfeil("ukjent bånd «" + TerminalTrygg(navn) + "» i båndplanen «" + plan.Navn + "»; kjente bånd: " +
               plan.Betegnelser() + " og \"" + plan.Helhet + "\"");
 }

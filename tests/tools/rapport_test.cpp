@@ -921,14 +921,24 @@ TEST(RapportBaandplan, ToMeterIVHFPlanenOgEgnePlanfiler)
         std::string Valg, Melding;
     };
     const Tilfelle avvist[] = {
-        {"--baand 2m", "kurvelo-rapport: ukjent bånd «2m» i båndplanen «HF»; kjente bånd: 80 m, 60 m, 40 m, 30 m, "
-                       "20 m, 17 m, 15 m, 12 m, 10 m og \"Hele HF\"\n"},
+        {"--baand 11m", "kurvelo-rapport: ukjent bånd «11m» i båndplanen «HF»; kjente bånd: 80 m, 60 m, 40 m, 30 m, "
+                        "20 m, 17 m, 15 m, 12 m, 10 m og \"Hele HF\"\n"},
+        // A band of another built-in plan: the first plan that has it, in a form to paste.
+        {"--baand 2m", "kurvelo-rapport: fant ikke båndet «2m» i HF; det finnes i VHF/UHF (--baandplan VHF/UHF)\n"},
+        {"--baand 160m", "kurvelo-rapport: fant ikke båndet «160m» i HF; det finnes i HF med 160 m "
+                         "(--baandplan \"HF med 160 m\")\n"},
+        {"--baand 'Hele VHF/UHF'", "kurvelo-rapport: fant ikke båndet «Hele VHF/UHF» i HF; det finnes i VHF/UHF "
+                                   "(--baandplan VHF/UHF)\n"},
         {"--baandplan VHF", "kurvelo-rapport: ukjent båndplan «VHF»; innebygde: HF, HF med 160 m, VHF/UHF, Alle, eller "
                             "stien til en planfil (navn;fra_MHz;til_MHz per linje)\n"},
         {"--baandplan " + feil, "kurvelo-rapport: «feil.txt», linje 1: kantene står i feil rekkefølge: fra 146,0 MHz "
                                 "ligger over til 144,0 MHz\n"},
-        {"--baandplan VHF/UHF --baand '40 m'", "kurvelo-rapport: ukjent bånd «40 m» i båndplanen «VHF/UHF»; kjente bånd: "
-                                               "6 m, 4 m, 2 m, 70 cm og \"Hele VHF/UHF\"\n"},
+        {"--baandplan VHF/UHF --baand '40 m'", "kurvelo-rapport: fant ikke båndet «40 m» i VHF/UHF; det finnes i HF "
+                                               "(--baandplan HF)\n"},
+        {"--baandplan VHF/UHF --baand 23cm", "kurvelo-rapport: ukjent bånd «23cm» i båndplanen «VHF/UHF»; kjente bånd: "
+                                             "6 m, 4 m, 2 m, 70 cm og \"Hele VHF/UHF\"\n"},
+        {"--baandplan '" + plan + "' --baand 40m", "kurvelo-rapport: fant ikke båndet «40m» i Mine bånd; det finnes i "
+                                                   "HF (--baandplan HF)\n"},
     };
     for (const Tilfelle& t : avvist) {
         const Kjoring k = Kjor(t.Valg + " " + dipol);
