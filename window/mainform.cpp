@@ -174,8 +174,9 @@ std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandpla
     // bands.
     const int n = std::min(plan.Antall(), 9);
     const QString baandtaster = n == 1 ? QStringLiteral("Alt+1") : QStringLiteral("Alt+1 … Alt+%1").arg(n);
-    const QString baandene = n == 1 ? Q("Båndet " + plan[0].Betegnelse)
-                                    : Q("Båndene " + plan[0].Betegnelse + " … " + plan[n - 1].Betegnelse);
+    const QString baandene = n == 0   ? QString()
+                             : n == 1 ? Q("Båndet " + plan[0].Betegnelse)
+                                      : Q("Båndene " + plan[0].Betegnelse + " … " + plan[n - 1].Betegnelse);
     std::vector<std::pair<QString, QString>> taster = {
         {QStringLiteral("Ctrl+O"), QStringLiteral("Åpne...")},
         {QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Legg til...")},
