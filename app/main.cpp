@@ -69,25 +69,36 @@ Valg:
 Innstillingene lagres i ~/.config/Kurvelo/kurvelo.ini.
 )";
 
-// --help and --version answered before any window or display is needed. The arguments without
-// them (and without a first "--") are the files.
+// --help and --version answered before any window or display is needed.
+void SvarPaaHjelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--")
+            return;
+        if (a == "--help") {
+            std::fputs(Hjelp, stdout);
+            std::exit(0);
+        }
+        if (a == "--version") {
+            std::fputs("kurvelo " KURVELO_VERSJON "\n", stdout);
+            std::exit(0);
+        }
+    }
+}
+
+// The files: the arguments Qt left once it took its own out (-style fusion and the like, which
+// are no files to read and say nothing of), without a first "--".
 std::vector<std::string> Filargumenter(int argc, char** argv)
 {
     std::vector<std::string> filer;
     bool bareFiler = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (!bareFiler && a == "--") {
+        if (!bareFiler && a == "--")
             bareFiler = true;
-        } else if (!bareFiler && a == "--help") {
-            std::fputs(Hjelp, stdout);
-            std::exit(0);
-        } else if (!bareFiler && a == "--version") {
-            std::fputs("kurvelo " KURVELO_VERSJON "\n", stdout);
-            std::exit(0);
-        } else {
+        else
             filer.push_back(a);
-        }
     }
     return filer;
 }
@@ -113,14 +124,15 @@ bool KanLageTraader()
 
 int main(int argc, char** argv)
 {
-    // The arguments as the bytes they are: a file name need not be UTF-8.
-    const std::vector<std::string> argumenter = Filargumenter(argc, argv);
+    SvarPaaHjelp(argc, argv);
     if (!KanLageTraader())
         return 1;
     FangSignaler();
     QApplication::setApplicationName(QStringLiteral("Kurvelo"));
     // No display name: Qt would append it to every window title.
     QApplication app(argc, argv);
+    // The arguments as the bytes they are: a file name need not be UTF-8.
+    const std::vector<std::string> argumenter = Filargumenter(argc, argv);
     BrukNorskeQtTekster(app);
 
     TMainForm vindu(argumenter, {}, {}, TLasting::Senere);

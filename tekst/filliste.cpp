@@ -42,6 +42,12 @@ bool ErMappe(const std::string& sti)
     return std::filesystem::is_directory(sti, ec);
 }
 
+bool StiFinnes(const std::string& sti)
+{
+    std::error_code ec;
+    return std::filesystem::exists(sti, ec);
+}
+
 std::string Kildemerke(const TS1P& fil)
 {
     return fil.Leseinfo.Kilde.empty() ? std::string() : "  (" + fil.Leseinfo.Kilde + ")";

@@ -22,6 +22,8 @@ std::string StinokkelFor(const std::string& sti);
 bool ErVanligFil(const std::string& sti);
 // The path names an existing folder (through links).
 bool ErMappe(const std::string& sti);
+// The path names anything that exists (through links): a file, a folder, a device.
+bool StiFinnes(const std::string& sti);
 // A Touchstone file's name: .s1p, .s2p … .s4p or .ts, in any case. A folder gives these; its
 // .csv and .txt files are more often notes and other tables than measurements, and are read only
 // when opened or dropped one by one.

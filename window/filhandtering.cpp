@@ -122,13 +122,15 @@ void TMainForm::AapneMappeKlikk()
     LesMedMapper({Filbytes(mappe)}, true);
 }
 
-void TMainForm::LesMedMapper(const std::vector<std::string>& navn, bool opptatt, std::function<void()> etter)
+void TMainForm::LesMedMapper(const std::vector<std::string>& navn, bool opptatt, std::function<void()> etter,
+                             std::vector<TLesefeil> feil)
 {
     bool mapper = false;
     std::vector<std::string> filer = MedMappenesFiler(navn, mapper);
     const int fra = static_cast<int>(Tilstand.Filer().size());
     TLastevalg last;
     last.Opptatt = opptatt;
+    last.Feil = std::move(feil);
     last.Ferdig = [this, filer, mapper, fra, etter = std::move(etter)](std::size_t gjort) {
         HuskUleste(filer, gjort);
         if (mapper) {

@@ -55,6 +55,7 @@ struct TMainForm::TLast {
     std::unique_ptr<TLesejobb> Jobb;
     std::size_t Gjort = 0;
     std::vector<TLesefeil> Feil;
+    std::size_t Forhaandsfeil = 0; // the first of Feil, found before the reading
     std::string BorteMappe;
     bool Behandler = false; // TaImotLest is under way
     QString ForStatus;      // the status line before the progress took it

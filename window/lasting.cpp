@@ -35,6 +35,9 @@ std::string Fremdriftstekst(const TTilstand::TFremdrift& f)
 void TMainForm::LesFiler(std::vector<std::string> navn, TLastevalg valg)
 {
     if (Tilstand.Laster() || navn.empty() || avsluttEtterLasting_) {
+        // Nothing to read, but names that were none: said as a load's report would.
+        if (navn.empty() && !valg.Feil.empty() && valg.VisMelding && !avsluttEtterLasting_)
+            VisLesefeil(Lesefeiltekst(valg.Feil, valg.Feil.size()), Lesefeildetaljer(valg.Feil));
         if (valg.Ferdig)
             valg.Ferdig(0);
         return;
@@ -51,6 +54,8 @@ void TMainForm::LesFiler(std::vector<std::string> navn, TLastevalg valg)
     TLast& l = *last_;
     l.Navn = std::move(navn);
     l.Valg = std::move(valg);
+    l.Feil = std::move(l.Valg.Feil);
+    l.Forhaandsfeil = l.Feil.size();
     if (l.Valg.Opptatt)
         l.Opptatt.emplace();
     QObject* vekker = l.Vekker.get();
@@ -143,8 +148,8 @@ void TMainForm::AvsluttLasting()
             SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
                             " av " + FormaterTall(static_cast<double>(antall), "0") + " filer.");
         }
-        if (!l.Feil.empty())
-            VisLesefeil(Lesefeiltekst(l.Feil, gjort), Lesefeildetaljer(l.Feil));
+        if (!l.Feil.empty() && l.Valg.VisMelding)
+            VisLesefeil(Lesefeiltekst(l.Feil, gjort + l.Forhaandsfeil), Lesefeildetaljer(l.Feil));
     }
     const std::unique_ptr<TLast> over = std::move(last_);
     // The load and what follows it (unread names kept, a folder's order, the start's next step)
@@ -262,15 +267,22 @@ void TMainForm::LastArgumentene()
     lagretKlippmaal_.reset();
 
     // Then the command line's (a folder's S1P files in time order), unless the window is closing.
+    // A name that is no file or folder (a typo, a device) is not read, but said in the load's
+    // report with what failed to read.
     std::vector<std::string> argumenter;
-    for (const std::string& arg : argumenter_)
+    std::vector<TLesefeil> ikkeFiler;
+    for (const std::string& arg : argumenter_) {
         if (ErVanligFil(arg) || ErMappe(arg))
             argumenter.push_back(arg);
+        else
+            ikkeFiler.push_back({Filnavndel(arg), "«" + AbsoluttSti(arg) + (StiFinnes(arg) ? "» er ingen vanlig fil eller mappe"
+                                                                                       : "» finnes ikke")});
+    }
     argumenter_.clear();
     if (avsluttEtterLasting_)
         HuskUleste(argumenter, 0);
     else
-        LesMedMapper(argumenter, false);
+        LesMedMapper(argumenter, false, {}, std::move(ikkeFiler));
 }
 
 void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjort)

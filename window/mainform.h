@@ -55,6 +55,8 @@ struct TLastevalg {
     // The load is over, and its report: how many of the names were dealt with (all of them,
     // unless it was called off).
     std::function<void(std::size_t)> Ferdig;
+    // Names found to be no file before the load (the command line's): they join its one report.
+    std::vector<TLesefeil> Feil;
 };
 
 class TMainForm : public QMainWindow, public TDiagramEier {
@@ -217,7 +219,7 @@ private:
     // Reads the names, each folder among them as its S1P files; a folder's files come in the
     // order of their measurements' times. etter: once it is over.
     void LesMedMapper(const std::vector<std::string>& navn, bool opptatt,
-                      std::function<void()> etter = {});
+                      std::function<void()> etter = {}, std::vector<TLesefeil> feil = {});
     // The load under way: what the reading thread has ready, and its end.
     struct TLast;
     void TaImotLest();

@@ -130,7 +130,10 @@ TEST(Lasting, KommandolinjeSlippOgDialog)
     TMainForm& f = t.Start({a1, QString::fromStdString(t.Mappe.Rot().string()),
                             t.Ini() + ".finnes-ikke", a2});
     EXPECT_EQ(Navn(f), QStringList({"antenne1", "antenne2"}));
-    EXPECT_TRUE(t.Dialoger->Feil.isEmpty()); // folders and missing paths pass silently
+    // A folder passes silently (its files were loaded before); a name that is no file is said, in
+    // the load's one report.
+    ASSERT_EQ(t.Dialoger->Feil.size(), 1);
+    EXPECT_EQ(t.Dialoger->Feil[0], "Kunne ikke lese kurvelo.ini.finnes-ikke:\n«" + t.Ini() + ".finnes-ikke» finnes ikke");
     EXPECT_TRUE(FjernKnapp(f)->isEnabled());
     EXPECT_EQ(Radtekst(f, 0, 1), QStringLiteral("1–30"));
     EXPECT_EQ(f.Tilstand.SisteMappe, t.Mappe.Rot().string() + "/");
@@ -156,6 +159,39 @@ TEST(Lasting, KommandolinjeSlippOgDialog)
     VentPaaLasting(f);
     EXPECT_EQ(Navn(f), QStringList({"antenne2", "antenne1", "antenne3"}));
     EXPECT_EQ(t.Dialoger->Titler.last(), QStringLiteral("Legg til S1P-filer"));
+}
+
+TEST(Lasting, KommandolinjensNavnSomIkkeErFilerSies)
+{
+    // Mistyped names and a device beside a file that cannot be read and one that can: one box
+    // for all that failed, counting every name; the file is loaded.
+    {
+        TTestvindu t;
+        const std::string feil = t.Mappe.Sti("feil.s1p").string();
+        std::ofstream(feil) << "# MHz S RI R 50\n7,0 x\n";
+        const QString borte = QString::fromStdString(t.Mappe.Sti("ingen/mappe/dipol.s1p").string());
+        TMainForm& f = t.Start({t.Antenne("god.s1p"), QString::fromStdString(feil), borte, QStringLiteral("/dev/null")});
+        VentPaaLasting(f);
+        EXPECT_EQ(Navn(f), QStringList({"god"}));
+        ASSERT_EQ(t.Dialoger->Feil.size(), 1) << t.Dialoger->Feil.join("|").toStdString();
+        EXPECT_TRUE(t.Dialoger->Feil[0].startsWith(QStringLiteral("Kunne ikke lese 3 av 4 filer:\n"))) << t.Dialoger->Feil[0].toStdString();
+        EXPECT_TRUE(t.Dialoger->Feil[0].contains("dipol.s1p: «" + borte + "» finnes ikke")) << t.Dialoger->Feil[0].toStdString();
+        EXPECT_TRUE(t.Dialoger->Feil[0].contains(QStringLiteral("null: «/dev/null» er ingen vanlig fil eller mappe")));
+        EXPECT_TRUE(t.Dialoger->Feil[0].contains(QStringLiteral("feil.s1p: ")));
+        // Nothing of it is kept for the next start.
+        f.close();
+        QFile ini(t.Ini());
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(ini.readAll().contains("dipol")) ;
+    }
+    // Only a mistyped name: nothing to read, and still said.
+    TTestvindu t;
+    TMainForm& f = t.Start({QStringLiteral("dipool.s1p")});
+    VentPaaLasting(f);
+    EXPECT_TRUE(f.Tilstand.Filer().empty());
+    ASSERT_EQ(t.Dialoger->Feil.size(), 1);
+    EXPECT_EQ(t.Dialoger->Feil[0], "Kunne ikke lese dipool.s1p:\n«" + QString::fromStdString(AbsoluttSti("dipool.s1p")) +
+                                       "» finnes ikke");
 }
 
 TEST(Lasting, AapnedialogenBegynnerPaaAlleMaalingene)
