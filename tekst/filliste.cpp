@@ -95,6 +95,37 @@ std::vector<std::string> MedMappenesFiler(const std::vector<std::string>& navn, 
     return ut;
 }
 
+namespace {
+
+bool NaarEtBaand(const TS1P& fil, const TBaandplan& plan)
+{
+    if (fil.AntallPunkter() == 0)
+        return false;
+    for (const TBaand& b : plan.Baand)
+        if (fil.ForsteMHz() <= b.SokTil() && fil.SisteMHz() >= b.SokFra())
+            return true;
+    return false;
+}
+
+bool NoenNaar(const TFilListe& filer, const TBaandplan& plan)
+{
+    return std::any_of(filer.begin(), filer.end(), [&](const auto& f) { return NaarEtBaand(*f, plan); });
+}
+
+} // namespace
+
+TPlan PlanForFilene(const TFilListe& filer, const TBaandplan& iBruk)
+{
+    if (filer.empty() || NoenNaar(filer, iBruk))
+        return nullptr;
+    for (const TPlan& p : InnebygdePlaner())
+        if (p->Navn != iBruk.Navn && NoenNaar(filer, *p))
+            return p;
+    return nullptr;
+}
+
+std::string Plantips(const TBaandplan& plan) { return "Filene ligger i " + plan.Navn + " – Ctrl+B velger båndplan"; }
+
 int LedigFarge(const TFilListe& filer)
 {
     // One pass that stops once all ten are seen, as they soon are in a long list.

@@ -37,6 +37,13 @@ std::vector<std::string> S1PFilerIMappe(const std::string& mappe);
 // was one.
 std::vector<std::string> MedMappenesFiler(const std::vector<std::string>& navn, bool& mapper);
 
+// When none of the files reaches a band of the plan in force (2 m files under HF: an empty plot,
+// every cell "–"), the first built-in plan with a band one of them reaches; none otherwise, and
+// none without files. A file reaches a band when its range meets the band's dip-search window.
+TPlan PlanForFilene(const TFilListe& filer, const TBaandplan& iBruk);
+// "Filene ligger i VHF/UHF – Ctrl+B velger båndplan".
+std::string Plantips(const TBaandplan& plan);
+
 // First palette index no loaded file has; with all ten taken, the count modulo 10.
 int LedigFarge(const TFilListe& filer);
 

@@ -74,6 +74,8 @@ void TMainForm::DokumentEndret(TEndring hva)
         if (Peker.MusOver)
             pekerstyring_->VisMusInfo();
     }
+    if (Har(hva, TEndring::Filer | TEndring::Plan))
+        VisPlantips();
     if (Har(hva, TEndring::Lasting)) {
         for (QShortcut* s : listekommandoer_)
             s->setEnabled(!Tilstand.Laster()); // they change the list, which the load is filling
@@ -330,6 +332,16 @@ void TMainForm::GlemAvlesning()
     if (!vistAvlesning_.isEmpty()) {
         vistAvlesning_.clear();
         QToolTip::hideText();
+    }
+}
+
+void TMainForm::VisPlantips()
+{
+    if (const TPlan annen = PlanForFilene(Tilstand.Filer(), *Tilstand.Plan())) {
+        status_->SettTips(Q(Plantips(*annen)));
+        verktoy_->VisPlanvelger();
+    } else {
+        status_->GlemTips();
     }
 }
 

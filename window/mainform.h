@@ -205,6 +205,9 @@ private:
     // The pointer's read-out leaves the status line and the pointer: the view, the band or the
     // files changed under it.
     void GlemAvlesning();
+    // Files that all lie outside the plan in force but in a built-in one: the status line says
+    // which, and the plan's selector is shown; the hint goes when it no longer holds.
+    void VisPlantips();
     void DiagramPaint(QPainter& maler, int W, int H);
     void TomFilListen();
     void LesFraDialog(const QString& tittel, bool erstatt);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status line: one text, and the last writer wins. It knows which text is the pointer's
-// read-out, so that a change of view, band or files can take that away and leave any other.
+// read-out and which a hint, so that a change of view, band or files can take those away and
+// leave any other.
 #pragma once
 
 #include <QLabel>
@@ -20,7 +21,13 @@ public:
     void SettAvlesning(const QString& tekst);
     // The read-out goes, if it still stands there.
     void GlemAvlesning();
+    // A hint that holds as long as what it is about (the files lie in another plan): it takes the
+    // place of the opening text, an earlier hint or a read-out, never of another message; and it
+    // goes, if it still stands, once it no longer holds.
+    void SettTips(const QString& tekst);
+    void GlemTips();
 
 private:
     QString avlesning_; // the read-out last put in the line
+    QString tips_;      // the hint last put in the line
 };

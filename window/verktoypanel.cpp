@@ -218,10 +218,18 @@ void TVerktoypanel::OrdneBaandrad()
 
 void TVerktoypanel::VelgPlan()
 {
-    visPlan_ = true;
-    OrdneBaandrad();
+    VisPlanvelger();
     plan_->setFocus(Qt::ShortcutFocusReason);
     plan_->showPopup();
+}
+
+void TVerktoypanel::VisPlanvelger()
+{
+    if (visPlan_)
+        return;
+    visPlan_ = true;
+    OrdneBaandrad();
+    emit NyeKnapper(); // Tab reaches it now
 }
 
 void TVerktoypanel::Vis(TEndring hva)

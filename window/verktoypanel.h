@@ -30,6 +30,8 @@ public:
     // The plan's selector, which stays hidden until the user asks for another plan than the
     // default (or has plans of his own): shows it and opens its list.
     void VelgPlan();
+    // The same selector shown, without its list: the files lie in another plan.
+    void VisPlanvelger();
 
 signals:
     // The Tab order changed: the band buttons were made anew.

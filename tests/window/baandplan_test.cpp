@@ -250,3 +250,85 @@ TEST(Baandplanvindu, FilerSomLesesInnMensPlanenByttesFaarDenNyePlanen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Baandplanvindu, FilerIEnAnnenPlanSierHvilkenOgViserVelgeren)
+{
+    // A ham with a 2 m yagi under the default plan: an empty plot and no band of his. The status
+    // line names the plan his files lie in and the key, and the chooser is there to pick it.
+    TTestvindu t;
+    const QString to = t.Antenne("yagi_2m.s1p", 300, 140.0, 150.0);
+    const QString sytti = t.Antenne("yagi_70cm.s1p", 300, 420.0, 450.0);
+    TMainForm& f = t.Start({to, sytti});
+    const QString tips = QStringLiteral("Filene ligger i VHF/UHF – Ctrl+B velger båndplan");
+    EXPECT_EQ(f.Statustekst(), tips);
+    EXPECT_FALSE(Planvelger(f)->isHidden());
+    EXPECT_TRUE(f.Tabrekkefolge().contains(Planvelger(f))) << "Tab reaches it";
+    SjekkBaandraden(f);
+
+    // Chosen: the hint has done its work and goes; the chooser stays.
+    f.Tilstand.VelgBaandplan(InnebygdPlan("VHF/UHF"));
+    EXPECT_EQ(f.Statustekst(), QString());
+    EXPECT_FALSE(Planvelger(f)->isHidden());
+    // Back under HF with an HF file among them: something to see, no hint.
+    f.Tilstand.VelgBaandplan(HFPlan());
+    EXPECT_EQ(f.Statustekst(), tips);
+    f.LesFiler({QFile::encodeName(t.Antenne("dipol.s1p")).toStdString()}, {});
+    ASSERT_TRUE(VentPaaLasting(f));
+    EXPECT_EQ(f.Statustekst(), QString());
+    // A message of another kind is left alone when the hint goes, and the hint does not take its
+    // place (a message of the settings at the start, say).
+    f.Tilstand.Fjern(2);
+    EXPECT_EQ(f.Statustekst(), tips);
+    f.SettStatustekst("noe annet");
+    f.Tilstand.VelgBaandplan(InnebygdPlan("Alle"));
+    EXPECT_EQ(f.Statustekst(), QStringLiteral("noe annet"));
+    f.Tilstand.VelgBaandplan(HFPlan());
+    EXPECT_EQ(f.Statustekst(), QStringLiteral("noe annet"));
+
+    // HF files under VHF/UHF are sent the other way.
+    TTestvindu hf;
+    TMainForm& g = hf.Start({hf.Antenne("a.s1p")});
+    EXPECT_TRUE(Planvelger(g)->isHidden()) << "files of the plan in force: no chooser";
+    EXPECT_NE(g.Statustekst(), tips);
+    g.Tilstand.VelgBaandplan(InnebygdPlan("VHF/UHF"));
+    EXPECT_EQ(g.Statustekst(), QStringLiteral("Filene ligger i HF – Ctrl+B velger båndplan"));
+}
+
+TEST(Baandplanvindu, HvilkenPlanFileneLiggerI)
+{
+    // Which plan is named, by the files' ranges against the bands' dip-search windows (6 % beyond
+    // each edge): none when a file reaches a band of the plan in force, or none reaches any.
+    MidlertidigMappe mappe;
+    const auto fil = [&](double fra, double til) {
+        TFilListe filer;
+        auto f = std::make_unique<TS1P>();
+        f->Punkter = {{fra, 50, 0, 1}, {til, 50, 0, 1}};
+        filer.push_back(std::move(f));
+        return filer;
+    };
+    struct Tilfelle {
+        double fra, til;
+        const char* plan;
+        const char* vent; // "" for none
+    };
+    for (const Tilfelle& t : {
+             Tilfelle{140, 150, "HF", "VHF/UHF"},
+             Tilfelle{430, 440, "HF med 160 m", "VHF/UHF"},
+             Tilfelle{1.8, 2.0, "HF", "HF med 160 m"},   // 160 m is no HF band, but of the next plan
+             Tilfelle{30.5, 31.5, "HF", "HF"},           // within 10 m's window (to 31,482): no hint
+             Tilfelle{31.6, 35.0, "HF", ""},             // no band of any plan
+             Tilfelle{7.0, 7.2, "VHF/UHF", "HF"},
+             Tilfelle{1.0, 500.0, "VHF/UHF", "VHF/UHF"}, // reaches bands of its own
+             Tilfelle{140, 150, "Alle", "Alle"},
+         }) {
+        const TPlan p = PlanForFilene(fil(t.fra, t.til), *InnebygdPlan(t.plan));
+        const std::string vent = t.vent == std::string(t.plan) ? "" : t.vent;
+        EXPECT_EQ(p ? p->Navn : "", vent) << t.fra << "–" << t.til << " under " << t.plan;
+    }
+    EXPECT_EQ(PlanForFilene({}, *HFPlan()), nullptr);
+    EXPECT_EQ(Plantips(*InnebygdPlan("VHF/UHF")), "Filene ligger i VHF/UHF – Ctrl+B velger båndplan");
+}
+
+} // namespace
