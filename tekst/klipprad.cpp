@@ -27,7 +27,7 @@ std::string XTekst(const TKlipprad& r)
 {
     if (!r.XVedMaal)
         return "–";
-    std::string t = MedFortegn(FormaterTall(std::abs(*r.XVedMaal), "0"), *r.XVedMaal) + " Ω";
+    std::string t = MedFortegnUtenomNull(FormaterTall(std::abs(*r.XVedMaal), "0"), *r.XVedMaal) + " Ω";
     if (!r.GirKlipp())
         return t; // what it says of the length holds for a target the advice doubts
     switch (r.XSier) {
@@ -129,7 +129,7 @@ std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f)
         t[7] = XTekst(r);
     }
     if (r.GirKlipp()) {
-        t[3] = MedFortegn(FormaterTall(std::abs(r.Endring) * 100.0, "0.00"), r.Endring) + " %";
+        t[3] = MedFortegnUtenomNull(FormaterTall(std::abs(r.Endring) * 100.0, "0.00"), r.Endring) + " %";
         if (r.LengdeM) {
             t[4] = Meter(r.NyLengdeM);
             t[5] = Lengdeendring(r.EndringCm);

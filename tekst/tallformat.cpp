@@ -127,10 +127,14 @@ std::string FormaterSWR(double verdi)
 
 std::string MedFortegn(const std::string& tekst, double verdi)
 {
-    // A difference shown as nothing but zeros is none, whichever side of zero it was on.
+    return (verdi < 0 ? "\u2212" : "+") + tekst;
+}
+
+std::string MedFortegnUtenomNull(const std::string& tekst, double verdi)
+{
     if (!tekst.empty() && tekst.find_first_not_of("0,.") == std::string::npos)
         return tekst;
-    return (verdi < 0 ? "\u2212" : "+") + tekst;
+    return MedFortegn(tekst, verdi);
 }
 
 std::string KHzForskjell(double mhz) { return MedFortegn(FormaterTall(std::abs(mhz) * 1000, "0"), mhz); }

@@ -22,11 +22,13 @@ std::string FormaterMHz(double verdi);
 // SWR: two decimals below 100, none up to 1e8, "∞" from there.
 std::string FormaterSWR(double verdi);
 
-// "−" (U+2212) before the text for a negative value, "+" for a positive one; none before a text of
-// zeros ("0", "0,00"): a value that rounds to zero where it is shown has no side.
+// "−" (U+2212) before the text for a negative value, "+" otherwise (zero included).
 std::string MedFortegn(const std::string& tekst, double verdi);
+// The same, but a text of zeros ("0", "0,00") gets no sign: where a value that rounds to zero has
+// no side worth telling (the trim advice's reactance at the target and change of length).
+std::string MedFortegnUtenomNull(const std::string& tekst, double verdi);
 
-// A signed frequency difference given in MHz, shown in whole kHz: "+20", "−3", "0".
+// A signed frequency difference given in MHz, shown in whole kHz: "+20", "−0".
 std::string KHzForskjell(double mhz);
 // A signed SWR difference with two decimals: "−0,13".
 std::string SWRForskjell(double swr);

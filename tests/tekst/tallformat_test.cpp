@@ -42,28 +42,30 @@ TEST(Tallformat, SWROgFortegn)
     EXPECT_EQ(MedFortegn("10", -10.0), "\u221210");
 }
 
-TEST(Tallformat, IngenFortegnPaaNull)
+TEST(Tallformat, FortegnPaaNullISammenligningeneMenIkkeIKlippraadet)
 {
-    // A value that rounds to zero where it is shown gets no sign, from either side ("B − A: SWR
-    // −0,00" and "X ved målet −0 Ω" read as if there were a difference); the least step that shows
-    // keeps its sign.
+    // The comparisons keep a zero's side: "+0" for none, "−0" for a difference below zero that
+    // rounds to nothing (B's dip a hair below A's).
     struct Tilfelle {
         std::string vist;
         std::string vent;
     };
     for (const Tilfelle& t : {
-             Tilfelle{KHzForskjell(0.0), "0"},
-             Tilfelle{KHzForskjell(-0.0001), "0"},
-             Tilfelle{KHzForskjell(0.0004), "0"},
+             Tilfelle{MedFortegn("0", 0.0), "+0"},
+             Tilfelle{MedFortegn("0", -0.0), "+0"}, // negative zero is not below zero
+             Tilfelle{KHzForskjell(0.0), "+0"},
+             Tilfelle{KHzForskjell(-0.0001), "\u22120"},
              Tilfelle{KHzForskjell(-0.0006), "\u22121"},
-             Tilfelle{SWRForskjell(-0.004), "0,00"},
-             Tilfelle{SWRForskjell(0.004), "0,00"},
-             Tilfelle{SWRForskjell(-0.0), "0,00"},
-             Tilfelle{SWRForskjell(-0.006), "\u22120,01"},
-             Tilfelle{SWRForskjell(1.234, 1.236), "0,00"},
+             Tilfelle{SWRForskjell(0.004), "+0,00"},
+             Tilfelle{SWRForskjell(-0.004), "\u22120,00"},
              Tilfelle{SWRForskjell(1.25, 1.5), "\u22120,25"},
-             Tilfelle{MedFortegn("0", -0.4), "0"},
-             Tilfelle{MedFortegn("0,000", 0.0001), "0,000"},
+             // In the trim advice a value that rounds to zero where it is shown has no side worth
+             // telling ("X ved målet −0 Ω" read as if there were a reactance); the least step that
+             // shows keeps its sign.
+             Tilfelle{MedFortegnUtenomNull("0", -0.4), "0"},
+             Tilfelle{MedFortegnUtenomNull("0,00", 0.0001), "0,00"},
+             Tilfelle{MedFortegnUtenomNull("1", -0.6), "\u22121"},
+             Tilfelle{MedFortegnUtenomNull("0,01", 0.006), "+0,01"},
          })
         EXPECT_EQ(t.vist, t.vent);
 }

@@ -55,9 +55,9 @@ TEST(Tabelltekster, DippBaandOgForskjell)
         const char* vent;
     };
     for (const auto& t : {Tilfelle{7.05, 1.23, 7.07, 1.10, "+20 / −0,13"},
-                          Tilfelle{7.05, 1.23, 7.05, 1.23, "0 / 0,00"},
-                          Tilfelle{7.05, 1.23, 7.0499, 1.23, "0 / 0,00"},
-                          Tilfelle{7.05, 1.5, 6.95, 1.504, "−100 / 0,00"}}) {
+                          Tilfelle{7.05, 1.23, 7.05, 1.23, "+0 / +0,00"},
+                          Tilfelle{7.05, 1.23, 7.0499, 1.23, "−0 / +0,00"},
+                          Tilfelle{7.05, 1.5, 6.95, 1.504, "−100 / +0,00"}}) {
         const auto a = DippVed(t.fa, t.sa);
         const auto b = DippVed(t.fb, t.sb);
         EXPECT_EQ(DippForskjell(Forskjell(*a, *b, *HFPlan(), 2)), t.vent) << t.fb;
@@ -257,7 +257,7 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
     fet.setBold(true);
     EXPECT_GE(Tabell(*f)->Kolonnebredde(0),
               QFontMetrics(fet).horizontalAdvance(Tabell(*f)->Celle(0, 9)) + 6) << "shown whole";
-    EXPECT_EQ(Tabell(*f)->Celle(3, 9), QStringLiteral("0")); // two copies of one antenna
+    EXPECT_EQ(Tabell(*f)->Celle(3, 9), QStringLiteral("+0")); // two copies of one antenna
 
     // This antenna's 80 m dip lies outside the band, with no width under SWR 2 (see the test
     // below for one that has a width).
