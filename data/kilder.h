@@ -12,6 +12,9 @@
 
 enum class TKildeart { S1P, NPort, Touchstone2, Tabell };
 
+// What a Touchstone file saved in UTF-16 is told (a table in UTF-16 is read).
+inline constexpr const char* Utf16Melding = "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)";
+
 // What a file is by its name: .sNp (N from 2 to 4), .ts, .csv or .txt; anything else, and .s1p,
 // a one-port file.
 TKildeart Kildeart(std::string_view sti, int& porter);

@@ -312,7 +312,10 @@ public:
     // of no further use.
     bool LesS1P(const std::string& filnavn, std::string& melding,
                 TLesestyring* styring = nullptr);
-    bool LesLinjer(const std::vector<std::string>& linjer, std::string& melding);
+    // The lines of a file already read; a message about a data line names it by its number in
+    // linjenr (the line's place among them, from 1, without).
+    bool LesLinjer(const std::vector<std::string>& linjer, std::string& melding,
+                   const std::vector<std::size_t>* linjenr = nullptr);
     // Makes the analysis anew from the current points.
     void Analyser();
     // Analyses the bands of another plan (the blocks stay as they are).

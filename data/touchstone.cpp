@@ -9,6 +9,7 @@
 #include "data/kilder.h"
 #include "data/sti.h"
 #include "data/tall.h"
+#include "data/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +24,7 @@
 #include <thread>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -33,6 +35,8 @@
 namespace {
 
 constexpr std::string_view IngenPunkter = "Fant ingen målepunkter i filen";
+// Fewer points than this make no curve to find a dip in.
+constexpr std::size_t MinstePunkter = 3;
 
 bool ErSkilletegn(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -131,8 +135,11 @@ public:
             return true;
         if (linje.front() == '#')
             return Opsjonslinje(linje);
-        if (!Datalinje(linje))
-            ++fil_.Leseinfo.Forkastet;
+        switch (Datalinje(linje)) {
+        case TData::Punkt: return true;
+        case TData::Ingen: ++fil_.Leseinfo.Forkastet; return true;
+        case TData::Avvist: return false;
+        }
         return true;
     }
 
@@ -144,8 +151,10 @@ public:
         fil_.Leseinfo.Referanse = fil_.Referanse;
         if (!melding.empty())
             return false;
-        if (fil_.Punkter.size() < 3) {
-            melding = IngenPunkter;
+        if (const std::size_t n = fil_.Punkter.size(); n < MinstePunkter) {
+            melding = n == 0 ? std::string(IngenPunkter)
+                             : "Fant bare " + std::to_string(n) + (n == 1 ? " målepunkt" : " målepunkter") +
+                                   " i filen; det trengs minst " + std::to_string(MinstePunkter);
             return false;
         }
         SorterOgKutt();
@@ -153,6 +162,8 @@ public:
     }
 
     std::string Melding;
+    // Melding is about the data line the read stopped at (the caller says which line it is).
+    bool IDatalinje = false;
 
 private:
     bool Opsjonslinje(std::string_view linje)
@@ -237,11 +248,14 @@ private:
     bool RaskDatalinje(std::string_view linje)
     {
         double v[3];
-        return LesTreTall(linje, v) == TTreTall::Lest && LeggTilPunkt(v);
+        return LesTreTall(linje, v) == TTreTall::Lest && LeggTilPunkt(v) == TData::Punkt;
     }
 
+    // What a line of numbers gave: a point, nothing (it is no data line), or a refusal of the file.
+    enum class TData { Punkt, Ingen, Avvist };
+
     // Data lines are the bulk of a file; only a quoted word takes the word splitter's way.
-    bool Datalinje(std::string_view linje)
+    TData Datalinje(std::string_view linje)
     {
         double v[3];
         switch (LesTreTall(linje, v)) {
@@ -249,58 +263,86 @@ private:
         case TTreTall::Anforsel: return DatalinjeMedAnforsel(linje);
         case TTreTall::Ikke: break;
         }
-        return false;
+        return TData::Ingen;
     }
 
-    bool DatalinjeMedAnforsel(std::string_view linje)
+    TData DatalinjeMedAnforsel(std::string_view linje)
     {
         Ordleser ordene(linje);
         Ord ord;
         double v[3];
         for (double& tall : v)
             if (!ordene.Neste(ord) || !OrdErTall(ord, tall))
-                return false;
+                return TData::Ingen;
         return LeggTilPunkt(v);
     }
 
-    bool LeggTilPunkt(const double (&v)[3])
+    TData LeggTilPunkt(const double (&v)[3])
     {
         TPunkt p;
-        if (!LagPunkt(v[0], v[1], v[2], p))
-            return false;
+        if (const char* feil = LagPunkt(v[0], v[1], v[2], p)) {
+            // Three numbers are a measured point: one that no number can hold stops the read
+            // rather than go missing.
+            Melding = feil;
+            IDatalinje = true;
+            return TData::Avvist;
+        }
         if (skriv_)
             skriv_[antall_] = p;
         else
             fil_.Punkter.push_back(p);
         ++antall_;
-        return true;
+        return TData::Punkt;
     }
 
-    // False for a line whose reflection coefficient or results are not finite: every stored point
-    // is finite, which sorting and everything after it rely on.
-    bool LagPunkt(double f, double a, double b, TPunkt& p) const
+    // Why a line of three numbers makes no point, or nullptr when it makes one. Every stored point
+    // is finite, which sorting and everything after it rely on. A reflection of any size is a
+    // point: from |Γ| 1 on it is total reflection (SWR ∞), as the measurement says nothing more.
+    const char* LagPunkt(double f, double a, double b, TPunkt& p) const
     {
         double re = a;
         double im = b;
+        bool uendelig = false; // |Γ| beyond any number: Z is then −Z0 whatever its angle
         if (format_ != Format::RI) {
             const double mag = format_ == Format::DB ? std::pow(10.0, a / 20.0) : a;
-            const double vinkel = b * std::numbers::pi / 180.0;
-            re = mag * std::cos(vinkel);
-            im = mag * std::sin(vinkel);
+            double vinkel = b * std::numbers::pi / 180.0;
+            if (!std::isfinite(vinkel))
+                vinkel = std::fmod(b, 360.0) * std::numbers::pi / 180.0; // exact, whatever its size
+            uendelig = !std::isfinite(mag);
+            re = uendelig ? 0.0 : mag * std::cos(vinkel);
+            im = uendelig ? 0.0 : mag * std::sin(vinkel);
         }
-        if (!std::isfinite(re) || !std::isfinite(im))
-            return false;
         p.FrekvMHz = faktor_ * f;
+        if (!std::isfinite(p.FrekvMHz))
+            return "frekvensen er for stor til å regnes om til MHz";
         const double d = (1.0 - re) * (1.0 - re) + im * im;
-        if (d < 1e-18) {
+        if (uendelig) {
+            p.R = -fil_.Referanse;
+            p.X = 0.0;
+        } else if (d < 1e-18) {
             p.R = TotalRefleksjon;
             p.X = 0.0;
         } else {
             p.R = fil_.Referanse * ((1.0 - re) * (1.0 + re) - im * im) / d;
             p.X = fil_.Referanse * 2.0 * im / d;
+            if (!std::isfinite(p.R) || !std::isfinite(p.X))
+                StorRefleksjon(re, im, p);
         }
-        p.SWR = SWRFraGamma(std::sqrt(re * re + im * im));
-        return std::isfinite(p.FrekvMHz) && std::isfinite(p.R) && std::isfinite(p.X);
+        p.SWR = uendelig ? TotalRefleksjon : SWRFraGamma(std::sqrt(re * re + im * im));
+        if (!std::isfinite(p.R) || !std::isfinite(p.X))
+            return "impedansen er for stor for et tall (er referansen på opsjonslinjen rimelig?)";
+        return nullptr;
+    }
+
+    // Z = Z0 (1 + Γ) / (1 − Γ) for a Γ whose square leaves the doubles: both parts divided by
+    // the larger of 1 − Γ's first, so nothing in between overflows.
+    void StorRefleksjon(double re, double im, TPunkt& p) const
+    {
+        const double s = std::max(std::abs(1.0 - re), std::abs(im));
+        const double ar = (1.0 + re) / s, ai = im / s, br = (1.0 - re) / s, bi = -im / s;
+        const double q = br * br + bi * bi;
+        p.R = fil_.Referanse * ((ar * br + ai * bi) / q);
+        p.X = fil_.Referanse * ((ai * br - ar * bi) / q);
     }
 
     void SorterOgKutt()
@@ -483,6 +525,8 @@ public:
     }
     std::size_t Plass() const { return lest_; }
     std::size_t Storrelse() const { return storrelse_; }
+    // Reads after the walk (to count lines for a message) are no progress of the read.
+    void UtenStyring() { styring_ = nullptr; }
 
 private:
     TLesestyring* styring_;
@@ -597,19 +641,8 @@ bool GaaGjennomLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, Li
     return true;
 }
 
-// By its byte-order mark, or without one by its first line: text in UTF-16 has a zero byte in
-// every other place (the high byte of each ASCII character), and none in the places between.
-bool ErUTF16(std::string_view start)
-{
-    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
-        return true;
-    std::size_t nuller[2] = {0, 0};
-    for (std::size_t i = 0; i < start.size(); ++i)
-        nuller[i % 2] += start[i] == '\0';
-    const std::size_t par = start.size() / 2;
-    return par >= 2 && ((nuller[1] >= par * 4 / 5 && nuller[0] == 0) ||
-                        (nuller[0] >= par * 4 / 5 && nuller[1] == 0));
-}
+// By its first line.
+bool ErUTF16(std::string_view start) { return Utf16Art(start) != TUtf16::Nei; }
 
 // A large point array is filled once from start to end; huge pages spare it most of the page
 // faults that 4 KiB pages would take. Only whole 2 MiB stretches inside it can have them.
@@ -651,6 +684,48 @@ std::uint64_t Delingspunkt(Fil& fil, std::size_t storrelse, Blokkbuffer& buf)
     return midt + static_cast<std::size_t>(lf - buf.Data()) + 1;
 }
 
+// Where the line a reader stopped at begins in the file, found while the walk hands out lines.
+struct TStopp {
+    std::uint64_t Grunn = 0; // where in the file the buffer begins (see GaaGjennomLinjer)
+    std::optional<std::uint64_t> Sted;
+};
+
+// Hands each line to the reader, noting where the one it stops at begins.
+template <class Leser>
+auto Linjegiver(Leser& leser, Blokkbuffer& buf, TStopp& stopp)
+{
+    return [&leser, &buf, &stopp](std::string_view l) {
+        if (leser.Linje(l))
+            return true;
+        stopp.Sted = stopp.Grunn + static_cast<std::uint64_t>(l.data() - buf.Data());
+        return false;
+    };
+}
+
+// The number of the line that begins at byte sted, counted as the walk counts lines: CR LF, LF
+// and CR each end one. Only a message needs it, so the file is read again up to there.
+std::uint64_t Linjenummer(Fil& fil, Blokkbuffer& buf, std::uint64_t sted)
+{
+    fil.UtenStyring();
+    if (!fil.Fra(0, sted))
+        return 0;
+    std::uint64_t nr = 1;
+    bool cr = false;
+    for (long n; (n = fil.Les(buf.Data(), buf.Kapasitet())) > 0;)
+        for (const char c : std::string_view(buf.Data(), static_cast<std::size_t>(n))) {
+            nr += c == '\r' || (c == '\n' && !cr);
+            cr = c == '\r';
+        }
+    return nr;
+}
+
+// A refusal of a data line, named by its line.
+std::string Datalinjefeil(Fil& fil, Blokkbuffer& buf, std::uint64_t sted, const std::string& grunn)
+{
+    const std::uint64_t nr = Linjenummer(fil, buf, sted);
+    return nr == 0 ? grunn : "linje " + std::to_string(nr) + ": " + grunn;
+}
+
 // The second half, on a thread of its own: it counts its lines while the first half is counted,
 // and, told where in the array its points go, reads them there; or it is told not to, and the
 // file is read in one go after all.
@@ -665,6 +740,7 @@ struct TAndreHalvdel {
     TS1P Fil;
     std::size_t Antall = 0;
     std::string Melding;
+    std::string Datafeil; // the reader's refusal of a data line, already named by its line
     bool Krympet = false;
     std::exception_ptr Feil;
 };
@@ -696,12 +772,14 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
         Touchstoneleser leser(h.Fil, *skriv);
         for (const std::string& o : opsjoner.get())
             leser.Linje(o);
-        const auto linje = [&](std::string_view l) { return leser.Linje(l); };
+        TStopp stopp;
         const auto lang = [&] { leser.LangLinje(); };
         h.Ok = fil.Fra(deling, storrelse) &&
-               GaaGjennomLinjer(fil, buf, filnavn, linje, lang, h.Melding, nullptr, false);
+               GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, h.Melding, &stopp.Grunn, false);
         h.Krympet = fil.Krympet();
         h.Antall = leser.Antall();
+        if (h.Ok && stopp.Sted && leser.IDatalinje)
+            h.Datafeil = Datalinjefeil(fil, buf, *stopp.Sted, leser.Melding);
     } catch (...) {
         h.Feil = std::current_exception();
         h.Ok = false;
@@ -717,15 +795,15 @@ bool LesIEttStrekk(TS1P& s1p, Fil& fil, Blokkbuffer& buf, const std::string& fil
     Touchstoneleser leser(s1p);
     s1p.Punkter.reserve(kandidater);
     BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
-    const auto linje = [&](std::string_view l) { return leser.Linje(l); };
+    TStopp stopp;
     const auto lang = [&] { leser.LangLinje(); };
-    if (!GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding))
+    if (!GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, melding, &stopp.Grunn))
         return false;
     if (fil.Krympet()) {
         melding = "Filen ble endret mens den ble lest";
         return false;
     }
-    melding = leser.Melding;
+    melding = stopp.Sted && leser.IDatalinje ? Datalinjefeil(fil, buf, *stopp.Sted, leser.Melding) : leser.Melding;
     return leser.Avslutt(melding);
 }
 
@@ -816,7 +894,7 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, melding))
         return false;
     if (utf16) {
-        melding = "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)";
+        melding = Utf16Melding;
         return false;
     }
     if (deling == 0)
@@ -842,18 +920,21 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     forsteLeser.SkrivTil(punkter);
     andre.Skriv.set_value(punkter + kandidaterFoer);
     skrivSendt = true;
-    const auto linje = [&](std::string_view l) { return forsteLeser.Linje(l); };
+    TStopp stopp;
     const auto lang = [&] { forsteLeser.LangLinje(); };
-    const bool ok = fil.Fra(0, deling) && GaaGjennomLinjer(fil, buf, filnavn, linje, lang, melding);
+    const bool ok = fil.Fra(0, deling) &&
+                    GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(forsteLeser, buf, stopp), lang, melding, &stopp.Grunn);
     stoppAndre();
     if (andre.Feil)
         std::rethrow_exception(andre.Feil);
     if (!ok)
         return false;
     if (!forsteLeser.Melding.empty()) {
-        // The read stopped in the first half (an option line it cannot take): so it does in one go.
+        // The read stopped in the first half (an option line it cannot take, a point no number
+        // holds): so it does in one go.
         s1p.Punkter.resize(forsteLeser.Antall());
-        melding = forsteLeser.Melding;
+        melding = stopp.Sted && forsteLeser.IDatalinje ? Datalinjefeil(fil, buf, *stopp.Sted, forsteLeser.Melding)
+                                                       : forsteLeser.Melding;
         return forsteLeser.Avslutt(melding);
     }
     if (!andre.Ok) {
@@ -863,6 +944,11 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     if (fil.Krympet() || andre.Krympet) {
         melding = "Filen ble endret mens den ble lest";
         return false;
+    }
+    if (!andre.Datafeil.empty()) {
+        s1p.Punkter.resize(forsteLeser.Antall());
+        melding = andre.Datafeil;
+        return forsteLeser.Avslutt(melding);
     }
     const std::size_t n1 = forsteLeser.Antall();
     if (andre.Antall > 0) // an empty array may have no place at all
@@ -998,14 +1084,19 @@ bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring
     return LesS1PIBlokker(*this, filnavn, StandardBlokk, melding, styring);
 }
 
-bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& melding)
+bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& melding,
+                     const std::vector<std::size_t>* linjenr)
 {
     melding.clear();
     Touchstoneleser leser(*this);
     Punkter.reserve(linjer.size());
-    for (const std::string& l : linjer)
-        if (!leser.Linje(l))
+    for (std::size_t i = 0; i < linjer.size(); ++i)
+        if (!leser.Linje(linjer[i])) {
+            if (leser.IDatalinje)
+                leser.Melding = "linje " + std::to_string(linjenr && i < linjenr->size() ? (*linjenr)[i] : i + 1) +
+                                ": " + leser.Melding;
             break;
+        }
     melding = leser.Melding;
     if (!leser.Avslutt(melding))
         return false;

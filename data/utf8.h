@@ -41,3 +41,27 @@ inline bool ErSkrivbarUtf8(std::string_view s)
     }
     return true;
 }
+
+enum class TUtf16 { Nei, LE, BE };
+
+// Text in UTF-16 by its byte-order mark, or without one by its start (a line or so of it): text in
+// UTF-16 has a zero byte in every other place (the high byte of each ASCII character), and none
+// in the places between.
+inline TUtf16 Utf16Art(std::string_view start)
+{
+    if (start.starts_with("\xFF\xFE"))
+        return TUtf16::LE;
+    if (start.starts_with("\xFE\xFF"))
+        return TUtf16::BE;
+    std::size_t nuller[2] = {0, 0};
+    for (std::size_t i = 0; i < start.size(); ++i)
+        nuller[i % 2] += start[i] == '\0';
+    const std::size_t par = start.size() / 2;
+    if (par < 2)
+        return TUtf16::Nei;
+    if (nuller[1] >= par * 4 / 5 && nuller[0] == 0)
+        return TUtf16::LE;
+    if (nuller[0] >= par * 4 / 5 && nuller[1] == 0)
+        return TUtf16::BE;
+    return TUtf16::Nei;
+}

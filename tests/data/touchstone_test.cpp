@@ -268,6 +268,17 @@ TEST(Datalinjer, ImpedansOgSWRFraHvertFormat)
         {"# MHz S DB R 50", "-20 0", 50.0 * 1.1 / 0.9, 0.0, 11.0 / 9.0},
         {"# MHz S RI R 50", "0.999999999999 0", 1e9, 0.0, 1e9},
         {"# MHz S RI R 50", "1.2 0", -550.0, 0.0, 1e9},
+        // |Γ| too large to square: Z = Z0 (1 + Γ) / (1 − Γ) is −Z0 to the last digit.
+        {"# MHz S RI R 50", "1e308 0", -50.0, 0.0, 1e9},
+        {"# MHz S RI R 75", "-1e308 1e308", -75.0, 0.0, 1e9},
+        {"# MHz S MA R 50", "1e308 180", -50.0, 0.0, 1e9},
+        // 3000 dB is |Γ| 1e150 (its square still a double); 1e300 dB no magnitude at all, the limit.
+        {"# MHz S DB R 50", "3000 45", -50.0, 0.0, 1e9},
+        {"# MHz S DB R 50", "1e300 30", -50.0, 0.0, 1e9},
+        // An angle whose radians leave the doubles: 1e308° is 296° on the circle (Python's
+        // math.fmod(1e308, 360)), so Γ = 0.5∠296°: Z = Z0 (1 − |Γ|² + 2j Im Γ) / |1 − Γ|².
+        {"# MHz S MA R 50", "0.5 1e308", 50.0 * 0.75 / (1.25 - std::cos(296.0 * M_PI / 180.0)),
+         50.0 * std::sin(296.0 * M_PI / 180.0) / (1.25 - std::cos(296.0 * M_PI / 180.0)), 3.0},
     };
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(std::string(t.hode) + " / " + t.data);
@@ -296,13 +307,17 @@ TEST(Datalinjer, SorteresStabiltUtenAaMisteNoe)
 
 TEST(Lesing, ForFaaPunkterGirMelding)
 {
+    const char* const meldinger[] = {"Fant ingen målepunkter i filen",
+                                     "Fant bare 1 målepunkt i filen; det trengs minst 3",
+                                     "Fant bare 2 målepunkter i filen; det trengs minst 3"};
     for (const int antall : {0, 1, 2}) {
         std::vector<std::string> linjer{"# MHz S RI"};
         for (int i = 0; i < antall; ++i)
             linjer.push_back(std::to_string(i + 1) + " 0 0");
+        linjer.push_back("tull");
         const Lest l = LesLinjene(linjer);
         EXPECT_FALSE(l.Ok) << antall;
-        EXPECT_EQ(l.Melding, "Fant ingen målepunkter i filen") << antall;
+        EXPECT_EQ(l.Melding, meldinger[antall]) << antall;
     }
     const Lest tre = MedTrePunkter("# MHz S RI");
     EXPECT_TRUE(tre.Ok);
@@ -589,7 +604,7 @@ TEST(Fil, EkteMaalefiler)
         {"scikit-rf__scikit-rf__HFSS_2019R2_test_multiport.s1p", 5, 900.0, 1100.0, ""},
         {"scikit-rf__scikit-rf__P1-MSL_Open_50.s1p", 10000, 1.0, 10000.0, ""},
         {"scikit-rf__scikit-rf__metas_tdr_short_10ps_dc_40g.s1p", 5, 0.0, 40000.0, ""},
-        {"scikit-rf__scikit-rf__ts_ex_8.s1p", 0, 0, 0, "Fant ingen målepunkter i filen"},
+        {"scikit-rf__scikit-rf__ts_ex_8.s1p", 0, 0, 0, "Fant bare 1 målepunkt i filen; det trengs minst 3"},
         {"scikit-rf__scikit-rf__ts_ex_9.s1p", 0, 0, 0, "Bare S-parametre støttes (filen har Z)"},
     };
     std::size_t antallFiler = 0;

@@ -107,20 +107,61 @@ TEST(VondInput, TiMillionerSmaaLinjer)
     EXPECT_EQ(r.Fil.AntallPunkter(), 1'000'000);
 }
 
-TEST(VondInput, AbsurdeTallHoppesOverEllerGirGyldigePunkter)
+// Three numbers are a measured point, however absurd: a reflection of any size is one (from |Γ| 1
+// on total reflection, SWR ∞; as |Γ| grows without end Z = Z0 (1 + Γ) / (1 − Γ) goes to −Z0), and
+// a line no number can hold stops the read with its line, never goes missing.
+TEST(VondInput, AbsurdeTallGirPunkterEllerNevnerLinjen)
 {
     const Resultat db = LesInnhold("# MHz S DB\n1 5000 0\n2 -5000 0\n3 3000 45\n4 0 0\n5 1e300 1e300\n"
-                                   "6 -20 1e300\n1e305 -20 0\n# GHz\n1e307 -20 0\n7 -20 0\n");
+                                   "6 -20 1e300\n1e305 -20 0\n7 -20 0\n");
     ASSERT_TRUE(db.Ok) << db.Melding;
     SjekkGyldig(db.Fil);
-    // 5000 dB (impedance overflows), 1e300 dB (magnitude infinite) and the frequency that
-    // overflows in GHz are passed over.
-    EXPECT_EQ(db.Fil.Leseinfo.Forkastet, 3);
+    EXPECT_EQ(db.Fil.Leseinfo.Forkastet, 0);
+    ASSERT_EQ(db.Fil.AntallPunkter(), 8);
+    // 5000, 3000 and 1e300 dB: −50 Ω; −5000 dB: no reflection; 0 dB at 0°: an open circuit.
+    const double r[] = {-50.0, 50.0, -50.0, TotalRefleksjon, -50.0};
+    const double swr[] = {TotalRefleksjon, 1.0, TotalRefleksjon, TotalRefleksjon, TotalRefleksjon,
+                          11.0 / 9.0, 11.0 / 9.0, 11.0 / 9.0};
+    for (int i = 0; i < 8; ++i) {
+        if (i < 5) {
+            EXPECT_NEAR(db.Fil.Punkter[i].R, r[i], 1e-9) << db.Fil.Punkter[i];
+        }
+        EXPECT_NEAR(db.Fil.Punkter[i].SWR, swr[i], 1e-12) << db.Fil.Punkter[i];
+    }
+    EXPECT_EQ(db.Fil.Punkter.back().FrekvMHz, 1e305);
 
     const Resultat ri = LesInnhold("# MHz S RI\n1 1e200 1e200\n2 1e-300 0\n3 -1e308 1e308\n"
-                                   "4 0 0\n5 0.5 0\n");
+                                   "4 0 0\n5 0.5 0\n6 1e308 0\n");
     ASSERT_TRUE(ri.Ok) << ri.Melding;
     SjekkGyldig(ri.Fil);
+    EXPECT_EQ(ri.Fil.Leseinfo.Forkastet, 0);
+    ASSERT_EQ(ri.Fil.AntallPunkter(), 6);
+    for (const int i : {0, 2, 5}) {
+        EXPECT_EQ(ri.Fil.Punkter[i].R, -50.0) << ri.Fil.Punkter[i];
+        EXPECT_EQ(ri.Fil.Punkter[i].SWR, TotalRefleksjon) << ri.Fil.Punkter[i];
+    }
+
+    // A frequency beyond the doubles once in MHz, an impedance beyond them against an absurd
+    // reference; the lines counted as the reader counts them, with CR LF, CR and LF ends, in
+    // blocks of 7 bytes as well.
+    struct Tilfelle {
+        const char* Tekst;
+        const char* Melding;
+    };
+    for (const Tilfelle& t : {Tilfelle{"# GHz S DB\n1 -20 0\n2 -20 0\n1e307 -20 0\n3 -20 0\n",
+                                       "linje 4: frekvensen er for stor til å regnes om til MHz"},
+                              Tilfelle{"! a\r\n\r\n# MHz S RI R 1e308\r2 0 0\r\n3 0.5 0\n4 0 0\n5 0 0\n",
+                                       "linje 5: impedansen er for stor for et tall (er referansen på "
+                                       "opsjonslinjen rimelig?)"}}) {
+        const Resultat r = LesInnhold(t.Tekst);
+        EXPECT_FALSE(r.Ok) << t.Tekst;
+        EXPECT_EQ(r.Melding, t.Melding) << t.Tekst;
+        MidlertidigMappe mappe;
+        TS1P smaa;
+        std::string melding;
+        EXPECT_FALSE(LesS1PIBlokker(smaa, mappe.Skriv("smaa.s1p", t.Tekst), 7, melding)) << t.Tekst;
+        EXPECT_EQ(melding, t.Melding) << t.Tekst;
+    }
 }
 
 TEST(VondInput, FilSomVokserLesesSlikDenVarVedAapning)
@@ -327,6 +368,43 @@ TEST(DeltLesing, SammeSomIEttStrekk)
         if (okHel) {
             EXPECT_EQ(DippIBaand(delt, *HFPlan(), 2).FrekvMHz, DippIBaand(hel, *HFPlan(), 2).FrekvMHz) << t.navn;
         }
+    }
+}
+
+// A line no number can hold in either half of a big file read in two: the same message a read in
+// one go gives, naming its line, whichever half found it.
+TEST(DeltLesing, DatalinjeUtenPunktNevnesIHvilkenSomHelstHalvdel)
+{
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "one core: a file is read in one go";
+    MidlertidigMappe mappe;
+    for (const int inn : {90000, 300000}) {
+        std::string tekst = "# GHz S RI R 50\r\n";
+        std::size_t linjer = 1, innsatt = 0;
+        char linje[64];
+        for (int i = 0; i < 360000; ++i) {
+            if (i == inn) {
+                innsatt = tekst.size();
+                tekst += "1e307 0.1 0\n";
+                ++linjer;
+            }
+            std::snprintf(linje, sizeof linje, "%.6f %.9f %.9f%s", 1.0 + i * 1e-5, 0.5 * std::sin(i * 1e-3),
+                          0.4 * std::cos(i * 7e-4), i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n");
+            tekst += linje;
+            linjer += innsatt == 0;
+        }
+        const std::string fasit = "linje " + std::to_string(linjer) + ": frekvensen er for stor til å regnes om til MHz";
+        const std::string sti = mappe.Skriv("delt.s1p", tekst);
+        TS1P delt, hel;
+        std::string mDelt, mHel;
+        TLesestyring styring;
+        EXPECT_FALSE(LesS1PIBlokker(delt, sti, StandardBlokk, mDelt, &styring));
+        ASSERT_GT(styring.Delingspunkt, 0u);
+        EXPECT_EQ(innsatt > styring.Delingspunkt, inn == 300000) << "the line in the half it was meant for";
+        EXPECT_FALSE(LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false));
+        EXPECT_EQ(mDelt, fasit) << inn;
+        EXPECT_EQ(mHel, fasit) << inn;
+        EXPECT_LE(styring.Lest.load(), static_cast<std::int64_t>(2 * tekst.size())) << "counting is no progress";
     }
 }
 

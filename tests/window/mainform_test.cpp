@@ -254,14 +254,14 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
     ASSERT_EQ(t.Dialoger->Feil.size(), 1);
     EXPECT_EQ(t.Dialoger->Feil[0], QStringLiteral("Kunne ikke lese 2 av 3 filer:\n\n"
                                                   "scikit-rf__scikit-rf__ts_ex_9.s1p: Bare S-parametre støttes (filen har Z)\n"
-                                                  "scikit-rf__scikit-rf__ts_ex_8.s1p: Fant ingen målepunkter i filen"));
+                                                  "scikit-rf__scikit-rf__ts_ex_8.s1p: Fant bare 1 målepunkt i filen; det trengs minst 3"));
     // A single file's box is as it always was.
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
     LeggTilKnapp(f)->click();
     VentPaaLasting(f);
     ASSERT_EQ(t.Dialoger->Feil.size(), 2);
     EXPECT_EQ(t.Dialoger->Feil[1], QStringLiteral("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_8.s1p:\n"
-                                                  "Fant ingen målepunkter i filen"));
+                                                  "Fant bare 1 målepunkt i filen; det trengs minst 3"));
     EXPECT_EQ(t.Dialoger->Detaljer[1], QString());
     const std::string mappe = f.Tilstand.SisteMappe;
 
