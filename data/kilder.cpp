@@ -4,6 +4,7 @@
 #include "data/skrivfil.h"
 #include "data/ascii.h"
 #include "data/tall.h"
+#include "data/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -61,13 +62,14 @@ std::string Tall(double v)
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-// The one-port text made from another shape is read as a one-port file is; its messages would
-// name lines of a text the user never saw, so every check the user needs is made before.
+// The one-port text made from another shape is read as a one-port file is; a data line it
+// refuses is named by the line of the file it came from (linjenr), and every other check the
+// user needs is made before.
 bool SomEnport(TS1P& fil, const std::vector<std::string>& linjer, const std::string& kilde, std::string& melding,
-               bool utenImpedans = false)
+               bool utenImpedans = false, const std::vector<std::size_t>* linjenr = nullptr)
 {
     std::string filnavn = std::move(fil.Filnavn);
-    if (!fil.LesLinjer(linjer, melding))
+    if (!fil.LesLinjer(linjer, melding, linjenr))
         return false;
     fil.Filnavn = std::move(filnavn);
     fil.Leseinfo.Kilde = kilde;
@@ -81,15 +83,28 @@ bool SomEnport(TS1P& fil, const std::vector<std::string>& linjer, const std::str
     return true;
 }
 
+// A Touchstone file in UTF-16 is refused as the one-port reader refuses it.
+bool ErUtf16(std::string_view tekst, std::string& melding)
+{
+    if (Utf16Art(tekst.substr(0, std::min(tekst.find_first_of("\r\n"), std::size_t{256}))) == TUtf16::Nei)
+        return false;
+    melding = Utf16Melding;
+    return true;
+}
+
 // The data of a Touchstone file of n ports: the option line and comments as they stand, and for
 // each frequency its S11 with the frequency, in the words of the file. Version 1 puts a record's
 // matrix on one line for up to two ports and a row per line above; version 2 lets records run
 // over lines at will (fri).
 struct TNportleser {
-    TNportleser(int porter, bool fri) : Porter(porter), Fri(fri) {}
+    // enkel: where the single-ended port 1 stands among the matrix's ports (0 but in a mixed-mode
+    // file): S11 is the matrix's element (enkel, enkel).
+    TNportleser(int porter, bool fri, std::size_t enkel = 0) : Porter(porter), Fri(fri), Enkel(enkel) {}
     int Porter;
     bool Fri;
+    std::size_t Enkel;
     std::vector<std::string> Ut;
+    std::vector<std::size_t> Nr; // the line of the file each of Ut's came from, from 1
     std::string Melding;
     std::vector<std::string_view> post; // the record being read
     std::size_t postLinje = 0;
@@ -107,21 +122,27 @@ struct TNportleser {
         return (i == 0 ? 1 : 0) + 2 * static_cast<std::size_t>(Porter);
     }
 
+    void Skriv(std::string linje, std::size_t nr)
+    {
+        Ut.push_back(std::move(linje));
+        Nr.push_back(nr + 1);
+    }
+
     bool Linje(std::string_view linje, std::size_t nr)
     {
         if (const std::size_t k = linje.find('!'); k != std::string_view::npos) {
             if (Trimmet(linje.substr(0, k)).empty()) {
-                Ut.emplace_back(linje); // a comment line: a date in it counts
+                Skriv(std::string(linje), nr); // a comment line: a date in it counts
                 return true;
             }
             linje = linje.substr(0, k);
         }
         linje = Trimmet(linje);
-        if (linje.empty() || stoy)
+        if (linje.empty())
             return true;
         if (linje.front() == '#') {
             if (!fantOpsjon)
-                Ut.emplace_back(linje);
+                Skriv(std::string(linje), nr);
             fantOpsjon = true;
             return true;
         }
@@ -133,6 +154,8 @@ struct TNportleser {
                 return false;
             }
         }
+        if (stoy)
+            return Stoylinje(ord.size(), nr, "støyparametrene");
         if (!Fri) {
             const std::size_t linjeIPost = post.empty() ? 0 : 1 + (post.size() - TallPaaLinje(0)) / (2 * static_cast<std::size_t>(Porter));
             // A two-port's noise data: five numbers a line from a frequency not above the last.
@@ -153,7 +176,8 @@ struct TNportleser {
                 postLinje = nr;
             post.push_back(w);
             if (post.size() == TallIPost()) {
-                Ut.push_back(std::string(post[0]) + " " + std::string(post[1]) + " " + std::string(post[2]));
+                const std::size_t s11 = 1 + 2 * Enkel * (static_cast<std::size_t>(Porter) + 1);
+                Skriv(std::string(post[0]) + " " + std::string(post[s11]) + " " + std::string(post[s11 + 1]), postLinje);
                 LesTall(post[0], forrigeF);
                 ++poster;
                 post.clear();
@@ -161,6 +185,19 @@ struct TNportleser {
         }
         return true;
     }
+    // A line of the noise data (after the network data, "hvor"), checked as words that are
+    // numbers already: five of them. Network data after it would be lost, so it stops the read.
+    bool Stoylinje(std::size_t tall, std::size_t nr, const char* hvor)
+    {
+        if (tall == 5)
+            return true;
+        if (tall == TallPaaLinje(0))
+            Melding = ::Linje(nr) + ": S-parametre etter " + hvor + "; nettverksdataene må stå foran dem";
+        else
+            Melding = ::Linje(nr) + ": ventet 5 tall (støyparametre), fant " + std::to_string(tall);
+        return false;
+    }
+
     bool Avslutt()
     {
         if (!post.empty()) {
@@ -168,8 +205,10 @@ struct TNportleser {
                       std::to_string(TallIPost()) + " tall";
             return false;
         }
-        if (!fantOpsjon)
+        if (!fantOpsjon) {
             Ut.insert(Ut.begin(), "# GHz S MA R 50"); // the format's default
+            Nr.insert(Nr.begin(), 0);
+        }
         return true;
     }
 };
@@ -211,6 +250,8 @@ TKildeart Kildeart(std::string_view sti, int& porter)
 
 bool TolkNPort(TS1P& fil, std::string_view tekst, int porter, std::string& melding)
 {
+    if (ErUtf16(tekst, melding))
+        return false;
     TNportleser l(porter, false);
     const std::vector<std::string_view> linjer = Linjer(tekst);
     for (std::size_t i = 0; i < linjer.size(); ++i)
@@ -222,26 +263,40 @@ bool TolkNPort(TS1P& fil, std::string_view tekst, int porter, std::string& meldi
         melding = l.Melding;
         return false;
     }
-    return SomEnport(fil, l.Ut, Nportkilde(porter), melding);
+    return SomEnport(fil, l.Ut, Nportkilde(porter), melding, false, &l.Nr);
 }
 
 bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
 {
+    if (ErUtf16(tekst, melding))
+        return false;
     const std::vector<std::string_view> linjer = Linjer(tekst);
     int porter = 0;
     std::optional<std::size_t> frekvenser;
     std::optional<std::string> referanse;
-    bool versjon = false, data = false, slutt = false, info = false;
+    bool versjon = false, data = false, stoy = false, slutt = false, info = false;
     std::vector<std::pair<std::string_view, std::size_t>> nettverk; // the network data's lines
+    std::vector<std::pair<std::string_view, std::size_t>> stoydata; // the noise data's
     std::vector<std::string> foer;                                  // comments and the option line
-    for (std::size_t i = 0; i < linjer.size() && !slutt; ++i) {
+    std::optional<std::pair<std::vector<std::string_view>, std::size_t>> moduser; // [Mixed-Mode Order], its line
+    for (std::size_t i = 0; i < linjer.size(); ++i) {
         std::string_view linje = linjer[i];
         const std::size_t k = linje.find('!');
         const std::string_view uten = Trimmet(k == std::string_view::npos ? linje : linje.substr(0, k));
+        if (slutt) {
+            // Nothing may follow [End]: data there would be lost.
+            if (!uten.empty()) {
+                melding = Linje(i) + ": noe etter [End]";
+                return false;
+            }
+            continue;
+        }
         if (uten.empty() || uten.front() != '[') {
             if (info)
                 continue;
-            if (data)
+            if (stoy)
+                stoydata.emplace_back(linje, i);
+            else if (data)
                 nettverk.emplace_back(linje, i);
             else if (!uten.empty() && uten.front() != '#') {
                 melding = Linje(i) + ": data før [Network Data]";
@@ -306,9 +361,13 @@ bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
                 melding = Linje(i) + ": bare [Matrix Format] Full kan leses";
                 return false;
             }
+        } else if (nokkel == "mixed-mode order") {
+            moduser.emplace(verdi, i);
         } else if (nokkel == "network data") {
             data = true;
-        } else if (nokkel == "noise data" || nokkel == "end") {
+        } else if (nokkel == "noise data") {
+            stoy = true;
+        } else if (nokkel == "end") {
             slutt = true;
         } else if (nokkel == "begin information") {
             info = true;
@@ -321,7 +380,35 @@ bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
                   std::string(!versjon ? "[Version] 2.0" : porter == 0 ? "[Number of Ports]" : "[Network Data]") + " mangler";
         return false;
     }
-    TNportleser l(porter, true);
+    // Mixed modes: the matrix's ports are the entries of the order, differential (D2,3), common
+    // (C2,3) or single-ended (S1). S11 is the single-ended port 1's, where the order has it.
+    std::size_t enkel = 0;
+    if (moduser) {
+        const auto& [orden, nr] = *moduser;
+        for (std::size_t j = 0; j < orden.size(); ++j) {
+            const std::string w = Liten(orden[j]);
+            const bool par = w.size() >= 4 && (w[0] == 'd' || w[0] == 'c') && w.find(',') != std::string::npos;
+            if (!par && !(w.size() >= 2 && w[0] == 's')) {
+                melding = Linje(nr) + ": «" + std::string(orden[j].substr(0, 20)) +
+                          "» er ingen port i [Mixed-Mode Order] (som D1,2, C1,2 eller S1)";
+                return false;
+            }
+            if (w == "s1")
+                enkel = j + 1;
+        }
+        if (orden.size() != static_cast<std::size_t>(porter)) {
+            melding = Linje(nr) + ": [Mixed-Mode Order] har " + std::to_string(orden.size()) + " porter, filen " +
+                      std::to_string(porter);
+            return false;
+        }
+        if (enkel == 0) {
+            melding = Linje(nr) + ": filen har blandede moduser ([Mixed-Mode Order]) uten port 1 alene (S1); "
+                                  "S11 kan ikke leses av den";
+            return false;
+        }
+        --enkel;
+    }
+    TNportleser l(porter, true, enkel);
     for (const std::string& f : foer) {
         std::string linje = f;
         // [Reference] replaces the option line's R: the option line is written again with it.
@@ -348,12 +435,26 @@ bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
         melding = l.Melding;
         return false;
     }
+    for (const auto& [linje, nr] : stoydata) {
+        const std::string_view t = Trimmet(linje.substr(0, linje.find('!')));
+        const std::vector<std::string_view> ord = Ord(t);
+        for (const std::string_view w : ord)
+            if (double v = 0.0; !LesTall(w, v)) {
+                melding = Linje(nr) + ": «" + std::string(w.substr(0, 40)) + "» er ikke et tall";
+                return false;
+            }
+        if (!ord.empty() && !l.Stoylinje(ord.size(), nr, "[Noise Data]")) {
+            melding = l.Melding;
+            return false;
+        }
+    }
     if (frekvenser && *frekvenser != l.poster) {
         melding = "[Number of Frequencies] sier " + std::to_string(*frekvenser) + ", men dataene har " +
                   std::to_string(l.poster);
         return false;
     }
-    return SomEnport(fil, l.Ut, porter == 1 ? "Touchstone 2.0" : Nportkilde(porter) + " (Touchstone 2.0)", melding);
+    return SomEnport(fil, l.Ut, porter == 1 ? "Touchstone 2.0" : Nportkilde(porter) + " (Touchstone 2.0)", melding, false,
+                     &l.Nr);
 }
 
 namespace {

@@ -10,10 +10,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 namespace {
+
+using namespace std::string_literals;
 
 TS1P Enport(const std::string& tekst)
 {
@@ -28,6 +32,14 @@ TS1P Enport(const std::string& tekst)
 }
 
 const char* const S1P = "! 2024-05-01 12:30\n# MHz S RI R 50\n7.0 0.5 -0.1\n7.1 0.1 0.05\n7.2 0.45 0.2\n";
+
+std::string Fixtur(const char* navn) { return std::string(KURVELO_FIXTURES) + "/vond/" + navn; }
+
+std::string Innhold(const char* navn)
+{
+    std::ifstream inn(Fixtur(navn), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(inn), {});
+}
 
 TEST(Kilder, FilendelseneSierHvaFilenEr)
 {
@@ -83,6 +95,9 @@ TEST(Kilder, S11FraFlerportfilerOgTouchstone2ErEnportfilensPunkter)
                                       "7.0 0.5 -0.1 1 2 3 4 5 6\n7.1 0.1 0.05 1 2 3 4 5 6\n7.2 0.45 0.2 1 2 3 4 5 6\n"
                                       "[Noise Data]\n7.0 1.5 0.5 10 0.3\n[End]\n",
          0, "S11 fra 2-port-fil (Touchstone 2.0)"},
+        // Mixed modes, the single-ended port 1 the third of the matrix's ports: its S11 is the
+        // last element of each record.
+        {"Touchstone 2.0, mixed modes with S1", Innhold("blandet_s1_sist.ts"), 0, "S11 fra 3-port-fil (Touchstone 2.0)"},
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.Navn);
@@ -173,7 +188,7 @@ TEST(Kilder, HverFeilformSiesMedLinjen)
     struct Tilfelle {
         const char* Navn;
         int Art; // 0 table, 2–4 ports, 5 Touchstone 2.0
-        const char* Tekst;
+        std::string Tekst;
         const char* Melding;
     };
     const Tilfelle tilfeller[] = {
@@ -207,6 +222,37 @@ TEST(Kilder, HverFeilformSiesMedLinjen)
         {"data before its keyword", 5, "[Version] 2.0\n# MHz S RI R 50\n7.0 0.5 -0.1\n", "linje 3: data før [Network Data]"},
         {"a half matrix", 5, "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Matrix Format] Lower\n",
          "linje 4: bare [Matrix Format] Full kan leses"},
+        // Nothing after the network data may go missing: not S-parameters after the noise data,
+        // nor anything after [End].
+        {"a noise line of four", 2, "# MHz S RI R 50\n7.0 0.5 -0.1 1 2 3 4 5 6\n7.1 0.1 0.05 1 2 3 4 5 6\n"
+                                    "7.0 1.5 0.5 10 0.3\n7.1 1.5 0.5 10\n",
+         "linje 5: ventet 5 tall (støyparametre), fant 4"},
+        {"network data after [Noise Data]", 5, "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Network Data]\n"
+                                              "7.0 0.5 -0.1 1 2 3 4 5 6\n[Noise Data]\n7.0 1.5 0.5 10 0.3\n"
+                                              "7.1 0.1 0.05 1 2 3 4 5 6\n[End]\n",
+         "linje 8: S-parametre etter [Noise Data]; nettverksdataene må stå foran dem"},
+        {"data after [End]", 5, "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n7.0 0.5 -0.1\n"
+                                "7.1 0.1 0.05\n[End]\n! a comment is fine\n\n7.2 0.45 0.2\n",
+         "linje 10: noe etter [End]"},
+        {"mixed modes without S1", 5, Innhold("blandet_modus.ts"),
+         "linje 6: filen har blandede moduser ([Mixed-Mode Order]) uten port 1 alene (S1); S11 kan ikke leses av den"},
+        {"mixed modes for other ports", 5, "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n"
+                                           "[Mixed-Mode Order] D1,2 C1,2 S1\n[Network Data]\n",
+         "linje 4: [Mixed-Mode Order] har 3 porter, filen 2"},
+        {"no mode", 5, "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Mixed-Mode Order] S1 X2\n[Network Data]\n",
+         "linje 4: «X2» er ingen port i [Mixed-Mode Order] (som D1,2, C1,2 eller S1)"},
+        // Two points, or one, are too few for a curve; the message says how many there were.
+        {"two points", 2, "# MHz S RI R 50\n7.0 0.5 -0.1 1 2 3 4 5 6\n7.1 0.1 0.05 1 2 3 4 5 6\n",
+         "Fant bare 2 målepunkter i filen; det trengs minst 3"},
+        {"one row", 0, "Freq;SWR\n7;1,5\n", "Fant bare 1 målepunkt i filen; det trengs minst 3"},
+        // A frequency beyond the doubles once in MHz, named by the line it stands on.
+        {"a frequency no double holds", 3, "# GHz S RI R 50\n7.0 0.5 -0.1 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n"
+                                           "1e306 0.5 -0.1 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n",
+         "linje 5: frekvensen er for stor til å regnes om til MHz"},
+        // A Touchstone file in UTF-16 says so, as a one-port file does.
+        {"a two-port file in UTF-16", 2, "\xFF\xFE#\0 \0M\0H\0z\0\n\0"s, "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)"},
+        {"Touchstone 2.0 in UTF-16", 5, "\0[\0V\0e\0r\0s\0i\0o\0n\0]\0 \0\x32\0.\0\x30\0\n"s,
+         "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)"},
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.Navn);
@@ -217,6 +263,33 @@ TEST(Kilder, HverFeilformSiesMedLinjen)
                                      : TolkNPort(f, t.Tekst, t.Art, melding);
         EXPECT_FALSE(ok);
         EXPECT_EQ(melding, t.Melding);
+    }
+}
+
+// The hostile round's files, each through the reader as the window reads it: what each read says.
+TEST(Kilder, VondeFilerLesesEllerAvvisesMedLinjen)
+{
+    struct Tilfelle {
+        const char* Fil;
+        const char* Melding; // empty: read
+        int Punkter;         // of a file read
+    };
+    for (const Tilfelle& t : {
+             Tilfelle{"stoy_midt_i.s2p", "linje 57: S-parametre etter støyparametrene; nettverksdataene må stå foran dem", 0},
+             Tilfelle{"blandet_modus.ts", "linje 6: filen har blandede moduser ([Mixed-Mode Order]) uten port 1 alene (S1); "
+                                          "S11 kan ikke leses av den", 0},
+             Tilfelle{"blandet_s1_sist.ts", "", 3},
+             Tilfelle{"stor_gamma.s1p", "", 3},
+             Tilfelle{"to_punkter.s1p", "Fant bare 2 målepunkter i filen; det trengs minst 3", 0},
+         }) {
+        SCOPED_TRACE(t.Fil);
+        TS1P f;
+        std::string melding;
+        EXPECT_EQ(f.LesS1P(Fixtur(t.Fil), melding), *t.Melding == '\0');
+        EXPECT_EQ(melding, t.Melding);
+        if (t.Punkter > 0) {
+            EXPECT_EQ(f.AntallPunkter(), t.Punkter);
+        }
     }
 }
 
