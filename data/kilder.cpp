@@ -62,15 +62,9 @@ std::string Tall(double v)
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-// The one-port text made from another shape is read as a one-port file is; a data line it
-// refuses is named by the line of the file it came from (linjenr), and every other check the
-// user needs is made before.
-bool SomEnport(TS1P& fil, const std::vector<std::string>& linjer, const std::string& kilde, std::string& melding,
-               bool utenImpedans = false, const std::vector<std::size_t>* linjenr = nullptr)
+// What a read of another shape found, before it is told to the one-port reader.
+void Merk(TS1P& fil, std::string filnavn, const std::string& kilde, bool utenImpedans)
 {
-    std::string filnavn = std::move(fil.Filnavn);
-    if (!fil.LesLinjer(linjer, melding, linjenr))
-        return false;
     fil.Filnavn = std::move(filnavn);
     fil.Leseinfo.Kilde = kilde;
     if (utenImpedans) {
@@ -80,6 +74,18 @@ bool SomEnport(TS1P& fil, const std::vector<std::string>& linjer, const std::str
         fil.Analyse.Baandene = {};
         ByggBaandminne(fil);
     }
+}
+
+// The one-port text made from another shape is read as a one-port file is; a data line it
+// refuses is named by the line of the file it came from (linjenr), and every other check the
+// user needs is made before.
+bool SomEnport(TS1P& fil, const std::vector<std::string>& linjer, const std::string& kilde, std::string& melding,
+               const std::vector<std::size_t>* linjenr = nullptr)
+{
+    std::string filnavn = std::move(fil.Filnavn);
+    if (!fil.LesLinjer(linjer, melding, linjenr))
+        return false;
+    Merk(fil, std::move(filnavn), kilde, false);
     return true;
 }
 
@@ -263,7 +269,7 @@ bool TolkNPort(TS1P& fil, std::string_view tekst, int porter, std::string& meldi
         melding = l.Melding;
         return false;
     }
-    return SomEnport(fil, l.Ut, Nportkilde(porter), melding, false, &l.Nr);
+    return SomEnport(fil, l.Ut, Nportkilde(porter), melding, &l.Nr);
 }
 
 bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
@@ -453,7 +459,7 @@ bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
                   std::to_string(l.poster);
         return false;
     }
-    return SomEnport(fil, l.Ut, porter == 1 ? "Touchstone 2.0" : Nportkilde(porter) + " (Touchstone 2.0)", melding, false,
+    return SomEnport(fil, l.Ut, porter == 1 ? "Touchstone 2.0" : Nportkilde(porter) + " (Touchstone 2.0)", melding,
                      &l.Nr);
 }
 
@@ -543,61 +549,169 @@ bool ErKommentar(std::string_view l)
     return l.empty() || l.front() == '#' || l.front() == '!' || l.starts_with("//");
 }
 
-} // namespace
 
-bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
+// A line that could be a row of a table: split by some separator into two or more fields, every
+// one a number with either decimal sign.
+bool KanVaereRad(std::string_view l)
 {
-    const std::vector<std::string_view> linjer = Linjer(tekst);
-    std::size_t hode = 0;
-    while (hode < linjer.size() && ErKommentar(Trimmet(linjer[hode])))
-        ++hode;
-    if (hode == linjer.size()) {
-        melding = "filen har ingen tabell (ingen overskrift med kolonnenavn)";
-        return false;
+    for (const char skille : {';', '\t', ',', ' '}) {
+        const std::vector<std::string_view> f = Felter(l, skille);
+        double v = 0.0;
+        if (f.size() >= 2 && std::all_of(f.begin(), f.end(), [&](std::string_view w) {
+                return Desimaltall(w, skille != ',', v);
+            }))
+            return true;
     }
-    const std::string_view overskrift = Trimmet(linjer[hode]);
+    return false;
+}
+
+// A table's header: its separator and the columns it names.
+struct TOverskrift {
+    char Skille = ' ';
+    std::vector<std::string_view> Navn;
+    int F = -1, R = -1, X = -1, Z = -1, Fase = -1, SWR = -1;
+    double Enhet = 1.0;
+    bool HarEnhet = false, Grader = true;
+
+    bool RX() const { return R >= 0 && X >= 0; }
+    bool ZFase() const { return Z >= 0 && Fase >= 0; }
+    // A frequency and something to make points of.
+    bool Hel() const { return F >= 0 && (RX() || ZFase() || SWR >= 0); }
+};
+
+TOverskrift LesOverskrift(std::string_view overskrift)
+{
+    TOverskrift o;
     const auto antall = [&](char c) { return std::count(overskrift.begin(), overskrift.end(), c); };
-    const char skille = antall(';') > 0 ? ';' : antall('\t') > 0 ? '\t' : antall(',') > 0 ? ',' : ' ';
-    const std::vector<std::string_view> navn = Felter(overskrift, skille);
-    int fk = -1, rk = -1, xk = -1, zk = -1, vk = -1, sk = -1;
-    double enhet = 1.0;
-    bool harEnhet = false, grader = true;
-    for (std::size_t i = 0; i < navn.size(); ++i) {
+    o.Skille = antall(';') > 0 ? ';' : antall('\t') > 0 ? '\t' : antall(',') > 0 ? ',' : ' ';
+    o.Navn = Felter(overskrift, o.Skille);
+    for (std::size_t i = 0; i < o.Navn.size(); ++i) {
         double e = 1.0;
         bool he = false, g = true;
         int* mal = nullptr;
-        switch (Kolonne(navn[i], e, he, g)) {
+        switch (Kolonne(o.Navn[i], e, he, g)) {
         case TKolonne::Frekvens:
-            mal = &fk;
-            enhet = e;
-            harEnhet = he;
+            mal = &o.F;
+            o.Enhet = e;
+            o.HarEnhet = he;
             break;
-        case TKolonne::R: mal = &rk; break;
-        case TKolonne::X: mal = &xk; break;
-        case TKolonne::Z: mal = &zk; break;
+        case TKolonne::R: mal = &o.R; break;
+        case TKolonne::X: mal = &o.X; break;
+        case TKolonne::Z: mal = &o.Z; break;
         case TKolonne::Fase:
-            mal = &vk;
-            grader = g;
+            mal = &o.Fase;
+            o.Grader = g;
             break;
-        case TKolonne::SWR: mal = &sk; break;
+        case TKolonne::SWR: mal = &o.SWR; break;
         case TKolonne::Ingen: break;
         }
         if (mal && *mal < 0)
             *mal = static_cast<int>(i);
     }
+    return o;
+}
+
+// A table saved as UTF-16 ("Unicode text" from a spreadsheet on Windows), made into UTF-8:
+// false with a message when its bytes are no UTF-16.
+bool FraUtf16(std::string_view b, TUtf16 art, std::string& ut, std::string& melding)
+{
+    const auto enhet = [&](std::size_t i) {
+        const auto x = static_cast<unsigned char>(b[i]), y = static_cast<unsigned char>(b[i + 1]);
+        return art == TUtf16::LE ? char32_t(x | (y << 8)) : char32_t((x << 8) | y);
+    };
+    ut.clear();
+    ut.reserve(b.size() / 2 + b.size() / 8);
+    std::size_t i = (b.starts_with("\xFF\xFE") || b.starts_with("\xFE\xFF")) ? 2 : 0;
+    for (; i + 1 < b.size(); i += 2) {
+        char32_t c = enhet(i);
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            break;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 3 >= b.size() || enhet(i + 2) < 0xDC00 || enhet(i + 2) > 0xDFFF)
+                break;
+            c = 0x10000 + ((c - 0xD800) << 10) + (enhet(i + 2) - 0xDC00);
+            i += 2;
+        }
+        if (c < 0x80) {
+            ut += static_cast<char>(c);
+        } else if (c < 0x800) {
+            ut += static_cast<char>(0xC0 | (c >> 6));
+            ut += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            ut += static_cast<char>(0xE0 | (c >> 12));
+            ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ut += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            ut += static_cast<char>(0xF0 | (c >> 18));
+            ut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ut += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    if (i < b.size()) {
+        melding = "Filen er lagret som UTF-16, men byte " + std::to_string(i + 1) + " og videre er ikke gyldig UTF-16";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
+{
+    std::string utf8;
+    if (const TUtf16 art = Utf16Art(tekst.substr(0, std::min(tekst.find('\n'), std::size_t{256})));
+        art != TUtf16::Nei) {
+        if (!FraUtf16(tekst, art, utf8, melding))
+            return false;
+        tekst = utf8;
+    }
+    const std::vector<std::string_view> linjer = Linjer(tekst);
+    std::size_t forste = 0;
+    while (forste < linjer.size() && ErKommentar(Trimmet(linjer[forste])))
+        ++forste;
+    if (forste == linjer.size()) {
+        melding = "filen har ingen tabell (ingen overskrift med kolonnenavn)";
+        return false;
+    }
+    // A spreadsheet may write a title above the header: lines that name no table's columns and
+    // cannot be a row of numbers are passed over until the header. Without one before the first
+    // row, the first line is the header, and the message says what it lacks.
+    std::size_t hode = forste;
+    std::vector<std::int64_t> titler;
+    for (std::size_t i = forste; i < linjer.size(); ++i) {
+        const std::string_view l = Trimmet(linjer[i]);
+        if (ErKommentar(l))
+            continue;
+        if (LesOverskrift(l).Hel()) {
+            hode = i;
+            break;
+        }
+        if (KanVaereRad(l)) {
+            titler.clear();
+            break;
+        }
+        titler.push_back(static_cast<std::int64_t>(i + 1));
+    }
+    if (hode == forste)
+        titler.clear();
+    const std::string_view overskrift = Trimmet(linjer[hode]);
+    const TOverskrift o = LesOverskrift(overskrift);
     const std::string hvor = Linje(hode) + " («" + std::string(overskrift.substr(0, 80)) + "»)";
-    if (fk < 0) {
+    if (o.F < 0) {
         melding = hvor + ": fant ingen frekvenskolonne (Freq, Frequency, Frekvens)";
         return false;
     }
-    const bool rx = rk >= 0 && xk >= 0, zfase = zk >= 0 && vk >= 0;
-    if (!rx && !zfase && sk < 0) {
+    const bool rx = o.RX(), zfase = o.ZFase();
+    if (!o.Hel()) {
         melding = hvor + ": fant ikke R og X, |Z| og fase, eller SWR";
         return false;
     }
+    const char skille = o.Skille;
     const bool komma = skille != ',';
     struct TRad {
         double F, A, B;
+        std::size_t Linje;
     };
     std::vector<TRad> rader;
     double storstF = 0.0;
@@ -608,60 +722,78 @@ bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
         std::vector<std::string_view> f = Felter(l, skille);
         // A separator at the row's end is no field; any other count than the header's is a row
         // cut short or split by a decimal comma.
-        while (f.size() > navn.size() && f.back().empty())
+        while (f.size() > o.Navn.size() && f.back().empty())
             f.pop_back();
-        if (f.size() != navn.size()) {
+        if (f.size() != o.Navn.size()) {
             const char* tegn = skille == ';' ? "semikolon" : skille == '\t' ? "tabulator" : skille == ',' ? "komma" : "mellomrom";
             melding = Linje(i) + ": " + std::to_string(f.size()) + " felt der overskriften har " +
-                      std::to_string(navn.size()) + " (skilt med " + tegn + ")";
+                      std::to_string(o.Navn.size()) + " (skilt med " + tegn + ")";
             return false;
         }
         double verdi[3] = {};
-        const int k[3] = {fk, rx ? rk : zfase ? zk : sk, rx ? xk : zfase ? vk : -1};
+        const int k[3] = {o.F, rx ? o.R : zfase ? o.Z : o.SWR, rx ? o.X : zfase ? o.Fase : -1};
         for (int j = 0; j < 3; ++j) {
             if (k[j] < 0)
                 continue;
             if (!Desimaltall(f[static_cast<std::size_t>(k[j])], komma, verdi[j])) {
                 melding = Linje(i) + ": «" + std::string(f[static_cast<std::size_t>(k[j])].substr(0, 40)) +
-                          "» i kolonnen «" + std::string(Trimmet(navn[static_cast<std::size_t>(k[j])])) + "» er ikke et tall";
+                          "» i kolonnen «" + std::string(Trimmet(o.Navn[static_cast<std::size_t>(k[j])])) + "» er ikke et tall";
                 return false;
             }
         }
         storstF = std::max(storstF, verdi[0]);
-        rader.push_back({verdi[0], verdi[1], verdi[2]});
+        rader.push_back({verdi[0], verdi[1], verdi[2], i});
     }
     if (rader.empty()) {
         melding = hvor + ": tabellen har bare overskriften, ingen rader";
         return false;
     }
     // Without a unit: Hz when the numbers are that large, else MHz.
-    if (!harEnhet)
-        enhet = storstF > 1e5 ? 1e-6 : 1.0;
-    std::vector<std::string> ut;
+    const double enhet = o.HarEnhet ? o.Enhet : storstF > 1e5 ? 1e-6 : 1.0;
+    std::vector<std::string> foer;
     for (std::size_t i = 0; i < hode; ++i)
         if (Trimmet(linjer[i]).starts_with("!"))
-            ut.emplace_back(linjer[i]);
-    ut.emplace_back("# MHz S RI R 50");
+            foer.emplace_back(linjer[i]);
+    foer.emplace_back("# MHz S RI R 50");
+    // The points as measured: R and X as the table gives them (a negative R too: its SWR is ∞, as
+    // a Touchstone file's |Γ| above 1 gives), not through a reflection that would round them.
+    std::vector<TPunkt> punkter;
+    punkter.reserve(rader.size());
     for (const TRad& r : rader) {
-        double re = 0.0, im = 0.0;
+        TPunkt p;
+        p.FrekvMHz = r.F * enhet;
+        if (!std::isfinite(p.FrekvMHz)) {
+            melding = Linje(r.Linje) + ": frekvensen er for stor til å regnes om til MHz";
+            return false;
+        }
         if (rx || zfase) {
-            const double vinkel = zfase && !rx ? (grader ? r.B * std::acos(-1.0) / 180.0 : r.B) : 0.0;
-            const double R = rx ? r.A : r.A * std::cos(vinkel);
-            const double X = rx ? r.B : r.A * std::sin(vinkel);
-            const TKompleks g = Refleksjon(R, X, 50.0);
-            re = g.Re;
-            im = g.Im;
-        } else {
-            // SWR alone: the reflection's size, on the real axis. The impedance is not known.
-            if (!(r.A >= 1.0)) {
-                melding = "SWR " + Tall(r.A) + " ved " + Tall(r.F * enhet) + " MHz er under 1";
+            const double vinkel = zfase && !rx ? (o.Grader ? r.B * std::acos(-1.0) / 180.0 : r.B) : 0.0;
+            p.R = rx ? r.A : r.A * std::cos(vinkel);
+            p.X = rx ? r.B : r.A * std::sin(vinkel);
+            if (!std::isfinite(p.R) || !std::isfinite(p.X)) {
+                melding = Linje(r.Linje) + ": impedansen er ikke et endelig tall";
                 return false;
             }
-            re = (r.A - 1.0) / (r.A + 1.0);
+            p.SWR = SWRFraGamma(Absverdi(Refleksjon(p.R, p.X, 50.0)));
+        } else {
+            // SWR alone: a resistance of that SWR stands in for the impedance, which is not known.
+            if (!(r.A >= 1.0)) {
+                melding = "SWR " + Tall(r.A) + " ved " + Tall(p.FrekvMHz) + " MHz er under 1";
+                return false;
+            }
+            const bool total = SWRFraGamma((r.A - 1.0) / (r.A + 1.0)) == TotalRefleksjon;
+            p.SWR = total ? TotalRefleksjon : r.A;
+            p.R = total ? TotalRefleksjon : 50.0 * r.A;
+            p.X = 0.0;
         }
-        ut.push_back(Tall(r.F * enhet) + " " + Tall(re) + " " + Tall(im));
+        punkter.push_back(p);
     }
-    return SomEnport(fil, ut, rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", melding, !rx && !zfase);
+    std::string filnavn = std::move(fil.Filnavn);
+    if (!fil.LesPunkter(foer, punkter, melding))
+        return false;
+    Merk(fil, std::move(filnavn), rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", !rx && !zfase);
+    fil.Leseinfo.Tittellinjer = std::move(titler);
+    return true;
 }
 
 bool LesAnnenKilde(TS1P& fil, const std::string& sti, TKildeart art, int porter, std::string& melding,
@@ -680,8 +812,15 @@ bool LesAnnenKilde(TS1P& fil, const std::string& sti, TKildeart art, int porter,
     }
     if (styring)
         styring->Lest = static_cast<std::int64_t>(tekst.size()) * 2;
-    // A table named .txt may be a one-port Touchstone file all the same.
+    // A table named .txt may be a one-port Touchstone file all the same, in UTF-16 too.
     if (art == TKildeart::Tabell) {
+        if (const TUtf16 u = Utf16Art(std::string_view(tekst).substr(0, std::min(tekst.find('\n'), std::size_t{256})));
+            u != TUtf16::Nei) {
+            std::string utf8;
+            if (!FraUtf16(tekst, u, utf8, melding))
+                return false;
+            tekst = std::move(utf8);
+        }
         const std::vector<std::string_view> linjer = Linjer(tekst);
         for (const std::string_view l : linjer) {
             const std::string_view t = Trimmet(l);

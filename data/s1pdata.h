@@ -120,6 +120,8 @@ struct TLeseinfo {
     // SWR alone was given: the points' R and X are a stand-in (a resistance of that SWR), not
     // the antenna's impedance.
     bool UtenImpedans = false;
+    // The lines above a table's header passed over as its title (numbers from 1).
+    std::vector<std::int64_t> Tittellinjer;
 };
 
 
@@ -316,6 +318,10 @@ public:
     // linjenr (the line's place among them, from 1, without).
     bool LesLinjer(const std::vector<std::string>& linjer, std::string& melding,
                    const std::vector<std::size_t>* linjenr = nullptr);
+    // Points made from another shape (a table), with the lines before them (comments and the
+    // option line) read as a file's: a date in the comments counts, fewer than three points fail.
+    bool LesPunkter(const std::vector<std::string>& foer, const std::vector<TPunkt>& punkter,
+                    std::string& melding);
     // Makes the analysis anew from the current points.
     void Analyser();
     // Analyses the bands of another plan (the blocks stay as they are).

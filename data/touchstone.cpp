@@ -161,6 +161,16 @@ public:
         return true;
     }
 
+    // A point made elsewhere (from a table), as a data line's would be: false when it is not one.
+    bool LeggTil(const TPunkt& p)
+    {
+        if (!std::isfinite(p.FrekvMHz) || !std::isfinite(p.R) || !std::isfinite(p.X) || !std::isfinite(p.SWR))
+            return false;
+        fil_.Punkter.push_back(p);
+        ++antall_;
+        return true;
+    }
+
     std::string Melding;
     // Melding is about the data line the read stopped at (the caller says which line it is).
     bool IDatalinje = false;
@@ -1098,6 +1108,25 @@ bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& meldin
             break;
         }
     melding = leser.Melding;
+    if (!leser.Avslutt(melding))
+        return false;
+    Analyser();
+    return true;
+}
+
+bool TS1P::LesPunkter(const std::vector<std::string>& foer, const std::vector<TPunkt>& punkter,
+                      std::string& melding)
+{
+    melding.clear();
+    Touchstoneleser leser(*this);
+    for (const std::string& l : foer)
+        if (!leser.Linje(l))
+            break;
+    melding = leser.Melding;
+    Punkter.reserve(punkter.size());
+    for (const TPunkt& p : punkter)
+        if (melding.empty() && !leser.LeggTil(p))
+            melding = "et punkt er ikke et endelig tall"; // the table's reader names its line first
     if (!leser.Avslutt(melding))
         return false;
     Analyser();

@@ -156,6 +156,17 @@ std::string Filbeskrivelse(const TS1P& fil)
          "–" + FormaterTall(fil.SisteMHz(), "0.###") + " MHz\n";
     if (!info.Kilde.empty())
         t += "Lest som " + info.Kilde + (HarImpedans(fil) ? "" : " (ingen impedans)") + "\n";
+    if (const std::vector<std::int64_t>& titler = info.Tittellinjer; !titler.empty()) {
+        std::string hvilke;
+        if (titler.size() > 5)
+            hvilke = std::to_string(titler.size()) + " linjer (linje " + std::to_string(titler.front()) + "–" +
+                     std::to_string(titler.back()) + ")";
+        else
+            for (std::size_t i = 0; i < titler.size(); ++i)
+                hvilke += (i == 0 ? titler.size() == 1 ? "Linje " : "Linjene " : i + 1 == titler.size() ? " og " : ", ") +
+                          std::to_string(titler[i]);
+        t += hvilke + " over tabellens overskrift ble hoppet over som tittel\n";
+    }
     t += forkastet == 0 ? std::string("Ingen linjer ble forkastet")
                         : std::to_string(forkastet) +
                               (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"

@@ -41,6 +41,21 @@ std::string Innhold(const char* navn)
     return std::string(std::istreambuf_iterator<char>(inn), {});
 }
 
+// The text in UTF-16, little-endian or big, with its byte order mark or without.
+std::string Utf16(std::u16string_view tekst, bool lav, bool bom)
+{
+    std::u16string enheter(tekst);
+    if (bom)
+        enheter.insert(enheter.begin(), u'\uFEFF');
+    std::string b;
+    for (const char16_t c : enheter) {
+        const char h = static_cast<char>(c >> 8), l = static_cast<char>(c & 0xFF);
+        b.push_back(lav ? l : h);
+        b.push_back(lav ? h : l);
+    }
+    return b;
+}
+
 TEST(Kilder, FilendelseneSierHvaFilenEr)
 {
     struct Tilfelle {
@@ -249,6 +264,12 @@ TEST(Kilder, HverFeilformSiesMedLinjen)
         {"a frequency no double holds", 3, "# GHz S RI R 50\n7.0 0.5 -0.1 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n"
                                            "1e306 0.5 -0.1 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n",
          "linje 5: frekvensen er for stor til å regnes om til MHz"},
+        {"a table's frequency", 0, "Freq (GHz);SWR\n1;1,5\n1e306;1,5\n", "linje 3: frekvensen er for stor til å regnes om til MHz"},
+        // A title is passed over only where no row of numbers comes before the header.
+        {"a row before the header", 0, "7,0;50;0\nFreq;R;X\n7,1;50;0\n",
+         "linje 1 («7,0;50;0»): fant ingen frekvenskolonne (Freq, Frequency, Frekvens)"},
+        {"a row of blanks before the header", 0, "Antenne\n7,0 50 0\nFreq;R;X\n7,1;50;0\n",
+         "linje 1 («Antenne»): fant ingen frekvenskolonne (Freq, Frequency, Frekvens)"},
         // A Touchstone file in UTF-16 says so, as a one-port file does.
         {"a two-port file in UTF-16", 2, "\xFF\xFE#\0 \0M\0H\0z\0\n\0"s, "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)"},
         {"Touchstone 2.0 in UTF-16", 5, "\0[\0V\0e\0r\0s\0i\0o\0n\0]\0 \0\x32\0.\0\x30\0\n"s,
@@ -279,7 +300,10 @@ TEST(Kilder, VondeFilerLesesEllerAvvisesMedLinjen)
              Tilfelle{"blandet_modus.ts", "linje 6: filen har blandede moduser ([Mixed-Mode Order]) uten port 1 alene (S1); "
                                           "S11 kan ikke leses av den", 0},
              Tilfelle{"blandet_s1_sist.ts", "", 3},
+             Tilfelle{"negativ_r.csv", "", 4},
              Tilfelle{"stor_gamma.s1p", "", 3},
+             Tilfelle{"unicode_tekst.txt", "", 3},
+             Tilfelle{"tittel.csv", "", 3},
              Tilfelle{"to_punkter.s1p", "Fant bare 2 målepunkter i filen; det trengs minst 3", 0},
          }) {
         SCOPED_TRACE(t.Fil);
@@ -290,6 +314,98 @@ TEST(Kilder, VondeFilerLesesEllerAvvisesMedLinjen)
         if (t.Punkter > 0) {
             EXPECT_EQ(f.AntallPunkter(), t.Punkter);
         }
+    }
+}
+
+// A table's R and X are the measurement's as written: a negative R (which no antenna has, but a
+// badly calibrated analyser writes) stays, with SWR ∞ as a Touchstone file's |Γ| above 1 gets;
+// R −50 Ω, where Γ has no value, too; a huge R is not rounded through a reflection near 1.
+TEST(Kilder, TabellensImpedansErSomMaalt)
+{
+    TS1P f;
+    std::string melding;
+    ASSERT_TRUE(f.LesS1P(Fixtur("negativ_r.csv"), melding)) << melding;
+    struct Fasit {
+        double R, X, SWR;
+    };
+    // SWR of 1e12 Ω against 50: (1 + |Γ|) / (1 − |Γ|) = R / 50 for a real R above 50.
+    const Fasit fasit[] = {{-50.0, 0.0, TotalRefleksjon}, {-20.0, 5.0, TotalRefleksjon}, {50.0, 0.0, 1.0}, {1e12, 0.0, 2e10}};
+    ASSERT_EQ(f.AntallPunkter(), 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(f.Punkter[i].R, fasit[i].R) << f.Punkter[i].FrekvMHz;
+        EXPECT_EQ(f.Punkter[i].X, fasit[i].X) << f.Punkter[i].FrekvMHz;
+        EXPECT_NEAR(f.Punkter[i].SWR, fasit[i].SWR, 1e-6 * fasit[i].SWR) << f.Punkter[i].FrekvMHz;
+    }
+    // The Touchstone reader's answer for |Γ| beyond the doubles' squares: −50 Ω, SWR ∞, alike.
+    TS1P t;
+    ASSERT_TRUE(t.LesS1P(Fixtur("stor_gamma.s1p"), melding)) << melding;
+    EXPECT_EQ(t.Punkter[0].R, -50.0);
+    EXPECT_EQ(t.Punkter[0].SWR, TotalRefleksjon);
+    EXPECT_EQ(t.Leseinfo.Forkastet, 0);
+}
+
+// A spreadsheet's "Unicode text" is UTF-16: little-endian with a byte order mark from Windows, but
+// every order, with the mark or without, is read as the same table in UTF-8 would be; bytes that
+// are no UTF-16 say so.
+TEST(Kilder, TabellIUtf16LesesSomIUtf8)
+{
+    TS1P fil;
+    std::string melding;
+    ASSERT_TRUE(fil.LesS1P(Fixtur("unicode_tekst.txt"), melding)) << melding;
+    EXPECT_EQ(fil.Leseinfo.Kilde, "R/X-tabell");
+    EXPECT_EQ(fil.Leseinfo.Tittellinjer, std::vector<std::int64_t>{1}) << "Antenne 40 m, målt 3. mai";
+    ASSERT_EQ(fil.AntallPunkter(), 3);
+    EXPECT_EQ(fil.Punkter[0].R, 52.5);
+    EXPECT_EQ(fil.Punkter[0].X, -12.25);
+    EXPECT_EQ(fil.Punkter[2].X, 11.0);
+
+    const std::u16string tekst = u"Frekvens (MHz);R (Ω);X (Ω);Merknad\r\n7,0;52,5;-12,25;🙂\r\n7,1;50;0;\r\n7,2;48,5;11;ø\r\n";
+    TS1P fasit;
+    ASSERT_TRUE(TolkTabell(fasit, "Frekvens (MHz);R (Ω);X (Ω);Merknad\n7,0;52,5;-12,25;🙂\n7,1;50;0;\n7,2;48,5;11;ø\n", melding))
+        << melding;
+    for (const bool lav : {true, false})
+        for (const bool bom : {true, false}) {
+            SCOPED_TRACE(std::string(lav ? "LE" : "BE") + (bom ? " with its mark" : ""));
+            TS1P f;
+            ASSERT_TRUE(TolkTabell(f, Utf16(tekst, lav, bom), melding)) << melding;
+            EXPECT_EQ(f.Punkter, fasit.Punkter);
+        }
+    struct Tilfelle {
+        const char* Navn;
+        std::string Bytes;
+        const char* Melding;
+    };
+    for (const Tilfelle& t : {
+             Tilfelle{"a high surrogate alone", Utf16(u"Freq;SWR\n7;1,5\n", true, true).insert(8, "\x00\xD8"s),
+                      "Filen er lagret som UTF-16, men byte 9 og videre er ikke gyldig UTF-16"},
+             Tilfelle{"a low surrogate first", Utf16(u"Freq;SWR\n", false, true) + "\xDC\x00"s,
+                      "Filen er lagret som UTF-16, men byte 21 og videre er ikke gyldig UTF-16"},
+             Tilfelle{"an odd byte at the end", Utf16(u"Freq;SWR\n", true, true) + "7",
+                      "Filen er lagret som UTF-16, men byte 21 og videre er ikke gyldig UTF-16"},
+         }) {
+        TS1P f;
+        EXPECT_FALSE(TolkTabell(f, t.Bytes, melding)) << t.Navn;
+        EXPECT_EQ(melding, t.Melding) << t.Navn;
+    }
+}
+
+// A title above the header, as a spreadsheet writes one, is passed over and named in the file's
+// info; comments between count for nothing. A line that could be a row is never passed over.
+TEST(Kilder, TittelOverOverskriftenHoppesOver)
+{
+    struct Tilfelle {
+        const char* Tekst;
+        std::vector<std::int64_t> Titler;
+    };
+    for (const Tilfelle& t : {Tilfelle{"Antenne 40 m, målt 3. mai\nFreq(MHz);R;X\n7,0;50;10\n7,1;50;0\n7,2;50;-10\n", {1}},
+                              Tilfelle{"Antenne\n# kommentar\nMålt i hagen; 40 m\nFreq;SWR\n7;1,5\n7,1;1,2\n7,2;1,6\n", {1, 3}},
+                              Tilfelle{"! 2024-05-03\nRigExpert\nFrequency,SWR\n7.0,1.5\n7.1,1.2\n7.2,1.6\n", {2}},
+                              Tilfelle{"Freq;SWR\n7;1,5\n7,1;1,2\n7,2;1,6\n", {}}}) {
+        TS1P f;
+        std::string melding;
+        ASSERT_TRUE(TolkTabell(f, t.Tekst, melding)) << t.Tekst << ": " << melding;
+        EXPECT_EQ(f.AntallPunkter(), 3) << t.Tekst;
+        EXPECT_EQ(f.Leseinfo.Tittellinjer, t.Titler) << t.Tekst;
     }
 }
 
