@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/baandplan.h"
 
+#include "data/utf8.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -80,6 +83,39 @@ double RundOpp(double x)
 }
 
 } // namespace
+
+std::string TegnFeil(std::string_view navn)
+{
+    if (!ErSkrivbarUtf8(navn))
+        return "navnet har kontrolltegn eller er ikke UTF-8";
+    for (std::size_t i = 0; i < navn.size();) {
+        const std::size_t n = Utf8Tegnlengde(navn, i);
+        const char32_t c = Utf8Kodepunkt(navn, i, n);
+        // The line and paragraph separators break a button's text as a line feed would.
+        if (ErC1(c) || c == 0x2028 || c == 0x2029)
+            return "navnet har kontrolltegn eller er ikke UTF-8";
+        if (ErRetningstegn(c)) {
+            char kode[16];
+            std::snprintf(kode, sizeof kode, "U+%04X", static_cast<unsigned>(c));
+            return std::string("navnet har et retningstegn (") + kode + "), som snur teksten på knappen";
+        }
+        i += n;
+    }
+    return {};
+}
+
+std::string BaandnavnFeil(std::string_view navn)
+{
+    if (std::string feil = TegnFeil(navn); !feil.empty())
+        return feil;
+    std::size_t tegn = 0;
+    for (std::size_t i = 0; i < navn.size(); i += Utf8Tegnlengde(navn, i))
+        ++tegn;
+    if (tegn > LengsteBaandnavn)
+        return "navnet er " + std::to_string(tegn) + " tegn langt; et båndnavn kan ha høyst " +
+               std::to_string(LengsteBaandnavn);
+    return {};
+}
 
 std::optional<int> TBaandplan::Finn(std::string_view betegnelse) const
 {

@@ -40,6 +40,17 @@ struct TBaandplan {
 };
 using TPlan = std::shared_ptr<const TBaandplan>;
 
+// A band's name stands on a button in a row of them: so many characters (code points) at most.
+inline constexpr std::size_t LengsteBaandnavn = 24;
+
+// Why a text cannot name a band, wherever a name comes in (a plan file, the settings, a command
+// line); empty when it can. Printable UTF-8 only (no control characters, C1 and the line and
+// paragraph separators included), no character that turns the text's direction (it would turn a
+// button's text around), and at most LengsteBaandnavn characters.
+std::string BaandnavnFeil(std::string_view navn);
+// The same without the bound on its length, for a plan's name (a file's name).
+std::string TegnFeil(std::string_view navn);
+
 // The nine HF bands, the default plan.
 const TPlan& HFPlan();
 // Every plan built in, the default first.

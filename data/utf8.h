@@ -42,6 +42,28 @@ inline bool ErSkrivbarUtf8(std::string_view s)
     return true;
 }
 
+// The code point of the well-formed character of n bytes at s[i] (n from Utf8Tegnlengde).
+inline char32_t Utf8Kodepunkt(std::string_view s, std::size_t i, std::size_t n)
+{
+    const auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+    switch (n) {
+    case 1: return b(0);
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    }
+}
+
+// The C1 controls, U+0080 … U+009F (CSI among them).
+inline bool ErC1(char32_t c) { return c >= 0x80 && c <= 0x9F; }
+
+// Characters that turn the direction of the text around them: the marks (U+200E, U+200F,
+// U+061C), embeddings and overrides (U+202A … U+202E) and isolates (U+2066 … U+2069).
+inline bool ErRetningstegn(char32_t c)
+{
+    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 enum class TUtf16 { Nei, LE, BE };
 
 // Text in UTF-16 by its byte-order mark, or without one by its start (a line or so of it): text in

@@ -2,7 +2,6 @@
 #include "tekst/baandplanfil.h"
 
 #include "data/tall.h"
-#include "data/utf8.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
 
@@ -53,8 +52,11 @@ TPlanlesing TolkBaandplan(std::string_view tekst, const std::string& navn, const
     const auto feil = [&](int nr, const std::string& grunn) {
         return TPlanlesing{nullptr, hvor + ", linje " + std::to_string(nr) + ": " + grunn};
     };
-    if (!ErSkrivbarUtf8(navn) || Trimmet(navn).empty())
+    if (!TegnFeil(navn).empty() || Trimmet(navn).empty())
         return {nullptr, hvor + ": filnavnet kan ikke være navnet på en båndplan"};
+    // A byte order mark, as editors on Windows write one: no part of the first band's name.
+    if (tekst.starts_with("\xEF\xBB\xBF"))
+        tekst.remove_prefix(3);
     if (InnebygdPlan(navn))
         return {nullptr, hvor + ": «" + navn + "» er navnet på en innebygd båndplan; gi filen et annet navn"};
     std::vector<TLinje> linjer;
@@ -74,9 +76,9 @@ TPlanlesing TolkBaandplan(std::string_view tekst, const std::string& navn, const
             return feil(nr, "venter navn;fra_MHz;til_MHz (tre felt), fant " + std::to_string(felt.size()));
         if (felt[0].empty())
             return feil(nr, "båndet mangler navn");
-        // A name shows on a button, in a table's head and in CSV: printable UTF-8 only.
-        if (!ErSkrivbarUtf8(felt[0]))
-            return feil(nr, "navnet har kontrolltegn eller er ikke UTF-8");
+        // A name shows on a button, in a table's head and in CSV.
+        if (const std::string grunn = BaandnavnFeil(felt[0]); !grunn.empty())
+            return feil(nr, grunn);
         const std::optional<double> fra = LesPositivtTall(felt[1]);
         const std::optional<double> til = LesPositivtTall(felt[2]);
         if (!fra || !til)

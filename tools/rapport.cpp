@@ -130,6 +130,8 @@ int Heltall(const std::string& valg, const char* verdi, int minst, int mest)
 // ("Hele HF" in any case, with or without a space).
 int Baand(const TBaandplan& plan, const std::string& navn)
 {
+    if (const std::string feil = BaandnavnFeil(navn); !feil.empty())
+        Bruksfeil("--baand: " + feil);
     if (plan.ErHelhet(navn))
         return HelePlanen;
     if (const std::optional<int> i = plan.Finn(navn))

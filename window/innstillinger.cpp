@@ -234,6 +234,11 @@ void TMainForm::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string
         if (navn && navn->empty())
             return HelePlanen;
         if (navn) {
+            // A name no plan can have is not looked for: it would stand in the message as it is.
+            if (const std::string feil = BaandnavnFeil(*navn); !feil.empty()) {
+                meldinger.push_back("Båndet fra forrige gang kan ikke brukes: " + feil + ". Viser hele planen.");
+                return std::nullopt;
+            }
             if (const std::optional<int> i = plan.Finn(*navn))
                 return i;
             meldinger.push_back("Båndet «" + TerminalTrygg(*navn) + "» fra forrige gang finnes ikke i båndplanen «" +

@@ -96,6 +96,9 @@ TEST(Baandplan, EnDaarligLinjeSiesMedFilOgLinjeOgPlanenBrukesIkke)
         {"40 m;7,0;7,2\n\n40m;10;11\n", "«p.txt», linje 3: navnet «40m» er brukt før, på linje 1"},
         {"40\x01m;7,0;7,2\n", "«p.txt», linje 1: navnet har kontrolltegn eller er ikke UTF-8"},
         {"40 \xff;7,0;7,2\n", "«p.txt», linje 1: navnet har kontrolltegn eller er ikke UTF-8"},
+        {"40 m;7;7,2\n\xE2\x80\xAE" "02 m;14;14,35\n", "«p.txt», linje 2: navnet har et retningstegn (U+202E), som snur teksten på knappen"},
+        {"40\xC2\x85m;7;7,2\n", "«p.txt», linje 1: navnet har kontrolltegn eller er ikke UTF-8"},
+        {"bånd nummer tjuefem ja-ja;7;7,2\n", "«p.txt», linje 1: navnet er 25 tegn langt; et båndnavn kan ha høyst 24"},
         {"# bare en kommentar\n\n", "«p.txt»: ingen bånd i filen (ett per linje: navn;fra_MHz;til_MHz)"},
         {"", "«p.txt»: ingen bånd i filen (ett per linje: navn;fra_MHz;til_MHz)"},
     };
@@ -112,6 +115,63 @@ TEST(Baandplan, EnDaarligLinjeSiesMedFilOgLinjeOgPlanenBrukesIkke)
     EXPECT_EQ(TolkBaandplan(mange, "p", "p.txt").Feil, "«p.txt», linje 101: en båndplan kan ha høyst 100 bånd");
     EXPECT_EQ(TolkBaandplan("2 m;144;146\n", "HF", "HF.txt").Feil,
               "«HF.txt»: «HF» er navnet på en innebygd båndplan; gi filen et annet navn");
+}
+
+// Wherever a band's name comes in, the one check: printable UTF-8 without the characters that
+// turn a text's direction around, and 24 characters at most, counted as characters, not bytes.
+TEST(Baandplan, EtBaandnavnErSkrivbartUtenRetningstegnOgKort)
+{
+    for (const char32_t c : {0x200Eu, 0x200Fu, 0x061Cu, 0x202Au, 0x202Bu, 0x202Cu, 0x202Du, 0x202Eu, 0x2066u, 0x2067u,
+                             0x2068u, 0x2069u}) {
+        std::string navn = "20 m";
+        // The character in UTF-8 (all of these take two or three bytes).
+        if (c < 0x800) {
+            navn += static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            navn += static_cast<char>(0xE0 | (c >> 12));
+            navn += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        navn += static_cast<char>(0x80 | (c & 0x3F));
+        char kode[16];
+        std::snprintf(kode, sizeof kode, "U+%04X", static_cast<unsigned>(c));
+        EXPECT_EQ(BaandnavnFeil(navn), std::string("navnet har et retningstegn (") + kode + "), som snur teksten på knappen")
+            << kode;
+    }
+    struct Tilfelle {
+        std::string Navn;
+        const char* Feil;
+    };
+    for (const Tilfelle& t : {Tilfelle{"40 m", ""}, Tilfelle{"Hele HF", ""}, Tilfelle{"", ""},
+                              Tilfelle{"æøåÆØÅ 12345678901234567", ""}, // 24 characters in 30 bytes
+                              Tilfelle{"æøåÆØÅ 123456789012345678", "navnet er 25 tegn langt; et båndnavn kan ha høyst 24"},
+                              Tilfelle{std::string(10000, 'x'), "navnet er 10000 tegn langt; et båndnavn kan ha høyst 24"},
+                              Tilfelle{"40\tm", "navnet har kontrolltegn eller er ikke UTF-8"},
+                              Tilfelle{"40\x7Fm", "navnet har kontrolltegn eller er ikke UTF-8"},
+                              Tilfelle{"40\xC2\x9Bm", "navnet har kontrolltegn eller er ikke UTF-8"},     // CSI
+                              Tilfelle{"40\xE2\x80\xA8m", "navnet har kontrolltegn eller er ikke UTF-8"}, // line separator
+                              Tilfelle{"40\xC0\xA0m", "navnet har kontrolltegn eller er ikke UTF-8"},     // overlong
+                              Tilfelle{"\xE2\x80\xAF" "40 m", ""}}) {                                      // a narrow space
+        EXPECT_EQ(BaandnavnFeil(t.Navn), t.Feil) << t.Navn.substr(0, 40);
+    }
+    EXPECT_EQ(TegnFeil(std::string(300, 'x')), "") << "a plan's name has no bound of its own";
+}
+
+// A plan file from an editor on Windows begins with a byte order mark: no part of the first
+// band's name, which is then found by its name. A plan named with a direction mark is refused as
+// any name that cannot stand on a button.
+TEST(Baandplan, ByteOrderMarkOgNavnSomSnurKnappen)
+{
+    const std::string mappe = KURVELO_FIXTURES "/vond/planer/";
+    const TPlanlesing bom = LesBaandplanfil(mappe + "bom.txt");
+    ASSERT_TRUE(bom.Plan) << bom.Feil;
+    EXPECT_EQ((*bom.Plan)[0].Betegnelse, "20 m");
+    EXPECT_EQ(bom.Plan->Finn("20 m").value_or(-1), 0);
+    EXPECT_EQ(LesBaandplanfil(mappe + "retning.txt").Feil,
+              "«retning.txt», linje 2: navnet har et retningstegn (U+202E), som snur teksten på knappen");
+    EXPECT_EQ(LesBaandplanfil(mappe + "langt_navn.txt").Feil,
+              "«langt_navn.txt», linje 2: navnet er 10000 tegn langt; et båndnavn kan ha høyst 24");
+    EXPECT_EQ(TolkBaandplan("2 m;144;146\n", "Mine\xE2\x80\xAE", "Mine\xE2\x80\xAE.txt").Feil,
+              "«Mine\xE2\x80\xAE.txt»: filnavnet kan ikke være navnet på en båndplan");
 }
 
 TEST(Baandplan, MappenGirPlanerOgMeldingerIFilnavnsorden)

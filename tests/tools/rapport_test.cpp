@@ -939,6 +939,12 @@ TEST(RapportBaandplan, ToMeterIVHFPlanenOgEgnePlanfiler)
                                              "6 m, 4 m, 2 m, 70 cm og \"Hele VHF/UHF\"\n"},
         {"--baandplan '" + plan + "' --baand 40m", "kurvelo-rapport: fant ikke båndet «40m» i Mine bånd; det finnes i "
                                                    "HF (--baandplan HF)\n"},
+        // A name no plan can have says why, not the name that would turn the message around.
+        {"--baand '\xE2\x80\xAE" "02 m'", "kurvelo-rapport: --baand: navnet har et retningstegn (U+202E), som snur teksten på "
+                                   "knappen\n"},
+        {"--baand " + std::string(25, 'x'), "kurvelo-rapport: --baand: navnet er 25 tegn langt; et båndnavn kan ha høyst 24\n"},
+        {"--baandplan " KURVELO_FIXTURES "/vond/planer/retning.txt",
+         "kurvelo-rapport: «retning.txt», linje 2: navnet har et retningstegn (U+202E), som snur teksten på knappen\n"},
     };
     for (const Tilfelle& t : avvist) {
         const Kjoring k = Kjor(t.Valg + " " + dipol);
@@ -947,6 +953,10 @@ TEST(RapportBaandplan, ToMeterIVHFPlanenOgEgnePlanfiler)
     }
     // The band may come before its plan on the command line.
     EXPECT_EQ(Kjor("--baand 70cm --baandplan Alle " + dipol).Status, 0);
+    // A plan file with a byte order mark: its first band by its name.
+    const Kjoring bom = Kjor("--klipprad --baandplan " KURVELO_FIXTURES "/vond/planer/bom.txt --baand '20 m' " + dipol);
+    EXPECT_EQ(bom.Status, 0) << bom.Feil;
+    EXPECT_EQ(bom.Ut.rfind("Klippråd for 20 m", 0), 0u) << bom.Ut;
 
     const Kjoring planer = Kjor("--baandplaner");
     EXPECT_EQ(planer.Status, 0);

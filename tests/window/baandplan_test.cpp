@@ -235,6 +235,24 @@ TEST(Baandplanvindu, StandardplanenSkriverBareBaandetsNavn)
     EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HelePlanen);
 }
 
+// A band's name in the settings that no plan can have (a direction mark turns its text around, or
+// it is too long for a button) is not looked for: the whole plan, and why, without the name.
+TEST(Baandplanvindu, EtBaandnavnIInnstillingeneSomIngenPlanKanHa)
+{
+    struct Tilfelle {
+        std::string Navn, Grunn;
+    };
+    for (const Tilfelle& n : {Tilfelle{"\xE2\x80\xAE" "m 02", "navnet har et retningstegn (U+202E), som snur teksten på knappen"},
+                              Tilfelle{std::string(10000, 'x'), "navnet er 10000 tegn langt; et båndnavn kan ha høyst 24"}}) {
+        TTestvindu t;
+        Skriv(t.Ini().toStdString(), "[Innstillinger]\nBaand = 4\nBaandnavn = " + n.Navn + "\nKlippbaandnavn = " + n.Navn + "\n");
+        TMainForm& f = t.Start();
+        EXPECT_EQ(f.Tilstand.Visning().ValgtBaand, HelePlanen) << "not the index beside it either";
+        const QString fasit = QString::fromStdString("Båndet fra forrige gang kan ikke brukes: " + n.Grunn + ". Viser hele planen.");
+        EXPECT_EQ(f.Statustekst(), fasit + QStringLiteral("  ") + fasit);
+    }
+}
+
 // A plan chosen while files are still being read: each arrives analysed for the plan in force.
 TEST(Baandplanvindu, FilerSomLesesInnMensPlanenByttesFaarDenNyePlanen)
 {
