@@ -90,6 +90,11 @@ TEST(Kilder, S11FraFlerportfilerOgTouchstone2ErEnportfilensPunkter)
                                    "7.0 0.5 -0.1 1 2 3 4 5 6 ! S11 S21 S12 S22\n7.1 0.1 0.05 1 2 3 4 5 6\n"
                                    "7.2 0.45 0.2 1 2 3 4 5 6\n! noise\n7.0 1.5 0.5 10 0.3\n7.1 1.6 0.5 10 0.3\n",
          2, "S11 fra 2-port-fil"},
+        // The Touchstone rule lets noise data begin at the network data's last frequency.
+        {"2-port whose noise data begins at the last frequency", "! 2024-05-01 12:30\n# MHz S RI R 50\n"
+                                   "7.0 0.5 -0.1 1 2 3 4 5 6\n7.1 0.1 0.05 1 2 3 4 5 6\n"
+                                   "7.2 0.45 0.2 1 2 3 4 5 6\n7.2 1.5 0.5 10 0.3\n7.3 1.6 0.5 10 0.3\n",
+         2, "S11 fra 2-port-fil"},
         {"3-port, a row per line", "! 2024-05-01 12:30\n# MHz S RI R 50\n"
                                    "7.0 0.5 -0.1 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n"
                                    "7.1 0.1 0.05 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n"
@@ -473,3 +478,38 @@ TEST(Kilder, EkteFlerportfiler)
 }
 
 } // namespace
+
+TEST(Kilder, TabellerSomLesesEtterOverskriftenSierIkkeNoe)
+{
+    // What a table's header leaves unsaid is read as a user means it, each against a hand
+    // calculation: an SWR of exactly 1 is a point (|Γ| 0), numbers too large for MHz are Hz, and
+    // a phase headed "(rad)" is in radians.
+    struct Tilfelle {
+        const char* navn;
+        const char* tekst;
+        double mhz, swr, r, x;
+        bool impedans;
+    };
+    // 50 Ω ∠ 0,5 rad: R = 50·cos 0,5 = 43,879128…, X = 50·sin 0,5 = 23,971276…
+    const Tilfelle tilfeller[] = {
+        {"SWR 1,00", "Freq(MHz);SWR\n7,0;1,00\n7,1;1,5\n7,2;2\n", 7.0, 1.0, 50.0, 0.0, false},
+        {"Hz without a unit", "Freq;R;X\n7000000;40;-20\n7100000;50;0\n7200000;60;20\n", 7.0,
+         SWRFraImpedans(40.0, -20.0, 50.0), 40.0, -20.0, true},
+        {"phase in radians", "Freq(MHz);|Z|;Phase (rad)\n7.0;50;0.5\n7.1;50;0\n7.2;50;-0.5\n", 7.0,
+         SWRFraImpedans(50.0 * std::cos(0.5), 50.0 * std::sin(0.5), 50.0), 43.87912809451864, 23.971276930210152, true},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        TS1P f;
+        std::string melding;
+        ASSERT_TRUE(TolkTabell(f, t.tekst, melding)) << melding;
+        ASSERT_EQ(f.AntallPunkter(), 3);
+        EXPECT_NEAR(f.Punkter[0].FrekvMHz, t.mhz, 1e-12);
+        EXPECT_NEAR(f.Punkter[0].SWR, t.swr, 1e-12);
+        EXPECT_EQ(HarImpedans(f), t.impedans);
+        if (t.impedans) {
+            EXPECT_NEAR(f.Punkter[0].R, t.r, 1e-9);
+            EXPECT_NEAR(f.Punkter[0].X, t.x, 1e-9);
+        }
+    }
+}

@@ -75,6 +75,13 @@ TEST(Baandplan, EnEgenPlanLesesMedKommentarerKommaOgPunktum)
     // A little below the lowest search window and above the highest, at round figures.
     EXPECT_EQ(l.Plan->FraMHz, 100.0);
     EXPECT_EQ(l.Plan->TilMHz, 2000.0);
+
+    // Bands that touch at an edge do not overlap.
+    const TPlanlesing tett = TolkBaandplan("CW;7,0;7,04\nSSB;7,04;7,2\n", "Tett", "Tett.txt");
+    ASSERT_TRUE(tett.Plan) << tett.Feil;
+    ASSERT_EQ(tett.Plan->Antall(), 2);
+    EXPECT_EQ((*tett.Plan)[0].HoyMHz, 7.04);
+    EXPECT_EQ((*tett.Plan)[1].LavMHz, 7.04);
 }
 
 TEST(Baandplan, EnDaarligLinjeSiesMedFilOgLinjeOgPlanenBrukesIkke)
@@ -92,6 +99,8 @@ TEST(Baandplan, EnDaarligLinjeSiesMedFilOgLinjeOgPlanenBrukesIkke)
         {"40 m;7,0;inf\n", "«p.txt», linje 1: «inf» er ikke en frekvens i MHz over null (for eksempel 7,0 eller 7.0)"},
         {"40 m;7,2;7,0\n", "«p.txt», linje 1: kantene står i feil rekkefølge: fra 7,2 MHz ligger over til 7,0 MHz"},
         {"40 m;7,1;7,1\n", "«p.txt», linje 1: båndet har ingen bredde (fra og til er begge 7,1 MHz)"},
+        {"160 m;1,81;2\n40 m;0;7,2\n", "«p.txt», linje 2: «0» er ikke en frekvens i MHz over null (for eksempel 7,0 eller 7.0)"},
+        {"40 m;7,0;0\n", "«p.txt», linje 1: «0» er ikke en frekvens i MHz over null (for eksempel 7,0 eller 7.0)"},
         {"40 m;7,0;7,2\n41 m;7,1;7,3\n", "«p.txt», linje 2: båndet overlapper «40 m» på linje 1 (7,0–7,2 MHz)"},
         {"40 m;7,0;7,2\n\n40m;10;11\n", "«p.txt», linje 3: navnet «40m» er brukt før, på linje 1"},
         {"40\x01m;7,0;7,2\n", "«p.txt», linje 1: navnet har kontrolltegn eller er ikke UTF-8"},
