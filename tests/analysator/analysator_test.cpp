@@ -250,6 +250,61 @@ TEST(Okt, EnSveipGjennomEnAnalysatorMedFellene)
     EXPECT_EQ(lav->Skann.front().FraHz, 10'000u);
 }
 
+// Near the device's lowest frequency (10 kHz here) the first scan may have no step below to begin
+// at: then it keeps its first point, and every later scan still begins a step early and drops its
+// own. The device takes 101 points a scan; the session asks for 401 first.
+TEST(Okt, SkannNaerLavesteFrekvensSkjotesUtenSettlingspunktHullEllerDobleFrekvenser)
+{
+    struct Tilfelle {
+        const char* Navn;
+        double Fra, Til;
+        int Punkter;
+        std::uint64_t FraHz, StegHz, SisteHz; // by hand
+        bool ForsteBeholdt;            // the sweep's first point is the first one the device gave
+        std::vector<std::string> Skann; // the scans asked for, in order
+    };
+    const Tilfelle tilfeller[] = {
+        // (500 − 1) MHz / 200 = 2,495 MHz a step: 1 MHz is less than a step above 10 kHz. The second
+        // scan begins at the first one's last point, 1 + 100 · 2,495 = 250,5 MHz.
+        {"1–500 MHz in 201 points", 1.0, 500.0, 201, 1'000'000, 2'495'000, 500'000'000, true,
+         {"scan 1000000 500000000 201 3", "scan 1000000 250500000 101 3", "scan 250500000 500000000 101 3"}},
+        // 0,99 MHz / 100 = 9,9 kHz a step, from the lowest frequency itself.
+        {"0,01–1 MHz in 101 points", 0.01, 1.0, 101, 10'000, 9'900, 1'000'000, true, {"scan 10000 1000000 101 3"}},
+        // 0,99 MHz / 99 = 10 kHz a step: 20 kHz is one step above 10 kHz, where the first scan can begin.
+        {"0,02–1,01 MHz in 100 points", 0.02, 1.01, 100, 20'000, 10'000, 1'010'000, false,
+         {"scan 10000 1010000 101 3"}},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TFalskOppsett o; // a settling spike of 0,99 + 0j at every scan's first point
+        TFalskAnalysator enhet(o);
+        TOkt okt(enhet, {50, 50, 0});
+        std::string feil;
+        TOpphav opphav;
+        const std::atomic<bool> avbryt{false};
+        TSveiperesultat r;
+        ASSERT_TRUE(okt.Start(feil) && okt.LesOpphav(opphav, feil)) << feil;
+        ASSERT_TRUE(okt.Sveip(t.Fra, t.Til, t.Punkter, 1, avbryt, {}, r, feil)) << feil;
+        EXPECT_EQ(std::vector<std::string>(enhet.Logg.begin() + 2, enhet.Logg.end()), t.Skann);
+        ASSERT_EQ(static_cast<int>(r.Punkter.size()), t.Punkter);
+        EXPECT_EQ(r.Punkter.front().FrekvHz, t.FraHz);
+        EXPECT_EQ(r.Punkter.back().FrekvHz, t.SisteHz);
+        int topper = 0;
+        for (std::size_t i = 0; i < r.Punkter.size(); ++i) {
+            const TMaalepunkt& p = r.Punkter[i];
+            EXPECT_EQ(p.FrekvHz, t.FraHz + t.StegHz * i) << "point " << i << ": none missing, none twice";
+            topper += p.Re == 0.99 && p.Im == 0.0;
+            if (i == 0 && t.ForsteBeholdt) {
+                EXPECT_EQ(p, (TMaalepunkt{t.FraHz, 0.99, 0.0})) << "the first point the device gave";
+                continue;
+            }
+            const std::complex<double> vent = FalskGamma(o, static_cast<double>(p.FrekvHz));
+            EXPECT_LT(std::abs(std::complex<double>(p.Re, p.Im) - vent), 1e-5) << "point " << i << " at " << p.FrekvHz;
+        }
+        EXPECT_EQ(topper, t.ForsteBeholdt ? 1 : 0) << "every other scan's first point is dropped";
+    }
+}
+
 TEST(Okt, FeilSomSiesKlartOgRaskt)
 {
     struct Tilfelle {

@@ -3,8 +3,9 @@
 // "scan START STOP POINTS 3" over a load of known impedance, with the traps real devices set:
 // fewer points per scan than asked, decimal commas, a settling spike at each scan's first point,
 // a modem manager's bytes in the line, silence, unplugging, a device that is no analyser, values
-// that are no reflection, and scans that take their time (on a clock the test shares, so that
-// the test neither waits nor depends on the machine's speed).
+// that are no reflection, scans that take their time (on a clock the test shares, so that the
+// test neither waits nor depends on the machine's speed), and a lowest frequency below which a
+// scan is refused.
 #pragma once
 
 #include "analysator/okt.h"
@@ -45,6 +46,7 @@ struct TFalskOppsett {
     std::string Stoy = "AT\r\nAT?\r\n"; // what a modem manager left in the line
     double ResonansHz = 7.1e6;      // a series RLC: R 50 Ω, Q 20
     std::string Verdier;            // when set, "RE IM" of every point, as written ("2 0", "nan 0")
+    unsigned long long LavesteHz = 10'000; // a scan that begins below is refused
     // With Felles, the shared clock runs and a scan's answer comes after MsPerSkann and MsPerPunkt
     // for each point, as the device sweeps before it writes.
     std::shared_ptr<TFalskFelles> Felles;
@@ -165,6 +167,8 @@ private:
             }
             if (punkter > o_.StorstePerSkann) {
                 svar += "sweep points exceeds range " + std::to_string(o_.StorstePerSkann) + "\r\n";
+            } else if (fra < o_.LavesteHz || til < fra) {
+                svar += "frequency range is invalid\r\n";
             } else {
                 for (int i = 0; i < punkter; ++i) {
                     // The device's own whole-Hz frequencies.
