@@ -305,6 +305,40 @@ TEST(Okt, SkannNaerLavesteFrekvensSkjotesUtenSettlingspunktHullEllerDobleFrekven
     }
 }
 
+// Lines an earlier command or another program left before a command's echo are not its answer,
+// also those that read as a scan's point or as a refusal naming a size.
+TEST(Okt, LinjerForEkkoetErIkkeSvaret)
+{
+    TFalskOppsett o;
+    o.StorstePerSkann = 401;
+    o.ForEkko = "AT\r\n7000000 0.5 0.5 \r\nsweep points exceeds range 11\r\n";
+    TFalskAnalysator enhet(o);
+    TOkt okt(enhet, {50, 50, 0});
+    std::string feil;
+    ASSERT_TRUE(okt.Start(feil)) << feil;
+    std::vector<std::string> linjer;
+    ASSERT_TRUE(okt.Kommando("version", linjer, 50, feil)) << feil;
+    EXPECT_EQ(linjer, std::vector<std::string>{"1.2.27-test"});
+    TOpphav opphav;
+    ASSERT_TRUE(okt.LesOpphav(opphav, feil)) << feil;
+    EXPECT_EQ(opphav.Info, (std::vector<std::string>{"Board: NanoVNA-H (test)", "Kernel: ChibiOS"}));
+    EXPECT_EQ(opphav.Versjon, "1.2.27-test");
+
+    // 7,0–7,2 MHz in 101 points: 2 kHz a step, one scan from a step below.
+    const std::atomic<bool> avbryt{false};
+    TSveiperesultat r;
+    ASSERT_TRUE(okt.Sveip(7.0, 7.2, 101, 1, avbryt, {}, r, feil)) << feil;
+    EXPECT_EQ(okt.PerSkann(), 401) << "a stray refusal is not the device's size";
+    EXPECT_EQ(r.Skann, 1);
+    ASSERT_EQ(r.Punkter.size(), 101u);
+    for (std::size_t i = 0; i < r.Punkter.size(); ++i) {
+        const TMaalepunkt& p = r.Punkter[i];
+        EXPECT_EQ(p.FrekvHz, 7'000'000 + 2'000 * i);
+        const std::complex<double> vent = FalskGamma(o, static_cast<double>(p.FrekvHz));
+        EXPECT_LT(std::abs(std::complex<double>(p.Re, p.Im) - vent), 1e-5) << "point " << i;
+    }
+}
+
 TEST(Okt, FeilSomSiesKlartOgRaskt)
 {
     struct Tilfelle {

@@ -4,8 +4,8 @@
 // fewer points per scan than asked, decimal commas, a settling spike at each scan's first point,
 // a modem manager's bytes in the line, silence, unplugging, a device that is no analyser, values
 // that are no reflection, scans that take their time (on a clock the test shares, so that the
-// test neither waits nor depends on the machine's speed), and a lowest frequency below which a
-// scan is refused.
+// test neither waits nor depends on the machine's speed), a lowest frequency below which a scan
+// is refused, and stray lines before an echo.
 #pragma once
 
 #include "analysator/okt.h"
@@ -46,6 +46,7 @@ struct TFalskOppsett {
     std::string Stoy = "AT\r\nAT?\r\n"; // what a modem manager left in the line
     double ResonansHz = 7.1e6;      // a series RLC: R 50 Ω, Q 20
     std::string Verdier;            // when set, "RE IM" of every point, as written ("2 0", "nan 0")
+    std::string ForEkko;            // lines written before each command's echo (another's output)
     unsigned long long LavesteHz = 10'000; // a scan that begins below is refused
     // With Felles, the shared clock runs and a scan's answer comes after MsPerSkann and MsPerPunkt
     // for each point, as the device sweeps before it writes.
@@ -138,6 +139,8 @@ private:
     {
         if (fra_ || stille_)
             return;
+        if (!kommando.empty())
+            ut_ += o_.ForEkko;
         ut_ += kommando + "\r\n"; // the echo
         if (!kommando.empty()) {
             Logg.push_back(kommando);
