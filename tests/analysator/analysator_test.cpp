@@ -339,6 +339,29 @@ TEST(Okt, LinjerForEkkoetErIkkeSvaret)
     }
 }
 
+// A device that refuses even the size it names ends the sweep with a message after one scan of
+// that size; it is not planned for again and again. The stand-in is unplugged after 40 commands:
+// a session that kept planning anew ends there, with another message, and the test fails on it.
+TEST(Okt, EnEnhetSomAvviserSinEgenStorrelseGirEnMelding)
+{
+    TFalskOppsett o;
+    o.AvviserEgenStorrelse = true; // "sweep points exceeds range 101" for 101 too
+    o.KobletFraEtter = 40;
+    TFalskAnalysator enhet(o);
+    TOkt okt(enhet, {50, 50, 0});
+    std::string feil;
+    TOpphav opphav;
+    const std::atomic<bool> avbryt{false};
+    TSveiperesultat r;
+    ASSERT_TRUE(okt.Start(feil) && okt.LesOpphav(opphav, feil)) << feil;
+    EXPECT_FALSE(okt.Sveip(1.0, 30.0, 500, 2, avbryt, {}, r, feil));
+    EXPECT_EQ(feil, "analysatoren avviste skannet med 101 punkter");
+    // 29 MHz / 499 = 58 116 Hz a step; each scan from a step below 1 MHz, 941 884 Hz: 400 points of
+    // its own to 1 + 399 · 0,058116 MHz, then 100 to 1 + 99 · 0,058116 MHz.
+    EXPECT_EQ(enhet.Logg, (std::vector<std::string>{"info", "version", "scan 941884 24188284 401 3",
+                                                    "scan 941884 6753484 101 3"}));
+}
+
 TEST(Okt, FeilSomSiesKlartOgRaskt)
 {
     struct Tilfelle {

@@ -5,7 +5,7 @@
 // a modem manager's bytes in the line, silence, unplugging, a device that is no analyser, values
 // that are no reflection, scans that take their time (on a clock the test shares, so that the
 // test neither waits nor depends on the machine's speed), a lowest frequency below which a scan
-// is refused, and stray lines before an echo.
+// is refused, stray lines before an echo, and a device that refuses even the size it names.
 #pragma once
 
 #include "analysator/okt.h"
@@ -48,6 +48,7 @@ struct TFalskOppsett {
     std::string Verdier;            // when set, "RE IM" of every point, as written ("2 0", "nan 0")
     std::string ForEkko;            // lines written before each command's echo (another's output)
     unsigned long long LavesteHz = 10'000; // a scan that begins below is refused
+    bool AvviserEgenStorrelse = false; // "exceeds range N" for N points too, not only above
     // With Felles, the shared clock runs and a scan's answer comes after MsPerSkann and MsPerPunkt
     // for each point, as the device sweeps before it writes.
     std::shared_ptr<TFalskFelles> Felles;
@@ -168,7 +169,7 @@ private:
                 ++o_.Felles->Skann;
                 klarMs_ = o_.Felles->Ms + o_.MsPerSkann + static_cast<std::int64_t>(o_.MsPerPunkt) * punkter;
             }
-            if (punkter > o_.StorstePerSkann) {
+            if (punkter > o_.StorstePerSkann || (o_.AvviserEgenStorrelse && punkter == o_.StorstePerSkann)) {
                 svar += "sweep points exceeds range " + std::to_string(o_.StorstePerSkann) + "\r\n";
             } else if (fra < o_.LavesteHz || til < fra) {
                 svar += "frequency range is invalid\r\n";

@@ -160,6 +160,16 @@ TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
          QStringLiteral("Analysatoren ga |Γ| = 1e+308 ved ")},
         {"nan at every point", [](TMaaletest& m) { m.Endre([](TFalskOppsett& o) { o.Verdier = "nan 0"; }); },
          QStringLiteral("Analysatoren svarte «")},
+        // Said after the scan of the size it named; a session that planned anew each time would
+        // end when the stand-in is unplugged after 40 commands, with another message.
+        {"refuses the size it names",
+         [](TMaaletest& m) {
+             m.Endre([](TFalskOppsett& o) {
+                 o.AvviserEgenStorrelse = true;
+                 o.KobletFraEtter = 40;
+             });
+         },
+         QStringLiteral("Analysatoren avviste skannet med 101 punkter.")},
         {"another port", [](TMaaletest& m) { m.Dialog->findChild<QComboBox*>()->setEditText(QStringLiteral("/dev/ttyACM7")); },
          QStringLiteral("«/dev/ttyACM7» finnes ikke")},
     };
