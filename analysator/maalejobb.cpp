@@ -10,7 +10,8 @@
 TMaalejobb::TMaalejobb(TMaaleoppdrag oppdrag, TStraumlager lagStraum, std::function<void()> klar, TFrister frister,
                        TUr ur)
     : oppdrag_(std::move(oppdrag)), lagStraum_(std::move(lagStraum)), klar_(std::move(klar)), frister_(frister),
-      ur_{ur.Naa ? std::move(ur.Naa) : TKlokke([] { return std::chrono::steady_clock::now(); }), std::move(ur.Vent)}
+      ur_{ur.Naa ? std::move(ur.Naa) : TKlokke([] { return std::chrono::steady_clock::now(); }), std::move(ur.Vent),
+          ur.Epoke ? std::move(ur.Epoke) : std::function<std::int64_t()>([] { return static_cast<std::int64_t>(std::time(nullptr)); })}
 {
     traad_ = std::thread([this] { Arbeid(); });
 }
@@ -86,7 +87,7 @@ void TMaalejobb::Arbeid()
                     break;
                 }
                 TOpphav o = opphav;
-                o.Tid = LokalVeggtid(static_cast<std::int64_t>(std::time(nullptr)));
+                o.Tid = LokalVeggtid(ur_.Epoke());
                 o.Skann = r.Skann;
                 o.Snitt = oppdrag_.Snitt;
                 Lever({true, std::move(r.Punkter), std::move(o), {}});

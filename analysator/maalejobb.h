@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,10 +35,13 @@ struct TMaalesvar {
 };
 
 // The job's clock and its pause between sweeps over and over: empty, the steady clock and a
-// wait that Avbryt ends at once; a test's own, to count sweeps against time it controls.
+// wait that Avbryt ends at once; a test's own, to count sweeps against time it controls. Epoke
+// gives the seconds since 1970 UTC a sweep is stamped with (empty: the system's time); the file
+// says them as the local wall time.
 struct TUr {
     TKlokke Naa;
     std::function<void(std::chrono::steady_clock::duration)> Vent;
+    std::function<std::int64_t()> Epoke;
 };
 
 class TMaalejobb {

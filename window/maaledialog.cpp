@@ -311,7 +311,7 @@ void TMaaledialog::Start(bool gjenta)
     QObject* vekker = vekker_.get();
     jobb_ = std::make_unique<TMaalejobb>(o, tilgang_.Aapne, [this, vekker] {
         QMetaObject::invokeMethod(vekker, [this] { TaImot(); }, Qt::QueuedConnection);
-    }, tilgang_.Frister);
+    }, tilgang_.Frister, tilgang_.Ur);
     escape_ = std::make_unique<TEscapeAvbryter>([this] { Stopp(); });
     Meld(gjenta ? QStringLiteral("Måler om og om igjen …") : QStringLiteral("Måler …"));
     VisKnapper();

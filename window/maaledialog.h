@@ -23,11 +23,13 @@ class QSpinBox;
 class TEscapeAvbryter;
 class TMainForm;
 
-// Where the dialog finds ports and opens them: the system's, or a test's stand-in.
+// Where the dialog finds ports and opens them, and the clocks a sweep goes by: the system's, or a
+// test's stand-in.
 struct TAnalysatortilgang {
     std::function<std::vector<TPortinfo>()> Porter = [] { return FinnPorter(); };
     TMaalejobb::TStraumlager Aapne = AapneSerieport;
     TFrister Frister;
+    TUr Ur;
 };
 
 class TMaaledialog : public QDialog {

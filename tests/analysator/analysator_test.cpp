@@ -631,6 +631,53 @@ TEST(Maalejobb, GjentaGirBareDetNyesteHeleSveipetTilEnSomHenterSent)
     EXPECT_EQ(feilsvar[0].Feil, "«/dev/ttyACM9» finnes ikke (er analysatoren koblet fra?)");
 }
 
+// A saved sweep's "Date:" comment and its name are the local wall time of the machine's zone at
+// the sweep: the job's clock gives the seconds since 1970 UTC, and the test sets Oslo's zone.
+TEST(Maalejobb, EtSveipStemplesMedLokalTid)
+{
+    // Oslo's zone by name; where the system has no zone files, the same rule written out.
+    const TTidssone oslo(std::filesystem::exists("/usr/share/zoneinfo/Europe/Oslo") ? "Europe/Oslo"
+                                                                                    : "CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Tilfelle {
+        const char* Navn;
+        std::int64_t Epoke; // UTC
+        const char* Dato;
+        const char* Navnet;
+    };
+    // 2027-01-01 is day 20 819 since 1970 (57 years of 365 days and 14 leap days); Oslo's summer
+    // time begins at 01:00 UTC on the last Sunday of March, 2027-03-28 (day 20 819 + 86).
+    const Tilfelle tilfeller[] = {
+        {"2027-01-03 12:00:00 UTC, winter: an hour ahead", (20'819LL + 2) * 86'400 + 12 * 3'600, "2027-01-03 13:00:00",
+         "Kurvelo_20270103_130000.s1p"},
+        {"2027-07-03 12:00:00 UTC, summer: two hours ahead", (20'819LL + 183) * 86'400 + 12 * 3'600,
+         "2027-07-03 14:00:00", "Kurvelo_20270703_140000.s1p"},
+        {"the last second of winter time", (20'819LL + 86) * 86'400 + 3'599, "2027-03-28 01:59:59",
+         "Kurvelo_20270328_015959.s1p"},
+        {"the first of summer time", (20'819LL + 86) * 86'400 + 3'600, "2027-03-28 03:00:00",
+         "Kurvelo_20270328_030000.s1p"},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TMaaleoppdrag oppdrag = Gjentaoppdrag();
+        oppdrag.Gjenta = false;
+        TUr ur;
+        ur.Epoke = [e = t.Epoke] { return e; };
+        TMaalejobb jobb(
+            oppdrag, [](const std::string&, std::string&) { return std::make_unique<TFalskAnalysator>(); }, {}, {}, ur);
+        std::vector<TMaalesvar> svar;
+        ASSERT_TRUE(VentPaa([&] {
+            for (TMaalesvar& s : jobb.Hent())
+                svar.push_back(std::move(s));
+            return jobb.Ferdig();
+        }));
+        ASSERT_EQ(svar.size(), 1u);
+        ASSERT_TRUE(svar[0].Ok) << svar[0].Feil;
+        const std::string fil = SomTouchstone(svar[0].Punkter, svar[0].Opphav);
+        EXPECT_NE(fil.find(std::string("\n! Date: ") + t.Dato + "\n"), std::string::npos) << fil.substr(0, 400);
+        EXPECT_EQ(Tidsnavn(svar[0].Opphav.Tid), t.Navnet);
+    }
+}
+
 // Over and over at most ten sweeps a second of the job's clock, which the test holds: the
 // device's time and the job's pauses move it, and nothing here waits for real.
 TEST(Maalejobb, GjentaHolderSegTilTiSveipISekundetUtenAaSinkeEnLangsomEnhet)
@@ -655,7 +702,8 @@ TEST(Maalejobb, GjentaHolderSegTilTiSveipISekundetUtenAaSinkeEnLangsomEnhet)
                    const std::lock_guard l(laas);
                    pauser.push_back(ms);
                    felles->Ms += ms;
-               }};
+               },
+               {}};
         std::atomic<int> vekket{0};
         {
             TMaalejobb jobb(o, [&](const std::string&, std::string&) { return std::make_unique<TFalskAnalysator>(oppsett); },

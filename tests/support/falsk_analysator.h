@@ -17,9 +17,12 @@
 #include <complex>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -34,6 +37,32 @@ struct TFalskFelles {
     {
         return std::chrono::steady_clock::time_point(std::chrono::milliseconds(Ms.load()));
     }
+};
+
+// The machine's time zone as a test sets it, for the time a sweep is stamped with: TZ and tzset()
+// while it lives (the C library reads TZ again only at tzset), and what was there before after.
+class TTidssone {
+public:
+    explicit TTidssone(const char* tz)
+    {
+        if (const char* f = std::getenv("TZ"))
+            forrige_ = f;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+    ~TTidssone()
+    {
+        if (forrige_)
+            ::setenv("TZ", forrige_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    TTidssone(const TTidssone&) = delete;
+    TTidssone& operator=(const TTidssone&) = delete;
+
+private:
+    std::optional<std::string> forrige_;
 };
 
 struct TFalskOppsett {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Mål…" with a stand-in analyser: one sweep saved and added like an opened file, the live trace
 // renewed in place and kept with "Lagre", the faults of a device said in the window, the scan
-// under way and a stop said, and a live file that is not Kurvelo's own left alone.
+// under way and a stop said, a live file that is not Kurvelo's own left alone, and a sweep named
+// and dated by the local time.
+#include "data/maaletid.h"
 #include "support/falsk_analysator.h"
 #include "support/liten_disk.h"
 #include "support/midlertidig.h"
@@ -36,6 +38,7 @@ struct TMaaletest {
     std::atomic<int> Aapnet{0};
     TMaaledialog* Dialog = nullptr;
     TFrister Frister{200, 200, 0};
+    TUr Ur; // the job's clocks: the system's unless a test sets its own
 
     // The device's setup, read on the jobs' threads each time the port is opened (the listing's
     // question, then the sweep): changed under the lock, as from the test's thread.
@@ -60,6 +63,7 @@ struct TMaaletest {
             return std::make_unique<TFalskAnalysator>(oppsett_);
         };
         tilgang.Frister = Frister;
+        tilgang.Ur = Ur;
         f.SettAnalysatortilgang(std::move(tilgang));
         QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
         Dialog = f.findChild<TMaaledialog*>();
@@ -197,6 +201,44 @@ TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
     EXPECT_FALSE(m.Dialog->Maaler());
     EXPECT_EQ(m.Aapnet.load(), 1);
     EXPECT_TRUE(m.Melding().startsWith(QStringLiteral("Kan ikke måle slik: området"))) << m.Melding().toStdString();
+}
+
+// A saved sweep is named and dated by the local wall time: Oslo's zone for the test, and the
+// seconds since 1970 UTC the job's clock gives.
+TEST(Maaling, EtLagretSveipHarLokalTidINavnetOgDatoen)
+{
+    // Oslo's zone by name; where the system has no zone files, the same rule written out.
+    const TTidssone oslo(std::filesystem::exists("/usr/share/zoneinfo/Europe/Oslo") ? "Europe/Oslo"
+                                                                                    : "CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Tilfelle {
+        const char* Navn;
+        std::int64_t Epoke; // UTC; 2027-01-01 is day 20 819 since 1970
+        QString Fil;
+        const char* Dato;
+        TKalendertid Lokal;
+    };
+    const Tilfelle tilfeller[] = {
+        {"2027-01-03 12:00:00 UTC, winter", (20'819LL + 2) * 86'400 + 12 * 3'600,
+         QStringLiteral("Kurvelo_20270103_130000.s1p"), "\n! Date: 2027-01-03 13:00:00\n", {2027, 1, 3, 13, 0, 0}},
+        {"2027-07-03 12:00:00 UTC, summer", (20'819LL + 183) * 86'400 + 12 * 3'600,
+         QStringLiteral("Kurvelo_20270703_140000.s1p"), "\n! Date: 2027-07-03 14:00:00\n", {2027, 7, 3, 14, 0, 0}},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TMaaletest m;
+        m.Ur.Epoke = [e = t.Epoke] { return e; };
+        TMainForm& f = m.Start();
+        QSignalSpy lagret(m.Dialog, &TMaaledialog::Lagret);
+        m.Knapp(QStringLiteral("Mål"))->click();
+        ASSERT_TRUE(m.VentPaaStopp());
+        ASSERT_EQ(lagret.count(), 1) << m.Melding().toStdString();
+        const QString sti = lagret.at(0).at(0).toString();
+        EXPECT_EQ(QFileInfo(sti).fileName(), t.Fil);
+        const std::string tekst = LesFil(sti.toStdString());
+        EXPECT_NE(tekst.find(t.Dato), std::string::npos) << tekst.substr(0, 400);
+        ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
+        EXPECT_EQ(f.Tilstand.Filer()[0]->Kommentartid, Veggtid(t.Lokal)) << "the date the history reads";
+    }
 }
 
 // A full disk: the sweep is not saved, nothing half-written is left, the window says why.
