@@ -55,7 +55,7 @@ void LesS1P(benchmark::State& state)
         std::string melding;
         if (!fil.LesS1P(navn, melding))
             state.SkipWithError(melding.c_str());
-        benchmark::DoNotOptimize(fil.Punkter.data());
+        benchmark::DoNotOptimize(fil.SveipPtr().get());
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("%d punkter, punkttabell %.1f MB (kapasitet %.1f MB)\n", fil.AntallPunkter(),
-                fil.Punkter.size() * sizeof(TPunkt) / 1e6,
-                fil.Punkter.capacity() * sizeof(TPunkt) / 1e6);
+                fil.Sveip().Antall() * sizeof(TSveippunkt) / 1e6,
+                fil.Sveip().Plass() * sizeof(TSveippunkt) / 1e6);
     return 0;
 }

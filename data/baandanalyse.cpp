@@ -10,13 +10,13 @@
 
 namespace {
 
-using Punkter = std::span<const TPunkt>;
+using Punkter = std::span<const TSveippunkt>;
 
 // First point with frequency ≥ f.
 std::size_t ForsteFraOgMed(Punkter p, double f)
 {
     return static_cast<std::size_t>(
-        std::partition_point(p.begin(), p.end(), [f](const TPunkt& q) { return q.FrekvMHz < f; }) -
+        std::partition_point(p.begin(), p.end(), [f](const TSveippunkt& q) { return q.FrekvMHz < f; }) -
         p.begin());
 }
 
@@ -24,7 +24,7 @@ std::size_t ForsteFraOgMed(Punkter p, double f)
 std::size_t ForsteEtter(Punkter p, double f)
 {
     return static_cast<std::size_t>(
-        std::partition_point(p.begin(), p.end(), [f](const TPunkt& q) { return q.FrekvMHz <= f; }) -
+        std::partition_point(p.begin(), p.end(), [f](const TSveippunkt& q) { return q.FrekvMHz <= f; }) -
         p.begin());
 }
 
@@ -33,13 +33,14 @@ std::size_t ForsteEtter(Punkter p, double f)
 // since scaling by a power of two is exact.
 double Enhet(const TS1P& fil)
 {
-    const double r0 = fil.Referanse;
+    const double r0 = fil.Referanse();
     return r0 > 0.0 && std::isfinite(r0) ? std::ldexp(1.0, -std::ilogb(r0)) : 1.0;
 }
 
-TKompleks Immittans(Punkter p, std::size_t k, bool brukY, double enhet)
+TKompleks Immittans(const TSveip& p, std::size_t k, bool brukY, double enhet)
 {
-    const TKompleks z = Kompleks(p[k].R * enhet, p[k].X * enhet);
+    const TKompleks zp = p.Impedans(k);
+    const TKompleks z = Kompleks(zp.Re * enhet, zp.Im * enhet);
     return brukY ? Invers(z) : z;
 }
 
@@ -49,18 +50,18 @@ struct TFeil {
 };
 
 // How well the quadratic through m − 1, m, m + 1 predicts the points two steps away.
-TFeil Tilpasningsfeil(Punkter p, std::size_t m, bool brukY, double enhet)
+TFeil Tilpasningsfeil(const TSveip& p, std::size_t m, bool brukY, double enhet)
 {
     TFeil e;
     const TKompleks y0 = Immittans(p, m - 1, brukY, enhet);
     const TKompleks y1 = Immittans(p, m, brukY, enhet);
     const TKompleks y2 = Immittans(p, m + 1, brukY, enhet);
     for (const std::ptrdiff_t k : {static_cast<std::ptrdiff_t>(m) - 2, static_cast<std::ptrdiff_t>(m) + 2}) {
-        if (k < 0 || k >= static_cast<std::ptrdiff_t>(p.size()))
+        if (k < 0 || k >= static_cast<std::ptrdiff_t>(p.Antall()))
             continue;
         const auto kk = static_cast<std::size_t>(k);
-        const TKompleks pred = Interpoler3(y0, y1, y2, p[m - 1].FrekvMHz, p[m].FrekvMHz,
-                                           p[m + 1].FrekvMHz, p[kk].FrekvMHz);
+        const TKompleks pred = Interpoler3(y0, y1, y2, p.FrekvMHz(m - 1), p.FrekvMHz(m), p.FrekvMHz(m + 1),
+                                           p.FrekvMHz(kk));
         const TKompleks a = Immittans(p, kk, brukY, enhet);
         const TKompleks diff = Kompleks(pred.Re - a.Re, pred.Im - a.Im);
         const double abs = Absverdi(a);
@@ -73,16 +74,16 @@ TFeil Tilpasningsfeil(Punkter p, std::size_t m, bool brukY, double enhet)
 // Refines a found dip at sampled minimum m by a quadratic fit through its neighbours.
 void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
 {
-    const Punkter p = fil.Punkter;
-    const double f0 = p[m - 1].FrekvMHz;
-    const double f1 = p[m].FrekvMHz;
-    const double f2 = p[m + 1].FrekvMHz;
+    const TSveip& p = fil.Sveip();
+    const double f0 = p.FrekvMHz(m - 1);
+    const double f1 = p.FrekvMHz(m);
+    const double f2 = p.FrekvMHz(m + 1);
     // Repeated frequencies leave the quadratic undefined; the sampled minimum stands.
     if (f0 == f1 || f1 == f2)
         return;
 
     const double enhet = Enhet(fil);
-    const double r0 = fil.Referanse * enhet;
+    const double r0 = fil.Referanse() * enhet;
     const TFeil eZ = Tilpasningsfeil(p, m, false, enhet);
     const TFeil eY = Tilpasningsfeil(p, m, true, enhet);
     const bool brukY = eZ.Ledd == 0 ? r0 < Absverdi(Immittans(p, m, false, enhet)) : eY.Sum < eZ.Sum;
@@ -104,13 +105,14 @@ void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
     }
 }
 
-// Calls mellom(a, b, t) with the two points around f and how far f lies from a towards b;
+// Calls mellom(lo, hi, t) with the two points around f and how far f lies from lo towards hi;
 // false outside the measured range.
 template <class F>
 bool Omkring(const TS1P& fil, double f, F&& mellom)
 {
-    const Punkter p = fil.Punkter;
-    if (p.size() < 2 || f < fil.ForsteMHz() || f > fil.SisteMHz())
+    const TSveip& s = fil.Sveip();
+    const Punkter p = s.Punkter();
+    if (p.size() < 2 || f < s.ForsteMHz() || f > s.SisteMHz())
         return false;
     std::size_t lo = 0;
     std::size_t hi = p.size() - 1;
@@ -124,7 +126,7 @@ bool Omkring(const TS1P& fil, double f, F&& mellom)
     const double t = p[lo].FrekvMHz == p[hi].FrekvMHz
                          ? 0.0
                          : (f - p[lo].FrekvMHz) / (p[hi].FrekvMHz - p[lo].FrekvMHz);
-    mellom(p[lo], p[hi], t);
+    mellom(s, lo, hi, t);
     return true;
 }
 
@@ -133,23 +135,24 @@ bool Omkring(const TS1P& fil, double f, F&& mellom)
 bool SWRVed(const TS1P& fil, double f, double& swr)
 {
     swr = 0.0;
-    return Omkring(fil, f, [&](const TPunkt& a, const TPunkt& b, double t) {
-        swr = a.SWR + (b.SWR - a.SWR) * t;
+    return Omkring(fil, f, [&](const TSveip& s, std::size_t a, std::size_t b, double t) {
+        swr = s.SWR(a) + (s.SWR(b) - s.SWR(a)) * t;
     });
 }
 
 bool ImpedansVed(const TS1P& fil, double f, double& r, double& x)
 {
     r = x = 0.0;
-    return Omkring(fil, f, [&](const TPunkt& a, const TPunkt& b, double t) {
-        r = a.R + (b.R - a.R) * t;
-        x = a.X + (b.X - a.X) * t;
+    return Omkring(fil, f, [&](const TSveip& s, std::size_t a, std::size_t b, double t) {
+        const TKompleks za = s.Impedans(a), zb = s.Impedans(b);
+        r = za.Re + (zb.Re - za.Re) * t;
+        x = za.Im + (zb.Im - za.Im) * t;
     });
 }
 
 std::size_t SampletMinimum(const TS1P& fil, double fra, double til)
 {
-    const Punkter p = fil.Punkter;
+    const Punkter p = fil.Sveip().Punkter();
     const std::size_t etter = ForsteEtter(p, til);
     const std::size_t m = ForsteLaveste(fil, std::min(ForsteFraOgMed(p, fra), etter), etter);
     return m == etter ? p.size() : m;
@@ -158,7 +161,7 @@ std::size_t SampletMinimum(const TS1P& fil, double fra, double til)
 TDipp FinnDipp(const TS1P& fil, double fra, double til)
 {
     const std::size_t m = SampletMinimum(fil, fra, til);
-    if (m == fil.Punkter.size())
+    if (m == fil.Sveip().Antall())
         return {}; // no point in the window
     return DippVedMinimum(fil, m);
 }
@@ -167,21 +170,20 @@ bool ErDipp(const TS1P& fil, std::size_t m)
 {
     // Only a true local minimum of the whole measurement is a dip; its neighbours may lie
     // outside the search window.
-    const Punkter p = fil.Punkter;
-    if (m == 0 || m + 1 >= p.size())
+    const TSveip& p = fil.Sveip();
+    if (m == 0 || m + 1 >= p.Antall())
         return false;
-    return !(p[m - 1].SWR < p[m].SWR || p[m + 1].SWR <= p[m].SWR || p[m].SWR >= 1e8);
+    return !(p.SWR(m - 1) < p.SWR(m) || p.SWR(m + 1) <= p.SWR(m) || p.SWR(m) >= 1e8);
 }
 
 TDipp DippVedMinimum(const TS1P& fil, std::size_t m)
 {
     TDipp d;
-    const Punkter p = fil.Punkter;
     if (!ErDipp(fil, m))
         return d;
     d.Funnet = true;
-    d.FrekvMHz = p[m].FrekvMHz;
-    d.SWR = p[m].SWR;
+    d.FrekvMHz = fil.Sveip().FrekvMHz(m);
+    d.SWR = fil.Sveip().SWR(m);
     Forfin(fil, m, d);
     return d;
 }
@@ -200,9 +202,8 @@ TDipp FinnDippIBaand(const TS1P& fil, const TBaand& b)
 bool BaandminnetGjelder(const TS1P& fil, const TBaandplan& plan)
 {
     const TBaandminne& m = fil.Analyse.Baandene;
-    return m.Plan.get() == &plan && m.Baand.size() == plan.Baand.size() &&
-           m.Data == fil.Punkter.data() && m.Antall == fil.Punkter.size() && !fil.Punkter.empty() &&
-           m.Forste == fil.Punkter.front() && m.Siste == fil.Punkter.back();
+    return m.Plan.get() == &plan && m.Baand.size() == plan.Baand.size() && m.Sveip && m.Sveip == fil.SveipPtr() &&
+           !fil.Sveip().Tom();
 }
 
 bool BaandminnetFullt(const TS1P& fil, const TBaandplan& plan)
@@ -242,12 +243,7 @@ void ByggBaandminne(TS1P& fil)
             m.Baand[k].Dipp = FinnDippIBaand(fil, (*plan)[i]);
         }
     }
-    m.Data = fil.Punkter.data();
-    m.Antall = fil.Punkter.size();
-    if (!fil.Punkter.empty()) {
-        m.Forste = fil.Punkter.front();
-        m.Siste = fil.Punkter.back();
-    }
+    m.Sveip = fil.SveipPtr();
     m.Plan = plan;
     fil.Analyse.Plan = plan;
     fil.Analyse.Baandene = std::move(m);
@@ -279,7 +275,7 @@ TBaandSWR BaandSWR(const TS1P& fil, const TBaandplan& plan, int i)
     if (BaandminnetFullt(fil, plan))
         return fil.Analyse.Baandene.Baand[static_cast<std::size_t>(i)].SWR;
     const TBaand& b = plan[i];
-    const Punkter p = fil.Punkter;
+    const Punkter p = fil.Sveip().Punkter();
     return BaandSWRMellom(fil, b, ForsteEtter(p, b.LavMHz), ForsteFraOgMed(p, b.HoyMHz));
 }
 
@@ -300,8 +296,9 @@ TBaandSWR BaandSWRMellom(const TS1P& fil, const TBaand& b, std::size_t fra, std:
         oppdater(v);
     if (SWRVed(fil, b.HoyMHz, v))
         oppdater(v);
+    const TSveip& p = fil.Sveip();
     for (std::size_t k = fra; k < til; ++k)
-        oppdater(fil.Punkter[k].SWR);
+        oppdater(p.SWR(k));
     r.Gyldig = SWRVed(fil, r.MidtMHz, r.SWRMidt);
     return r;
 }

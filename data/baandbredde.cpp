@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -13,15 +14,15 @@ constexpr std::size_t K = SWRBlokkstorrelse;
 // there is none. Whole blocks whose highest SWR is within the limit are passed in one step.
 std::size_t ForsteOver(const TS1P& fil, std::size_t m, double grense, bool opp)
 {
-    const auto& p = fil.Punkter;
-    const bool blokker = fil.Analyse.SWRBlokker.size() == (p.size() + K - 1) / K;
+    const TSveip& p = fil.Sveip();
+    const bool blokker = fil.Analyse.SWRBlokker.size() == (p.Antall() + K - 1) / K;
     if (opp) {
-        for (std::size_t j = m + 1; j < p.size();) {
+        for (std::size_t j = m + 1; j < p.Antall();) {
             if (blokker && j % K == 0 && fil.Analyse.SWRBlokker[j / K].MaksSWR <= grense) {
                 j += K;
                 continue;
             }
-            if (p[j].SWR > grense)
+            if (p.SWR(j) > grense)
                 return j;
             ++j;
         }
@@ -31,7 +32,7 @@ std::size_t ForsteOver(const TS1P& fil, std::size_t m, double grense, bool opp)
                 j -= K - 1;
                 continue;
             }
-            if (p[j].SWR > grense)
+            if (p.SWR(j) > grense)
                 return j;
         }
     }
@@ -39,7 +40,7 @@ std::size_t ForsteOver(const TS1P& fil, std::size_t m, double grense, bool opp)
 }
 
 // Where the straight line from a to b reaches the limit (a and b at different frequencies).
-double Krysning(const TPunkt& a, const TPunkt& b, double grense)
+double Krysning(const TSveippunkt& a, const TSveippunkt& b, double grense)
 {
     return a.FrekvMHz + (grense - a.SWR) * (b.FrekvMHz - a.FrekvMHz) / (b.SWR - a.SWR);
 }
@@ -56,7 +57,7 @@ TBaandbredde Baandbredde(const TS1P& fil, const TBaandplan& plan, int i, double 
     }
     TBaandbredde b;
     const std::size_t m = SampletMinimum(fil, plan[i].SokFra(), plan[i].SokTil());
-    const auto& p = fil.Punkter;
+    const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
     if (m == p.size() || !ErDipp(fil, m) || p[m].SWR > grense)
         return b;
     b.Finnes = true;
@@ -88,7 +89,8 @@ TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i)
     TResonans r;
     if (!HarImpedans(fil))
         return r; // SWR alone has no reactance to cross zero
-    const auto& p = fil.Punkter;
+    const TSveip& s = fil.Sveip();
+    const std::span<const TSveippunkt> p = s.Punkter();
     const double fra = plan[i].SokFra();
     const double til = plan[i].SokTil();
     const TDipp d = DippIBaand(fil, plan, i);
@@ -96,9 +98,9 @@ TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i)
     // Every crossing that can fall in the window lies on a segment between the last point at or
     // below its start and the first point at or above its end.
     const auto forste = std::partition_point(p.begin(), p.end(),
-                                              [&](const TPunkt& q) { return q.FrekvMHz < fra; });
+                                              [&](const TSveippunkt& q) { return q.FrekvMHz < fra; });
     const auto etter = std::partition_point(p.begin(), p.end(),
-                                            [&](const TPunkt& q) { return q.FrekvMHz <= til; });
+                                            [&](const TSveippunkt& q) { return q.FrekvMHz <= til; });
     const std::size_t a = forste == p.begin() ? 0 : static_cast<std::size_t>(forste - p.begin()) - 1;
     const std::size_t b = std::min(p.size(), static_cast<std::size_t>(etter - p.begin()) + 1);
     double avstand = 0.0;
@@ -112,17 +114,19 @@ TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i)
         avstand = n;
     };
     for (std::size_t k = a; k < b; ++k) {
-        if (p[k].X == 0.0) {
+        const TPunkt u = s.Punkt(k);
+        if (u.X == 0.0) {
             // X rises through a point of its own when its later neighbour lies higher.
-            const double foer = k > 0 ? p[k - 1].X : p[k].X;
-            const double etterX = k + 1 < p.size() ? p[k + 1].X : p[k].X;
-            vurder(p[k].FrekvMHz, p[k].R, etterX >= foer);
+            const double foer = k > 0 ? s.X(k - 1) : u.X;
+            const double etterX = k + 1 < p.size() ? s.X(k + 1) : u.X;
+            vurder(u.FrekvMHz, u.R, etterX >= foer);
         }
-        if (k + 1 < b && ((p[k].X < 0 && p[k + 1].X > 0) || (p[k].X > 0 && p[k + 1].X < 0))) {
-            const TPunkt& u = p[k];
-            const TPunkt& v = p[k + 1];
-            const double t = u.FrekvMHz == v.FrekvMHz ? 0.0 : (0.0 - u.X) / (v.X - u.X);
-            vurder(u.FrekvMHz + t * (v.FrekvMHz - u.FrekvMHz), u.R + t * (v.R - u.R), v.X > u.X);
+        if (k + 1 < b) {
+            const TPunkt v = s.Punkt(k + 1);
+            if ((u.X < 0 && v.X > 0) || (u.X > 0 && v.X < 0)) {
+                const double t = u.FrekvMHz == v.FrekvMHz ? 0.0 : (0.0 - u.X) / (v.X - u.X);
+                vurder(u.FrekvMHz + t * (v.FrekvMHz - u.FrekvMHz), u.R + t * (v.R - u.R), v.X > u.X);
+            }
         }
     }
     return r;

@@ -12,7 +12,7 @@ template <class B>
 bool BlokkeneGjelder(const TS1P& fil, const std::vector<B>& blokker)
 {
     constexpr std::size_t K = SWRBlokkstorrelse;
-    return blokker.size() == (fil.Punkter.size() + K - 1) / K;
+    return blokker.size() == (fil.Sveip().Antall() + K - 1) / K;
 }
 
 // Points fra … til − 1: each whole block of a matching summary goes to blokk(summary) first, which

@@ -757,10 +757,10 @@ bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
     foer.emplace_back("# MHz S RI R 50");
     // The points as measured: R and X as the table gives them (a negative R too: its SWR is ∞, as
     // a Touchstone file's |Γ| above 1 gives), not through a reflection that would round them.
-    std::vector<TPunkt> punkter;
+    std::vector<TSveippunkt> punkter;
     punkter.reserve(rader.size());
     for (const TRad& r : rader) {
-        TPunkt p;
+        TSveippunkt p;
         p.FrekvMHz = r.F * enhet;
         if (!std::isfinite(p.FrekvMHz)) {
             melding = Linje(r.Linje) + ": frekvensen er for stor til å regnes om til MHz";
@@ -768,28 +768,28 @@ bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
         }
         if (rx || zfase) {
             const double vinkel = zfase && !rx ? (o.Grader ? r.B * std::acos(-1.0) / 180.0 : r.B) : 0.0;
-            p.R = rx ? r.A : r.A * std::cos(vinkel);
-            p.X = rx ? r.B : r.A * std::sin(vinkel);
-            if (!std::isfinite(p.R) || !std::isfinite(p.X)) {
+            p.A = rx ? r.A : r.A * std::cos(vinkel);
+            p.B = rx ? r.B : r.A * std::sin(vinkel);
+            if (!std::isfinite(p.A) || !std::isfinite(p.B)) {
                 melding = Linje(r.Linje) + ": impedansen er ikke et endelig tall";
                 return false;
             }
-            p.SWR = SWRFraGamma(Absverdi(Refleksjon(p.R, p.X, 50.0)));
+            p.SWR = SWRFraGamma(Absverdi(Refleksjon(p.A, p.B, 50.0)));
         } else {
-            // SWR alone: a resistance of that SWR stands in for the impedance, which is not known.
+            // SWR alone: no phase, and no impedance; a resistance of that SWR stands in for the
+            // views that need one (see TSveip::TForm::BareSWR).
             if (!(r.A >= 1.0)) {
                 melding = "SWR " + Tall(r.A) + " ved " + Tall(p.FrekvMHz) + " MHz er under 1";
                 return false;
             }
             const bool total = SWRFraGamma((r.A - 1.0) / (r.A + 1.0)) == TotalRefleksjon;
             p.SWR = total ? TotalRefleksjon : r.A;
-            p.R = total ? TotalRefleksjon : 50.0 * r.A;
-            p.X = 0.0;
         }
         punkter.push_back(p);
     }
     std::string filnavn = std::move(fil.Filnavn);
-    if (!fil.LesPunkter(foer, punkter, melding))
+    if (!fil.LesPunkter(foer, rx || zfase ? TSveip::TForm::Impedans : TSveip::TForm::BareSWR, std::move(punkter),
+                        melding))
         return false;
     Merk(fil, std::move(filnavn), rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", !rx && !zfase);
     fil.Leseinfo.Tittellinjer = std::move(titler);

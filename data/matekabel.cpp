@@ -48,14 +48,9 @@ bool GammaVed(const TMaaltKabel& k, double f, Kx& g)
     return true;
 }
 
-TPunkt Punkt(double mhz, Kx z, double referanse)
+TSveippunkt Punkt(double mhz, Kx z, double referanse)
 {
-    TPunkt p;
-    p.FrekvMHz = mhz;
-    p.R = z.real();
-    p.X = z.imag();
-    p.SWR = SWRFraImpedans(p.R, p.X, referanse);
-    return p;
+    return {mhz, z.real(), z.imag(), SWRFraImpedans(z.real(), z.imag(), referanse)};
 }
 
 // |Γ| of the load against the reference, above 1 when its resistance is negative.
@@ -170,15 +165,16 @@ TMaaltKabel MaaltKabel(const TS1P& kabelfil, bool kortsluttet)
     TMaaltKabel k;
     k.Filnavn = kabelfil.Filnavn;
     k.Kortsluttet = kortsluttet;
-    k.Referanse = kabelfil.Referanse;
-    k.FrekvMHz.reserve(kabelfil.Punkter.size());
-    k.Gamma.reserve(kabelfil.Punkter.size());
-    for (const TPunkt& p : kabelfil.Punkter) {
+    k.Referanse = kabelfil.Referanse();
+    const TSveip& s = kabelfil.Sveip();
+    k.FrekvMHz.reserve(s.Antall());
+    k.Gamma.reserve(s.Antall());
+    for (std::size_t i = 0; i < s.Antall(); ++i) {
         // Equal frequencies: the first counts, so the interpolation has distinct neighbours.
-        if (!k.FrekvMHz.empty() && p.FrekvMHz <= k.FrekvMHz.back())
+        if (!k.FrekvMHz.empty() && s.FrekvMHz(i) <= k.FrekvMHz.back())
             continue;
-        k.FrekvMHz.push_back(p.FrekvMHz);
-        k.Gamma.push_back(Refleksjon(p.R, p.X, kabelfil.Referanse));
+        k.FrekvMHz.push_back(s.FrekvMHz(i));
+        k.Gamma.push_back(s.Gamma(i));
     }
     return k;
 }
@@ -196,12 +192,13 @@ std::optional<TKabelavvik> Kabelavvik(const TMaaltKabel& k)
     return hoy ? hoy : lav;
 }
 
-TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TMatekabel& kabel,
-                    std::vector<TPunkt>& ut)
+TKorrigert Korriger(const TSveip& maalt, const TMatekabel& kabel, TSveipPtr& ut)
 {
     TKorrigert svar;
-    ut.clear();
-    ut.reserve(maalt.size());
+    ut.reset();
+    const double referanse = maalt.Referanse();
+    std::vector<TSveippunkt> punkter;
+    punkter.reserve(maalt.Antall());
     const TKabelmodell& m = kabel.Modell;
     const TMaaltKabel& mk = kabel.Maalt;
     const bool modell = kabel.Art == TMatekabel::TArt::Modell;
@@ -216,29 +213,30 @@ TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TM
         svar.Ok = false;
         svar.FeilMHz = mhz;
         svar.FeilGamma = g;
-        ut.clear();
         return svar;
     };
-    for (const TPunkt& p : maalt) {
+    for (std::size_t i = 0; i < maalt.Antall(); ++i) {
+        const double f = maalt.FrekvMHz(i);
         Kx zLast;
         double g = 0.0; // |Γ_L|
         if (modell) {
-            const double alfa = m.TapDB100m(p.FrekvMHz) / 100.0 / DBPerNeper;     // Np/m
-            const double beta = 2.0 * std::numbers::pi * p.FrekvMHz * 1e6 / (m.VF * Lyshastighet); // rad/m
-            zLast = Last({p.R, p.X}, m.Z0, Kx(alfa, beta) * m.LengdeM);
+            const double alfa = m.TapDB100m(f) / 100.0 / DBPerNeper;                   // Np/m
+            const double beta = 2.0 * std::numbers::pi * f * 1e6 / (m.VF * Lyshastighet); // rad/m
+            zLast = Last(K(maalt.Impedans(i)), m.Z0, Kx(alfa, beta) * m.LengdeM);
             g = Refleksjonsgrad(zLast, referanse);
         } else {
             Kx gKabel;
-            if (!GammaVed(mk, p.FrekvMHz, gKabel) || std::abs(gKabel) == 0.0) {
+            if (!GammaVed(mk, f, gKabel) || std::abs(gKabel) == 0.0) {
                 ++svar.Utenfor; // no cable measured here: as measured
-                ut.push_back(p);
+                const TKompleks z = maalt.Impedans(i);
+                punkter.push_back({f, z.Re, z.Im, maalt.SWR(i)});
                 continue;
             }
             if (omregn)
                 gKabel = Omregnet(gKabel, mk.Referanse, referanse);
             // Γ_in = Γ_L · e^(−2γl) for a line of the reference's impedance; the open cable
             // measures e^(−2γl) itself, the shorted one its negative.
-            const Kx gInn = K(Refleksjon(p.R, p.X, referanse));
+            const Kx gInn = K(maalt.Gamma(i));
             const Kx gLast = (mk.Kortsluttet ? -gInn : gInn) / gKabel;
             g = std::abs(gLast);
             // As the reader has it: a load that reflects all, at its own place on the rim.
@@ -246,23 +244,24 @@ TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TM
             zLast = std::norm(nevner) < 1e-18 ? Kx(TotalRefleksjon, 0.0) : referanse * (1.0 + gLast) / nevner;
         }
         if (!std::isfinite(g) || !std::isfinite(zLast.real()) || !std::isfinite(zLast.imag()))
-            return avvis(p.FrekvMHz, g);
+            return avvis(f, g);
         ++svar.Korrigerte;
         if (g > 1.0 + GammaMargin) {
             ++svar.OverEn;
             if (g > svar.MestGamma) {
                 svar.MestGamma = g;
-                svar.MestMHz = p.FrekvMHz;
+                svar.MestMHz = f;
             }
             if (g > AvvisGamma)
                 ++svar.OverGrensen;
         }
         // Above 1 the load's resistance is negative: kept as it came out, with SWR ∞ (Punkt), as
         // the reader keeps a measured |Γ| ≥ 1.
-        ut.push_back(Punkt(p.FrekvMHz, zLast, referanse));
+        punkter.push_back(Punkt(f, zLast, referanse));
     }
     if (2 * svar.OverGrensen > svar.Korrigerte)
         return avvis(svar.MestMHz, svar.MestGamma);
+    ut = std::make_shared<const TSveip>(TSveip::TForm::Impedans, referanse, std::move(punkter));
     return svar;
 }
 

@@ -94,10 +94,10 @@ struct TKabelvalg {
     bool Kortsluttet = false;
 };
 
-// The points at the far end of the cable: frequency kept, R and X of the load, and its SWR against
-// the measurement's reference.
-TKorrigert Korriger(const std::vector<TPunkt>& maalt, double referanse, const TMatekabel& kabel,
-                    std::vector<TPunkt>& ut);
+// The sweep at the far end of the cable, in ohm: frequency kept, R and X of the load, and its SWR
+// against the measurement's reference; a point outside a measured cable's range as it was
+// measured. Null where the correction is refused.
+TKorrigert Korriger(const TSveip& maalt, const TMatekabel& kabel, TSveipPtr& ut);
 
 // What a measured open (or shorted) cable says of itself: its electrical length from the slope of
 // the phase, and its matched loss at a frequency (dB, the whole cable).

@@ -17,96 +17,13 @@
 #include <vector>
 
 #include "data/baandplan.h"
+#include "data/baandsvar.h"
+#include "data/filstempel.h"
+#include "data/kompleks.h"
 #include "data/korreksjon.h"
-
-// --- complex numbers and SWR -------------------------------------------------------------------
-
-struct TKompleks {
-    double Re = 0.0;
-    double Im = 0.0;
-    friend bool operator==(const TKompleks&, const TKompleks&) = default;
-};
-
-// Stands for total reflection wherever an SWR is stored.
-inline constexpr double TotalRefleksjon = 1e9;
-
-// The small operations below run thousands of times per dip refinement; they are inline so the
-// compiler can keep what does not change between calls out of the loop.
-
-inline TKompleks Kompleks(double re, double im) { return {re, im}; }
-
-// 1/z; a zero (|z|² below 1e-300) gives (1e300, 0) instead of dividing by zero.
-inline TKompleks Invers(TKompleks z)
-{
-    const double q = z.Re * z.Re + z.Im * z.Im;
-    if (q < 1e-300)
-        return {1e300, 0.0};
-    return {z.Re / q, -z.Im / q};
-}
-
-inline double Absverdi(TKompleks z) { return std::sqrt(z.Re * z.Re + z.Im * z.Im); }
-
-// Value at x of the quadratic through (x0, y0), (x1, y1), (x2, y2); the x values must be distinct.
-inline TKompleks Interpoler3(TKompleks y0, TKompleks y1, TKompleks y2, double x0, double x1,
-                             double x2, double x)
-{
-    const double l0 = (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2));
-    const double l1 = (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2));
-    const double l2 = (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
-    return {l0 * y0.Re + l1 * y1.Re + l2 * y2.Re, l0 * y0.Im + l1 * y1.Im + l2 * y2.Im};
-}
-
-// SWR of a reflection magnitude; 1e9 (total reflection) from 0.999999999999 up, not from 1:
-// an SWR that close to total reflection would only be rounding noise.
-inline double SWRFraGamma(double g)
-{
-    if (g >= 0.999999999999)
-        return TotalRefleksjon;
-    return (1.0 + g) / (1.0 - g);
-}
-
-// SWR of r + jx against the reference r0, clamped like SWRFraGamma.
-inline double SWRFraImpedans(double r, double x, double r0)
-{
-    const double n = (r - r0) * (r - r0) + x * x;
-    const double m = (r + r0) * (r + r0) + x * x;
-    if (!(m > 0.0))
-        return TotalRefleksjon;
-    return SWRFraGamma(std::sqrt(n / m));
-}
-
-// Γ = (Z − Z0) / (Z + Z0) for Z = r + jx; (1, 0), an open circuit, where Z + Z0 is zero or
-// beyond any number. Γ does not change when Z and Z0 are scaled alike: impedances whose squares
-// leave the doubles (a file referred to 1e300 Ω) are scaled to ones near 1 first.
-inline TKompleks Refleksjon(double r, double x, double z0)
-{
-    // (r − z0 + jx) / (r + z0 + jx)
-    const auto brok = [](double r, double x, double z0, bool& ok) -> TKompleks {
-        const double a = r - z0;
-        const double c = r + z0;
-        const double n = c * c + x * x;
-        ok = n > 0.0 && n != std::numeric_limits<double>::infinity();
-        return ok ? TKompleks{(a * c + x * x) / n, (x * c - a * x) / n} : TKompleks{1.0, 0.0};
-    };
-    bool ok = false;
-    const TKompleks g = brok(r, x, z0, ok);
-    if (ok)
-        return g;
-    const double s = std::max({std::abs(r), std::abs(x), std::abs(z0)});
-    if (!(s > 0.0) || s == std::numeric_limits<double>::infinity())
-        return g;
-    return brok(r / s, x / s, z0 / s, ok);
-}
+#include "data/sveip.h"
 
 // --- one measurement file ----------------------------------------------------------------------
-
-struct TPunkt {
-    double FrekvMHz = 0.0;
-    double R = 0.0;  // ohm
-    double X = 0.0;  // ohm
-    double SWR = 1.0;
-    friend bool operator==(const TPunkt&, const TPunkt&) = default;
-};
 
 // What the reader found, for telling the user how a file was understood.
 struct TLeseinfo {
@@ -151,81 +68,6 @@ struct TGammaboks {
 };
 inline constexpr std::size_t Gammaboksstorrelse = SWRBlokkstorrelse / 4;
 
-// A file as it lay on disk: enough to tell that it has been written or replaced since.
-struct TFilstempel {
-    bool Finnes = false;
-    // Modification time, seconds since the epoch and nanoseconds within the second: apart, since
-    // a file system may hold times that nanoseconds since the epoch cannot (past 2262 in 64 bits).
-    std::int64_t EndretS = 0;
-    std::int64_t EndretNs = 0;
-    // Status change time: a copy that keeps the modification time (cp -p) or a file made
-    // readable again changes only this.
-    std::int64_t StatusS = 0;
-    std::int64_t StatusNs = 0;
-    std::int64_t Storrelse = 0;
-    std::uint64_t Enhet = 0;
-    std::uint64_t Inode = 0;
-    friend bool operator==(const TFilstempel&, const TFilstempel&) = default;
-};
-// The stamp of the file a path names now (following links); Finnes false when there is none.
-TFilstempel Filstempel(const std::string& sti);
-
-// Lets a read on another thread be stopped and followed: Avbryt is looked at between blocks of the
-// file, and Lest counts the bytes read so far (a file is read twice, so up to twice its size).
-struct TLesestyring {
-    std::atomic<bool> Avbryt{false};
-    std::atomic<std::int64_t> Lest{0};
-    // The byte a read in two halves began its second half at; 0 when it was not split. Set on the
-    // reading thread before the halves are read, for whoever looks after the read.
-    std::uint64_t Delingspunkt = 0;
-};
-
-struct TDipp {
-    bool Funnet = false;
-    double FrekvMHz = 0.0;
-    double SWR = 0.0;
-    bool IBaandet = false;
-};
-
-struct TBaandSWR {
-    bool Gyldig = false;
-    double MidtMHz = 0.0;
-    double SWRMidt = 0.0;
-    double SWRMin = 1e30;
-    double SWRMaks = 0.0;
-};
-
-// How wide the dip of band i is usable: the stretch around its sampled minimum where the SWR
-// stays at or below the limit, each edge interpolated between the last point at or below and
-// the first above it. An edge the measurement ends before is open, at the first or last point.
-struct TBaandbredde {
-    bool Finnes = false; // the band has a dip, and its sampled minimum is at or below the limit
-    double FraMHz = 0.0;
-    double TilMHz = 0.0;
-    bool AapenNede = false;
-    bool AapenOppe = false;
-    double KHz() const { return (TilMHz - FraMHz) * 1000.0; }
-    bool Aapen() const { return AapenNede || AapenOppe; }
-};
-
-// Where the reactance crosses zero in the band's dip-search window, the crossing nearest the
-// refined dip (the band centre without a dip), the lower one of two as near; with R there and
-// whether X rises through zero (series resonance) or falls (parallel).
-struct TResonans {
-    bool Funnet = false;
-    double FrekvMHz = 0.0;
-    double R = 0.0;
-    bool Serie = false;
-};
-
-// What the analysis of one band gives.
-struct TBaandsvar {
-    TDipp Dipp;
-    TBaandSWR SWR;
-    TBaandbredde Bredde2, Bredde15; // at SWR 2 and 1.5
-    TResonans Resonans;
-};
-
 // Every band's analysis as found in one array of points: the table, every painting and every band
 // click ask for it again and again, and a dip costs a refinement. It answers only for the very
 // points it was found in (a copy of the file, whose points are the same, answers for its own),
@@ -234,18 +76,14 @@ struct TBaandminne {
     TPlan Plan;
     std::vector<TBaandsvar> Baand;
     bool Fullt = false; // more than the dips: they come first, the rest is found from them
-    const TPunkt* Data = nullptr;
-    std::size_t Antall = 0;
-    TPunkt Forste, Siste;
+    TSveipPtr Sveip;    // the very sweep it was found in
 };
 
-// What one read of a file found: the points, the reference they were measured against, how the
-// reader understood the file, a date in its comments and the file as the read opened it. A new
-// read replaces it whole.
+// What one read of a file found: the sweep as measured, how the reader understood the file, a date
+// in its comments and the file as the read opened it. A new read replaces it whole.
 struct TMaaling {
     std::string Filnavn;
-    double Referanse = 50.0;
-    std::vector<TPunkt> Punkter; // ascending in FrekvMHz; equal frequencies keep file order
+    TSveipPtr Maalt; // ascending in FrekvMHz; equal frequencies keep file order
     TLeseinfo Leseinfo;
     TFilstempel Stempel; // the file as it was opened by the read
     // A date in a "!" comment before the data, as local wall time (see maaletid.h).
@@ -291,24 +129,22 @@ public:
     // How the feedline correction in force went (points above 1, outside a measured cable).
     TKorrigert Korreksjon;
 
-    TS1P() = default;
-    TS1P(const TS1P& a);
-    TS1P& operator=(const TS1P& a);
-    TS1P(TS1P&&) noexcept = default;
-    TS1P& operator=(TS1P&&) noexcept = default;
+    // The sweep every view, table and answer is made from: the measurement's, through the steps
+    // the user chose for it (a feedline). Empty before a read.
+    const TSveip& Sveip() const { return sveip_ ? *sveip_ : Tomt(); }
+    const TSveipPtr& SveipPtr() const { return sveip_; }
+    // What Γ and SWR are against, ohm.
+    double Referanse() const { return Sveip().Referanse(); }
 
     // Takes the measurement and analysis of a new read of the file, keeping the user's choices;
     // its points are no longer from an older read. The feedline correction is made anew; where it
-    // no longer fits the new points (not Ok) it is dropped, and the points are the measurement's own.
+    // no longer fits the new points (not Ok) it is dropped, and the sweep is the measurement's own.
     TKorrigert TaMaalingFra(TS1P&& ny);
 
-    // The points seen through a feedline: Punkter becomes the sweep at the antenna, made from the
-    // measurement's own points (kept aside), and is analysed anew; none gives them back. Nothing is
-    // read again. A correction that is plainly wrong (see TKorrigert) is refused, and nothing
-    // changes; one that is not is kept in Korreksjon.
+    // The sweep seen through a feedline, made anew from the measurement (none gives it back), and
+    // analysed anew. Nothing is read again. A correction that is plainly wrong (see TKorrigert)
+    // is refused, and nothing changes; one that is not is kept in Korreksjon.
     TKorrigert SettMatekabel(std::shared_ptr<const TMatekabel> kabel);
-    // The measurement's own points: Punkter, unless a feedline correction stands there.
-    const std::vector<TPunkt>& MaaltePunkter() const { return Valg.Matekabel ? maalte_ : Punkter; }
 
     // Reads the file and analyses it; on failure the message names the reason and the object is
     // of no further use.
@@ -320,21 +156,28 @@ public:
                    const std::vector<std::size_t>* linjenr = nullptr);
     // Points made from another shape (a table), with the lines before them (comments and the
     // option line) read as a file's: a date in the comments counts, fewer than three points fail.
-    bool LesPunkter(const std::vector<std::string>& foer, const std::vector<TPunkt>& punkter,
+    bool LesPunkter(const std::vector<std::string>& foer, TSveip::TForm form, std::vector<TSveippunkt> punkter,
                     std::string& melding);
-    // Makes the analysis anew from the current points.
+    // A measurement made elsewhere (a test's points, a sweep of the analyser) taken as the file's;
+    // without analysis the sweep stands alone (no block summaries, no band answers: every question
+    // walks the points).
+    void SettMaalt(TSveip sveip, bool analyser = true);
+    // The sweep through the steps, and its analysis, made anew from the measurement.
     void Analyser();
     // Analyses the bands of another plan (the blocks stay as they are).
     void SettBaandplan(TPlan plan);
 
     // File name without folder and extension.
     std::string Visningsnavn() const;
-    int AntallPunkter() const { return static_cast<int>(Punkter.size()); }
-    double ForsteMHz() const { return Punkter.empty() ? 0.0 : Punkter.front().FrekvMHz; }
-    double SisteMHz() const { return Punkter.empty() ? 0.0 : Punkter.back().FrekvMHz; }
+    int AntallPunkter() const { return static_cast<int>(Sveip().Antall()); }
+    double ForsteMHz() const { return Sveip().ForsteMHz(); }
+    double SisteMHz() const { return Sveip().SisteMHz(); }
 
 private:
-    std::vector<TPunkt> maalte_; // the measurement's own points while a correction stands
+    static const TSveip& Tomt();
+    // The analysis of the sweep in force: blocks and bands.
+    void AnalyserSveipet();
+    TSveipPtr sveip_; // Maalt through the steps
 };
 
 // --- band analysis -----------------------------------------------------------------------------

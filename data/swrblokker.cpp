@@ -37,12 +37,12 @@ std::size_t AntallBlokker(std::size_t punkter, std::size_t storrelse) { return (
 // Blocks b0 … b1 − 1 of SWRBlokker, already sized.
 void FyllSWRBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
 {
-    const auto& p = fil.Punkter;
+    const TSveip& p = fil.Sveip();
     for (std::size_t b = b0; b < b1; ++b) {
-        const std::size_t start = b * K, slutt = std::min(p.size(), start + K);
-        TYtterst swr(p[start].SWR, start);
+        const std::size_t start = b * K, slutt = std::min(p.Antall(), start + K);
+        TYtterst swr(p.SWR(start), start);
         for (std::size_t k = start + 1; k < slutt; ++k)
-            swr.Ta(p[k].SWR, k);
+            swr.Ta(p.SWR(k), k);
         fil.Analyse.SWRBlokker[b] = {swr.Min, swr.Maks, swr.MinIndeks, swr.MaksIndeks};
     }
 }
@@ -50,19 +50,21 @@ void FyllSWRBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
 // Blocks b0 … b1 − 1 of RXBlokker, and their quarters' Gammabokser, already sized.
 void FyllRXBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
 {
-    const auto& p = fil.Punkter;
+    const TSveip& p = fil.Sveip();
     constexpr std::size_t F = Gammaboksstorrelse;
     for (std::size_t b = b0; b < b1; ++b) {
-        const std::size_t start = b * K, slutt = std::min(p.size(), start + K);
-        TYtterst r(p[start].R, start), x(p[start].X, start);
+        const std::size_t start = b * K, slutt = std::min(p.Antall(), start + K);
+        const TKompleks z0 = p.Impedans(start);
+        TYtterst r(z0.Re, start), x(z0.Im, start);
         TGammaboks blokk{};
         for (std::size_t fra = start; fra < slutt; fra += F) {
-            const TKompleks g0 = Refleksjon(p[fra].R, p[fra].X, fil.Referanse);
+            const TKompleks g0 = p.Gamma(fra);
             TGammaboks q{g0.Re, g0.Re, g0.Im, g0.Im};
             for (std::size_t k = fra; k < std::min(slutt, fra + F); ++k) {
-                r.Ta(p[k].R, k);
-                x.Ta(p[k].X, k);
-                const TKompleks g = Refleksjon(p[k].R, p[k].X, fil.Referanse);
+                const TKompleks z = p.Impedans(k);
+                r.Ta(z.Re, k);
+                x.Ta(z.Im, k);
+                const TKompleks g = p.Gamma(k);
                 q = {std::min(q.MinRe, g.Re), std::max(q.MaksRe, g.Re), std::min(q.MinIm, g.Im),
                      std::max(q.MaksIm, g.Im)};
             }
@@ -82,15 +84,15 @@ constexpr std::size_t MinsteDelteBlokker = std::size_t{1} << 16;
 // Sizes SWRBlokker for the current points; the number of blocks.
 std::size_t GiPlassTilSWR(TS1P& fil)
 {
-    fil.Analyse.SWRBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
+    fil.Analyse.SWRBlokker.assign(AntallBlokker(fil.Sveip().Antall(), K), {});
     return fil.Analyse.SWRBlokker.size();
 }
 
 // Sizes RXBlokker and Gammabokser for the current points; the number of blocks.
 std::size_t GiPlassTilRX(TS1P& fil)
 {
-    fil.Analyse.Gammabokser.assign(AntallBlokker(fil.Punkter.size(), Gammaboksstorrelse), {});
-    fil.Analyse.RXBlokker.assign(AntallBlokker(fil.Punkter.size(), K), {});
+    fil.Analyse.Gammabokser.assign(AntallBlokker(fil.Sveip().Antall(), Gammaboksstorrelse), {});
+    fil.Analyse.RXBlokker.assign(AntallBlokker(fil.Sveip().Antall(), K), {});
     return fil.Analyse.RXBlokker.size();
 }
 
@@ -125,14 +127,14 @@ std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
 {
     if (fra >= til)
         return til;
-    const auto& p = fil.Punkter;
+    const TSveip& p = fil.Sveip();
     std::size_t m = fra;
-    double laveste = p[fra].SWR;
+    double laveste = p.SWR(fra);
     GjennomgaaBlokkvis(
         fil, fil.Analyse.SWRBlokker, fra, til,
         [&](std::size_t k) {
-            if (p[k].SWR < laveste) {
-                laveste = p[k].SWR;
+            if (p.SWR(k) < laveste) {
+                laveste = p.SWR(k);
                 m = k;
             }
         },
@@ -149,10 +151,10 @@ std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
 void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                       std::size_t& hoy)
 {
-    const auto& p = fil.Punkter;
-    TYtterst y(p[fra].SWR, fra);
+    const TSveip& p = fil.Sveip();
+    TYtterst y(p.SWR(fra), fra);
     GjennomgaaBlokkvis(
-        fil, fil.Analyse.SWRBlokker, fra, til, [&](std::size_t k) { y.Ta(p[k].SWR, k); },
+        fil, fil.Analyse.SWRBlokker, fra, til, [&](std::size_t k) { y.Ta(p.SWR(k), k); },
         [&](const TSWRBlokk& b) {
             y.Ta(b.MinSWR, b.MinIndeks, b.MaksSWR, b.MaksIndeks);
             return true;
@@ -164,8 +166,8 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
 void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,
                          std::size_t& lav, std::size_t& hoy)
 {
-    const auto& p = fil.Punkter;
-    const auto verdi = [&](std::size_t k) { return reaktans ? p[k].X : p[k].R; };
+    const TSveip& p = fil.Sveip();
+    const auto verdi = [&](std::size_t k) { return reaktans ? p.X(k) : p.R(k); };
     TYtterst y(verdi(fra), fra);
     GjennomgaaBlokkvis(
         fil, fil.Analyse.RXBlokker, fra, til, [&](std::size_t k) { y.Ta(verdi(k), k); },
@@ -182,14 +184,15 @@ void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::s
 
 void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, double& hi)
 {
-    const auto& p = fil.Punkter;
+    const TSveip& p = fil.Sveip();
     lo = std::numeric_limits<double>::infinity();
     hi = -lo;
     GjennomgaaBlokkvis(
         fil, fil.Analyse.RXBlokker, fra, til,
         [&](std::size_t k) {
-            lo = std::min({lo, p[k].R, p[k].X});
-            hi = std::max({hi, p[k].R, p[k].X});
+            const TKompleks z = p.Impedans(k);
+            lo = std::min({lo, z.Re, z.Im});
+            hi = std::max({hi, z.Re, z.Im});
         },
         [&](const TRXBlokk& b) {
             lo = std::min({lo, b.MinR, b.MinX});

@@ -97,12 +97,12 @@ bool OrdErTall(const Ord& ord, double& verdi)
 // The state of one read: option line settings in force and the points so far.
 class Touchstoneleser {
 public:
-    // skriv: where the points go, one after the other, into an array sized for them already;
-    // without it they are appended to the file's.
-    explicit Touchstoneleser(TS1P& fil, TPunkt* skriv = nullptr) : fil_(fil), skriv_(skriv)
+    // punkter: where the points go, appended; skriv: where they go instead, one after the other,
+    // into an array sized for them already.
+    Touchstoneleser(TS1P& fil, std::vector<TSveippunkt>& punkter, TSveippunkt* skriv = nullptr)
+        : fil_(fil), punkter_(punkter), skriv_(skriv)
     {
-        fil_.Referanse = 50.0;
-        fil_.Punkter.clear();
+        fil_.Maalt.reset();
         fil_.Analyse.SWRBlokker.clear();
         fil_.Analyse.RXBlokker.clear();
         fil_.Analyse.Gammabokser.clear();
@@ -146,27 +146,35 @@ public:
     // A line too long to keep: it is no usable line of any kind.
     void LangLinje() { ++fil_.Leseinfo.Forkastet; }
 
-    bool Avslutt(std::string& melding)
+    // The sweep of the points read, in punkter (n of them): sorted, and set as the file's
+    // measurement. False, with the message, when the read failed or found too few points.
+    // The form is the points' own where they are no reflections (a table's).
+    bool Avslutt(std::string& melding, std::vector<TSveippunkt>& punkter, std::size_t n,
+                 std::optional<TSveip::TForm> form = std::nullopt)
     {
-        fil_.Leseinfo.Referanse = fil_.Referanse;
+        fil_.Leseinfo.Referanse = referanse_;
         if (!melding.empty())
             return false;
-        if (const std::size_t n = fil_.Punkter.size(); n < MinstePunkter) {
+        if (n < MinstePunkter) {
             melding = n == 0 ? std::string(IngenPunkter)
                              : "Fant bare " + std::to_string(n) + (n == 1 ? " målepunkt" : " målepunkter") +
                                    " i filen; det trengs minst " + std::to_string(MinstePunkter);
             return false;
         }
-        SorterOgKutt();
+        punkter.resize(n);
+        if (!form)
+            form = SomImpedans(punkter);
+        SorterOgKutt(punkter);
+        fil_.Maalt = std::make_shared<const TSveip>(*form, referanse_, std::move(punkter));
         return true;
     }
 
     // A point made elsewhere (from a table), as a data line's would be: false when it is not one.
-    bool LeggTil(const TPunkt& p)
+    bool LeggTil(const TSveippunkt& p)
     {
-        if (!std::isfinite(p.FrekvMHz) || !std::isfinite(p.R) || !std::isfinite(p.X) || !std::isfinite(p.SWR))
+        if (!std::isfinite(p.FrekvMHz) || !std::isfinite(p.A) || !std::isfinite(p.B) || !std::isfinite(p.SWR))
             return false;
-        fil_.Punkter.push_back(p);
+        punkter_.push_back(p);
         ++antall_;
         return true;
     }
@@ -207,11 +215,38 @@ private:
                 Ord neste;
                 double r = 0.0;
                 if (ordene.Neste(neste) && OrdErTall(neste, r) && r > 0.0)
-                    fil_.Referanse = r;
+                    SettReferanse(r);
             }
         }
         fil_.Leseinfo.Format = FormatNavn();
         return true;
+    }
+
+    // The reference for the points after this line; the points before keep theirs.
+    void SettReferanse(double r)
+    {
+        referanse_ = r;
+        if (referanser_.back().first == antall_)
+            referanser_.back().second = r;
+        else
+            referanser_.emplace_back(antall_, r);
+    }
+
+    // Points read against more than one reference (an option line after data) keep each its
+    // own: they are held as the impedances they stand for, against the last reference for Γ.
+    TSveip::TForm SomImpedans(std::vector<TSveippunkt>& punkter) const
+    {
+        if (referanser_.size() < 2)
+            return TSveip::TForm::Refleksjon;
+        for (std::size_t k = 0; k < referanser_.size(); ++k) {
+            const std::size_t slutt = k + 1 < referanser_.size() ? referanser_[k + 1].first : punkter.size();
+            for (std::size_t i = referanser_[k].first; i < slutt; ++i) {
+                const TKompleks z = TSveip::ImpedansAvGamma(punkter[i].A, punkter[i].B, referanser_[k].second);
+                punkter[i].A = z.Re;
+                punkter[i].B = z.Im;
+            }
+        }
+        return TSveip::TForm::Impedans;
     }
 
     void SettEnhet(double faktor, const char* navn)
@@ -289,7 +324,7 @@ private:
 
     TData LeggTilPunkt(const double (&v)[3])
     {
-        TPunkt p;
+        TSveippunkt p;
         if (const char* feil = LagPunkt(v[0], v[1], v[2], p)) {
             // Three numbers are a measured point: one that no number can hold stops the read
             // rather than go missing.
@@ -300,15 +335,16 @@ private:
         if (skriv_)
             skriv_[antall_] = p;
         else
-            fil_.Punkter.push_back(p);
+            punkter_.push_back(p);
         ++antall_;
         return TData::Punkt;
     }
 
     // Why a line of three numbers makes no point, or nullptr when it makes one. Every stored point
-    // is finite, which sorting and everything after it rely on. A reflection of any size is a
-    // point: from |Γ| 1 on it is total reflection (SWR ∞), as the measurement says nothing more.
-    const char* LagPunkt(double f, double a, double b, TPunkt& p) const
+    // has a finite impedance, which sorting and everything after it rely on. A reflection of any
+    // size is a point: from |Γ| 1 on it is total reflection (SWR ∞), as the measurement says
+    // nothing more.
+    const char* LagPunkt(double f, double a, double b, TSveippunkt& p) const
     {
         double re = a;
         double im = b;
@@ -325,40 +361,18 @@ private:
         p.FrekvMHz = faktor_ * f;
         if (!std::isfinite(p.FrekvMHz))
             return "frekvensen er for stor til å regnes om til MHz";
-        const double d = (1.0 - re) * (1.0 - re) + im * im;
-        if (uendelig) {
-            p.R = -fil_.Referanse;
-            p.X = 0.0;
-        } else if (d < 1e-18) {
-            p.R = TotalRefleksjon;
-            p.X = 0.0;
-        } else {
-            p.R = fil_.Referanse * ((1.0 - re) * (1.0 + re) - im * im) / d;
-            p.X = fil_.Referanse * 2.0 * im / d;
-            if (!std::isfinite(p.R) || !std::isfinite(p.X))
-                StorRefleksjon(re, im, p);
-        }
-        p.SWR = uendelig ? TotalRefleksjon : SWRFraGamma(std::sqrt(re * re + im * im));
-        if (!std::isfinite(p.R) || !std::isfinite(p.X))
+        p.A = uendelig ? std::numeric_limits<double>::infinity() : re;
+        p.B = im;
+        const TKompleks z = TSveip::ImpedansAvGamma(p.A, p.B, referanse_);
+        if (!std::isfinite(z.Re) || !std::isfinite(z.Im))
             return "impedansen er for stor for et tall (er referansen på opsjonslinjen rimelig?)";
+        p.SWR = uendelig ? TotalRefleksjon : SWRFraGamma(std::sqrt(re * re + im * im));
         return nullptr;
     }
 
-    // Z = Z0 (1 + Γ) / (1 − Γ) for a Γ whose square leaves the doubles: both parts divided by
-    // the larger of 1 − Γ's first, so nothing in between overflows.
-    void StorRefleksjon(double re, double im, TPunkt& p) const
+    static void SorterOgKutt(std::vector<TSveippunkt>& p)
     {
-        const double s = std::max(std::abs(1.0 - re), std::abs(im));
-        const double ar = (1.0 + re) / s, ai = im / s, br = (1.0 - re) / s, bi = -im / s;
-        const double q = br * br + bi * bi;
-        p.R = fil_.Referanse * ((ar * br + ai * bi) / q);
-        p.X = fil_.Referanse * ((ai * br - ar * bi) / q);
-    }
-
-    void SorterOgKutt()
-    {
-        auto& p = fil_.Punkter;
-        const auto stigende = [](const TPunkt& a, const TPunkt& b) { return a.FrekvMHz < b.FrekvMHz; };
+        const auto stigende = [](const TSveippunkt& a, const TSveippunkt& b) { return a.FrekvMHz < b.FrekvMHz; };
         if (!std::is_sorted(p.begin(), p.end(), stigende))
             std::stable_sort(p.begin(), p.end(), stigende);
         // The array was sized to the line count; copying it only pays when much of it is unused.
@@ -369,17 +383,21 @@ private:
     enum class Format { RI, MA, DB };
 
     TS1P& fil_;
-    TPunkt* skriv_;
+    std::vector<TSveippunkt>& punkter_;
+    TSveippunkt* skriv_;
     std::size_t antall_ = 0; // points made so far
     int kommentarrang_ = -1; // how much the comment's date so far says (Tidsrang)
 
 public:
     std::size_t Antall() const { return antall_; }
-    void SkrivTil(TPunkt* skriv) { skriv_ = skriv; }
+    void SkrivTil(TSveippunkt* skriv) { skriv_ = skriv; }
 
 private:
     double faktor_ = 1000.0; // Touchstone's default unit is GHz
     Format format_ = Format::MA;
+    double referanse_ = 50.0; // in force now
+    // Where each reference in force began, as the points' places in reading order.
+    std::vector<std::pair<std::size_t, double>> referanser_{{0, 50.0}};
 };
 
 // --- splitting bytes into lines ------------------------------------------------------------------
@@ -745,7 +763,7 @@ struct TAndreHalvdel {
     bool Opsjon = false; // an option line in this half: no split
     bool Ok = false;
     std::promise<void> Talt;
-    std::promise<std::optional<TPunkt*>> Skriv; // nothing: no read (an empty array's place may be null)
+    std::promise<std::optional<TSveippunkt*>> Skriv; // nothing: no read (an empty array's place may be null)
     // What the read found.
     TS1P Fil;
     std::size_t Antall = 0;
@@ -776,10 +794,11 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
         }
         talt = true;
         h.Talt.set_value();
-        const std::optional<TPunkt*> skriv = h.Skriv.get_future().get();
+        const std::optional<TSveippunkt*> skriv = h.Skriv.get_future().get();
         if (!skriv)
             return;
-        Touchstoneleser leser(h.Fil, *skriv);
+        std::vector<TSveippunkt> ingen; // it writes where it is told, never appends
+        Touchstoneleser leser(h.Fil, ingen, *skriv);
         for (const std::string& o : opsjoner.get())
             leser.Linje(o);
         TStopp stopp;
@@ -802,9 +821,10 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
 bool LesIEttStrekk(TS1P& s1p, Fil& fil, Blokkbuffer& buf, const std::string& filnavn,
                    std::size_t kandidater, std::string& melding)
 {
-    Touchstoneleser leser(s1p);
-    s1p.Punkter.reserve(kandidater);
-    BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
+    std::vector<TSveippunkt> punkter;
+    Touchstoneleser leser(s1p, punkter);
+    punkter.reserve(kandidater);
+    BrukStoreSider(punkter.data(), kandidater * sizeof(TSveippunkt));
     TStopp stopp;
     const auto lang = [&] { leser.LangLinje(); };
     if (!GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, melding, &stopp.Grunn))
@@ -814,7 +834,7 @@ bool LesIEttStrekk(TS1P& s1p, Fil& fil, Blokkbuffer& buf, const std::string& fil
         return false;
     }
     melding = stopp.Sted && leser.IDatalinje ? Datalinjefeil(fil, buf, *stopp.Sted, leser.Melding) : leser.Melding;
-    return leser.Avslutt(melding);
+    return leser.Avslutt(melding, punkter, punkter.size());
 }
 
 bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
@@ -922,11 +942,12 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     }
     kandidater += andre.Kandidater;
 
-    Touchstoneleser forsteLeser(s1p);
-    s1p.Punkter.reserve(kandidater); // huge pages before the array is first touched
-    BrukStoreSider(s1p.Punkter.data(), kandidater * sizeof(TPunkt));
-    s1p.Punkter.resize(kandidater);
-    TPunkt* punkter = s1p.Punkter.data();
+    std::vector<TSveippunkt> alle;
+    Touchstoneleser forsteLeser(s1p, alle);
+    alle.reserve(kandidater); // huge pages before the array is first touched
+    BrukStoreSider(alle.data(), kandidater * sizeof(TSveippunkt));
+    alle.resize(kandidater);
+    TSveippunkt* punkter = alle.data();
     forsteLeser.SkrivTil(punkter);
     andre.Skriv.set_value(punkter + kandidaterFoer);
     skrivSendt = true;
@@ -942,10 +963,9 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
     if (!forsteLeser.Melding.empty()) {
         // The read stopped in the first half (an option line it cannot take, a point no number
         // holds): so it does in one go.
-        s1p.Punkter.resize(forsteLeser.Antall());
         melding = stopp.Sted && forsteLeser.IDatalinje ? Datalinjefeil(fil, buf, *stopp.Sted, forsteLeser.Melding)
                                                        : forsteLeser.Melding;
-        return forsteLeser.Avslutt(melding);
+        return forsteLeser.Avslutt(melding, alle, forsteLeser.Antall());
     }
     if (!andre.Ok) {
         melding = andre.Melding;
@@ -956,17 +976,15 @@ bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::strin
         return false;
     }
     if (!andre.Datafeil.empty()) {
-        s1p.Punkter.resize(forsteLeser.Antall());
         melding = andre.Datafeil;
-        return forsteLeser.Avslutt(melding);
+        return forsteLeser.Avslutt(melding, alle, forsteLeser.Antall());
     }
     const std::size_t n1 = forsteLeser.Antall();
     if (andre.Antall > 0) // an empty array may have no place at all
-        std::memmove(punkter + n1, punkter + kandidaterFoer, andre.Antall * sizeof(TPunkt));
-    s1p.Punkter.resize(n1 + andre.Antall);
+        std::memmove(punkter + n1, punkter + kandidaterFoer, andre.Antall * sizeof(TSveippunkt));
     s1p.Leseinfo.Forkastet += andre.Fil.Leseinfo.Forkastet;
     melding.clear();
-    return forsteLeser.Avslutt(melding);
+    return forsteLeser.Avslutt(melding, alle, n1 + andre.Antall);
 }
 
 } // namespace
@@ -985,7 +1003,7 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
     melding.clear();
     s1p.Filnavn = filnavn;
     const auto glem = [&s1p] {
-        s1p.Punkter = {};
+        s1p.Maalt.reset();
         s1p.Analyse = {};
     };
     try {
@@ -1004,80 +1022,6 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
     return false;
 }
 
-// A copy has the same points in an array of its own: the analysis found in the original's answers
-// for them, when it answered for the original's.
-TS1P::TS1P(const TS1P& a)
-    : TMaaling(a), Analyse(a.Analyse), Valg(a.Valg), Foreldet(a.Foreldet), Korreksjon(a.Korreksjon),
-      maalte_(a.maalte_)
-{
-    if (!a.Analyse.Baandene.Plan || !BaandminnetGjelder(a, *a.Analyse.Baandene.Plan))
-        Analyse.Baandene = {};
-    else
-        Analyse.Baandene.Data = Punkter.data();
-}
-
-TS1P& TS1P::operator=(const TS1P& a)
-{
-    if (this != &a)
-        *this = TS1P(a);
-    return *this;
-}
-
-TKorrigert TS1P::TaMaalingFra(TS1P&& ny)
-{
-    TMaaling::operator=(std::move(ny));
-    Analyse = std::move(ny.Analyse);
-    Foreldet = false;
-    maalte_.clear();
-    Korreksjon = {};
-    std::shared_ptr<const TMatekabel> kabel = std::move(Valg.Matekabel);
-    return kabel ? SettMatekabel(std::move(kabel)) : TKorrigert{};
-}
-
-TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
-{
-    if (!kabel) {
-        if (Valg.Matekabel) {
-            Punkter = std::move(maalte_);
-            maalte_.clear();
-            Valg.Matekabel.reset();
-            Analyser();
-        }
-        Korreksjon = {};
-        return {};
-    }
-    // SWR alone says nothing of the phase a cable turns: there is nothing to take it away from.
-    if (!HarImpedans(*this)) {
-        TKorrigert nei;
-        nei.Ok = false;
-        nei.UtenImpedans = true;
-        return nei;
-    }
-    std::vector<TPunkt> ved;
-    const TKorrigert svar = Korriger(MaaltePunkter(), Referanse, *kabel, ved);
-    if (!svar.Ok)
-        return svar;
-    if (!Valg.Matekabel)
-        maalte_ = std::move(Punkter);
-    Punkter = std::move(ved);
-    Valg.Matekabel = std::move(kabel);
-    Korreksjon = svar;
-    Analyser();
-    return svar;
-}
-
-void TS1P::Analyser()
-{
-    ByggBlokkene(*this);
-    ByggBaandminne(*this);
-}
-
-void TS1P::SettBaandplan(TPlan plan)
-{
-    Analyse.Plan = std::move(plan);
-    ByggBaandminne(*this);
-}
-
 bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring* styring)
 {
     int porter = 1;
@@ -1086,7 +1030,7 @@ bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring
         if (LesAnnenKilde(*this, filnavn, art, porter, melding, styring))
             return true;
         TPlan plan = std::move(Analyse.Plan);
-        Punkter = {};
+        Maalt.reset();
         Analyse = {};
         Analyse.Plan = std::move(plan);
         return false;
@@ -1098,8 +1042,9 @@ bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& meldin
                      const std::vector<std::size_t>* linjenr)
 {
     melding.clear();
-    Touchstoneleser leser(*this);
-    Punkter.reserve(linjer.size());
+    std::vector<TSveippunkt> punkter;
+    Touchstoneleser leser(*this, punkter);
+    punkter.reserve(linjer.size());
     for (std::size_t i = 0; i < linjer.size(); ++i)
         if (!leser.Linje(linjer[i])) {
             if (leser.IDatalinje)
@@ -1108,29 +1053,29 @@ bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& meldin
             break;
         }
     melding = leser.Melding;
-    if (!leser.Avslutt(melding))
+    if (!leser.Avslutt(melding, punkter, punkter.size()))
         return false;
     Analyser();
     return true;
 }
 
-bool TS1P::LesPunkter(const std::vector<std::string>& foer, const std::vector<TPunkt>& punkter,
+bool TS1P::LesPunkter(const std::vector<std::string>& foer, TSveip::TForm form, std::vector<TSveippunkt> punkter,
                       std::string& melding)
 {
     melding.clear();
-    Touchstoneleser leser(*this);
+    std::vector<TSveippunkt> lest;
+    Touchstoneleser leser(*this, lest);
     for (const std::string& l : foer)
         if (!leser.Linje(l))
             break;
     melding = leser.Melding;
-    Punkter.reserve(punkter.size());
-    for (const TPunkt& p : punkter)
+    lest.reserve(punkter.size());
+    for (const TSveippunkt& p : punkter)
         if (melding.empty() && !leser.LeggTil(p))
             melding = "et punkt er ikke et endelig tall"; // the table's reader names its line first
-    if (!leser.Avslutt(melding))
+    if (!leser.Avslutt(melding, lest, lest.size(), form))
         return false;
     Analyser();
     return true;
 }
 
-std::string TS1P::Visningsnavn() const { return ::Visningsnavn(Filnavn); }

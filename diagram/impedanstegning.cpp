@@ -56,7 +56,7 @@ void UtenforAksen(Maler& m)
         const TPunktspenn spenn = PunkterInnenfor(fil, m.V);
         bool over = false, under = false;
         for (std::size_t k = spenn.Fra; k < spenn.Til && !(over && under); ++k) {
-            const TPunkt& p = fil.Punkter[k];
+            const TPunkt p = fil.Sveip().Punkt(k);
             for (const double ohm : {p.R, p.X}) {
                 const bool ut = ohm > m.U.Ohm.Til ? !std::exchange(over, true)
                                 : ohm < m.U.Ohm.Fra ? !std::exchange(under, true)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -12,12 +13,12 @@ namespace {
 TPunktspenn PunkterIVisningen(const TS1P& fil, const TAkser& v)
 {
     const TPunktspenn inne = PunkterInnenfor(fil, v.FraMHz, v.TilMHz);
-    return {inne.Fra > 0 ? inne.Fra - 1 : 0, std::min(fil.Punkter.size(), inne.Til + 1)};
+    return {inne.Fra > 0 ? inne.Fra - 1 : 0, std::min(fil.Sveip().Antall(), inne.Til + 1)};
 }
 
 // First index in [a, b) whose frequency is not below grense, searched outward from the guess g
 // in growing steps: a good guess costs a few probes close together, a bad one a logarithm.
-std::size_t ForsteIkkeUnder(const std::vector<TPunkt>& p, std::size_t a, std::size_t b,
+std::size_t ForsteIkkeUnder(std::span<const TSveippunkt> p, std::size_t a, std::size_t b,
                             std::size_t g, double grense)
 {
     const auto under = [&](std::size_t k) { return p[k].FrekvMHz < grense; };
@@ -52,7 +53,7 @@ std::size_t ForsteIkkeUnder(const std::vector<TPunkt>& p, std::size_t a, std::si
     return static_cast<std::size_t>(
         std::partition_point(p.begin() + static_cast<std::ptrdiff_t>(lo),
                              p.begin() + static_cast<std::ptrdiff_t>(hi),
-                             [&](const TPunkt& q) { return q.FrekvMHz < grense; }) -
+                             [&](const TSveippunkt& q) { return q.FrekvMHz < grense; }) -
         p.begin());
 }
 
@@ -63,7 +64,7 @@ std::size_t ForsteIkkeUnder(const std::vector<TPunkt>& p, std::size_t a, std::si
 std::size_t KolonneSlutt(const TS1P& fil, const TAkser& v, std::size_t i, std::size_t til, int x,
                          std::size_t forrigeBredde)
 {
-    const auto& p = fil.Punkter;
+    const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
     const TRekt& r = v.PlottRekt;
     const double grense =
         v.FraMHz + (x + 0.5 - r.Left) / std::max(1, r.Right - r.Left) * (v.TilMHz - v.FraMHz);
@@ -77,7 +78,7 @@ std::size_t KolonneSlutt(const TS1P& fil, const TAkser& v, std::size_t i, std::s
 
 // What a curve plots of each point, and where: SWR on its log axis, R or X on the ohm axis.
 struct TSWRverdi {
-    static double Verdi(const TPunkt& p) { return p.SWR; }
+    static double Verdi(const TSveip& s, std::size_t k) { return s.SWR(k); }
     static double Piksel(const TAkser& v, double s) { return SWRTilPiksel(v, s); }
     static int Y(const TAkser& v, double s) { return SWRTilY(v, s); }
     // The block summaries answer this.
@@ -90,7 +91,7 @@ struct TSWRverdi {
 
 template <TOhmverdi V>
 struct TOhmkurve {
-    static double Verdi(const TPunkt& p) { return V == TOhmverdi::R ? p.R : p.X; }
+    static double Verdi(const TSveip& s, std::size_t k) { return V == TOhmverdi::R ? s.R(k) : s.X(k); }
     static double Piksel(const TAkser& v, double ohm) { return OhmTilPiksel(v, ohm); }
     static int Y(const TAkser& v, double ohm) { return OhmTilY(v, ohm); }
     static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
@@ -103,7 +104,8 @@ struct TOhmkurve {
 template <class K>
 QPoint Piksel(const TS1P& fil, const TAkser& v, std::size_t k)
 {
-    return {FrekvensTilX(v, fil.Punkter[k].FrekvMHz), K::Y(v, K::Verdi(fil.Punkter[k]))};
+    const TSveip& s = fil.Sveip();
+    return {FrekvensTilX(v, s.FrekvMHz(k)), K::Y(v, K::Verdi(s, k))};
 }
 
 // The pixel of point `ute` beyond the view, seen from its neighbour `inne`: where its pixel lies
@@ -112,12 +114,13 @@ QPoint Piksel(const TS1P& fil, const TAkser& v, std::size_t k)
 template <class K>
 QPoint PikselMotNabo(const TS1P& fil, const TAkser& v, std::size_t ute, std::size_t inne)
 {
-    const double xu = FrekvensTilPiksel(v, fil.Punkter[ute].FrekvMHz);
+    const TSveip& s = fil.Sveip();
+    const double xu = FrekvensTilPiksel(v, s.FrekvMHz(ute));
     if (std::abs(xu) <= FjernestePiksel)
         return Piksel<K>(fil, v, ute);
-    const double xi = FrekvensTilPiksel(v, fil.Punkter[inne].FrekvMHz);
-    const double yu = K::Piksel(v, K::Verdi(fil.Punkter[ute]));
-    const double yi = K::Piksel(v, K::Verdi(fil.Punkter[inne]));
+    const double xi = FrekvensTilPiksel(v, s.FrekvMHz(inne));
+    const double yu = K::Piksel(v, K::Verdi(s, ute));
+    const double yi = K::Piksel(v, K::Verdi(s, inne));
     const double x = InnenforPiksler(xu);
     double t = (x - xi) / (xu - xi);
     if (!std::isfinite(t)) // both ends beyond any double's reach: the inner point's height
@@ -157,7 +160,7 @@ QPolygon Kurve(const TS1P& fil, const TAkser& v)
     if (s.Til - s.Fra <= kolonner)
         return FullKurve<K>(fil, v);
 
-    const auto& p = fil.Punkter;
+    const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
     QPolygon kurve;
     kurve.reserve(static_cast<qsizetype>(4 * kolonner + 8));
     std::size_t bredde = 1; // points in the column before

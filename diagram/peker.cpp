@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/peker.h"
 
+#include <span>
+
 #include "diagram/smith.h"
 #include "tekst/historikk.h"
 #include "tekst/tallformat.h"
@@ -109,13 +111,13 @@ std::string TPekerstyring::SmithInfo() const
             continue;
         }
         const std::size_t k = NaermestePunkt(*fil, v_, s, z0, p_.MusX, p_.MusY);
-        if (k >= fil->Punkter.size())
+        if (k >= fil->Sveip().Antall())
             continue;
         if (avlesning.Full()) {
             avlesning.Tell();
             continue;
         }
-        const TPunkt& q = fil->Punkter[k];
+        const TPunkt q = fil->Sveip().Punkt(k);
         avlesning.LeggTil(fil->Visningsnavn() + ": " + FormaterTallKort(q.FrekvMHz, "0.0000") + " MHz, " +
                           RogX(q.R, q.X) + ", SWR " + FormaterSWR(q.SWR));
     }
@@ -280,11 +282,11 @@ void TPekerstyring::FlyttLangsFrekvensen(int steg, bool tilEnden)
     const TPunktspenn spenn = PunkterInnenfor(*spor, v_);
     if (spenn.Fra == spenn.Til)
         return;
-    const auto& punkter = spor->Punkter;
+    const std::span<const TSveippunkt> punkter = spor->Sveip().Punkter();
     const auto naermest = [&](double mhz) {
         const auto forbi = std::lower_bound(punkter.begin() + static_cast<std::ptrdiff_t>(spenn.Fra),
                                             punkter.begin() + static_cast<std::ptrdiff_t>(spenn.Til), mhz,
-                                            [](const TPunkt& p, double f) { return p.FrekvMHz < f; });
+                                            [](const TSveippunkt& p, double f) { return p.FrekvMHz < f; });
         auto k = static_cast<std::ptrdiff_t>(forbi - punkter.begin());
         if (k == static_cast<std::ptrdiff_t>(spenn.Til) ||
             (k > static_cast<std::ptrdiff_t>(spenn.Fra) && mhz - punkter[k - 1].FrekvMHz < punkter[k].FrekvMHz - mhz))

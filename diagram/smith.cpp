@@ -51,8 +51,8 @@ double SmithReferanse(const TFilListe& filer, bool* felles)
         if (!fil->Valg.Vis || !HarImpedans(*fil))
             continue;
         if (z0 == 0.0)
-            z0 = fil->Referanse;
-        else if (fil->Referanse != z0)
+            z0 = fil->Referanse();
+        else if (fil->Referanse() != z0)
             alle = false;
     }
     if (felles)
@@ -66,13 +66,12 @@ std::size_t NaermestePunkt(const TS1P& fil, const TVisning& v, const TSmithflate
     const TPunktspenn spenn = PunkterInnenfor(fil, v);
     // Compared in the plane of Γ, where the chart is a scaled copy: one division per point.
     const TKompleks maal = {(x - s.Cx) / s.Radius, (s.Cy - y) / s.Radius};
-    std::size_t best = fil.Punkter.size();
+    std::size_t best = fil.Sveip().Antall();
     double bestAvstand = std::numeric_limits<double>::infinity();
     GjennomgaaRefleksjoner(
         fil, z0, spenn.Fra, spenn.Til,
         [&](std::size_t k) {
-            const TPunkt& q = fil.Punkter[k];
-            const TKompleks g = Refleksjon(q.R, q.X, z0);
+            const TKompleks g = GammaMot(fil, k, z0);
             const double d =
                 (g.Re - maal.Re) * (g.Re - maal.Re) + (g.Im - maal.Im) * (g.Im - maal.Im);
             if (d < bestAvstand) {

@@ -49,7 +49,18 @@ void GjennomgaaRefleksjoner(const TS1P& fil, double z0, std::size_t fra, std::si
                             Punkt&& punkt, Blokk&& blokk)
 {
     static const std::vector<TRXBlokk> ingen;
-    GjennomgaaBlokkvis(fil, z0 == fil.Referanse ? fil.Analyse.RXBlokker : ingen, fra, til, punkt, blokk);
+    GjennomgaaBlokkvis(fil, z0 == fil.Referanse() ? fil.Analyse.RXBlokker : ingen, fra, til, punkt, blokk);
+}
+
+// Point k's reflection against z0: the sweep's own where that is its reference, else its
+// impedance's against z0.
+inline TKompleks GammaMot(const TS1P& fil, std::size_t k, double z0)
+{
+    const TSveip& s = fil.Sveip();
+    if (z0 == s.Referanse())
+        return s.Gamma(k);
+    const TKompleks z = s.Impedans(k);
+    return Refleksjon(z.Re, z.Im, z0);
 }
 
 // The point of the view nearest the pixel (x, y) on the chart; the file's point count when the

@@ -164,8 +164,7 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
         return d.x() * d.x() + d.y() * d.y() < 1.0;
     };
     const auto ta = [&](std::size_t k) {
-        const TPunkt& q = fil.Punkter[k];
-        const QPointF p = Punkt(s, InnenforTegneflaten(Refleksjon(q.R, q.X, z0)));
+        const QPointF p = Punkt(s, InnenforTegneflaten(GammaMot(fil, k, z0)));
         if (kurve.isEmpty() || !naer(p))
             kurve.append(p);
     };
@@ -186,7 +185,8 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
                                    std::abs(GammaTilY(s, {0.0, maksIm}) - p.y()));
         return dx * dx + dy * dy < 1.0;
     };
-    const bool fine = fil.Analyse.Gammabokser.size() == (fil.Punkter.size() + Gammaboksstorrelse - 1) / Gammaboksstorrelse;
+    const bool fine =
+        fil.Analyse.Gammabokser.size() == (fil.Sveip().Antall() + Gammaboksstorrelse - 1) / Gammaboksstorrelse;
     GjennomgaaRefleksjoner(fil, z0, spenn.Fra, spenn.Til - 1, ta, [&](const TRXBlokk& b) {
         if (naerBoks(b.MinGRe, b.MaksGRe, b.MinGIm, b.MaksGIm))
             return true;
@@ -204,8 +204,7 @@ QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, d
         }
         return true;
     });
-    kurve.append(Punkt(s, InnenforTegneflaten(Refleksjon(fil.Punkter[spenn.Til - 1].R,
-                                                         fil.Punkter[spenn.Til - 1].X, z0))));
+    kurve.append(Punkt(s, InnenforTegneflaten(GammaMot(fil, spenn.Til - 1, z0))));
     return kurve;
 }
 
@@ -339,7 +338,7 @@ void Frekvensmerker(Maler& m, const TSmithflate& s, double z0, const std::vector
         const TPunktspenn spenn = PunkterInnenfor(fil, m.V);
         if (spenn.Til - spenn.Fra < 2)
             return;
-        std::vector<double> frekvenser = {fil.Punkter[spenn.Fra].FrekvMHz, fil.Punkter[spenn.Til - 1].FrekvMHz};
+        std::vector<double> frekvenser = {fil.Sveip().FrekvMHz(spenn.Fra), fil.Sveip().FrekvMHz(spenn.Til - 1)};
         if (m.V.BaandValgt()) {
             const TBaand& b = m.V.Baand();
             for (const double f : {b.LavMHz, b.HoyMHz})
@@ -501,18 +500,19 @@ void SmithPeker(Maler& m)
     Maler::TPekermerker merker;
     m.ForHverVistFil([&](const TS1P& fil) {
         // Each file's point nearest the place, or, for the keyboard's cursor, at its frequency.
-        double r = 0.0, x = 0.0;
+        TKompleks g;
         if (p.LangsSporet) {
+            double r = 0.0, x = 0.0;
             if (!ImpedansVed(fil, p.SporMHz, r, x))
                 return;
+            g = Refleksjon(r, x, z0);
         } else {
             const std::size_t k = NaermestePunkt(fil, m.V, s, z0, p.MusX, p.MusY);
-            if (k >= fil.Punkter.size())
+            if (k >= fil.Sveip().Antall())
                 return;
-            r = fil.Punkter[k].R;
-            x = fil.Punkter[k].X;
+            g = GammaMot(fil, k, z0);
         }
-        const QPoint c = Heltallspunkt(Punkt(s, Refleksjon(r, x, z0)));
+        const QPoint c = Heltallspunkt(Punkt(s, g));
         merker.Legg(c.x(), c.y(), Filfarge(fil.Valg.Fargeindeks));
     });
     merker.Tegn(m.L);

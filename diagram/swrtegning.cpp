@@ -3,6 +3,8 @@
 // and the pointer's rings on the curves.
 #include "diagram/maler.h"
 
+#include <span>
+
 #include <algorithm>
 
 namespace maling {
@@ -146,8 +148,8 @@ void Maler::Peker()
 
 int Maler::KurvensY(const TS1P& fil, double f, int x) const
 {
-    const auto& p = fil.Punkter;
-    const auto etter = std::upper_bound(p.begin(), p.end(), f, [](double g, const TPunkt& q) {
+    const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
+    const auto etter = std::upper_bound(p.begin(), p.end(), f, [](double g, const TSveippunkt& q) {
         return g < q.FrekvMHz;
     });
     if (etter == p.begin() || etter == p.end()) {
@@ -155,8 +157,8 @@ int Maler::KurvensY(const TS1P& fil, double f, int x) const
         SWRVed(fil, f, s);
         return Y(s);
     }
-    const TPunkt& a = *(etter - 1);
-    const TPunkt& b = *etter;
+    const TSveippunkt& a = *(etter - 1);
+    const TSveippunkt& b = *etter;
     const double xa = FrekvensTilPiksel(A, a.FrekvMHz), xb = FrekvensTilPiksel(A, b.FrekvMHz);
     const double ya = SWRTilPiksel(A, a.SWR), yb = SWRTilPiksel(A, b.SWR);
     const double t = xb > xa ? std::clamp((x - xa) / (xb - xa), 0.0, 1.0) : 0.0;

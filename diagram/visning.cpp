@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/visning.h"
 
+#include <span>
+
 #include <algorithm>
 #include <cmath>
 
@@ -153,11 +155,11 @@ int AntallDesimaler(double steg)
 
 TPunktspenn PunkterInnenfor(const TS1P& fil, double fraMHz, double tilMHz)
 {
-    const auto& p = fil.Punkter;
+    const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
     const auto fra = std::partition_point(
-        p.begin(), p.end(), [&](const TPunkt& q) { return q.FrekvMHz < fraMHz; });
+        p.begin(), p.end(), [&](const TSveippunkt& q) { return q.FrekvMHz < fraMHz; });
     const auto til = std::partition_point(
-        fra, p.end(), [&](const TPunkt& q) { return q.FrekvMHz <= tilMHz; });
+        fra, p.end(), [&](const TSveippunkt& q) { return q.FrekvMHz <= tilMHz; });
     return {static_cast<std::size_t>(fra - p.begin()), static_cast<std::size_t>(til - p.begin())};
 }
 

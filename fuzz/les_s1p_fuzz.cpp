@@ -47,12 +47,12 @@ void Sjekk(const TS1P& fil, bool ok, const std::string& melding)
         Krev(melding.empty(), "no message on success");
         Krev(fil.AntallPunkter() >= 3, "at least three points");
         for (int i = 0; i < fil.AntallPunkter(); ++i) {
-            const TPunkt& p = fil.Punkter[i];
+            const TPunkt p = fil.Sveip().Punkt(static_cast<std::size_t>(i));
             Krev(std::isfinite(p.FrekvMHz) && std::isfinite(p.R) && std::isfinite(p.X) &&
                      std::isfinite(p.SWR),
                  "finite points");
             Krev(p.SWR >= 1.0, "SWR at least 1");
-            Krev(i == 0 || fil.Punkter[i - 1].FrekvMHz <= p.FrekvMHz, "ascending");
+            Krev(i == 0 || fil.Sveip().FrekvMHz(static_cast<std::size_t>(i) - 1) <= p.FrekvMHz, "ascending");
         }
     } else {
         Krev(!melding.empty(), "a message on failure");
@@ -88,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string melding2;
     Krev(LesS1PIBlokker(smaaBlokker, Filsti(), 7, melding2) == ok, "same result in small blocks");
     Krev(melding2 == melding, "same message in small blocks");
-    Krev(smaaBlokker.Punkter == fil.Punkter, "same points in small blocks");
+    Krev(smaaBlokker.Sveip().AllePunkter() == fil.Sveip().AllePunkter(), "same points in small blocks");
     return 0;
 }

@@ -113,8 +113,9 @@ void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, st
         p = std::to_chars(p, p + 25, v).ptr;
         *p++ = etter;
     };
+    const TSveip& sveip = fil.Sveip();
     for (std::size_t k = fra; k < til; ++k) {
-        const TPunkt& q = fil.Punkter[k];
+        const TPunkt q = sveip.Punkt(k);
         p = std::copy(felt.begin(), felt.end(), p);
         tall(q.FrekvMHz, ',');
         tall(q.SWR, ',');

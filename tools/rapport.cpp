@@ -423,7 +423,7 @@ int SkrivPunkter(const TValg& valg)
         // Making the numbers is most of the work: two stretches at a time, the second on a
         // thread of its own, then both written in order. Two small buffers, whatever the file.
         constexpr std::size_t Strekk = 8192;
-        const std::size_t n = fil.Punkter.size();
+        const std::size_t n = fil.Sveip().Antall();
         std::string andre;
         for (std::size_t k = 0; k < n; k += 2 * Strekk) {
             const std::size_t midt = std::min(n, k + Strekk);

@@ -76,7 +76,7 @@ void TMainForm::LagreDiagram()
     } else if (valg.Type == TLagringstype::Punkter) {
         innhold = PunktHode;
         for (const auto& f : Tilstand.Filer())
-            PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Punkter.size());
+            PunkterSomCSV(*f, f->Filnavn, innhold, 0, f->Sveip().Antall());
     } else {
         const QByteArray png = DiagramSomPNG(diagram_->width(), diagram_->height(), Tilstand.Visning(),
                                              Tilstand.Diagramdata({}));

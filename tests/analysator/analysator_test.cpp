@@ -193,7 +193,7 @@ TEST(Maalefil, TouchstoneSomLesesTilbakeMedTidOgOpphav)
     std::string melding;
     ASSERT_TRUE(fil.LesLinjer(linjer, melding)) << melding;
     ASSERT_EQ(fil.AntallPunkter(), 3);
-    EXPECT_EQ(fil.Punkter[1].FrekvMHz, 7.1);
+    EXPECT_EQ(fil.Sveip().FrekvMHz(1), 7.1);
     EXPECT_EQ(fil.Kommentartid, o.Tid);
     EXPECT_EQ(Tidsnavn(o.Tid), "Kurvelo_20261231_235958.s1p");
     const std::optional<TTidsfunn> navnetid = BesteTidITekst(Tidsnavn(o.Tid));

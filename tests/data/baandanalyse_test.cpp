@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/filer.h"
 #include "data/s1pdata.h"
 #include "support/lineaer_analyse.h"
 #include "support/utskrift.h"
@@ -18,7 +19,7 @@ TS1P Fil(std::vector<TPunkt> punkter)
 {
     TS1P f;
     f.Filnavn = "/test/fil.s1p";
-    f.Punkter = std::move(punkter);
+    f.SettMaalt(Impedanser(punkter), false);
     return f;
 }
 
@@ -100,7 +101,7 @@ TEST(FinnDipp, ForfiningMellomNaboene)
     ASSERT_TRUE(d.Funnet);
     EXPECT_GT(d.FrekvMHz, 7.0);
     EXPECT_LT(d.FrekvMHz, 7.1);
-    EXPECT_LT(d.SWR, res.Punkter[1].SWR);
+    EXPECT_LT(d.SWR, res.Sveip().Punkt(1).SWR);
     EXPECT_GE(d.SWR, 1.0);
     EXPECT_TRUE(d.IBaandet);
 }
@@ -325,7 +326,7 @@ TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
     // Windows whose edges fall exactly on points, in between them, and on a plateau.
     std::mt19937 tilfeldig(7);
     for (int k = 0; k < 2000; ++k) {
-        const auto& p = f.Punkter;
+        const auto& p = Punktene(f);
         const double a = p[tilfeldig() % p.size()].FrekvMHz + (k % 3 == 0 ? 0.005 : 0.0);
         const double b = a + 0.001 * static_cast<double>(tilfeldig() % 2000);
         const TDipp rask = FinnDipp(f, a, b);
@@ -339,7 +340,7 @@ TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
 TEST(Vindussok, LavesteOgHoyesteSomEnEnkelGjennomgang)
 {
     const TS1P f = VanskeligFil();
-    const auto& p = f.Punkter;
+    const auto& p = Punktene(f);
     std::mt19937 tilfeldig(11);
     for (int k = 0; k < 3000; ++k) {
         const std::size_t a = tilfeldig() % p.size();
@@ -359,7 +360,7 @@ TEST(Vindussok, LavesteOgHoyesteSomEnEnkelGjennomgang)
 // The R/X answers for points a … b − 1 against a walk over every one of them.
 void SjekkOhmMotGjennomgang(const TS1P& f, std::size_t a, std::size_t b)
 {
-    const auto& p = f.Punkter;
+    const auto& p = Punktene(f);
     for (const bool reaktans : {false, true}) {
         const auto v = [&](std::size_t i) { return reaktans ? p[i].X : p[i].R; };
         std::size_t lav = 0, hoy = 0, fasitLav = a, fasitHoy = a;
@@ -399,7 +400,7 @@ TEST(Vindussok, BlokkenesRogXHolderHverSitt)
     }
     TS1P f = Fil(punkter);
     ByggRXBlokker(f);
-    const auto& p = f.Punkter;
+    const auto& p = Punktene(f);
     for (std::size_t b = 0; b < f.Analyse.RXBlokker.size(); ++b) {
         const std::size_t fra = b * SWRBlokkstorrelse, til = std::min(p.size(), fra + SWRBlokkstorrelse);
         const TRXBlokk& blokk = f.Analyse.RXBlokker[b];
@@ -410,7 +411,7 @@ TEST(Vindussok, BlokkenesRogXHolderHverSitt)
             maksR = std::max(maksR, p[i].R);
             minX = std::min(minX, p[i].X);
             maksX = std::max(maksX, p[i].X);
-            const TKompleks g = Refleksjon(p[i].R, p[i].X, f.Referanse);
+            const TKompleks g = Refleksjon(p[i].R, p[i].X, f.Referanse());
             minGRe = std::min(minGRe, g.Re);
             maksGRe = std::max(maksGRe, g.Re);
             minGIm = std::min(minGIm, g.Im);
@@ -437,7 +438,7 @@ TEST(Vindussok, BlokkenesRogXHolderHverSitt)
 TEST(Vindussok, ResistansOgReaktansSomEnEnkelGjennomgang)
 {
     const TS1P f = VanskeligFil();
-    const auto& p = f.Punkter;
+    const auto& p = Punktene(f);
     std::mt19937 tilfeldig(13);
     for (int k = 0; k < 3000; ++k) {
         const std::size_t a = tilfeldig() % p.size();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/filer.h"
 #include "data/s1pdata.h"
 #include "support/utskrift.h"
 
@@ -12,7 +13,7 @@ TS1P Fil(std::vector<TPunkt> punkter)
 {
     TS1P f;
     f.Filnavn = "/test/fil.s1p";
-    f.Punkter = std::move(punkter);
+    f.SettMaalt(Impedanser(punkter), false);
     ByggSWRBlokker(f);
     return f;
 }
@@ -73,15 +74,15 @@ TEST(Baandbredde, LangtFlatPartiGjennomBlokker)
     ASSERT_TRUE(b.Finnes);
     std::size_t m = SampletMinimum(fil, (*HFPlan())[2].SokFra(), (*HFPlan())[2].SokTil());
     std::size_t lo = m, hi = m;
-    while (lo > 0 && fil.Punkter[lo - 1].SWR <= 2.0)
+    while (lo > 0 && fil.Sveip().Punkt(lo - 1).SWR <= 2.0)
         --lo;
-    while (hi + 1 < fil.Punkter.size() && fil.Punkter[hi + 1].SWR <= 2.0)
+    while (hi + 1 < fil.Sveip().Antall() && fil.Sveip().Punkt(hi + 1).SWR <= 2.0)
         ++hi;
-    EXPECT_GT(fil.Punkter[lo].FrekvMHz - fil.Punkter[lo - 1].FrekvMHz, 0);
-    EXPECT_NEAR(b.FraMHz, fil.Punkter[lo - 1].FrekvMHz, 0.0002 + 1e-12);
-    EXPECT_NEAR(b.TilMHz, fil.Punkter[hi + 1].FrekvMHz, 0.0002 + 1e-12);
-    EXPECT_GE(b.FraMHz, fil.Punkter[lo - 1].FrekvMHz);
-    EXPECT_LE(b.TilMHz, fil.Punkter[hi + 1].FrekvMHz);
+    EXPECT_GT(fil.Sveip().Punkt(lo).FrekvMHz - fil.Sveip().Punkt(lo - 1).FrekvMHz, 0);
+    EXPECT_NEAR(b.FraMHz, fil.Sveip().Punkt(lo - 1).FrekvMHz, 0.0002 + 1e-12);
+    EXPECT_NEAR(b.TilMHz, fil.Sveip().Punkt(hi + 1).FrekvMHz, 0.0002 + 1e-12);
+    EXPECT_GE(b.FraMHz, fil.Sveip().Punkt(lo - 1).FrekvMHz);
+    EXPECT_LE(b.TilMHz, fil.Sveip().Punkt(hi + 1).FrekvMHz);
 }
 
 TEST(Baandbredde, PunktAkkuratPaaGrensen)
@@ -111,7 +112,7 @@ TEST(Baandbredde, BlokkeneGirKanteneEnEnkelGjennomgangGir)
     // and 175 above it on a block's first). The edges are those of a plain walk from the sampled
     // minimum, bit for bit.
     const auto fasit = [](const TS1P& fil, double grense) {
-        const auto& p = fil.Punkter;
+        const auto& p = Punktene(fil);
         const std::size_t m = SampletMinimum(fil, (*HFPlan())[2].SokFra(), (*HFPlan())[2].SokTil());
         std::size_t lo = m, hi = m;
         while (lo > 0 && p[lo - 1].SWR <= grense)

@@ -2,6 +2,7 @@
 // Measurements in other shapes: S11 of multi-port Touchstone files, Touchstone 2.0, and the tables
 // antenna analysers export, each against the one-port measurement it stands for; and every
 // malformed shape with the message that names its line.
+#include "support/filer.h"
 #include "data/kilder.h"
 #include "data/klipprad.h"
 #include "data/matekabel.h"
@@ -125,8 +126,8 @@ TEST(Kilder, S11FraFlerportfilerOgTouchstone2ErEnportfilensPunkter)
         std::string melding;
         const bool ok = t.Porter ? TolkNPort(f, t.Tekst, t.Porter, melding) : TolkTouchstone2(f, t.Tekst, melding);
         ASSERT_TRUE(ok) << melding;
-        EXPECT_EQ(f.Punkter, fasit.Punkter);
-        EXPECT_EQ(f.Referanse, 50.0) << "[Reference] over the option line";
+        EXPECT_EQ(Punktene(f), Punktene(fasit));
+        EXPECT_EQ(f.Referanse(), 50.0) << "[Reference] over the option line";
         EXPECT_EQ(f.Kommentartid, fasit.Kommentartid);
         EXPECT_EQ(f.Leseinfo.Kilde, t.Kilde);
         EXPECT_TRUE(HarImpedans(f));
@@ -141,7 +142,7 @@ TEST(Kilder, AnalysatortabellerMedHverSinSkilleOgDesimal)
     const auto tabell = [&](const char* hode, char skille, bool komma,
                             const std::function<std::vector<double>(const TPunkt&)>& kolonner) {
         std::string t = hode;
-        for (const TPunkt& p : fasit.Punkter) {
+        for (const TPunkt& p : Punktene(fasit)) {
             std::string r;
             for (const double v : kolonner(p)) {
                 char b[40];
@@ -193,11 +194,11 @@ TEST(Kilder, AnalysatortabellerMedHverSinSkilleOgDesimal)
         EXPECT_EQ(f.Leseinfo.Kilde, t.Kilde);
         EXPECT_EQ(HarImpedans(f), t.Impedans);
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_NEAR(f.Punkter[i].FrekvMHz, fasit.Punkter[i].FrekvMHz, 1e-9);
-            EXPECT_NEAR(f.Punkter[i].SWR, fasit.Punkter[i].SWR, 1e-9);
+            EXPECT_NEAR(f.Sveip().Punkt(i).FrekvMHz, fasit.Sveip().Punkt(i).FrekvMHz, 1e-9);
+            EXPECT_NEAR(f.Sveip().Punkt(i).SWR, fasit.Sveip().Punkt(i).SWR, 1e-9);
             if (t.Impedans) {
-                EXPECT_NEAR(f.Punkter[i].R, fasit.Punkter[i].R, 1e-8);
-                EXPECT_NEAR(f.Punkter[i].X, fasit.Punkter[i].X, 1e-8);
+                EXPECT_NEAR(f.Sveip().Punkt(i).R, fasit.Sveip().Punkt(i).R, 1e-8);
+                EXPECT_NEAR(f.Sveip().Punkt(i).X, fasit.Sveip().Punkt(i).X, 1e-8);
             }
         }
     }
@@ -337,15 +338,15 @@ TEST(Kilder, TabellensImpedansErSomMaalt)
     const Fasit fasit[] = {{-50.0, 0.0, TotalRefleksjon}, {-20.0, 5.0, TotalRefleksjon}, {50.0, 0.0, 1.0}, {1e12, 0.0, 2e10}};
     ASSERT_EQ(f.AntallPunkter(), 4);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(f.Punkter[i].R, fasit[i].R) << f.Punkter[i].FrekvMHz;
-        EXPECT_EQ(f.Punkter[i].X, fasit[i].X) << f.Punkter[i].FrekvMHz;
-        EXPECT_NEAR(f.Punkter[i].SWR, fasit[i].SWR, 1e-6 * fasit[i].SWR) << f.Punkter[i].FrekvMHz;
+        EXPECT_EQ(f.Sveip().Punkt(i).R, fasit[i].R) << f.Sveip().Punkt(i).FrekvMHz;
+        EXPECT_EQ(f.Sveip().Punkt(i).X, fasit[i].X) << f.Sveip().Punkt(i).FrekvMHz;
+        EXPECT_NEAR(f.Sveip().Punkt(i).SWR, fasit[i].SWR, 1e-6 * fasit[i].SWR) << f.Sveip().Punkt(i).FrekvMHz;
     }
     // The Touchstone reader's answer for |Γ| beyond the doubles' squares: −50 Ω, SWR ∞, alike.
     TS1P t;
     ASSERT_TRUE(t.LesS1P(Fixtur("stor_gamma.s1p"), melding)) << melding;
-    EXPECT_EQ(t.Punkter[0].R, -50.0);
-    EXPECT_EQ(t.Punkter[0].SWR, TotalRefleksjon);
+    EXPECT_EQ(t.Sveip().Punkt(0).R, -50.0);
+    EXPECT_EQ(t.Sveip().Punkt(0).SWR, TotalRefleksjon);
     EXPECT_EQ(t.Leseinfo.Forkastet, 0);
 }
 
@@ -360,9 +361,9 @@ TEST(Kilder, TabellIUtf16LesesSomIUtf8)
     EXPECT_EQ(fil.Leseinfo.Kilde, "R/X-tabell");
     EXPECT_EQ(fil.Leseinfo.Tittellinjer, std::vector<std::int64_t>{1}) << "Antenne 40 m, målt 3. mai";
     ASSERT_EQ(fil.AntallPunkter(), 3);
-    EXPECT_EQ(fil.Punkter[0].R, 52.5);
-    EXPECT_EQ(fil.Punkter[0].X, -12.25);
-    EXPECT_EQ(fil.Punkter[2].X, 11.0);
+    EXPECT_EQ(fil.Sveip().Punkt(0).R, 52.5);
+    EXPECT_EQ(fil.Sveip().Punkt(0).X, -12.25);
+    EXPECT_EQ(fil.Sveip().Punkt(2).X, 11.0);
 
     const std::u16string tekst = u"Frekvens (MHz);R (Ω);X (Ω);Merknad\r\n7,0;52,5;-12,25;🙂\r\n7,1;50;0;\r\n7,2;48,5;11;ø\r\n";
     TS1P fasit;
@@ -373,7 +374,7 @@ TEST(Kilder, TabellIUtf16LesesSomIUtf8)
             SCOPED_TRACE(std::string(lav ? "LE" : "BE") + (bom ? " with its mark" : ""));
             TS1P f;
             ASSERT_TRUE(TolkTabell(f, Utf16(tekst, lav, bom), melding)) << melding;
-            EXPECT_EQ(f.Punkter, fasit.Punkter);
+            EXPECT_EQ(Punktene(f), Punktene(fasit));
         }
     struct Tilfelle {
         const char* Navn;
@@ -463,8 +464,8 @@ TEST(Kilder, EkteFlerportfiler)
         ASSERT_TRUE(f.LesS1P(std::string(KURVELO_FIXTURES) + "/real/" + t.Fil, melding)) << t.Fil << ": " << melding;
         ASSERT_EQ(f.AntallPunkter(), 3) << t.Fil;
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(f.Punkter[i].FrekvMHz, t.MHz[i]) << t.Fil;
-            EXPECT_NEAR(f.Punkter[i].SWR, t.SWR[i], 1e-5) << t.Fil;
+            EXPECT_EQ(f.Sveip().Punkt(i).FrekvMHz, t.MHz[i]) << t.Fil;
+            EXPECT_NEAR(f.Sveip().Punkt(i).SWR, t.SWR[i], 1e-5) << t.Fil;
         }
         EXPECT_TRUE(f.Stempel.Finnes) << "the file as read, for following it";
     }
@@ -474,7 +475,7 @@ TEST(Kilder, EkteFlerportfiler)
                                    "[Number of Frequencies] 3\n[Network Data]\n1 0.2 0\n2 0.2 0\n3 0.2 0\n[End]",
                                 melding))
         << melding;
-    EXPECT_EQ(f.Referanse, 75.0);
+    EXPECT_EQ(f.Referanse(), 75.0);
 }
 
 } // namespace
@@ -504,12 +505,12 @@ TEST(Kilder, TabellerSomLesesEtterOverskriftenSierIkkeNoe)
         std::string melding;
         ASSERT_TRUE(TolkTabell(f, t.tekst, melding)) << melding;
         ASSERT_EQ(f.AntallPunkter(), 3);
-        EXPECT_NEAR(f.Punkter[0].FrekvMHz, t.mhz, 1e-12);
-        EXPECT_NEAR(f.Punkter[0].SWR, t.swr, 1e-12);
+        EXPECT_NEAR(f.Sveip().Punkt(0).FrekvMHz, t.mhz, 1e-12);
+        EXPECT_NEAR(f.Sveip().Punkt(0).SWR, t.swr, 1e-12);
         EXPECT_EQ(HarImpedans(f), t.impedans);
         if (t.impedans) {
-            EXPECT_NEAR(f.Punkter[0].R, t.r, 1e-9);
-            EXPECT_NEAR(f.Punkter[0].X, t.x, 1e-9);
+            EXPECT_NEAR(f.Sveip().Punkt(0).R, t.r, 1e-9);
+            EXPECT_NEAR(f.Sveip().Punkt(0).X, t.x, 1e-9);
         }
     }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/filer.h"
 #include "data/klipprad.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,7 @@ TS1P Antenne(double f0, bool parallell = false, double fra = 6.5, double til = 7
             parallell ? 1.0 / std::complex<double>(1.0 / 50.0, u / 300.0) : std::complex<double>(50.0, 500.0 * u);
         punkter.push_back({f, z.real(), z.imag(), SWRFraImpedans(z.real(), z.imag(), 50.0)});
     }
-    fil.Punkter = std::move(punkter);
-    ByggSWRBlokker(fil);
-    ByggRXBlokker(fil);
-    ByggBaandminne(fil);
+    fil.SettMaalt(Impedanser(punkter));
     return fil;
 }
 

@@ -137,7 +137,7 @@ TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
     MidlertidigMappe mappe;
     auto fil = SyntetiskFil(mappe, "a.s1p", 400);
     ASSERT_TRUE(fil);
-    const std::vector<TPunkt> maalt = fil->Punkter;
+    const std::vector<TPunkt> maalt = Punktene(*fil);
     const TDipp dipp = DippIBaand(*fil, *HFPlan(), 2);
     const TBaandSWR midt = BaandSWR(*fil, *HFPlan(), 2);
 
@@ -145,13 +145,13 @@ TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
     // measured Γ times e^(+2jβl), of the same magnitude.
     const TKorrigert svar = fil->SettMatekabel(Som(Kabel({{10.0, 0.0}}, 10.0, 0.66)));
     ASSERT_TRUE(svar.Ok);
-    EXPECT_EQ(fil->MaaltePunkter(), maalt);
-    ASSERT_EQ(fil->Punkter.size(), maalt.size());
+    EXPECT_EQ(MaaltePunkter(*fil), maalt);
+    ASSERT_EQ(fil->Sveip().Antall(), maalt.size());
     for (std::size_t i = 0; i < maalt.size(); ++i) {
         const TKompleks m = Refleksjon(maalt[i].R, maalt[i].X, 50.0);
         const double beta = 2.0 * std::numbers::pi * maalt[i].FrekvMHz * 1e6 / (0.66 * Lyshastighet);
         const std::complex<double> vent = std::complex<double>(m.Re, m.Im) * std::polar(1.0, 2.0 * beta * 10.0);
-        const TKompleks g = Refleksjon(fil->Punkter[i].R, fil->Punkter[i].X, 50.0);
+        const TKompleks g = Refleksjon(fil->Sveip().Punkt(i).R, fil->Sveip().Punkt(i).X, 50.0);
         ASSERT_NEAR(g.Re, vent.real(), 1e-9) << maalt[i].FrekvMHz;
         ASSERT_NEAR(g.Im, vent.imag(), 1e-9) << maalt[i].FrekvMHz;
     }
@@ -161,8 +161,7 @@ TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
     EXPECT_TRUE(BaandminnetGjelder(*fil, *HFPlan())) << "the analysis is made anew for the new points";
     TS1P fersk;
     fersk.Filnavn = "fersk.s1p";
-    fersk.Punkter = fil->Punkter;
-    fersk.Analyser();
+    fersk.SettMaalt(Impedanser(Punktene(*fil)));
     for (int b = 0; b < HFPlan()->Antall(); ++b) {
         const TDipp d = DippIBaand(*fil, *HFPlan(), b), e = DippIBaand(fersk, *HFPlan(), b);
         EXPECT_EQ(d.Funnet, e.Funnet) << b;
@@ -182,7 +181,7 @@ TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
 
     // Off again: the very points, and the analysis of them.
     fil->SettMatekabel(nullptr);
-    EXPECT_EQ(fil->Punkter, maalt);
+    EXPECT_EQ(Punktene(*fil), maalt);
     EXPECT_FALSE(fil->Valg.Matekabel);
     EXPECT_DOUBLE_EQ(DippIBaand(*fil, *HFPlan(), 2).FrekvMHz, dipp.FrekvMHz);
 
@@ -191,7 +190,7 @@ TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
     const TKorrigert for_mye = fil->SettMatekabel(Som(Kabel({{10.0, 400.0}})));
     EXPECT_FALSE(for_mye.Ok);
     EXPECT_GT(for_mye.FeilGamma, 1.0);
-    EXPECT_EQ(fil->Punkter, maalt);
+    EXPECT_EQ(Punktene(*fil), maalt);
     EXPECT_FALSE(fil->Valg.Matekabel);
 }
 
@@ -201,13 +200,13 @@ TEST(Matekabel, EnNyLesingFaarSammeKorreksjon)
     auto fil = SyntetiskFil(mappe, "a.s1p", 400);
     auto ny = SyntetiskFil(mappe, "b.s1p", 300);
     ASSERT_TRUE(fil && ny);
-    const std::vector<TPunkt> nye = ny->Punkter;
+    const std::vector<TPunkt> nye = Punktene(*ny);
     ASSERT_TRUE(fil->SettMatekabel(Som(Kabel({{10.0, 0.0}}))).Ok);
     EXPECT_TRUE(fil->TaMaalingFra(std::move(*ny)).Ok);
     ASSERT_TRUE(fil->Valg.Matekabel);
-    EXPECT_EQ(fil->MaaltePunkter(), nye);
-    EXPECT_EQ(fil->Punkter.size(), nye.size());
-    EXPECT_NE(fil->Punkter, nye);
+    EXPECT_EQ(MaaltePunkter(*fil), nye);
+    EXPECT_EQ(fil->Sveip().Antall(), nye.size());
+    EXPECT_NE(Punktene(*fil), nye);
 }
 
 TEST(Matekabel, MaaltKabelGirLengdeTapOgLarPunkterUtenforVaere)
@@ -240,12 +239,12 @@ TEST(Matekabel, MaaltKabelGirLengdeTapOgLarPunkterUtenforVaere)
     auto kabel = std::make_shared<TMatekabel>();
     kabel->Art = TMatekabel::TArt::Maalt;
     kabel->Maalt = maal(0.0); // the synthetic antenna reflects nearly all far from its dips
-    const std::vector<TPunkt> maalt = fil->Punkter;
+    const std::vector<TPunkt> maalt = Punktene(*fil);
     const TKorrigert svar = fil->SettMatekabel(kabel);
     ASSERT_TRUE(svar.Ok);
     EXPECT_EQ(svar.Utenfor, 40u + 50u) << "1–4.9 and 25.1–30 MHz are left as measured";
-    EXPECT_EQ(fil->Punkter.front(), maalt.front());
-    EXPECT_EQ(fil->Punkter.back(), maalt.back());
+    EXPECT_EQ(Punktene(*fil).front(), maalt.front());
+    EXPECT_EQ(Punktene(*fil).back(), maalt.back());
 }
 
 namespace {
@@ -270,7 +269,10 @@ TEST(Matekabel, PunkterOverEnBeholdesMedUendeligSWROgBareEnKlarFeilAvvises)
             inn.push_back(MedGamma(1.0 + static_cast<double>(i), -g[i]));
         TMatekabel k;
         k.Modell = Kabel({{10.0, 0.0}}, 0.0);
-        return Korriger(inn, 50.0, k, ut);
+        TSveipPtr ved;
+        const TKorrigert svar = Korriger(Impedanser(inn), k, ved);
+        ut = ved ? ved->AllePunkter() : std::vector<TPunkt>{};
+        return svar;
     };
     std::vector<TPunkt> ut;
     TKorrigert svar = korriger({0.5, 1.0043, 0.5, 1.001, 0.3}, ut);
@@ -324,8 +326,9 @@ TEST(Matekabel, EnRiktigKorreksjonMedStoyAvvisesIkke)
     }
     TMatekabel k;
     k.Modell = rg213;
-    std::vector<TPunkt> ut;
-    const TKorrigert svar = Korriger(maalt, 50.0, k, ut);
+    TSveipPtr ved;
+    const TKorrigert svar = Korriger(Impedanser(maalt), k, ved);
+    const std::vector<TPunkt> ut = ved ? ved->AllePunkter() : std::vector<TPunkt>{};
     ASSERT_TRUE(svar.Ok);
     EXPECT_GT(svar.OverEn, 0u) << "the case this is about: some points above 1";
     EXPECT_LT(svar.MestGamma, 1.01);
@@ -355,8 +358,9 @@ TEST(Matekabel, KabelMaaltMotEnAnnenReferanseRegnesOm)
     TMatekabel kabel;
     kabel.Art = TMatekabel::TArt::Maalt;
     kabel.Maalt = k;
-    std::vector<TPunkt> ut;
-    const TKorrigert svar = Korriger(maalt, 50.0, kabel, ut);
+    TSveipPtr ved;
+    const TKorrigert svar = Korriger(Impedanser(maalt), kabel, ved);
+    const std::vector<TPunkt> ut = ved ? ved->AllePunkter() : std::vector<TPunkt>{};
     ASSERT_TRUE(svar.Ok);
     EXPECT_EQ(svar.Kabelreferanse, 75.0);
     ASSERT_EQ(ut.size(), maalt.size());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/filer.h"
 #include "data/lesefil.h"
 #include "data/s1pdata.h"
 #include "data/sti.h"
@@ -184,9 +185,9 @@ TEST(Opsjonslinje, EnhetFormatOgReferanse)
         SCOPED_TRACE(t.navn);
         const Lest l = MedTrePunkter(t.hode, "0.5 0");
         ASSERT_TRUE(l.Ok) << l.Melding;
-        EXPECT_EQ(l.Fil.Punkter[0].FrekvMHz, t.faktor);
+        EXPECT_EQ(l.Fil.Sveip().Punkt(0).FrekvMHz, t.faktor);
         EXPECT_EQ(l.Fil.Leseinfo.Format, t.format);
-        EXPECT_EQ(l.Fil.Referanse, t.referanse);
+        EXPECT_EQ(l.Fil.Referanse(), t.referanse);
     }
 }
 
@@ -195,11 +196,11 @@ TEST(Opsjonslinje, GjelderForLinjeneEtterSeg)
     const Lest l = LesLinjene({"1 0 0", "# MHz S RI R 75", "2 0.5 0", "# kHz", "3000 0.5 0"});
     ASSERT_TRUE(l.Ok) << l.Melding;
     ASSERT_EQ(l.Fil.AntallPunkter(), 3);
-    EXPECT_EQ(l.Fil.Punkter[0].FrekvMHz, 2.0);  // 2 MHz sorts before 1 GHz
-    EXPECT_EQ(l.Fil.Punkter[0].R, 225.0);       // read with R 75
-    EXPECT_EQ(l.Fil.Punkter[1].FrekvMHz, 3.0);  // 3000 kHz
-    EXPECT_EQ(l.Fil.Punkter[2].FrekvMHz, 1000.0);
-    EXPECT_EQ(l.Fil.Punkter[2].R, 50.0);        // read before the option line, with R 50
+    EXPECT_EQ(l.Fil.Sveip().Punkt(0).FrekvMHz, 2.0);  // 2 MHz sorts before 1 GHz
+    EXPECT_EQ(l.Fil.Sveip().Punkt(0).R, 225.0);       // read with R 75
+    EXPECT_EQ(l.Fil.Sveip().Punkt(1).FrekvMHz, 3.0);  // 3000 kHz
+    EXPECT_EQ(l.Fil.Sveip().Punkt(2).FrekvMHz, 1000.0);
+    EXPECT_EQ(l.Fil.Sveip().Punkt(2).R, 50.0);        // read before the option line, with R 50
 }
 
 TEST(Opsjonslinje, AndreParametreEnnSAvvises)
@@ -284,7 +285,7 @@ TEST(Datalinjer, ImpedansOgSWRFraHvertFormat)
         SCOPED_TRACE(std::string(t.hode) + " / " + t.data);
         const Lest l = MedTrePunkter(t.hode, t.data);
         ASSERT_TRUE(l.Ok) << l.Melding;
-        const TPunkt& p = l.Fil.Punkter[0];
+        const TPunkt& p = l.Fil.Sveip().Punkt(0);
         EXPECT_NEAR(p.R, t.r, 1e-9 * std::max(1.0, std::abs(t.r))) << p;
         EXPECT_NEAR(p.X, t.x, 1e-9) << p;
         EXPECT_NEAR(p.SWR, t.swr, 1e-12 * t.swr) << p;
@@ -300,8 +301,8 @@ TEST(Datalinjer, SorteresStabiltUtenAaMisteNoe)
     const double f[] = {1, 2, 5, 5, 5};
     const double swr[] = {1.5, 1.5, 11.0 / 9.0, 3.0, 1.5};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(l.Fil.Punkter[i].FrekvMHz, f[i]) << i;
-        EXPECT_NEAR(l.Fil.Punkter[i].SWR, swr[i], 1e-12) << i;
+        EXPECT_EQ(l.Fil.Sveip().Punkt(i).FrekvMHz, f[i]) << i;
+        EXPECT_NEAR(l.Fil.Sveip().Punkt(i).SWR, swr[i], 1e-12) << i;
     }
 }
 
@@ -364,7 +365,7 @@ TEST(TS1P, VisningsnavnOgTomtObjekt)
     EXPECT_EQ(tom.AntallPunkter(), 0);
     EXPECT_EQ(tom.ForsteMHz(), 0.0);
     EXPECT_EQ(tom.SisteMHz(), 0.0);
-    EXPECT_EQ(tom.Referanse, 50.0);
+    EXPECT_EQ(tom.Referanse(), 50.0);
     EXPECT_TRUE(tom.Valg.Vis);
 }
 
@@ -460,7 +461,7 @@ TEST(Fil, LinjeslutterBomOgBlokkgrenser)
     for (std::size_t blokk = 1; blokk <= innhold.size() + 1; ++blokk) {
         TS1P f;
         ASSERT_TRUE(LesS1PIBlokker(f, sti, blokk, melding)) << blokk << ": " << melding;
-        EXPECT_EQ(f.Punkter, fasit.Fil.Punkter) << "blokk " << blokk;
+        EXPECT_EQ(Punktene(f), Punktene(fasit.Fil)) << "blokk " << blokk;
     }
 }
 
@@ -549,8 +550,8 @@ TEST(TS1P, NyMaalingBeholderBrukerensValg)
     gammel.TaMaalingFra(std::move(ny));
     EXPECT_EQ(gammel.Valg.Fargeindeks, 7);
     EXPECT_FALSE(gammel.Valg.Vis);
-    EXPECT_EQ(gammel.Punkter, kopi.Punkter);
-    EXPECT_EQ(gammel.Referanse, 75.0);
+    EXPECT_EQ(Punktene(gammel), Punktene(kopi));
+    EXPECT_EQ(gammel.Referanse(), 75.0);
     EXPECT_EQ(gammel.Leseinfo.Enhet, "kHz");
     EXPECT_EQ(gammel.Leseinfo.Forkastet, 1);
     EXPECT_EQ(gammel.Stempel, kopi.Stempel);
@@ -570,7 +571,7 @@ TEST(Fil, UavhengigAvDesimalkommaILocale)
     TS1P iC;
     std::string melding;
     ASSERT_TRUE(iC.LesS1P(sti, melding)) << melding;
-    EXPECT_EQ(iC.Punkter[0].FrekvMHz, 7.05);
+    EXPECT_EQ(iC.Sveip().Punkt(0).FrekvMHz, 7.05);
 
     const char* valgt = nullptr;
     for (const char* navn : {"nb_NO.UTF-8", "de_DE.UTF-8", "nb_NO.utf8", "de_DE.utf8"})
@@ -585,7 +586,7 @@ TEST(Fil, UavhengigAvDesimalkommaILocale)
     const bool ok = iKomma.LesS1P(sti, melding);
     std::setlocale(LC_ALL, "C");
     ASSERT_TRUE(ok) << valgt << ": " << melding;
-    EXPECT_EQ(iKomma.Punkter, iC.Punkter) << valgt;
+    EXPECT_EQ(Punktene(iKomma), Punktene(iC)) << valgt;
 }
 
 TEST(Fil, EkteMaalefiler)
@@ -624,7 +625,7 @@ TEST(Fil, EkteMaalefiler)
         EXPECT_EQ(f.AntallPunkter(), t.punkter);
         EXPECT_NEAR(f.ForsteMHz(), t.forste, 1e-9 * t.siste);
         EXPECT_NEAR(f.SisteMHz(), t.siste, 1e-9 * t.siste);
-        for (const TPunkt& p : f.Punkter)
+        for (const TPunkt& p : Punktene(f))
             ASSERT_GE(p.SWR, 1.0) << p;
     }
 }

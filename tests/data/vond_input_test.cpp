@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile and absurd files: each gives a result in reasonable time, never a crash or a hang.
+#include "support/filer.h"
 #include "data/lesefil.h"
 #include "data/s1pdata.h"
 #include "data/skrivfil.h"
@@ -26,13 +27,13 @@ void SjekkGyldig(const TS1P& f)
 {
     ASSERT_GE(f.AntallPunkter(), 3);
     for (int i = 0; i < f.AntallPunkter(); ++i) {
-        const TPunkt& p = f.Punkter[i];
+        const TPunkt& p = f.Sveip().Punkt(i);
         ASSERT_TRUE(std::isfinite(p.FrekvMHz) && std::isfinite(p.R) && std::isfinite(p.X) &&
                     std::isfinite(p.SWR))
             << p;
         ASSERT_GE(p.SWR, 1.0) << p;
         if (i > 0) {
-            ASSERT_LE(f.Punkter[i - 1].FrekvMHz, p.FrekvMHz) << i;
+            ASSERT_LE(f.Sveip().Punkt(i - 1).FrekvMHz, p.FrekvMHz) << i;
         }
     }
 }
@@ -80,7 +81,7 @@ TEST(VondInput, LangLinjeUtenLinjeskift)
     ASSERT_TRUE(r.Ok) << r.Melding;
     SjekkGyldig(r.Fil);
     EXPECT_EQ(r.Fil.AntallPunkter(), 3);
-    EXPECT_EQ(r.Fil.Punkter[2].FrekvMHz, 4.0);
+    EXPECT_EQ(r.Fil.Sveip().Punkt(2).FrekvMHz, 4.0);
     EXPECT_EQ(r.Fil.Leseinfo.Forkastet, 1);
 
     const Resultat bare = LesInnhold(std::string(50u << 20, '7'));
@@ -124,11 +125,11 @@ TEST(VondInput, AbsurdeTallGirPunkterEllerNevnerLinjen)
                           11.0 / 9.0, 11.0 / 9.0, 11.0 / 9.0};
     for (int i = 0; i < 8; ++i) {
         if (i < 5) {
-            EXPECT_NEAR(db.Fil.Punkter[i].R, r[i], 1e-9) << db.Fil.Punkter[i];
+            EXPECT_NEAR(db.Fil.Sveip().Punkt(i).R, r[i], 1e-9) << db.Fil.Sveip().Punkt(i);
         }
-        EXPECT_NEAR(db.Fil.Punkter[i].SWR, swr[i], 1e-12) << db.Fil.Punkter[i];
+        EXPECT_NEAR(db.Fil.Sveip().Punkt(i).SWR, swr[i], 1e-12) << db.Fil.Sveip().Punkt(i);
     }
-    EXPECT_EQ(db.Fil.Punkter.back().FrekvMHz, 1e305);
+    EXPECT_EQ(Punktene(db.Fil).back().FrekvMHz, 1e305);
 
     const Resultat ri = LesInnhold("# MHz S RI\n1 1e200 1e200\n2 1e-300 0\n3 -1e308 1e308\n"
                                    "4 0 0\n5 0.5 0\n6 1e308 0\n");
@@ -137,8 +138,8 @@ TEST(VondInput, AbsurdeTallGirPunkterEllerNevnerLinjen)
     EXPECT_EQ(ri.Fil.Leseinfo.Forkastet, 0);
     ASSERT_EQ(ri.Fil.AntallPunkter(), 6);
     for (const int i : {0, 2, 5}) {
-        EXPECT_EQ(ri.Fil.Punkter[i].R, -50.0) << ri.Fil.Punkter[i];
-        EXPECT_EQ(ri.Fil.Punkter[i].SWR, TotalRefleksjon) << ri.Fil.Punkter[i];
+        EXPECT_EQ(ri.Fil.Sveip().Punkt(i).R, -50.0) << ri.Fil.Sveip().Punkt(i);
+        EXPECT_EQ(ri.Fil.Sveip().Punkt(i).SWR, TotalRefleksjon) << ri.Fil.Sveip().Punkt(i);
     }
 
     // A frequency beyond the doubles once in MHz, an impedance beyond them against an absurd
@@ -357,13 +358,13 @@ TEST(DeltLesing, SammeSomIEttStrekk)
         const bool okHel = LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false);
         EXPECT_EQ(okDelt, okHel) << t.navn;
         EXPECT_EQ(mDelt, mHel) << t.navn;
-        EXPECT_TRUE(delt.Punkter == hel.Punkter) << t.navn << ": " << delt.Punkter.size() << " / "
-                                                 << hel.Punkter.size();
+        EXPECT_TRUE(Punktene(delt) == Punktene(hel)) << t.navn << ": " << delt.Sveip().Antall() << " / "
+                                                 << hel.Sveip().Antall();
         EXPECT_EQ(delt.Leseinfo.Forkastet, hel.Leseinfo.Forkastet) << t.navn;
         EXPECT_EQ(delt.Leseinfo.Enhet, hel.Leseinfo.Enhet) << t.navn;
         EXPECT_EQ(delt.Leseinfo.Referanse, hel.Leseinfo.Referanse) << t.navn;
         EXPECT_EQ(delt.Kommentartid, hel.Kommentartid) << t.navn;
-        EXPECT_EQ(delt.Punkter.capacity() == delt.Punkter.size(), hel.Punkter.capacity() == hel.Punkter.size())
+        EXPECT_EQ(delt.Sveip().Plass() == delt.Sveip().Antall(), hel.Sveip().Plass() == hel.Sveip().Antall())
             << t.navn;
         if (okHel) {
             EXPECT_EQ(DippIBaand(delt, *HFPlan(), 2).FrekvMHz, DippIBaand(hel, *HFPlan(), 2).FrekvMHz) << t.navn;
@@ -437,12 +438,12 @@ TEST(DeltLesing, OpsjonTreKvartInnOgAndreHalvdelSomKrymper)
     ASSERT_TRUE(LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false)) << mHel;
     EXPECT_GT(styring.Delingspunkt, 0u);
     EXPECT_LT(styring.Delingspunkt, innsatt);
-    EXPECT_TRUE(delt.Punkter == hel.Punkter);
+    EXPECT_TRUE(Punktene(delt) == Punktene(hel));
     EXPECT_EQ(delt.Leseinfo.Referanse, 75.0);
     EXPECT_EQ(delt.Leseinfo.Enhet, "kHz");
     // The last point: 4 MHz and more, written in kHz, against 75 Ω.
-    EXPECT_GT(delt.Punkter.back().FrekvMHz, 4.0);
-    EXPECT_LT(delt.Punkter.back().FrekvMHz, 10.0);
+    EXPECT_GT(Punktene(delt).back().FrekvMHz, 4.0);
+    EXPECT_LT(Punktene(delt).back().FrekvMHz, 10.0);
     EXPECT_EQ(mDelt, mHel);
 
     // Cut to 80 % once both halves are under way: the read fails with the reason.

@@ -33,14 +33,18 @@ std::unique_ptr<TS1P> Krets(const std::string& navn, double fra, double til, int
     auto fil = std::make_unique<TS1P>();
     fil->Filnavn = navn;
     fil->Valg.Fargeindeks = farge;
+    std::vector<TPunkt> punkter;
     for (int i = 0; i < n; ++i) {
         const double f = fra + (til - fra) * i / (n - 1);
         const TKompleks zf = z(f);
-        fil->Punkter.push_back({f, zf.Re, zf.Im, SWRFraImpedans(zf.Re, zf.Im, 50.0)});
+        punkter.push_back({f, zf.Re, zf.Im, SWRFraImpedans(zf.Re, zf.Im, 50.0)});
     }
-    ByggSWRBlokker(*fil);
+    fil->SettMaalt(Impedanser(punkter));
     return fil;
 }
+
+// The same points said to be against another reference.
+void SettReferanse(TS1P& fil, double r0) { fil.SettMaalt(Impedanser(Punktene(fil), r0)); }
 
 double Omega(double mhz) { return 2 * std::numbers::pi * mhz * 1e6; }
 
@@ -719,7 +723,7 @@ TEST(Smithdiagram, TeksterOgReferansen)
         << t.join('\n').toStdString();
 
     filer.push_back(Motstand(1));
-    filer[1]->Referanse = 75;
+    SettReferanse(*filer[1], 75);
     bool felles = true;
     EXPECT_EQ(SmithReferanse(filer, &felles), 50);
     EXPECT_FALSE(felles);
@@ -728,7 +732,7 @@ TEST(Smithdiagram, TeksterOgReferansen)
     // The same with the 75 Ω file first: 50 Ω still, not the first file's reference.
     TFilListe omvendt;
     omvendt.push_back(Motstand(1));
-    omvendt[0]->Referanse = 75;
+    SettReferanse(*omvendt[0], 75);
     omvendt.push_back(SerieRLC());
     EXPECT_EQ(SmithReferanse(omvendt, &felles), 50);
     EXPECT_FALSE(felles);
@@ -757,8 +761,10 @@ TEST(Smithdiagram, TastaturetForbiToPunkterPaaSammeFrekvens)
 {
     auto fil = std::make_unique<TS1P>();
     fil->Valg.Vis = true;
+    std::vector<TPunkt> punkter;
     for (const auto& [f, r] : {std::pair{7.0, 20.0}, {7.1, 30.0}, {7.1, 40.0}, {7.2, 50.0}, {7.3, 60.0}})
-        fil->Punkter.push_back({f, r, 10.0, SWRFraImpedans(r, 10.0, 50.0)});
+        punkter.push_back({f, r, 10.0, SWRFraImpedans(r, 10.0, 50.0)});
+    fil->SettMaalt(Impedanser(punkter), false);
     TFilListe filer;
     filer.push_back(std::move(fil));
     TVisning v;
@@ -789,7 +795,7 @@ TEST(Ytterpunkter, TallSomIkkeFaarPlassSkrivesMedTierpotens)
     // 1e-300 Ω (the ohm axis): short texts with a power of ten, no 301 digits, no row of zeros.
     const auto fil = [](double r0) {
         auto f = Krets("r", 1, 30, 30, [r0](double) { return TKompleks{2 * r0, r0}; });
-        f->Referanse = r0;
+        SettReferanse(*f, r0);
         return f;
     };
     TFilListe stor;
@@ -930,6 +936,7 @@ TEST(Ytterpunkter, SmithOgOhmaksenVedDeStorsteTallene)
     const TSmithflate s =
         TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, false, {}}).Smith;
     std::size_t hjorner = 0;
+    const std::vector<TPunkt> punkter = Punktene(*filer[0]);
     for (const auto& [farge, kurve] : opptak.Kurver) {
         if (farge != Filfarge(0))
             continue;
@@ -937,7 +944,7 @@ TEST(Ytterpunkter, SmithOgOhmaksenVedDeStorsteTallene)
             ++hjorner;
             const double gx = (h.x() - s.Cx) / s.Radius, gy = (s.Cy - h.y()) / s.Radius;
             EXPECT_LE(std::hypot(gx, gy), 10.0 + 1e-9) << gx << "," << gy;
-            const bool paaEnStraale = std::any_of(filer[0]->Punkter.begin(), filer[0]->Punkter.end(),
+            const bool paaEnStraale = std::any_of(punkter.begin(), punkter.end(),
                                                   [&](const TPunkt& q) {
                 const TKompleks g = Refleksjon(q.R, q.X, 50.0);
                 const double a = Absverdi(g);

@@ -154,8 +154,8 @@ TEST(Tegning, FjernNaboHolderKurvensForm)
     const QImage b = TegnDiagramBilde(1300, 560, v, {filer}, &u);
     const TRekt& p = u.Plott;
     const TAkser akser = Akser(v, u);
-    const TPunkt& a = filer[0]->Punkter[1];
-    const TPunkt& c = filer[0]->Punkter[2];
+    const TPunkt& a = filer[0]->Sveip().Punkt(1);
+    const TPunkt& c = filer[0]->Sveip().Punkt(2);
     const double xa = FrekvensTilPiksel(akser, a.FrekvMHz);
     const double xc = FrekvensTilPiksel(akser, c.FrekvMHz);
     int sjekket = 0;

@@ -9,6 +9,19 @@
 #include <memory>
 #include <string>
 
+// Every point of the file's sweep, and of its measurement before any step, as the views see them.
+inline std::vector<TPunkt> Punktene(const TS1P& f) { return f.Sveip().AllePunkter(); }
+inline std::vector<TPunkt> MaaltePunkter(const TS1P& f) { return f.Maalt ? f.Maalt->AllePunkter() : std::vector<TPunkt>{}; }
+
+// A sweep of impedances as given (R, X and SWR of each point), against the reference.
+inline TSveip Impedanser(const std::vector<TPunkt>& punkter, double referanse = 50.0)
+{
+    std::vector<TSveippunkt> p;
+    for (const TPunkt& q : punkter)
+        p.push_back({q.FrekvMHz, q.R, q.X, q.SWR});
+    return TSveip(TSveip::TForm::Impedans, referanse, std::move(p));
+}
+
 // A file read from lines, as the reader would give it.
 inline std::unique_ptr<TS1P> LesFra(const std::string& navn, const std::vector<std::string>& linjer)
 {

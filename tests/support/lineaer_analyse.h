@@ -16,8 +16,8 @@ inline long SampletMinimum(const TS1P& fil, double fra, double til)
 {
     long m = -1;
     for (long k = 0; k < fil.AntallPunkter(); ++k) {
-        const TPunkt& p = fil.Punkter[k];
-        if (p.FrekvMHz >= fra && p.FrekvMHz <= til && (m < 0 || p.SWR < fil.Punkter[m].SWR))
+        const TPunkt& p = fil.Sveip().Punkt(k);
+        if (p.FrekvMHz >= fra && p.FrekvMHz <= til && (m < 0 || p.SWR < fil.Sveip().Punkt(m).SWR))
             m = k;
     }
     return m;
@@ -33,10 +33,10 @@ inline TDipp FinnDipp(const TS1P& fil, double fra, double til)
 inline TBaandSWR BaandSWR(const TS1P& fil, int i)
 {
     const TBaand& b = (*HFPlan())[i];
-    std::size_t fra = fil.Punkter.size();
+    std::size_t fra = fil.Sveip().Antall();
     std::size_t til = 0;
-    for (std::size_t k = 0; k < fil.Punkter.size(); ++k) {
-        const double f = fil.Punkter[k].FrekvMHz;
+    for (std::size_t k = 0; k < fil.Sveip().Antall(); ++k) {
+        const double f = fil.Sveip().Punkt(k).FrekvMHz;
         if (f > b.LavMHz && f < b.HoyMHz) {
             fra = std::min(fra, k);
             til = k + 1;

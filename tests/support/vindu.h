@@ -2,6 +2,7 @@
 // A main window for tests: settings in a temporary folder, dialogs answered by the test.
 #pragma once
 
+#include "support/filer.h"
 #include "support/midlertidig.h"
 #include "support/syntetisk.h"
 #include "window/dialoger.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/filer.h"
 #include "tekst/klipprad.h"
 
 #include "data/klipprad.h"
@@ -15,14 +16,13 @@ namespace {
 TS1P Maaling(const std::function<std::complex<double>(double)>& z)
 {
     TS1P fil;
+    std::vector<TPunkt> punkter;
     for (int k = 0; k <= 1200; ++k) {
         const double f = 6.5 + k * 0.001;
         const std::complex<double> v = z(f);
-        fil.Punkter.push_back({f, v.real(), v.imag(), SWRFraImpedans(v.real(), v.imag(), 50.0)});
+        punkter.push_back({f, v.real(), v.imag(), SWRFraImpedans(v.real(), v.imag(), 50.0)});
     }
-    ByggSWRBlokker(fil);
-    ByggRXBlokker(fil);
-    ByggBaandminne(fil);
+    fil.SettMaalt(Impedanser(punkter));
     return fil;
 }
 

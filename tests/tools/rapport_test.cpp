@@ -471,11 +471,11 @@ TEST(RapportPunkter, EkteFilerOgEnSomIkkeKanLeses)
     TS1P fil;
     std::string melding;
     ASSERT_TRUE(fil.LesS1P(kort, melding));
-    for (std::size_t i = 0; i < fil.Punkter.size(); i += 250) {
+    for (std::size_t i = 0; i < fil.Sveip().Antall(); i += 250) {
         const auto felt = Del(linjer[i + 1], ',');
-        EXPECT_EQ(Tall(felt[1]), fil.Punkter[i].FrekvMHz);
-        EXPECT_EQ(Tall(felt[2]), fil.Punkter[i].SWR);
-        EXPECT_EQ(Tall(felt[4]), fil.Punkter[i].R);
+        EXPECT_EQ(Tall(felt[1]), fil.Sveip().Punkt(i).FrekvMHz);
+        EXPECT_EQ(Tall(felt[2]), fil.Sveip().Punkt(i).SWR);
+        EXPECT_EQ(Tall(felt[4]), fil.Sveip().Punkt(i).R);
     }
 }
 

@@ -322,7 +322,7 @@ TEST(Baandplanvindu, HvilkenPlanFileneLiggerI)
     const auto fil = [&](double fra, double til) {
         TFilListe filer;
         auto f = std::make_unique<TS1P>();
-        f->Punkter = {{fra, 50, 0, 1}, {til, 50, 0, 1}};
+        f->SettMaalt(Impedanser({{fra, 50, 0, 1}, {til, 50, 0, 1}}), false);
         filer.push_back(std::move(f));
         return filer;
     };

@@ -43,7 +43,7 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
 {
     TTestvindu t;
     TMainForm& f = t.Start({t.Antenne("dipol.s1p")});
-    const std::vector<TPunkt> maalt = f.Tilstand.Filer()[0]->Punkter;
+    const std::vector<TPunkt> maalt = Punktene(*f.Tilstand.Filer()[0]);
 
     // Nothing selected: the status line says what to do, and no dialog opens.
     Matekabel(f);
@@ -61,7 +61,7 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
     // has rows one can tell apart.
     EXPECT_EQ(Tabell(f)->Celle(0, 1).toStdString(), ("B  dipol  " + merke + ":  dipp MHz / SWR").toStdString());
     // A lossless line of 5 m only turns Γ by e^(+2jβl) at the antenna.
-    const std::vector<TPunkt>& ved = f.Tilstand.Filer()[0]->Punkter;
+    const std::vector<TPunkt>& ved = Punktene(*f.Tilstand.Filer()[0]);
     ASSERT_EQ(ved.size(), maalt.size());
     for (std::size_t i = 0; i < maalt.size(); i += 37) {
         const TKompleks m = Refleksjon(maalt[i].R, maalt[i].X, 50.0);
@@ -72,7 +72,7 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
         EXPECT_NEAR(g.Im, vent.imag(), 1e-9) << maalt[i].FrekvMHz;
     }
     const std::vector<TPunkt> korrigert = ved;
-    EXPECT_EQ(f.Tilstand.Filer()[0]->MaaltePunkter(), maalt);
+    EXPECT_EQ(MaaltePunkter(*f.Tilstand.Filer()[0]), maalt);
     // The context menu has it too.
     bool iMenyen = false;
     for (QAction* a : FilVisning(f)->actions())
@@ -84,24 +84,24 @@ TEST(Matekabelvindu, FilenVisesVedAntennenOgHuskes)
     TMainForm& g = t.Start();
     ASSERT_EQ(g.Tilstand.Filer().size(), 1u);
     EXPECT_EQ(Radtekst(g, 0), QStringLiteral("dipol  ") + merke);
-    EXPECT_EQ(g.Tilstand.Filer()[0]->Punkter, korrigert) << "the same correction, point for point";
+    EXPECT_EQ(Punktene(*g.Tilstand.Filer()[0]), korrigert) << "the same correction, point for point";
 
     // Loss far beyond the cable's: refused in a box, and the file as it was.
     VelgRad(g, 0);
     TKabelvalg for_mye = Tapsfri(25.0);
     for_mye.Modell->Tap = {{10.0, 400.0}};
     t.Dialoger->Kabelsvar = {false, for_mye};
-    const std::vector<TPunkt> foer = g.Tilstand.Filer()[0]->Punkter;
+    const std::vector<TPunkt> foer = Punktene(*g.Tilstand.Filer()[0]);
     Matekabel(g);
     ASSERT_EQ(t.Dialoger->Feil.size(), 1);
     EXPECT_TRUE(t.Dialoger->Feil[0].contains(QStringLiteral("Korreksjonen gir refleksjon"))) << t.Dialoger->Feil[0].toStdString();
-    EXPECT_EQ(g.Tilstand.Filer()[0]->Punkter, foer);
+    EXPECT_EQ(Punktene(*g.Tilstand.Filer()[0]), foer);
 
     // Taken away: the measurement's own points, and nothing in the row.
     t.Dialoger->Kabelsvar = {false, std::nullopt};
     Matekabel(g);
     EXPECT_EQ(Radtekst(g, 0), QStringLiteral("dipol"));
-    EXPECT_EQ(g.Tilstand.Filer()[0]->Punkter, maalt);
+    EXPECT_EQ(Punktene(*g.Tilstand.Filer()[0]), maalt);
     t.Lukk();
     TMainForm& h = t.Start();
     EXPECT_EQ(Radtekst(h, 0), QStringLiteral("dipol"));

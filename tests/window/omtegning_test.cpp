@@ -89,9 +89,9 @@ TEST(Omtegning, HverEndringDiagrammetViserTegnerDetPaaNytt)
          }},
         {"a followed file read anew", {},
          [](TOmtegning& o) {
-             const TPunkt foer = o.f->Tilstand.Filer()[1]->Punkter[300];
+             const TPunkt foer = o.f->Tilstand.Filer()[1]->Sveip().Punkt(300);
              ASSERT_TRUE(syntetisk::SkrivDipol(o.b, 7.2, 1.0, 30.0, 600));
-             ASSERT_TRUE(QTest::qWaitFor([&] { return o.f->Tilstand.Filer()[1]->Punkter[300] != foer; }, 10000));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return o.f->Tilstand.Filer()[1]->Sveip().Punkt(300) != foer; }, 10000));
          }},
         {"a check mark", {}, [](TOmtegning& o) { SettKryss(*o.f, 1, false); }},
         {"A and B", {}, [](TOmtegning& o) { o.f->VelgAB(2, 0); }},

@@ -36,7 +36,7 @@ std::unique_ptr<TS1P> DippVed(double f, double s)
 {
     auto fil = std::make_unique<TS1P>();
     fil->Filnavn = "/x/dipp.s1p";
-    fil->Punkter = {P(6.5, 3), P(f, s), P(f, s + 1), P(7.6, 3)};
+    fil->SettMaalt(Impedanser({P(6.5, 3), P(f, s), P(f, s + 1), P(7.6, 3)}), false);
     return fil;
 }
 

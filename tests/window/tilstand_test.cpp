@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's state on its own, without a widget: the file list's rules, A and B through every
 // change of the list, and the scale.
+#include "support/filer.h"
 #include "window/tilstand.h"
 
 #include "tekst/matekabel.h"
@@ -181,7 +182,7 @@ TEST(Tilstand, HverOperasjonSierHvaDenEndret)
              auto k = std::make_shared<TMatekabel>();
              k->Modell.LengdeM = 5.0;
              k->Modell.Tap = {{10.0, 1000.0}};
-             t.Filer()[0]->Punkter = {{7.0, 500.0, 0.0, 10.0}, {7.1, 500.0, 0.0, 10.0}, {7.2, 500.0, 0.0, 10.0}};
+             t.Filer()[0]->SettMaalt(Impedanser({{7.0, 500.0, 0.0, 10.0}, {7.1, 500.0, 0.0, 10.0}, {7.2, 500.0, 0.0, 10.0}}), false);
              t.SettMatekabel(0, k);
          },
          0u},
@@ -326,11 +327,12 @@ namespace {
 std::unique_ptr<TS1P> MedGamma(const std::string& sti, double g)
 {
     auto f = Fil(sti);
+    std::vector<TPunkt> punkter;
     for (int i = 0; i < 30; ++i) {
         const double r = 50.0 * (1.0 + g) / (1.0 - g);
-        f->Punkter.push_back({1.0 + i, r, 0.0, SWRFraImpedans(r, 0.0, 50.0)});
+        punkter.push_back({1.0 + i, r, 0.0, SWRFraImpedans(r, 0.0, 50.0)});
     }
-    f->Analyser();
+    f->SettMaalt(Impedanser(punkter));
     return f;
 }
 
@@ -357,7 +359,7 @@ TEST(Tilstand, EnMatekabelSomIkkePasserLengerHuskesOgBrukesIgjenNaarDenPasser)
     EXPECT_EQ(fil.Valg.Kabelvalg, "10,0.66,10@10") << "the user's choice stays";
     EXPECT_EQ(fil.Valg.Kabelgrunn.rfind("Korreksjonen gir refleksjon over 1,02 i 30 av 30 punkter", 0), 0u)
         << fil.Valg.Kabelgrunn;
-    EXPECT_NEAR(fil.Punkter[0].R, 50.0 * 1.999 / 0.001, 1e-6) << "the measurement's own points";
+    EXPECT_NEAR(fil.Sveip().Punkt(0).R, 50.0 * 1.999 / 0.001, 1e-6) << "the measurement's own points";
     ASSERT_EQ(meldt.size(), 1u);
     EXPECT_TRUE(Har(meldt[0], TEndring::Maalinger) && Har(meldt[0], TEndring::Filvalg));
 
@@ -365,7 +367,7 @@ TEST(Tilstand, EnMatekabelSomIkkePasserLengerHuskesOgBrukesIgjenNaarDenPasser)
     ASSERT_TRUE(fil.Valg.Matekabel);
     EXPECT_TRUE(fil.Valg.Kabelgrunn.empty());
     // 0.5 seen through 2 dB of loss there and back: 0.5 · 10^(2/20) at the antenna.
-    EXPECT_NEAR(Absverdi(Refleksjon(fil.Punkter[9].R, fil.Punkter[9].X, 50.0)), 0.5 * std::pow(10.0, 0.1), 1e-9);
+    EXPECT_NEAR(Absverdi(Refleksjon(fil.Sveip().Punkt(9).R, fil.Sveip().Punkt(9).X, 50.0)), 0.5 * std::pow(10.0, 0.1), 1e-9);
     EXPECT_EQ(t.TaMaaling(fil, std::move(*MedGamma("/m/a.s1p", 0.5))), TTilstand::TKabelstatus::Uendret);
 
     // Taken away by the user: no choice left to keep.

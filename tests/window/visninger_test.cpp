@@ -200,7 +200,7 @@ TEST(Diagramvisninger, TastaturetGaarLangsSporetISmith)
     EXPECT_LT(frekvens(), forst);
 
     // A step is one measured point, ten with Shift; Home and End go to the ends of the trace.
-    const std::vector<TPunkt>& punkter = f.Tilstand.Filer()[0]->Punkter;
+    const std::vector<TPunkt>& punkter = Punktene(*f.Tilstand.Filer()[0]);
     const auto plass = [&] {
         const auto k = std::find_if(punkter.begin(), punkter.end(),
                                     [&](const TPunkt& p) { return p.FrekvMHz == f.Peker.SporMHz; });
