@@ -81,9 +81,13 @@ public:
         }
         return ImpedansAvGamma(p.A, p.B, referanse_);
     }
-    // Γ against the reference; for SWR alone the stand-in's, on the real axis.
+    // Γ against the reference: a measurement's own, not made again from R and X; for SWR alone
+    // the stand-in's, on the real axis.
     TKompleks Gamma(std::size_t i) const
     {
+        const TSveippunkt& p = punkter_[i];
+        if (form_ == TForm::Refleksjon && std::isfinite(p.A))
+            return {p.A, p.B};
         const TKompleks z = Impedans(i);
         return Refleksjon(z.Re, z.Im, referanse_);
     }
