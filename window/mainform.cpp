@@ -6,6 +6,7 @@
 #include "diagram/diagramlag.h"
 #include "diagram/qtekst.h"
 #include "window/dialoger.h"
+#include "window/diagramdeler.h"
 #include "window/diagramflate.h"
 #include "window/filpanel.h"
 #include "window/folger.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QShortcut>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -120,7 +120,7 @@ void TMainForm::FormCreate()
     setStatusBar(status);
 
     // The splitter holds the diagram over the bottom panel; its handle is the 6-pixel bar.
-    deler_ = new QSplitter(Qt::Vertical, sentral);
+    deler_ = new TDiagramdeler(sentral);
     deler_->setHandleWidth(6);
     deler_->setChildrenCollapsible(false);
     kolonne->addWidget(deler_, 1);
@@ -290,14 +290,9 @@ void TMainForm::SettTabRekkefolge()
         setTabOrder(r[i - 1], r[i]);
 }
 
-int TMainForm::BunnHoyde() const { return bunn_->height(); }
+int TMainForm::BunnHoyde() const { return deler_->OnsketBunnhoyde(); }
 
-void TMainForm::SettBunnHoyde(int hoyde)
-{
-    const int total = deler_->height() > 0 ? deler_->height() : 800 - 40 - 34 - 26;
-    deler_->setSizes({std::max(1, total - hoyde - deler_->handleWidth()), hoyde});
-    bunn_->resize(bunn_->width(), hoyde);
-}
+void TMainForm::SettBunnHoyde(int hoyde) { deler_->SettOnsketBunnhoyde(hoyde); }
 
 QString TMainForm::Statustekst() const { return status_->text(); }
 

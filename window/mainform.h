@@ -27,7 +27,7 @@
 
 class QPainter;
 class QShortcut;
-class QSplitter;
+class TDiagramdeler;
 class TDialoger;
 class TDiagramFlate;
 class TDiagramlag;
@@ -148,6 +148,7 @@ public:
     const TDiagramlag& Diagramlag() const { return *diagramlag_; }
     // The diagram's lower edge on the screen, which the trim advice keeps clear of.
     int DiagramBunn() const;
+    // The bottom panel's chosen height, which a low window may not give it.
     int BunnHoyde() const;
     void SettBunnHoyde(int hoyde);
     // What the reader found in a file, for the tooltip of its row.
@@ -251,7 +252,7 @@ private:
 
     // The panels, and what holds them.
     TVerktoypanel* verktoy_ = nullptr;
-    QSplitter* deler_ = nullptr; // the diagram over the bottom panel
+    TDiagramdeler* deler_ = nullptr; // the diagram over the bottom panel
     TDiagramFlate* diagram_ = nullptr;
     QWidget* bunn_ = nullptr;
     TFilpanel* filer_ = nullptr;

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTimer>
@@ -733,6 +734,54 @@ TEST(Hovedvindu, AlleKontrollerNaasVedMinsteStorrelse)
     EXPECT_EQ(PanelFor(AapneKnapp(f))->height(), 40);
     EXPECT_EQ(DiagramValg(f)->geometry(), diagramvalg);
     EXPECT_TRUE(alleSynlige());
+}
+
+TEST(Hovedvindu, LavtVinduGirDiagrammetPlassOgHuskerTabellensHoyde)
+{
+    // At 900 × 560 the table gave the diagram some 200 pixels: a Smith chart 130 across and an
+    // SWR plot 130 high. The table now gives way, keeps the height chosen for it, and takes it
+    // back in a taller window.
+    TTestvindu t;
+    TMainForm& f = t.Start({QStringLiteral(KURVELO_FIXTURES "/antenne.s1p")});
+    auto* deler = f.findChild<QSplitter*>();
+    ASSERT_NE(deler, nullptr);
+    QWidget* bunn = deler->widget(1);
+    f.VelgDiagramtype(TDiagramtype::Smith);
+    f.resize(900, 560);
+    QApplication::processEvents();
+    Diagram(f)->repaint();
+    EXPECT_GE(2 * f.Utforming().Smith.Radius, 250.0);
+    EXPECT_GE(bunn->height(), bunn->minimumSizeHint().height());
+    EXPECT_EQ(f.BunnHoyde(), 220) << "the chosen height, which the settings keep";
+    f.VelgDiagramtype(TDiagramtype::SWR);
+    Diagram(f)->repaint();
+    EXPECT_GE(f.Utforming().Plott.Bottom - f.Utforming().Plott.Top, 230);
+
+    f.resize(1340, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(bunn->height(), 220);
+
+    // A drag of the handle is the user's choice; it stops where the diagram would get too low.
+    QSplitterHandle* handtak = deler->handle(1);
+    const auto dra = [&](int dy) {
+        const QPoint fra(handtak->width() / 2, handtak->height() / 2);
+        QMouseEvent trykk(QEvent::MouseButtonPress, fra, handtak->mapToGlobal(fra), Qt::LeftButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(handtak, &trykk);
+        const QPoint til = fra + QPoint(0, dy);
+        QMouseEvent flytt(QEvent::MouseMove, til, handtak->mapToGlobal(til), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(handtak, &flytt);
+        QMouseEvent slipp(QEvent::MouseButtonRelease, til, handtak->mapToGlobal(til), Qt::LeftButton,
+                          Qt::NoButton, {});
+        QApplication::sendEvent(handtak, &slipp);
+        QApplication::processEvents();
+    };
+    dra(-80);
+    EXPECT_EQ(bunn->height(), 300);
+    EXPECT_EQ(f.BunnHoyde(), 300);
+    dra(-1000);
+    EXPECT_EQ(Diagram(f)->height(), 325);
+    EXPECT_EQ(f.BunnHoyde(), bunn->height());
 }
 
 TEST_F(Diagramtest, HjulOverOgVedSidenAvPlottet)
