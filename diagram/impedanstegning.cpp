@@ -101,30 +101,13 @@ void Baandmidte(Maler& m)
     m.L.SettPensel(Ramme);
 }
 
-// What the two kinds of line mean, under the legend.
-void Linjenokkel(Maler& m, std::vector<QRect>& bokser)
-{
-    const int x0 = m.P().Left + 10;
-    int y = m.P().Top + m.TH + 10;
-    for (const QRect& b : bokser)
-        y = std::max(y, b.bottom() + 3);
-    const QString t = QStringLiteral("R heltrukket, X stiplet");
-    m.L.SettBorste(Hvit);
-    const QRect boks(QPoint(x0 - 4, y - 1), QPoint(x0 + 34 + m.L.Tekstbredde(t) - 1, y + m.TH));
-    m.L.FyllRekt(boks.left(), boks.top(), boks.right() + 1, boks.bottom() + 1);
-    bokser.push_back(boks);
-    m.L.SettBorstestil(TBorstestil::Klar);
-    m.L.SettFontfarge(Svart);
-    m.L.Tekst(x0 + 30, y, t);
-}
-
 } // namespace
 
 TUnderlag TegnImpedans(Maler& m)
 {
     TUnderlag u;
     if (!m.U.Tegnbar ||
-        !m.Frekvensunderlag([&] { OhmRutenett(m); }, QStringLiteral("R, X (Ω)")))
+        !m.Frekvensunderlag([&] { OhmRutenett(m); }, m.Aksetittel()))
         return u;
     m.KlippTilPlottet();
     Nullinje(m);
@@ -136,7 +119,6 @@ TUnderlag TegnImpedans(Maler& m)
     u.MedPeker = true;
     if (m.NoenVist()) {
         u.HelForklaring = m.ForklaringOgForskjell(u.Bokser);
-        Linjenokkel(m, u.Bokser);
     }
     m.Overskrift();
     return u;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ const QColor Ramme(150, 150, 150);
 const QColor Pekerlinje(110, 110, 110);
 const QColor Maallinje(0, 120, 60);
 
+
+class TKurvekart;
 
 // Everything a step needs: the canvas, the view and its layout, the files, and the text height.
 struct Maler {
@@ -118,9 +121,9 @@ struct Maler {
     // Whether the pointer is over the plot with no drag on.
     bool PekerIPlottet() const;
 
-    // The legend and, with A and B chosen in a band, the B − A line under it. Texts wider than
-    // tekstbredde go on over more lines (the Smith chart keeps its room). False when not every
-    // shown file got its whole line.
+    // The legend and, with A and B chosen in a band, the B − A line under it, where the layout
+    // put them; the Smith chart's beside the chart, its texts no wider than tekstbredde (longer
+    // ones go on over more lines). False when not every shown file got its whole line.
     bool ForklaringOgForskjell(std::vector<QRect>& bokser,
                                int tekstbredde = std::numeric_limits<int>::max());
     // Which files the legend lists, and how.
@@ -129,9 +132,30 @@ struct Maler {
         bool Kort = false; // one line each: the name and the dip
         int Utelatt = 0;   // files left out, counted on a line of their own
     };
-    TForklaringsvalg VelgForklaring(int y0, int bredde) const;
-    // Where the legend's boxes go instead of where the design puts them, so they hide no dip.
-    QPoint Forklaringsplass(const std::vector<QRect>& bokser) const;
+    // Whole lines while they fit in plass lines (side by side in rows: in plass entries, each
+    // whole on one line), then one line per file, then A and B first and how many are left out.
+    TForklaringsvalg VelgForklaring(const TForklaringsplass& p) const;
+    // Where the design puts the legend: at the plot's top left, leaving half the plot to what it
+    // describes.
+    TForklaringsplass Standardplass(int tekstbredde = std::numeric_limits<int>::max()) const;
+    // The legend's boxes at its place, painted with tegn.
+    std::vector<QRect> Forklaringsblokk(const TForklaringsplass& p, const TForklaringsvalg& valg, bool tegn);
+    // Each shown curve over each band in view: the band's columns and the rows the curve takes
+    // there, a pen's width more. What the legend must not cover: these and the SWR view's dips.
+    std::vector<QRect> Baandflater() const;
+    std::vector<QRect> Hindringer(const std::vector<QRect>& flater) const;
+    // The shift of the boxes to a place in the plot where none covers a hindrance, of the design's
+    // place, the other corners, then along the top and the bottom and between the curves over
+    // the bands: the first that covers not much more of the curves than the one that covers
+    // least (*dekket).
+    std::optional<QPoint> LedigPlass(const std::vector<QRect>& bokser, const std::vector<QRect>& flater,
+                                     const TKurvekart& kart, long* dekket = nullptr) const;
+
+    // The title over the value axis of a view over frequency.
+    QString Aksetittel() const
+    {
+        return V.Type == TDiagramtype::Impedans ? QStringLiteral("R, X (Ω)") : QStringLiteral("SWR");
+    }
 
     void Bakgrunn(int W, int H);
 
@@ -179,6 +203,17 @@ struct Maler {
     // below the last line.
     int Forklaringer(int x0, int y, const TForklaringsvalg& valg, std::vector<QRect>& bokser, int bredde,
                      bool tegn);
+    // The same side by side in rows, an entry of one line at each place.
+    int Forklaringsrader(const TForklaringsplass& p, const TForklaringsvalg& valg, std::vector<QRect>& bokser,
+                         bool tegn);
+    // An entry's lines from (x0, y) in their box, with the file's mark when it has one.
+    void Oppforing(int x0, int y, const QStringList& linjer, const TS1P* fil, std::vector<QRect>& bokser,
+                   bool tegn);
+    // The impedance view's key to its two kinds of line, below the legend.
+    void Linjenokkel(int x0, int y, std::vector<QRect>& bokser, bool tegn);
+    static QString Linjenokkeltekst() { return QStringLiteral("R heltrukket, X stiplet"); }
+    // The line that counts the files a legend left out.
+    QString Utelatttekst(int utelatt, int bredde) const;
 
     QString ForskjellTekst() const;
 
@@ -205,6 +240,11 @@ struct Maler {
     // apart, and the SWR interpolated between them would put the ring off that line.
     int KurvensY(const TS1P& fil, double f, int x) const;
 };
+
+// Lays out the legend of a view over frequency for the layout u, painted on l: in the plot where
+// it hides nothing of what it describes, or above the plot, u then laid out anew with the room.
+void PlasserForklaring(TLerret& l, TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
+                       const TTekstmaal& maal);
 
 // The views' own steps, each in its file.
 TUnderlag TegnSWR(Maler& m);

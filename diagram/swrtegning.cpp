@@ -13,7 +13,7 @@ TUnderlag TegnSWR(Maler& m)
 {
     TUnderlag u;
     if (!m.U.Tegnbar ||
-        !m.Frekvensunderlag([&] { m.SWRRutenett(); }, QStringLiteral("SWR")))
+        !m.Frekvensunderlag([&] { m.SWRRutenett(); }, m.Aksetittel()))
         return u;
     m.KlippTilPlottet();
     m.Klippmaal();

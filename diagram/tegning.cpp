@@ -36,7 +36,9 @@ TUtforming DiagramUtforming(TLerret& lerret, int W, int H, const TVisning& v,
     lerret.SettFont(DiagramFont, 9, false, Svart);
     const TTekstmaal maal{lerret.Teksthoyde(QStringLiteral("Ag")),
                           [&lerret](const QString& t) { return lerret.Tekstbredde(t); }};
-    return Utforming(v, data, W, H, maal);
+    TUtforming u = Utforming(v, data, W, H, maal);
+    PlasserForklaring(lerret, u, v, data, W, H, maal);
+    return u;
 }
 
 TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, const TUtforming& u, const TVisning& v,

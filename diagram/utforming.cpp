@@ -12,10 +12,11 @@
 
 namespace {
 
-// The plot for a canvas of W × H, with room for the axes' labels and titles.
-TRekt Plott(int W, int H, int teksthoyde, int venstre = 56)
+// The plot for a canvas of W × H, with room for the axes' labels and titles, and a legend's rows
+// above it.
+TRekt Plott(int W, int H, int teksthoyde, int venstre = 56, int over = 0)
 {
-    return {venstre, teksthoyde + 14, W - 18, H - 2 * teksthoyde - 14};
+    return {venstre, teksthoyde + 14 + over, W - 18, H - 2 * teksthoyde - 14};
 }
 
 // A tick's label: a comma for the point and a true minus sign; from 10 000 Ω on in k, M or G, as
@@ -54,19 +55,19 @@ std::vector<TMerke> Ohmmerker(const TOhmAkse& a)
 
 // The axis for the shown files in view, and the plot that leaves room for its widest label.
 void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-              const TTekstmaal& maal)
+              const TTekstmaal& maal, int over)
 {
     double lo = 0.0;
     double hi = 0.0;
     if (!TilpassetRXOmraade(data.Filer, v, lo, hi, data.A, data.B))
         lo = hi = 0.0;
-    const TRekt plott = Plott(W, H, maal.Hoyde);
+    const TRekt plott = Plott(W, H, maal.Hoyde, 56, over);
     u.Ohm = VelgOhmAkse(lo, hi, plott.Bottom - plott.Top);
     u.Ohmmerker = Ohmmerker(u.Ohm);
     int bredest = 0;
     for (const TMerke& m : u.Ohmmerker)
         bredest = std::max(bredest, maal.Bredde(m.Etikett));
-    u.Plott = Plott(W, H, maal.Hoyde, std::max(56, bredest + 12));
+    u.Plott = Plott(W, H, maal.Hoyde, std::max(56, bredest + 12), over);
 }
 
 // The power of ten of a positive x's first digit; the logarithm alone rounds 9,99…e307 up to
@@ -188,19 +189,19 @@ std::vector<TMerke> SWRMerker(double topp)
 } // namespace
 
 TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
-                     const TTekstmaal& maal)
+                     const TTekstmaal& maal, int forklaringsrom)
 {
     TUtforming u;
     u.Teksthoyde = maal.Hoyde;
     if (v.Type == TDiagramtype::Impedans)
-        OhmAksen(u, v, data, W, H, maal);
+        OhmAksen(u, v, data, W, H, maal, forklaringsrom);
     else if (v.Type == TDiagramtype::Smith)
         // No frequency axis below and no value axis beside it: the chart takes that room too.
         u.Plott = {8, maal.Hoyde + 14, W - 8, H - 8};
     else if (v.Type == TDiagramtype::Historikk)
         Historikkflate(u, v, data, W, H, maal);
     else
-        u.Plott = Plott(W, H, maal.Hoyde);
+        u.Plott = Plott(W, H, maal.Hoyde, 56, forklaringsrom);
     u.Tegnbar = u.Plott.Right - u.Plott.Left >= 60 && u.Plott.Bottom - u.Plott.Top >= 60;
     if (v.Type == TDiagramtype::Smith)
         u.Smith = SmithFlate(u.Plott);

@@ -40,6 +40,19 @@ struct THistorikkflate {
     std::vector<THistoriepunkt> Punkter;
 };
 
+// Where the layout put the legend of a view over frequency: in the plot where it covers neither
+// a curve over a band nor a dip, or else in rows above the plot, which gives up their room (in
+// the title's row, when the legend is one row that fits beside the title and the caption).
+struct TForklaringsplass {
+    bool Satt = false;     // the layout placed it; the Smith chart's stands beside the chart
+    int X0 = 0, Y0 = 0;    // the first entry's mark begins at X0, its text 30 pixels on; its top
+    int Bredde = 0;        // the room of a text
+    int Plass = 0;         // lines for the files (in rows: entries)
+    bool Kort = false;     // one line per file, the name and the dip, even where whole ones fit
+    int Kolonner = 1;      // in rows: entries side by side, Kolonnebredde apart
+    int Kolonnebredde = 0;
+};
+
 struct TUtforming {
     TRekt Plott;
     bool Tegnbar = false;  // the plot is large enough to paint in
@@ -51,10 +64,12 @@ struct TUtforming {
     std::vector<TMerke> SWRMerker;      // the SWR view's lines, the first (SWR 1) the plot's bottom
     QString SWRTopp;                    // the label of the SWR axis's top
     THistorikkflate Historikk;
+    TForklaringsplass Forklaring;
 };
 
+// The layout of a canvas of W × H; forklaringsrom pixels above the plot are left to the legend.
 TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
-                     const TTekstmaal& maal);
+                     const TTekstmaal& maal, int forklaringsrom = 0);
 
 // The view's axes on the canvas the layout found for it.
 inline TAkser Akser(const TVisning& v, const TUtforming& u)

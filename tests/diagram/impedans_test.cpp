@@ -824,9 +824,10 @@ TEST(Ytterpunkter, TallSomIkkeFaarPlassSkrivesMedTierpotens)
 
 TEST(Ytterpunkter, ForklaringenSierHvorMangeDenUtelot)
 {
+    // Names as long as a measuring program gives them, so the 40 do not all find room.
     TFilListe filer;
     for (int i = 0; i < 40; ++i)
-        filer.push_back(Krets("fil" + std::to_string(i), 1, 30, 30,
+        filer.push_back(Krets("fil" + std::to_string(i) + "_dipol_40m_hagen_etter_klipp_og_ny_balun", 1, 30, 30,
                               [](double) { return TKompleks{60, 10}; }, i % 10));
     for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans, TDiagramtype::Smith}) {
         TVisning v;

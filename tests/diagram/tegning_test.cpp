@@ -186,10 +186,11 @@ TEST(Tegning, SmalFlateBlirBareHvit)
             ASSERT_EQ(Piksel(b, x, y), QColor(Qt::white)) << x << "," << y;
 }
 
-// The dips' circles and the legend's boxes of a painting, and its texts.
+// The dips' circles and the legend's boxes of a painting, its texts, and its plot.
 struct TForklaringOgDipper {
     std::vector<QRect> Dipper, Bokser;
     std::vector<::Tekst> Tekster;
+    QRect Plott;
 };
 TForklaringOgDipper ForklaringOgDipper(const TVisning& v, const TDiagramData& d, int W, int H)
 {
@@ -209,7 +210,8 @@ TForklaringOgDipper ForklaringOgDipper(const TVisning& v, const TDiagramData& d,
     TDippopptaker l(maler);
     const TUtforming u = DiagramUtforming(l, W, H, v, d);
     const TUnderlag underlag = TegnUnderlag(l, W, H, u, v, d);
-    return {l.Dipper, underlag.Bokser, l.Tekster};
+    return {l.Dipper, underlag.Bokser, l.Tekster,
+            QRect(QPoint(u.Plott.Left, u.Plott.Top), QPoint(u.Plott.Right, u.Plott.Bottom))};
 }
 
 TEST(Tegning, ForklaringenSkjulerIngenDippOgNevnerAogB)
@@ -231,10 +233,11 @@ TEST(Tegning, ForklaringenSkjulerIngenDippOgNevnerAogB)
     const auto sjekk = [&](const TDiagramData& d, int W, int H) {
         const TForklaringOgDipper f = ForklaringOgDipper(v, d, W, H);
         ASSERT_FALSE(f.Dipper.empty());
+        // A dip above the scale is drawn at its top edge, cut at the frame.
         for (const QRect& b : f.Bokser)
             for (const QRect& dipp : f.Dipper)
-                EXPECT_FALSE(b.intersects(dipp)) << "box at " << b.x() << "," << b.y() << " over the dip at "
-                                                 << dipp.x() << "," << dipp.y();
+                EXPECT_FALSE(b.intersects(dipp & f.Plott)) << "box at " << b.x() << "," << b.y() << " over the dip at "
+                                                           << dipp.x() << "," << dipp.y();
         const auto har = [&](const char* del) {
             return std::any_of(f.Tekster.begin(), f.Tekster.end(),
                                [&](const ::Tekst& t) { return t.S.contains(QString::fromUtf8(del)); });
