@@ -21,9 +21,29 @@ void OhmRutenett(Maler& m)
     }
 }
 
+// Between two parts of a broken axis: a gap across the plot, the frame broken off with two
+// slanted strokes at each side, so no one reads the parts as one scale.
+void Brudd(Maler& m)
+{
+    const TOhmAkse& o = m.U.Ohm;
+    for (int i = 1; i < o.AntallDeler; ++i) {
+        const int under = OhmTilY(m.A, o.Deler[static_cast<std::size_t>(i - 1)].Til);
+        const int over = OhmTilY(m.A, o.Deler[static_cast<std::size_t>(i)].Fra);
+        m.L.SettBorste(Hvit);
+        m.L.FyllRekt(m.P().Left - 3, over + 1, m.P().Right + 4, under);
+        m.L.SettPensel(Ramme);
+        for (const int x : {m.P().Left, m.P().Right})
+            for (const int y : {over, under})
+                m.L.Linje(x - 4, y + 2, x + 5, y - 3);
+    }
+    m.L.SettBorstestil(TBorstestil::Klar);
+}
+
 // Zero ohm, where X changes sign, drawn like the frame.
 void Nullinje(Maler& m)
 {
+    if (!PaaOhmAksen(m.U.Ohm, 0.0))
+        return;
     const int y = OhmTilY(m.A, 0.0);
     m.L.SettPensel(Ramme);
     m.L.Linje(m.P().Left, y, m.P().Right + 1, y);
@@ -33,7 +53,7 @@ void Nullinje(Maler& m)
 void Referanselinje(Maler& m)
 {
     const double z0 = SmithReferanse(m.D.Filer);
-    if (z0 < m.U.Ohm.Fra || z0 > m.U.Ohm.Til)
+    if (!PaaOhmAksen(m.U.Ohm, z0))
         return;
     const int y = OhmTilY(m.A, z0);
     m.L.SettPensel(Ramme, 1, TPenselstil::Stiplet);
@@ -43,7 +63,9 @@ void Referanselinje(Maler& m)
     m.L.SettBorstestil(TBorstestil::Klar);
     m.L.SettFontfarge(Ramme);
     const QString t = Q(FormaterTallKort(z0, "0.###")) + QStringLiteral(" Ω");
-    m.L.Tekst(m.P().Right - 4 - m.L.Tekstbredde(t), y - m.TH - 1, t);
+    // Above the line, or under it where the line runs along the plot's top.
+    const int over = y - m.TH - 1;
+    m.L.Tekst(m.P().Right - 4 - m.L.Tekstbredde(t), over > m.P().Top ? over : y + 1, t);
     m.L.SettFontstorrelse(9);
     m.L.SettFontfarge(Svart);
 }
@@ -109,6 +131,7 @@ TUnderlag TegnImpedans(Maler& m)
     if (!m.U.Tegnbar ||
         !m.Frekvensunderlag([&] { OhmRutenett(m); }, m.Aksetittel()))
         return u;
+    Brudd(m);
     m.KlippTilPlottet();
     Nullinje(m);
     Referanselinje(m);

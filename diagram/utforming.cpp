@@ -2,6 +2,7 @@
 #include "diagram/utforming.h"
 
 #include "diagram/impedans.h"
+#include "diagram/smith.h"
 #include "diagram/qtekst.h"
 #include "diagram/tegning.h"
 #include "diagram/tidsakse.h"
@@ -39,16 +40,29 @@ QString Ohmetikett(double ohm, double steg)
     return tall.replace('.', ',').replace('-', QChar(0x2212));
 }
 
-// The lines of the axis, bottom to top; computed from the index, so a long axis gathers no error.
+// The lines of the axis, bottom to top, each part of a broken one with its own; computed from the
+// index, so a long axis gathers no error.
+void Ohmmerker(double fra, double til, double steg, std::vector<TMerke>& merker)
+{
+    const double n = std::nearbyint((til - fra) / steg);
+    for (int k = 0; k <= n && k <= 1000; ++k) {
+        double ohm = fra + k * steg;
+        if (std::abs(ohm) < steg * 1e-9)
+            ohm = 0.0; // no "−0"
+        merker.push_back({ohm, Ohmetikett(ohm, steg)});
+    }
+}
+
 std::vector<TMerke> Ohmmerker(const TOhmAkse& a)
 {
     std::vector<TMerke> merker;
-    const double n = std::nearbyint((a.Til - a.Fra) / a.Steg);
-    for (int k = 0; k <= n && k <= 1000; ++k) {
-        double ohm = a.Fra + k * a.Steg;
-        if (std::abs(ohm) < a.Steg * 1e-9)
-            ohm = 0.0; // no "−0"
-        merker.push_back({ohm, Ohmetikett(ohm, a.Steg)});
+    if (a.AntallDeler == 0)
+        Ohmmerker(a.Fra, a.Til, a.Steg, merker);
+    for (int i = 0; i < a.AntallDeler; ++i) {
+        const TAksedel& d = a.Deler[static_cast<std::size_t>(i)];
+        const double forste = std::ceil(d.Fra / d.Steg) * d.Steg;
+        if (forste <= d.Til)
+            Ohmmerker(forste, std::floor(d.Til / d.Steg) * d.Steg, d.Steg, merker);
     }
     return merker;
 }
@@ -62,7 +76,11 @@ void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W,
     if (!TilpassetRXOmraade(data.Filer, v, lo, hi, data.A, data.B))
         lo = hi = 0.0;
     const TRekt plott = Plott(W, H, maal.Hoyde, 56, over);
-    u.Ohm = VelgOhmAkse(lo, hi, plott.Bottom - plott.Top);
+    // Broken where the curves lie far apart; straight while the user widens or narrows it.
+    const int hoyde = plott.Bottom - plott.Top;
+    u.Ohm = v.OhmSteg == 0 ? VelgDeltOhmAkse(Ohmstrekk(data.Filer, v, lo, hi, SmithReferanse(data.Filer)), lo, hi,
+                                             hoyde, maal.Hoyde + 4)
+                           : VelgOhmAkse(lo, hi, hoyde);
     u.Ohmmerker = Ohmmerker(u.Ohm);
     int bredest = 0;
     for (const TMerke& m : u.Ohmmerker)

@@ -84,6 +84,40 @@ void ZoomUt(TVisning& v, const TFilListe& filer)
     SettOmraade(v, filer, m - d, m + d);
 }
 
+double Andel(const TAksedel* d, int n, double verdi)
+{
+    const auto paa = [](const TAksedel& del, double v) {
+        return del.Start + (v - del.Fra) / (del.Til - del.Fra) * (del.Slutt - del.Start);
+    };
+    if (!(verdi > d[0].Til) || n == 1)
+        return paa(d[0], verdi);
+    for (int i = 1; i < n; ++i) {
+        if (verdi < d[i].Fra)
+            return d[i - 1].Slutt +
+                   (verdi - d[i - 1].Til) / (d[i].Fra - d[i - 1].Til) * (d[i].Start - d[i - 1].Slutt);
+        if (verdi <= d[i].Til || i == n - 1)
+            return paa(d[i], verdi);
+    }
+    return paa(d[n - 1], verdi);
+}
+
+double Verdi(const TAksedel* d, int n, double andel)
+{
+    const auto paa = [](const TAksedel& del, double t) {
+        return del.Fra + (t - del.Start) / (del.Slutt - del.Start) * (del.Til - del.Fra);
+    };
+    if (!(andel > d[0].Slutt) || n == 1)
+        return paa(d[0], andel);
+    for (int i = 1; i < n; ++i) {
+        if (andel < d[i].Start)
+            return d[i - 1].Til +
+                   (andel - d[i - 1].Slutt) / (d[i].Start - d[i - 1].Slutt) * (d[i].Fra - d[i - 1].Til);
+        if (andel <= d[i].Slutt || i == n - 1)
+            return paa(d[i], andel);
+    }
+    return paa(d[n - 1], andel);
+}
+
 double FrekvensTilPiksel(const TAkser& a, double f)
 {
     // Halves on both sides give the same quotient to the last bit, and no difference of two

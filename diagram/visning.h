@@ -8,6 +8,8 @@
 #include "data/s1pdata.h"
 #include "diagram/piksel.h"
 
+#include <array>
+
 struct TRekt {
     int Left = 0;
     int Top = 0;
@@ -36,11 +38,28 @@ struct TVisningsnavn {
 };
 const TVisningsnavn& Visningsnavn(TDiagramtype type);
 
+// A part of a broken axis: the values Fra to Til, lines at the multiples of Steg between, on the
+// stretch Start to Slutt of the plot's length (0 where the axis begins, 1 where it ends).
+struct TAksedel {
+    double Fra = 0.0, Til = 1.0, Steg = 1.0;
+    double Start = 0.0, Slutt = 1.0;
+};
+
+// Where on a broken axis of n parts, in order, a value lies (0 … 1): straight within the part it
+// falls in, beyond the first and the last on their slope, across a gap straight from the one part
+// to the next; and the inverse.
+double Andel(const TAksedel* deler, int n, double verdi);
+double Verdi(const TAksedel* deler, int n, double andel);
+
 // The ohm axis of the impedance view: Fra at the plot's bottom, Til at its top, lines every Steg.
+// Where the curves take stretches far apart it is broken into up to four parts, bottom to top,
+// with a gap between each two; without parts it is one straight axis.
 struct TOhmAkse {
     double Fra = 0.0;
     double Til = 100.0;
     double Steg = 20.0;
+    int AntallDeler = 0;
+    std::array<TAksedel, 4> Deler{};
 };
 
 struct TVisning {

@@ -236,6 +236,70 @@ TEST(Ohmakse, TilpassetDetSomBetyrOgUtvidetMedStegene)
     EXPECT_EQ(thi, hi);
 }
 
+TEST(Ohmakse, EnKurveLangtUnnaTrykkerIkkeDeAndre)
+{
+    // In 20 m B's X lies near −1000 Ω (and its R near 250 Ω), where A and a third file have R and
+    // X within ±80 Ω: on one straight axis from −1200 to 400 Ω those four curves shared some
+    // 40 pixels. B is chosen, so it stays on the axis; the axis breaks instead.
+    const auto dipol = [](const std::string& navn, double f0, double q, int farge) {
+        return Krets(navn, 13.0, 15.5, 251, [=](double f) { return TKompleks{50 * (f / f0) * (f / f0), q * (f / f0 - f0 / f)}; },
+                     farge);
+    };
+    TFilListe filer;
+    filer.push_back(dipol("a", 14.15, 400, 0));
+    filer.push_back(Krets("b", 13.0, 15.5, 251, [](double f) { return TKompleks{250 + 40 * (f - 14), -1000 + 60 * (f - 14)}; }, 1));
+    filer.push_back(dipol("c", 14.25, 500, 2));
+    TVisning v;
+    v.Type = TDiagramtype::Impedans;
+    VisBaand(v, filer, 4);
+    for (const auto& [W, H] : {std::pair{1300, 560}, std::pair{900, 325}}) {
+        SCOPED_TRACE(W);
+        const QImage b = Tegn(v, TDiagramData{filer, filer[0].get(), filer[1].get()}, W, H);
+        const TAkser a = A(v);
+        const int hoyde = Sist.Plott.Bottom - Sist.Plott.Top;
+        ASSERT_GE(Sist.Ohm.AntallDeler, 2);
+        // Each curve's rows from its lowest to its highest value in view, and none in a gap.
+        for (const auto& fil : filer)
+            for (const bool reaktans : {false, true}) {
+                double lav = 1e300, hoy = -1e300;
+                for (const TPunkt& p : fil->Punkter)
+                    if (p.FrekvMHz >= v.FraMHz && p.FrekvMHz <= v.TilMHz) {
+                        const double ohm = reaktans ? p.X : p.R;
+                        lav = std::min(lav, ohm);
+                        hoy = std::max(hoy, ohm);
+                        const int y = OhmTilY(a, ohm);
+                        bool iEnDel = false;
+                        for (int i = 0; i < Sist.Ohm.AntallDeler; ++i)
+                            iEnDel = iEnDel || (y <= OhmTilY(a, Sist.Ohm.Deler[i].Fra) && y >= OhmTilY(a, Sist.Ohm.Deler[i].Til));
+                        ASSERT_TRUE(iEnDel) << fil->Filnavn << (reaktans ? " X " : " R ") << ohm;
+                    }
+                const int piksler = OhmTilY(a, lav) - OhmTilY(a, hoy);
+                SCOPED_TRACE(fil->Filnavn + (reaktans ? " X" : " R"));
+                // Every curve that is not nearly flat has an eighth of the height; A's and the
+                // third file's X, some 140 Ω each, a quarter.
+                EXPECT_TRUE(hoy - lav < 50 || piksler >= hoyde / 8) << piksler << " of " << hoyde;
+                EXPECT_TRUE(!reaktans || fil->Filnavn == "b" || piksler >= hoyde / 4) << piksler << " of " << hoyde;
+            }
+        // The values come back from the rows, and each part is labelled by its own lines.
+        for (const double ohm : {-1000.0, -50.0, 0.0, 40.0, 260.0})
+            EXPECT_NEAR(YTilOhm(a, OhmTilY(a, ohm)), ohm, 3 * (Sist.Ohm.Til - Sist.Ohm.Fra) / hoyde) << ohm;
+        const QStringList t = TeksterI(v, TDiagramData{filer, filer[0].get(), filer[1].get()}, W, H);
+        for (const char* s : {"−1000", "0"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+        // The gap is white across the plot, the curves' colours nowhere in it.
+        const int gapp = (OhmTilY(a, Sist.Ohm.Deler[0].Til) + OhmTilY(a, Sist.Ohm.Deler[1].Fra)) / 2;
+        int hvite = 0;
+        for (int x = Sist.Plott.Left; x <= Sist.Plott.Right; ++x)
+            hvite += b.pixelColor(x, gapp) == Qt::white;
+        EXPECT_GT(hvite, (Sist.Plott.Right - Sist.Plott.Left) * 2 / 3);
+    }
+
+    // Widened or narrowed by the user, the axis is one straight axis again.
+    v.OhmSteg = 1;
+    Tegn(v, TDiagramData{filer, filer[0].get(), filer[1].get()});
+    EXPECT_EQ(Sist.Ohm.AntallDeler, 0);
+}
+
 TEST(Impedansvisning, RHeltrukketXStipletIFilfargen)
 {
     TFilListe filer;
