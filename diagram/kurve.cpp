@@ -67,7 +67,8 @@ std::size_t KolonneSlutt(const TS1P& fil, const TAkser& v, std::size_t i, std::s
     const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
     const TRekt& r = v.PlottRekt;
     const double grense =
-        v.FraMHz + (x + 0.5 - r.Left) / std::max(1, r.Right - r.Left) * (v.TilMHz - v.FraMHz);
+        v.Frekvensdeler ? PikselTilFrekvens(v, x + 0.5)
+                        : v.FraMHz + (x + 0.5 - r.Left) / std::max(1, r.Right - r.Left) * (v.TilMHz - v.FraMHz);
     std::size_t j = ForsteIkkeUnder(p, i + 1, til, i + forrigeBredde, grense);
     while (j < til && FrekvensTilX(v, p[j].FrekvMHz) <= x)
         ++j;

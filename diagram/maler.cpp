@@ -27,6 +27,38 @@ bool Maler::PekerIPlottet() const
     return p.MusOver && !p.Drar && p.MusX >= P().Left && p.MusX <= P().Right;
 }
 
+bool Maler::IEnFrekvensdel(int x1, int x2) const
+{
+    return std::any_of(U.Frekvensdeler.begin(), U.Frekvensdeler.end(),
+                       [&](const TAksedel& d) { return X(d.Fra) <= x1 && x2 <= X(d.Til); });
+}
+
+QRegion Maler::Plottflate() const
+{
+    QRegion flate(P().Left, P().Top, P().Right + 1 - P().Left, P().Bottom + 1 - P().Top);
+    for (std::size_t i = 1; i < U.Frekvensdeler.size(); ++i) {
+        const int venstre = X(U.Frekvensdeler[i - 1].Til), hoyre = X(U.Frekvensdeler[i].Fra);
+        // The columns of the parts' ends too, and the next ones, where a pen three pixels wide
+        // reaches: a curve's points in the gap, compressed there, round into them.
+        flate -= QRegion(venstre - 1, P().Top, hoyre + 3 - venstre, P().Bottom + 1 - P().Top);
+    }
+    return flate;
+}
+
+void Maler::Frekvensbrudd()
+{
+    for (std::size_t i = 1; i < U.Frekvensdeler.size(); ++i) {
+        const int venstre = X(U.Frekvensdeler[i - 1].Til), hoyre = X(U.Frekvensdeler[i].Fra);
+        L.SettBorste(Hvit);
+        L.FyllRekt(venstre + 1, P().Top - 3, hoyre, P().Bottom + 4);
+        L.SettPensel(Ramme);
+        for (const int y : {P().Top, P().Bottom})
+            for (const int x : {venstre, hoyre})
+                L.Linje(x - 2, y + 4, x + 3, y - 5);
+    }
+    L.SettBorstestil(TBorstestil::Klar);
+}
+
 void Maler::Bakgrunn(int W, int H)
 {
     L.SettBorste(Hvit);
@@ -36,6 +68,9 @@ void Maler::Bakgrunn(int W, int H)
 void Maler::Baand()
 {
     L.SettFontstorrelse(8);
+    // On a broken axis many narrow parts stand side by side: a name that would run into the one
+    // before, or out of its part, is left out.
+    int forrige = std::numeric_limits<int>::min();
     for (const TBaand& b : V.Plan->Baand) {
         if (!(V.FraMHz < b.HoyMHz && V.TilMHz > b.LavMHz))
             continue;
@@ -50,7 +85,11 @@ void Maler::Baand()
         L.SettBorstestil(TBorstestil::Klar);
         L.SettFontfarge(Baandnavn);
         const QString navn = QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size());
-        L.Tekst((x1 + x2 - L.Tekstbredde(navn)) / 2, P().Top + 3, navn);
+        const int x = (x1 + x2 - L.Tekstbredde(navn)) / 2;
+        if (!U.Frekvensdeler.empty() && (x < forrige + 4 || !IEnFrekvensdel(x, x + L.Tekstbredde(navn))))
+            continue;
+        L.Tekst(x, P().Top + 3, navn);
+        forrige = x + L.Tekstbredde(navn);
     }
     L.SettFontstorrelse(9);
     L.SettFontfarge(Svart);

@@ -105,6 +105,7 @@ struct Maler {
         Frekvensrutenett();
         yRutenett();
         RammeOgTitler(tittel);
+        Frekvensbrudd();
         if (D.Filer.empty()) {
             IngenFiler();
             return false;
@@ -112,7 +113,20 @@ struct Maler {
         return true;
     }
 
-    void KlippTilPlottet() { L.Klipp(P().Left, P().Top, P().Right + 1, P().Bottom + 1); }
+    void KlippTilPlottet()
+    {
+        if (U.Frekvensdeler.empty())
+            L.Klipp(P().Left, P().Top, P().Right + 1, P().Bottom + 1);
+        else
+            L.KlippRegion(Plottflate());
+    }
+    // The plot less a broken frequency axis's gaps, where nothing is drawn.
+    QRegion Plottflate() const;
+    // Whether columns x1 … x2 lie within one part of a broken frequency axis.
+    bool IEnFrekvensdel(int x1, int x2) const;
+    // A broken frequency axis's gaps: white over the plot's height, the frame broken off with
+    // two slanted strokes at the top and at the bottom.
+    void Frekvensbrudd();
 
     // The pointer's dotted line, when the pointer is over the plot and no drag is on; false when
     // there is no pointer to show.

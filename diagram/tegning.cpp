@@ -68,8 +68,10 @@ void TegnPeker(TLerret& lerret, const TUtforming& u, const TVisning& v, const TD
     QRegion klipp(QRect(QPoint(p.Left, p.Top), QPoint(p.Right, p.Bottom)));
     for (const QRect& boks : underlag.Bokser)
         klipp -= boks;
-    lerret.KlippRegion(klipp);
     Maler m{lerret, v, u, data};
+    if (!u.Frekvensdeler.empty())
+        klipp &= m.Plottflate(); // nor in a broken frequency axis's gaps
+    lerret.KlippRegion(klipp);
     switch (v.Type) {
     case TDiagramtype::Impedans: ImpedansPeker(m); break;
     case TDiagramtype::Smith: SmithPeker(m); break;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -144,9 +145,88 @@ std::vector<TMerke> Rundemerker(double fra, double til, int n)
     return merker;
 }
 
+// The whole view of a plan whose bands' windows together take less than half its range: on a
+// straight axis the bands far apart (2 m among VHF and UHF) would have a few pixels each. Each
+// window, those that overlap joined, gets a part of the width, a gap between each two: a share
+// for each band in it, and three more where a shown file has measured, so the bands of the files
+// have room and the others stay readable. None for a straight axis: the HF plans' windows cover
+// two thirds of theirs.
+std::vector<TAksedel> Frekvensdeler(const TVisning& v, const TDiagramData& data, const TRekt& plott, int brudd)
+{
+    if (v.ValgtBaand != HelePlanen || !(v.TilMHz > v.FraMHz))
+        return {};
+    struct TVindu {
+        double Fra, Til;
+        int Baand; // then its shares of the width
+    };
+    std::vector<TVindu> vinduer;
+    for (const TBaand& b : v.Plan->Baand) {
+        const double fra = std::max(b.SokFra(), v.FraMHz), til = std::min(b.SokTil(), v.TilMHz);
+        if (fra < til)
+            vinduer.push_back({fra, til, 1});
+    }
+    std::sort(vinduer.begin(), vinduer.end(), [](const TVindu& a, const TVindu& b) { return a.Fra < b.Fra; });
+    std::vector<TVindu> samlet;
+    double dekket = 0.0;
+    for (const TVindu& w : vinduer) {
+        if (!samlet.empty() && w.Fra <= samlet.back().Til) {
+            samlet.back().Til = std::max(samlet.back().Til, w.Til);
+            samlet.back().Baand += w.Baand;
+        } else {
+            samlet.push_back(w);
+        }
+    }
+    for (const TVindu& w : samlet)
+        dekket += w.Til - w.Fra;
+    const int n = static_cast<int>(samlet.size());
+    const int bredde = plott.Right - plott.Left;
+    const int plass = bredde - (n - 1) * brudd;
+    if (n < 2 || dekket >= 0.5 * (v.TilMHz - v.FraMHz) || plass < 40 * n)
+        return {};
+    for (TVindu& w : samlet)
+        if (std::any_of(data.Filer.begin(), data.Filer.end(), [&](const auto& f) {
+                return f->Valg.Vis && f->ForsteMHz() <= w.Til && f->SisteMHz() >= w.Fra;
+            }))
+            w.Baand += 3;
+    int andeler = 0;
+    for (const TVindu& w : samlet)
+        andeler += w.Baand;
+    std::vector<TAksedel> deler;
+    double x = 0.0;
+    for (const TVindu& w : samlet) {
+        const double piksler = double(w.Baand) / andeler * plass;
+        deler.push_back({w.Fra, w.Til, 0.0, x / bredde, (x + piksler) / bredde});
+        x += piksler + brudd;
+    }
+    deler.back().Slutt = 1.0;
+    return deler;
+}
+
 std::vector<TMerke> Frekvensmerker(const TVisning& v, const TRekt& plott)
 {
     return Rundemerker(v.FraMHz, v.TilMHz, std::max(2, (plott.Right - plott.Left) / 90));
+}
+
+// Each part's own lines; a label that would run into the one before it in the next part is left
+// out, its line kept.
+std::vector<TMerke> Frekvensmerker(const TUtforming& u, const TVisning& v, const TTekstmaal& maal)
+{
+    std::vector<TMerke> merker;
+    const TAkser a = Akser(v, u);
+    int slutt = std::numeric_limits<int>::min();
+    for (const TAksedel& d : u.Frekvensdeler) {
+        const int bredde = static_cast<int>((d.Slutt - d.Start) * (u.Plott.Right - u.Plott.Left));
+        for (TMerke& m : Rundemerker(d.Fra, d.Til, std::max(2, bredde / 90))) {
+            const int x = FrekvensTilX(a, m.Verdi);
+            const int w = maal.Bredde(m.Etikett);
+            if (x - w / 2 < slutt + 8)
+                m.Etikett.clear();
+            else
+                slutt = x - w / 2 + w;
+            merker.push_back(std::move(m));
+        }
+    }
+    return merker;
 }
 
 // The shown files' points in the selected band, the time span they cover (a little wider, so no
@@ -223,8 +303,10 @@ TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
     u.Tegnbar = u.Plott.Right - u.Plott.Left >= 60 && u.Plott.Bottom - u.Plott.Top >= 60;
     if (v.Type == TDiagramtype::Smith)
         u.Smith = SmithFlate(u.Plott);
-    else if (v.Type != TDiagramtype::Historikk)
-        u.Frekvensmerker = Frekvensmerker(v, u.Plott);
+    else if (v.Type != TDiagramtype::Historikk) {
+        u.Frekvensdeler = Frekvensdeler(v, data, u.Plott, 12);
+        u.Frekvensmerker = u.Frekvensdeler.empty() ? Frekvensmerker(v, u.Plott) : Frekvensmerker(u, v, maal);
+    }
     if (v.Type == TDiagramtype::SWR || v.Type == TDiagramtype::Historikk) {
         u.SWRMerker = SWRMerker(v.SkalaTopp);
         u.SWRTopp = Q(FormaterTall(v.SkalaTopp, "0"));

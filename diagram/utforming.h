@@ -61,6 +61,7 @@ struct TUtforming {
     std::vector<TMerke> Ohmmerker; // its lines, bottom to top, with their labels
     TSmithflate Smith;     // the Smith chart's circle
     std::vector<TMerke> Frekvensmerker; // the views over frequency: the lines of the frequency axis
+    std::vector<TAksedel> Frekvensdeler; // a broken frequency axis's parts; none for a straight one
     std::vector<TMerke> SWRMerker;      // the SWR view's lines, the first (SWR 1) the plot's bottom
     QString SWRTopp;                    // the label of the SWR axis's top
     THistorikkflate Historikk;
@@ -74,7 +75,7 @@ TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
 // The view's axes on the canvas the layout found for it.
 inline TAkser Akser(const TVisning& v, const TUtforming& u)
 {
-    return {v.FraMHz, v.TilMHz, v.SkalaTopp, u.Plott, u.Ohm};
+    return {v.FraMHz, v.TilMHz, v.SkalaTopp, u.Plott, u.Ohm, u.Frekvensdeler.empty() ? nullptr : &u.Frekvensdeler};
 }
 
 // The history view's maps: a time to a column, a frequency to a row.

@@ -123,6 +123,9 @@ double FrekvensTilPiksel(const TAkser& a, double f)
     // Halves on both sides give the same quotient to the last bit, and no difference of two
     // frequencies near the largest doubles overflows to infinity on the way.
     const TRekt& r = a.PlottRekt;
+    if (a.Frekvensdeler && !a.Frekvensdeler->empty())
+        return r.Left + Andel(a.Frekvensdeler->data(), static_cast<int>(a.Frekvensdeler->size()), f) *
+                            (r.Right - r.Left);
     const double t = (f * 0.5 - a.FraMHz * 0.5) / (a.TilMHz * 0.5 - a.FraMHz * 0.5);
     return r.Left + t * (r.Right - r.Left);
 }
@@ -134,10 +137,21 @@ double XTilFrekvens(const TAkser& a, int x)
     const TRekt& r = a.PlottRekt;
     const double w = r.Right - r.Left < 1 ? 1.0 : r.Right - r.Left;
     const double t = (x - r.Left) / w;
+    if (a.Frekvensdeler && !a.Frekvensdeler->empty())
+        return Verdi(a.Frekvensdeler->data(), static_cast<int>(a.Frekvensdeler->size()), t);
     const double spenn = a.TilMHz - a.FraMHz;
     if (std::isfinite(spenn))
         return a.FraMHz + t * spenn;
     return a.FraMHz * (1.0 - t) + a.TilMHz * t; // edges near ±the largest double: no overflow
+}
+
+double PikselTilFrekvens(const TAkser& a, double x)
+{
+    const TRekt& r = a.PlottRekt;
+    const double t = (x - r.Left) / std::max(1, r.Right - r.Left);
+    if (a.Frekvensdeler && !a.Frekvensdeler->empty())
+        return Verdi(a.Frekvensdeler->data(), static_cast<int>(a.Frekvensdeler->size()), t);
+    return a.FraMHz + t * (a.TilMHz - a.FraMHz);
 }
 
 double SWRTilPiksel(const TAkser& a, double swr)

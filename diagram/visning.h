@@ -9,6 +9,7 @@
 #include "diagram/piksel.h"
 
 #include <array>
+#include <vector>
 
 struct TRekt {
     int Left = 0;
@@ -85,6 +86,9 @@ struct TAkser {
     double SkalaTopp = 10.0;
     TRekt PlottRekt;
     TOhmAkse Ohm;
+    // A broken frequency axis, left to right: the whole view of a plan whose bands lie far apart
+    // gives each band's window its own part. None: one straight axis.
+    const std::vector<TAksedel>* Frekvensdeler = nullptr;
 };
 
 // The pointer over the diagram; only the pointer handlers write it.
@@ -129,12 +133,15 @@ void ZoomUt(TVisning& v, const TFilListe& filer);
 
 
 // Rounded to the nearest pixel, ties to even; not clamped to the plot, only kept within
-// ±FjernestePiksel so a far neighbour of a narrow view never overflows an int.
+// ±FjernestePiksel so a far neighbour of a narrow view never overflows an int. On a broken axis
+// straight within each part and across each gap.
 int FrekvensTilX(const TAkser& a, double f);
 // The same before rounding and without any bound.
 double FrekvensTilPiksel(const TAkser& a, double f);
 // Not clamped, not rounded; a plot narrower than one pixel counts as one pixel wide.
 double XTilFrekvens(const TAkser& a, int x);
+// The same at a point between pixels.
+double PikselTilFrekvens(const TAkser& a, double x);
 // Logarithmic from SWR 1 at Bottom to SkalaTopp at Top; below 1 counts as 1, and no value lands
 // more than 3 % of the plot height above the top.
 int SWRTilY(const TAkser& a, double swr);

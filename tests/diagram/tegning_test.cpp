@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <complex>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -788,6 +789,106 @@ TEST(Tegning, SWRAleneIImpedansOgSmith)
     TVisning swr;
     const std::vector<Tekst> t = TeksterFra(swr, d);
     EXPECT_TRUE(HarTekst(t, QStringLiteral("enkel"))) << "an ordinary line in the SWR view";
+}
+
+} // namespace
+
+namespace {
+
+// Seven 2 m dipoles a few hundred kHz apart, 130 to 160 MHz, as a ham trims one.
+TFilListe SjuToMeter()
+{
+    TFilListe filer;
+    for (int i = 0; i < 7; ++i) {
+        const double f0 = 144.2 + 0.27 * i;
+        std::vector<std::string> linjer{"# MHz S RI R 50"};
+        for (int k = 0; k <= 300; ++k) {
+            const double f = 130.0 + 0.1 * k;
+            const std::complex<double> z((45 + 2 * i) * (f / f0) * (f / f0), 800 * (f / f0 - f0 / f));
+            const std::complex<double> g = (z - 50.0) / (z + 50.0);
+            linjer.push_back(std::to_string(f) + " " + std::to_string(g.real()) + " " + std::to_string(g.imag()));
+        }
+        filer.push_back(LesFra("/x/tomm_" + std::to_string(i) + ".s1p", linjer));
+        if (!filer.back())
+            return {};
+        filer.back()->Valg.Fargeindeks = i;
+    }
+    return filer;
+}
+
+TEST(Frekvensakse, HvertBaandFaarSinDelIHeleVHFOgAlle)
+{
+    // On one straight axis from 40 to 500 MHz (1 to 500 for all the bands) the seven 2 m curves'
+    // dips fell within 4 pixels, the band itself 5 pixels wide, each curve 80. In the whole view
+    // of a plan whose bands lie far apart each band's dip-search window gets its part of the
+    // width, a larger one where the files have measured.
+    const TFilListe filer = SjuToMeter();
+    ASSERT_EQ(filer.size(), 7u);
+    struct TTilfelle {
+        const char* Plan;
+        int Bredde; // the least each curve must span, in pixels
+    };
+    for (const TTilfelle t : {TTilfelle{"VHF/UHF", 400}, TTilfelle{"Alle", 200}}) {
+        SCOPED_TRACE(t.Plan);
+        for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans}) {
+            TVisning v;
+            v.Plan = InnebygdPlan(t.Plan);
+            v.Type = type;
+            VisBaand(v, filer, HelePlanen);
+            QImage b(1300, 560, QImage::Format_RGB32);
+            QPainter maler(&b);
+            TLerret l(maler);
+            const TDiagramData d{filer};
+            const TUtforming u = DiagramUtforming(l, 1300, 560, v, d);
+            const std::vector<QRect> bokser = TegnUnderlag(l, 1300, 560, u, v, d).Bokser;
+            maler.end();
+            const TAkser a = Akser(v, u);
+            ASSERT_GE(u.Frekvensdeler.size(), 4u);
+            for (const auto& fil : filer) {
+                const int fra = FrekvensTilX(a, fil->Punkter.front().FrekvMHz);
+                const int til = FrekvensTilX(a, fil->Punkter.back().FrekvMHz);
+                EXPECT_GT(til - fra, t.Bredde) << fil->Filnavn;
+            }
+            // The 2 m band's grey, high up where no curve runs over it, and nothing in the gaps
+            // but white (the legend's boxes aside).
+            int graa = 0;
+            for (int x = u.Plott.Left; x <= u.Plott.Right; ++x)
+                graa += b.pixelColor(x, u.Plott.Top + 30) == QColor(232, 232, 232) &&
+                        XTilFrekvens(a, x) > 143.0 && XTilFrekvens(a, x) < 147.0;
+            EXPECT_GT(graa, t.Bredde / 10);
+            for (std::size_t i = 1; i < u.Frekvensdeler.size(); ++i) {
+                const int midt = (FrekvensTilX(a, u.Frekvensdeler[i - 1].Til) + FrekvensTilX(a, u.Frekvensdeler[i].Fra)) / 2;
+                for (int y = u.Plott.Top; y <= u.Plott.Bottom; ++y) {
+                    const bool iBoks = std::any_of(bokser.begin(), bokser.end(),
+                                                   [&](const QRect& r) { return r.contains(midt, y); });
+                    ASSERT_TRUE(iBoks || b.pixelColor(midt, y) == QColor(Qt::white)) << "gap " << i << " at " << y;
+                }
+            }
+            // Each part reads back its own frequencies.
+            for (const TAksedel& d : u.Frekvensdeler) {
+                const double f = (d.Fra + d.Til) / 2;
+                EXPECT_NEAR(XTilFrekvens(a, FrekvensTilX(a, f)), f, (d.Til - d.Fra) / 50) << f;
+            }
+        }
+    }
+
+    // The HF plans' whole views keep their straight axis: 15,5 MHz in the middle of 1 to 30.
+    for (const char* plan : {"HF", "HF med 160 m"}) {
+        TVisning v;
+        v.Plan = InnebygdPlan(plan);
+        VisBaand(v, filer, HelePlanen);
+        TUtforming u;
+        TegnDiagramBilde(1300, 560, v, {filer}, &u);
+        EXPECT_TRUE(u.Frekvensdeler.empty()) << plan;
+        EXPECT_EQ(FrekvensTilX(Akser(v, u), (v.FraMHz + v.TilMHz) / 2), (u.Plott.Left + u.Plott.Right) / 2) << plan;
+    }
+    // A band of the plan, or a zoom, is one straight axis again.
+    TVisning v;
+    v.Plan = InnebygdPlan("VHF/UHF");
+    VisBaand(v, filer, 2);
+    TUtforming u;
+    TegnDiagramBilde(1300, 560, v, {filer}, &u);
+    EXPECT_TRUE(u.Frekvensdeler.empty());
 }
 
 } // namespace
