@@ -46,6 +46,7 @@ public:
     {
     }
     int Celler(bool bredde) const { return bredde ? b_ : h_; }
+    int Celle() const { return celle_; }
     // Cell (i, j) of the table's own.
     void MerkCelle(int i, int j)
     {
@@ -83,8 +84,6 @@ public:
             return 0;
         return sum_[Indeks(rr, bb)] - sum_[Indeks(l, bb)] - sum_[Indeks(rr, t)] + sum_[Indeks(l, t)];
     }
-    double TilCelleX(double x) const { return (x - x0_) / celle_; }
-    double TilCelleY(double y) const { return (y - y0_) / celle_; }
 
 private:
     static int Cellestorrelse(const TRekt& p, int celle)
@@ -107,15 +106,11 @@ public:
     {
         TAkser a = m.A;
         a.PlottRekt = {0, 0, kurver_.Celler(true) - 1, kurver_.Celler(false) - 1};
-        const double sx = (m.P().Right - m.P().Left) / std::max(1.0, double(a.PlottRekt.Right));
-        const double sy = (m.P().Bottom - m.P().Top) / std::max(1.0, double(a.PlottRekt.Bottom));
         TDekning dekning(0, 0, kurver_.Celler(true), kurver_.Celler(false));
         std::size_t filer = 0;
         const auto strek = [&](const QPolygon& kurve) {
-            const auto x = [&](int c) { return kurver_.TilCelleX(m.P().Left + c * sx) + 0.5; };
-            const auto y = [&](int c) { return kurver_.TilCelleY(m.P().Top + c * sy) + 0.5; };
             for (qsizetype i = 1; i < kurve.size(); ++i)
-                dekning.Strek(x(kurve[i - 1].x()), y(kurve[i - 1].y()), x(kurve[i].x()), y(kurve[i].y()));
+                dekning.Strek(kurve[i - 1].x() + 0.5, kurve[i - 1].y() + 0.5, kurve[i].x() + 0.5, kurve[i].y() + 0.5);
         };
         for (const auto& fil : m.D.Filer) {
             if (!m.Tegnes(*fil) || ++filer > MestFilerForFlater)
@@ -132,11 +127,13 @@ public:
                 kurver_.MerkCelle(x, y);
         });
         kurver_.Summer();
+        // With a few pixels to spare, so a legend does not stand against a dip or a curve.
         for (const QRect& h : hindringer)
-            hindringer_.MerkRekt(h);
+            hindringer_.MerkRekt(h.adjusted(-4, -4, 4, 4));
         hindringer_.Summer();
     }
-    long Dekket(const QRect& r) const { return kurver_.Sum(r); }
+    // About the length of curve in the rectangle, in pixels.
+    long Dekket(const QRect& r) const { return kurver_.Sum(r) * kurver_.Celle(); }
     bool Hindret(const QRect& r) const { return hindringer_.Sum(r) > 0; }
 
 private:
