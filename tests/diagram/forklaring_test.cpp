@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the legend goes: never over a curve where it runs over a band, never over the title or
 // the caption, and out of the plot when the plot has no room for it.
+#include "data/baandplan.h"
 #include "diagram/impedans.h"
 #include "diagram/lerret.h"
 #include "diagram/tegning.h"
@@ -49,6 +50,41 @@ TFilListe Fire()
     for (const char* navn : {"antenne.s1p", "real/NanoVNA-Saver__nanovna-saver__bug_455.s1p",
                              "real/andypfau__sparameterviewer__dipole.s1p", "dipol_145_0.98m.s1p"})
         filer.push_back(Ekte(navn));
+    return filer;
+}
+
+// A file of n points whose impedance at f (MHz) is z(f).
+std::unique_ptr<TS1P> Krets(const std::string& navn, double fra, double til, std::complex<double> (*z)(double))
+{
+    std::vector<std::string> linjer{"# MHz S RI R 50"};
+    for (int i = 0; i <= 250; ++i) {
+        const double f = fra + (til - fra) * i / 250;
+        const std::complex<double> g = (z(f) - 50.0) / (z(f) + 50.0);
+        std::ostringstream s;
+        s.precision(10);
+        s << f << ' ' << g.real() << ' ' << g.imag();
+        linjer.push_back(s.str());
+    }
+    return LesFra("/x/" + navn + ".s1p", linjer);
+}
+
+// A and a third antenna near 50 Ω in 20 m, B near a parallel resonance with X about −1000 Ω.
+TFilListe LangtUnna()
+{
+    TFilListe filer;
+    filer.push_back(Dipol("a", 14.15, 50, 400, 13.0, 15.5));
+    filer.push_back(Krets("b", 13.0, 15.5, [](double f) { return std::complex<double>(250 + 40 * (f - 14), -1000 + 60 * (f - 14)); }));
+    filer.push_back(Dipol("c", 14.25, 55, 500, 13.0, 15.5));
+    return filer;
+}
+
+// Seven 2 m dipoles and an HF antenna.
+TFilListe ToMeter()
+{
+    TFilListe filer;
+    for (int i = 0; i < 7; ++i)
+        filer.push_back(Dipol("tomm_" + std::to_string(i), 144.2 + 0.27 * i, 45 + 2 * i, 800, 130.0, 160.0, 301));
+    filer.push_back(Ekte("antenne.s1p"));
     return filer;
 }
 
@@ -177,6 +213,8 @@ TEST(Forklaring, DekkerIngenKurveOverEtBaandOgIkkeTittelen)
         {"40 files on a page of the report", Forti, TDiagramtype::SWR, 2, 1032, 703, 37, 38, false},
         {"40 files in the small window", Forti, TDiagramtype::SWR, 2, 900, 325, 37, 38, true},
         {"40 files, impedance", Forti, TDiagramtype::Impedans, 2, 1032, 703, 0, 1, false},
+        {"B far out, the axis broken", LangtUnna, TDiagramtype::Impedans, 4, 1300, 560, 0, 1, false},
+        {"B far out, the small window", LangtUnna, TDiagramtype::Impedans, 4, 900, 325, 0, 1, false},
     };
     for (const TTilfelle& t : tilfeller) {
         SCOPED_TRACE(t.Hva);
@@ -190,6 +228,7 @@ TEST(Forklaring, DekkerIngenKurveOverEtBaandOgIkkeTittelen)
                              true, {}, t.Bredde};
         const TMaling m = Mal(v, d, t.W, t.H);
         ASSERT_TRUE(m.U.Tegnbar);
+        ASSERT_TRUE(t.Filer != LangtUnna || m.U.Ohm.AntallDeler >= 2) << "the axis is broken";
         ASSERT_FALSE(m.Underlag.Bokser.empty());
         const std::vector<QRect> flater = Kurveflater(v, d, m.U);
         ASSERT_FALSE(flater.empty());
@@ -214,6 +253,32 @@ TEST(Forklaring, DekkerIngenKurveOverEtBaandOgIkkeTittelen)
         EXPECT_TRUE(!d.A || har("  (A)"));
         EXPECT_TRUE(!d.B || har("  (B)"));
     }
+}
+
+TEST(Forklaring, DekkerIngenKurvePaaEnDeltFrekvensakse)
+{
+    // The whole views of VHF/UHF and of all the bands, each band in its part of the axis.
+    const TFilListe filer = ToMeter();
+    for (std::size_t i = 0; i < filer.size(); ++i)
+        filer[i]->Valg.Fargeindeks = static_cast<int>(i);
+    for (const char* plan : {"VHF/UHF", "Alle"})
+        for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans})
+            for (const auto& [W, H] : {std::pair{1300, 560}, std::pair{900, 325}}) {
+                SCOPED_TRACE(std::string(plan) + " " + std::to_string(W));
+                TVisning v;
+                v.Plan = InnebygdPlan(plan);
+                v.Type = type;
+                VisBaand(v, filer, HelePlanen);
+                const TDiagramData d{filer, filer[0].get(), filer[6].get(), true, {}};
+                const TMaling m = Mal(v, d, W, H);
+                ASSERT_FALSE(m.U.Frekvensdeler.empty());
+                const std::vector<QRect> flater = Kurveflater(v, d, m.U);
+                ASSERT_FALSE(flater.empty());
+                for (const QRect& b : m.Underlag.Bokser)
+                    for (const QRect& f : flater)
+                        EXPECT_FALSE(b.intersects(f)) << "the box at " << b.x() << "," << b.y() << " over a curve at "
+                                                      << f.x() << "," << f.y();
+            }
 }
 
 TEST(Forklaring, UtAvPlottetNaarDetIkkeHarPlass)
