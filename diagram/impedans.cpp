@@ -281,6 +281,8 @@ TOhmAkse VelgDeltOhmAkse(const std::vector<TOhmstrekk>& strekk, double lo, doubl
             steg = mindre;
         a.Deler[static_cast<std::size_t>(i)] = {fra, til, steg, bunn / pikselhoyde, (bunn + piksler) / pikselhoyde};
         bunn += piksler + brudd;
+        if (i > 0 && !(a.Deler[static_cast<std::size_t>(i - 1)].Til < fra))
+            return VelgOhmAkse(lo, hi, pikselhoyde); // the ends met: one straight axis after all
     }
     a.Deler[static_cast<std::size_t>(n - 1)].Slutt = 1.0;
     a.Fra = a.Deler[0].Fra;

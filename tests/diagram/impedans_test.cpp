@@ -300,6 +300,43 @@ TEST(Ohmakse, EnKurveLangtUnnaTrykkerIkkeDeAndre)
     EXPECT_EQ(Sist.Ohm.AntallDeler, 0);
 }
 
+TEST(Ohmakse, DeltAkseErAlltidIOrden)
+{
+    // Stretches close and far, tiny and huge, at the ends of the doubles: a broken axis's parts
+    // follow each other with a gap between, and the rows fall as the ohms rise, everywhere.
+    const std::vector<std::vector<TOhmstrekk>> tilfeller = {
+        {{-1050, -930, 1}, {-80, 65, 4}, {215, 300, 1}},
+        {{0, 1, 1}, {3, 4, 1}, {1e6, 1e6 + 1, 1}},        // a wide total, gaps small beside it
+        {{-1e300, -9e299, 1}, {0, 50, 2}, {9e299, 1e300, 1}},
+        {{100, 100, 1}, {5000, 5000, 1}},                  // two flat lines: no need to break
+        {{-20, 20, 2}, {1000, 1400, 1}, {9000, 9100, 1}, {20000, 20001, 1}, {90000, 90400, 2}},
+    };
+    for (const auto& strekk : tilfeller) {
+        SCOPED_TRACE(strekk.front().Lo);
+        for (const int hoyde : {470, 220, 60}) {
+            const TOhmAkse o = VelgDeltOhmAkse(strekk, strekk.front().Lo, strekk.back().Hi, hoyde, 19);
+            for (int i = 1; i < o.AntallDeler; ++i) {
+                EXPECT_LT(o.Deler[i - 1].Til, o.Deler[i].Fra);
+                EXPECT_LT(o.Deler[i - 1].Slutt, o.Deler[i].Start);
+            }
+            TAkser a;
+            a.PlottRekt = {56, 30, 1282, 30 + hoyde};
+            a.Ohm = o;
+            double forrige = OhmTilPiksel(a, strekk.front().Lo);
+            for (int k = 1; k <= 400; ++k) {
+                const double ohm = strekk.front().Lo + (strekk.back().Hi / 400 - strekk.front().Lo / 400) * k;
+                const double y = OhmTilPiksel(a, ohm);
+                ASSERT_TRUE(std::isfinite(y)) << ohm;
+                ASSERT_LE(y, forrige) << ohm;
+                forrige = y;
+            }
+        }
+    }
+    // Two flat lines far apart press nothing: one straight axis.
+    EXPECT_EQ(VelgDeltOhmAkse(tilfeller[3], 100, 5000, 470, 19).AntallDeler, 0);
+    EXPECT_EQ(VelgDeltOhmAkse(tilfeller[0], -1050, 300, 470, 19).AntallDeler, 3);
+}
+
 TEST(Impedansvisning, RHeltrukketXStipletIFilfargen)
 {
     TFilListe filer;
