@@ -250,7 +250,7 @@ std::vector<QRect> Maler::Baandflater() const
                     if (s.Fra < s.Til) {
                         std::size_t l = 0, h = 0;
                         LavesteOgHoyesteOhm(*fil, reaktans, s.Fra, s.Til, l, h);
-                        const auto verdi = [&](std::size_t k) { return reaktans ? fil->Punkter[k].X : fil->Punkter[k].R; };
+                        const auto verdi = [&](std::size_t k) { return reaktans ? fil->Sveip().X(k) : fil->Sveip().R(k); };
                         lav = verdi(l);
                         hoy = verdi(h);
                         funnet = true;
@@ -273,8 +273,8 @@ std::vector<QRect> Maler::Baandflater() const
             if (s.Fra < s.Til) {
                 std::size_t l = 0, h = 0;
                 LavesteOgHoyeste(*fil, s.Fra, s.Til, l, h);
-                lav = fil->Punkter[l].SWR;
-                hoy = fil->Punkter[h].SWR;
+                lav = fil->Sveip().SWR(l);
+                hoy = fil->Sveip().SWR(h);
                 funnet = true;
             }
             for (const double kant : {fra, til}) {

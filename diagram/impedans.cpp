@@ -159,7 +159,7 @@ std::vector<TOhmstrekk> Ohmstrekk(const TFilListe& filer, const TVisning& v, dou
             if (spenn.Fra < spenn.Til) {
                 std::size_t a = 0, b = 0;
                 LavesteOgHoyesteOhm(*fil, reaktans, spenn.Fra, spenn.Til, a, b);
-                const auto verdi = [&](std::size_t k) { return reaktans ? fil->Punkter[k].X : fil->Punkter[k].R; };
+                const auto verdi = [&](std::size_t k) { return reaktans ? fil->Sveip().X(k) : fil->Sveip().R(k); };
                 Ta(verdi(a), l, h);
                 Ta(verdi(b), l, h);
             }

@@ -154,7 +154,7 @@ std::vector<QRect> Kurveflater(const TVisning& v, const TDiagramData& d, const T
                     verdier[0].push_back(swr);
                 }
             };
-            for (const TPunkt& q : fil->Punkter)
+            for (const TPunkt& q : Punktene(*fil))
                 if (q.FrekvMHz >= fra && q.FrekvMHz <= til)
                     ta(q.R, q.X, q.SWR);
             for (const double kant : {fra, til}) {

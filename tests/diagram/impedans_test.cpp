@@ -262,7 +262,7 @@ TEST(Ohmakse, EnKurveLangtUnnaTrykkerIkkeDeAndre)
         for (const auto& fil : filer)
             for (const bool reaktans : {false, true}) {
                 double lav = 1e300, hoy = -1e300;
-                for (const TPunkt& p : fil->Punkter)
+                for (const TPunkt& p : Punktene(*fil))
                     if (p.FrekvMHz >= v.FraMHz && p.FrekvMHz <= v.TilMHz) {
                         const double ohm = reaktans ? p.X : p.R;
                         lav = std::min(lav, ohm);

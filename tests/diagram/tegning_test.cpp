@@ -845,8 +845,8 @@ TEST(Frekvensakse, HvertBaandFaarSinDelIHeleVHFOgAlle)
             const TAkser a = Akser(v, u);
             ASSERT_GE(u.Frekvensdeler.size(), 4u);
             for (const auto& fil : filer) {
-                const int fra = FrekvensTilX(a, fil->Punkter.front().FrekvMHz);
-                const int til = FrekvensTilX(a, fil->Punkter.back().FrekvMHz);
+                const int fra = FrekvensTilX(a, fil->Sveip().ForsteMHz());
+                const int til = FrekvensTilX(a, fil->Sveip().SisteMHz());
                 EXPECT_GT(til - fra, t.Bredde) << fil->Filnavn;
             }
             // The 2 m band's grey, high up where no curve runs over it, and nothing in the gaps
