@@ -131,6 +131,35 @@ BENCHMARK(AlleBaand<true>)
     ->Arg(1000)->Arg(100000)->Arg(1000000)->ArgName("punkter")
     ->Unit(benchmark::kMicrosecond);
 
+// The dip refinement of every band, as a load of small files spends most of its time on: each
+// band's sampled minimum refined anew (the file's kept answers not asked).
+void Forfining(benchmark::State& state)
+{
+    const TS1P& fil = LestFil(state.range(0));
+    std::vector<std::size_t> minima;
+    for (int i = 0; i < HFPlan()->Antall(); ++i)
+        if (const std::size_t m = SampletMinimum(fil, (*HFPlan())[i].SokFra(), (*HFPlan())[i].SokTil());
+            ErDipp(fil, m))
+            minima.push_back(m);
+    for (auto _ : state)
+        for (const std::size_t m : minima)
+            benchmark::DoNotOptimize(DippVedMinimum(fil, m));
+    state.counters["dipper"] = static_cast<double>(minima.size());
+}
+BENCHMARK(Forfining)->Arg(50)->Arg(300)->ArgName("punkter")->Unit(benchmark::kMicrosecond);
+
+// The whole analysis of a small file: blocks, and every band's answers.
+void Analyse(benchmark::State& state)
+{
+    TS1P fil = LestFil(state.range(0));
+    for (auto _ : state) {
+        fil.Analyse = {}; // no answers kept from before to take
+        fil.Analyser();
+        benchmark::DoNotOptimize(fil.Analyse.Baandene.Baand.data());
+    }
+}
+BENCHMARK(Analyse)->Arg(50)->Arg(300)->ArgName("punkter")->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

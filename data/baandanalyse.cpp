@@ -5,6 +5,8 @@
 #include "data/s1pdata.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <cmath>
 #include <span>
 
@@ -88,21 +90,9 @@ void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
     const TFeil eY = Tilpasningsfeil(p, m, true, enhet);
     const bool brukY = eZ.Ledd == 0 ? r0 < Absverdi(Immittans(p, m, false, enhet)) : eY.Sum < eZ.Sum;
 
-    const TKompleks y0 = Immittans(p, m - 1, brukY, enhet);
-    const TKompleks y1 = Immittans(p, m, brukY, enhet);
-    const TKompleks y2 = Immittans(p, m + 1, brukY, enhet);
-    for (int i = 0; i <= 2000; ++i) {
-        const double fi = f0 + i * (f2 - f0) / 2000;
-        const TKompleks v = Interpoler3(y0, y1, y2, f0, f1, f2, fi);
-        const TKompleks z = brukY ? Invers(v) : v;
-        if (!(z.Re > 0.0)) // a passive load has positive resistance
-            continue;
-        const double s = SWRFraImpedans(z.Re, z.Im, r0);
-        if (s < d.SWR) {
-            d.SWR = s;
-            d.FrekvMHz = fi;
-        }
-    }
+    const TForfining g{Immittans(p, m - 1, brukY, enhet), Immittans(p, m, brukY, enhet),
+                       Immittans(p, m + 1, brukY, enhet), f0, f1, f2, brukY, r0};
+    MinsteSWRPaaGitteret(g, d);
 }
 
 // Calls mellom(lo, hi, t) with the two points around f and how far f lies from lo towards hi;
@@ -130,7 +120,136 @@ bool Omkring(const TS1P& fil, double f, F&& mellom)
     return true;
 }
 
+// The first walk of MinsteSWRPaaGitteret: each step's rank, |Γ|² of the quadratic there, and the
+// real part of the immittance, whose sign is the resistance's.
+struct TRangering {
+    std::array<double, GitterSteg + 1> Q, Re;
+};
+
+// Lagrange's weights of the quadratic through f0, f1, f2 as multiplications.
+struct TVekter {
+    double C0, C1, C2;
+    TVekter(double f0, double f1, double f2)
+        : C0(1.0 / ((f0 - f1) * (f0 - f2))), C1(1.0 / ((f1 - f0) * (f1 - f2))), C2(1.0 / ((f2 - f0) * (f2 - f1)))
+    {
+    }
+};
+
+template <bool Admittans>
+void Ranger(const TForfining& g, const TVekter& w, TRangering& r)
+{
+    const double f0 = g.F0, f1 = g.F1, r0 = g.R0;
+    const double h = (g.F2 - f0) / GitterSteg;
+    const double f2 = g.F2;
+    for (int i = 0; i <= GitterSteg; ++i) {
+        const double fi = f0 + static_cast<double>(i) * h;
+        const double a = fi - f0, b = fi - f1, c = fi - f2;
+        const double l0 = b * c * w.C0, l1 = a * c * w.C1, l2 = a * b * w.C2;
+        const double vr = l0 * g.Y0.Re + l1 * g.Y1.Re + l2 * g.Y2.Re;
+        const double vi = l0 * g.Y0.Im + l1 * g.Y1.Im + l2 * g.Y2.Im;
+        double n, m;
+        if constexpr (Admittans) {
+            const double wr = r0 * vr, wi = r0 * vi;
+            n = (1.0 - wr) * (1.0 - wr) + wi * wi;
+            m = (1.0 + wr) * (1.0 + wr) + wi * wi;
+        } else {
+            n = (vr - r0) * (vr - r0) + vi * vi;
+            m = (vr + r0) * (vr + r0) + vi * vi;
+        }
+        const auto k = static_cast<std::size_t>(i);
+        r.Q[k] = n / m;
+        r.Re[k] = vr;
+    }
+}
+
+// The most a Lagrange weight ((f − a)(f − b)·c) and its slope reach for f in f0 … f2.
+double StorsteVekt(double a, double b, double c, double f0, double f2)
+{
+    double v = std::max(std::abs((f0 - a) * (f0 - b) * c), std::abs((f2 - a) * (f2 - b) * c));
+    const double topp = (a + b) / 2.0;
+    if (topp > f0 && topp < f2)
+        v = std::max(v, std::abs((topp - a) * (topp - b) * c));
+    return v;
+}
+double StorsteHelning(double a, double b, double c, double f0, double f2)
+{
+    return std::max(std::abs((2.0 * f0 - a - b) * c), std::abs((2.0 * f2 - a - b) * c));
+}
+
 } // namespace
+
+void MinsteSWRPaaGitteret(const TForfining& g, TDipp& d)
+{
+    // Each step's SWR, worked out as it must be (divisions for the frequency, for the quadratic's
+    // weights and the admittance, one and a root for the SWR), is dear, and most steps are far from
+    // the least. A first walk ranks every step by |Γ|² (which the SWR rises with), with the weights'
+    // divisions made multiplications and no root: |Γ|² as |z − r0|² over |z + r0|², or of an
+    // admittance v as |1 − r0·v|² over |1 + r0·v|². How far a rank can be off is bounded once for
+    // the whole grid. Only the steps that could be the least within that bound (and those whose
+    // resistance's sign is in doubt) are then worked out exactly, in their order, by the rule of a
+    // walk over every step: the first with the lowest SWR, where that is below the sampled
+    // minimum's. The answer is the very one of that walk.
+    constexpr double U = 0x1p-53; // a double's unit roundoff
+    const double f0 = g.F0, f1 = g.F1, f2 = g.F2, r0 = g.R0;
+    const TVekter w(f0, f1, f2);
+    // |y| from above, without a root.
+    const double a0 = std::abs(g.Y0.Re) + std::abs(g.Y0.Im);
+    const double a1 = std::abs(g.Y1.Re) + std::abs(g.Y1.Im);
+    const double a2 = std::abs(g.Y2.Re) + std::abs(g.Y2.Im);
+    // How far the walk's immittance can lie from the exact step's: the weights a few units off,
+    // and each moved by the walk's frequency lying a few units from the exact step's.
+    const double df = 8.0 * U * (std::abs(f0) + std::abs(f2 - f0));
+    const double dv =
+        16.0 * U *
+            (StorsteVekt(f1, f2, w.C0, f0, f2) * a0 + StorsteVekt(f0, f2, w.C1, f0, f2) * a1 +
+             StorsteVekt(f0, f1, w.C2, f0, f2) * a2) +
+        2.0 * df *
+            (StorsteHelning(f1, f2, w.C0, f0, f2) * a0 + StorsteHelning(f0, f2, w.C1, f0, f2) * a1 +
+             StorsteHelning(f0, f1, w.C2, f0, f2) * a2);
+    // |Γ|² moves by at most 4·r0·dv for an admittance, 4·dv / r0 for an impedance (a passive load:
+    // |1 + r0·v| ≥ 1, |z + r0| ≥ r0), twice that to be safe; and the rank and the exact SWR's own
+    // rounding, some units of |Γ|² ≤ 1.
+    const double feil = (g.BrukY ? 8.0 * r0 : 8.0 / r0) * dv + 256.0 * U;
+
+    TRangering r;
+    if (g.BrukY)
+        Ranger<true>(g, w, r);
+    else
+        Ranger<false>(g, w, r);
+    // The least rank of a surely positive resistance.
+    double minste = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < r.Q.size(); ++i)
+        if (r.Re[i] > dv && r.Q[i] < minste)
+            minste = r.Q[i];
+    // Without a bound to trust, every step is worked out: numbers beyond the doubles, or so large or
+    // small that a product could leave them (a bound on rounding says nothing below the smallest
+    // normal double). A measurement's immittances in units near the reference are far from both.
+    const auto tam = [](double x) { return x == 0.0 || (x > 1e-100 && x < 1e100); };
+    const bool alle = !std::isfinite(feil) || !std::isfinite(minste) || !tam(a0) || !tam(a1) || !tam(a2) ||
+                      !tam(r0) || !tam(std::abs(w.C0)) || !tam(std::abs(w.C1)) || !tam(std::abs(w.C2)) ||
+                      !tam(std::abs(f0)) || !tam(std::abs(f2)) ||
+                      // near total reflection the SWR stops rising with |Γ| (it is held at 1e9,
+                      // SWRFraGamma, below what lies just under that): the least may be anywhere
+                      // there; |Γ|² 0.999999995 is SWR 8e8
+                      minste + 4.0 * feil >= 0.999999995;
+    const double grense = minste + 2.0 * feil;
+    for (std::size_t i = 0; i < r.Q.size(); ++i) {
+        if (!alle && !(r.Re[i] >= -dv))
+            continue; // surely no positive resistance
+        if (!alle && r.Re[i] > dv && r.Q[i] > grense)
+            continue; // surely not the least
+        const double fi = f0 + static_cast<int>(i) * (f2 - f0) / GitterSteg;
+        const TKompleks v = Interpoler3(g.Y0, g.Y1, g.Y2, f0, f1, f2, fi);
+        const TKompleks z = g.BrukY ? Invers(v) : v;
+        if (!(z.Re > 0.0)) // a passive load has positive resistance
+            continue;
+        const double s = SWRFraImpedans(z.Re, z.Im, r0);
+        if (s < d.SWR) {
+            d.SWR = s;
+            d.FrekvMHz = fi;
+        }
+    }
+}
 
 bool SWRVed(const TS1P& fil, double f, double& swr)
 {

@@ -222,6 +222,19 @@ void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, do
 bool ErDipp(const TS1P& fil, std::size_t m);
 // The second half of FinnDipp: is the sampled minimum at index m a dip, and where is it refined to.
 TDipp DippVedMinimum(const TS1P& fil, std::size_t m);
+// The refinement's quadratic through the immittances (impedance, or admittance when BrukY) at
+// three frequencies, and the reference in the same units: searched on a grid of GitterSteg steps
+// from F0 to F2 for the least SWR of a passive load.
+inline constexpr int GitterSteg = 2000;
+struct TForfining {
+    TKompleks Y0, Y1, Y2;
+    double F0, F1, F2;
+    bool BrukY;
+    double R0;
+};
+// d becomes the grid's first step with the lowest SWR where that is below d.SWR (d unchanged
+// otherwise), exactly as a walk over every step finds it.
+void MinsteSWRPaaGitteret(const TForfining& g, TDipp& d);
 TDipp DippIBaand(const TS1P& fil, const TBaandplan& plan, int i);
 TBaandSWR BaandSWR(const TS1P& fil, const TBaandplan& plan, int i);
 // How B differs from A in one band: dip frequency (MHz) and SWR when both have a dip, SWR at the

@@ -566,3 +566,97 @@ TEST(Baandplaner, EtBaandMedSammeNedreKantMenEnAnnenOvreFaarFerskeSvar)
 }
 
 } // namespace
+
+namespace {
+
+// The refinement's grid walked step by step, every step worked out: what the search must give.
+void HvertSteg(const TForfining& g, TDipp& d)
+{
+    for (int i = 0; i <= GitterSteg; ++i) {
+        const double fi = g.F0 + i * (g.F2 - g.F0) / GitterSteg;
+        const TKompleks v = Interpoler3(g.Y0, g.Y1, g.Y2, g.F0, g.F1, g.F2, fi);
+        const TKompleks z = g.BrukY ? Invers(v) : v;
+        if (!(z.Re > 0.0))
+            continue;
+        const double s = SWRFraImpedans(z.Re, z.Im, g.R0);
+        if (s < d.SWR) {
+            d.SWR = s;
+            d.FrekvMHz = fi;
+        }
+    }
+}
+
+} // namespace
+
+TEST(FinnDipp, SoeketPaaGitteretGirDetSammeSomHvertSteg)
+{
+    // Quadratics of every kind through three points, evenly and very unevenly spaced, in the
+    // impedance and the admittance, near a match and far from it, flat and with ties: the search
+    // that works out only the steps near the least must give the very bits of a walk over all.
+    std::mt19937_64 tall(20270103);
+    const auto jevn = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(tall); };
+    int likeVerdier = 0;
+    for (int n = 0; n < 14000; ++n) {
+        TForfining g{};
+        const double f1 = jevn(1.0, 500.0);
+        const double skala = std::pow(10.0, jevn(-7.0, 0.0)) * f1;
+        const double venstre = skala * (n % 7 == 0 ? std::pow(10.0, jevn(-9.0, 0.0)) : jevn(0.5, 1.5));
+        const double hoyre = skala * (n % 11 == 0 ? std::pow(10.0, jevn(-9.0, 0.0)) : jevn(0.5, 1.5));
+        g.F0 = f1 - venstre;
+        g.F1 = f1;
+        g.F2 = f1 + hoyre;
+        g.BrukY = n % 2 == 1;
+        g.R0 = std::ldexp(1.0, static_cast<int>(jevn(-3.0, 3.0))) * jevn(0.5, 1.0);
+        const auto punkt = [&](double r, double x) {
+            const TKompleks z{r, x};
+            return g.BrukY ? Invers(z) : z;
+        };
+        const double r = g.R0 * std::pow(10.0, jevn(-2.0, 2.0));
+        switch (n % 7) {
+        case 0: // a resonance through the middle point
+            g.Y0 = punkt(r, -jevn(0.0, 3.0) * g.R0);
+            g.Y1 = punkt(r, jevn(-0.1, 0.1) * g.R0);
+            g.Y2 = punkt(r, jevn(0.0, 3.0) * g.R0);
+            break;
+        case 1: // all three alike: a flat quadratic, every step the same
+            g.Y0 = g.Y1 = g.Y2 = punkt(r, jevn(-1.0, 1.0) * g.R0);
+            ++likeVerdier;
+            break;
+        case 2: // a near-perfect match
+            g.Y0 = punkt(g.R0 * (1 + jevn(-1e-6, 1e-6)), g.R0 * jevn(-1e-6, 1e-6));
+            g.Y1 = punkt(g.R0 * (1 + jevn(-1e-9, 1e-9)), g.R0 * jevn(-1e-9, 1e-9));
+            g.Y2 = punkt(g.R0 * (1 + jevn(-1e-6, 1e-6)), g.R0 * jevn(-1e-6, 1e-6));
+            break;
+        case 3: // resistances near zero, where the sign decides
+            g.Y0 = punkt(g.R0 * jevn(-1e-3, 1e-2), g.R0 * jevn(-5.0, 5.0));
+            g.Y1 = punkt(g.R0 * jevn(-1e-3, 1e-2), g.R0 * jevn(-5.0, 5.0));
+            g.Y2 = punkt(g.R0 * jevn(-1e-3, 1e-2), g.R0 * jevn(-5.0, 5.0));
+            break;
+        case 4: // magnitudes at the ends of the doubles
+            g.Y0 = punkt(g.R0 * std::pow(10.0, jevn(-300.0, 300.0)), g.R0 * std::pow(10.0, jevn(-300.0, 300.0)));
+            g.Y1 = punkt(g.R0 * std::pow(10.0, jevn(-300.0, 300.0)), -g.R0 * std::pow(10.0, jevn(-300.0, 300.0)));
+            g.Y2 = punkt(-g.R0 * std::pow(10.0, jevn(-300.0, 300.0)), g.R0 * std::pow(10.0, jevn(-300.0, 300.0)));
+            break;
+        case 5: // an open and a short around a match
+            g.Y0 = punkt(g.R0 * 1e9, 0.0);
+            g.Y1 = punkt(g.R0 * jevn(0.5, 2.0), g.R0 * jevn(-0.5, 0.5));
+            g.Y2 = punkt(g.R0 * 1e-9, g.R0 * jevn(-1e-9, 1e-9));
+            break;
+        default: // anything
+            g.Y0 = punkt(g.R0 * jevn(0.0, 100.0), g.R0 * jevn(-100.0, 100.0));
+            g.Y1 = punkt(g.R0 * jevn(0.0, 100.0), g.R0 * jevn(-100.0, 100.0));
+            g.Y2 = punkt(g.R0 * jevn(0.0, 100.0), g.R0 * jevn(-100.0, 100.0));
+        }
+        TDipp start;
+        start.Funnet = true;
+        start.FrekvMHz = f1;
+        start.SWR = n % 3 == 0 ? 1e7 : SWRFraImpedans(g.BrukY ? Invers(g.Y1).Re : g.Y1.Re,
+                                                       g.BrukY ? Invers(g.Y1).Im : g.Y1.Im, g.R0);
+        TDipp vent = start, fant = start;
+        HvertSteg(g, vent);
+        MinsteSWRPaaGitteret(g, fant);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(fant.SWR), std::bit_cast<std::uint64_t>(vent.SWR)) << n;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(fant.FrekvMHz), std::bit_cast<std::uint64_t>(vent.FrekvMHz)) << n;
+    }
+    EXPECT_GT(likeVerdier, 1000);
+}
