@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reader and band analysis on synthetic antennas of 1e3, 1e5 and 1e6 points.
+#include "data/lesejobb.h"
 #include "data/s1pdata.h"
 #include "support/lineaer_analyse.h"
 #include "support/syntetisk.h"
 
 #include <benchmark/benchmark.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -159,6 +162,52 @@ void Analyse(benchmark::State& state)
     }
 }
 BENCHMARK(Analyse)->Arg(50)->Arg(300)->ArgName("punkter")->Unit(benchmark::kMicrosecond);
+
+// Many small files read by the job that loads them, on 1, 2, 4, 8 and every thread: how a load of
+// a folder of sweeps scales with the cores (the wall time is what counts).
+void MangeFiler(benchmark::State& state)
+{
+    static const std::vector<std::string> stier = [] {
+        const auto mappe = std::filesystem::temp_directory_path() / "kurvelo-bench" / "mange";
+        std::filesystem::create_directories(mappe);
+        std::vector<std::string> s;
+        for (int i = 0; i < 4000; ++i) {
+            const std::string sti = (mappe / ("f" + std::to_string(i) + ".s1p")).string();
+            if (!std::filesystem::exists(sti) && !syntetisk::SkrivFil(sti, 50, syntetisk::Format::RI))
+                std::abort();
+            s.push_back(sti);
+        }
+        return s;
+    }();
+    const unsigned traader = state.range(0) ? static_cast<unsigned>(state.range(0)) : TLesejobb::Standardtraader();
+    for (auto _ : state) {
+        std::mutex laas;
+        std::condition_variable klar;
+        bool vekket = false;
+        TLesejobb jobb(stier, {}, HFPlan(), [&] {
+            {
+                const std::lock_guard l(laas);
+                vekket = true;
+            }
+            klar.notify_one();
+        }, traader);
+        std::size_t lest = 0;
+        while (!jobb.Ferdig()) {
+            const std::vector<TLesing> klare = jobb.Hent();
+            lest += klare.size();
+            if (klare.empty()) {
+                std::unique_lock l(laas);
+                klar.wait(l, [&] { return vekket; });
+                vekket = false;
+            }
+        }
+        benchmark::DoNotOptimize(lest);
+    }
+    state.counters["traader"] = traader;
+    state.counters["filer_per_s"] = benchmark::Counter(static_cast<double>(stier.size()) * state.iterations(),
+                                                       benchmark::Counter::kIsRate);
+}
+BENCHMARK(MangeFiler)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->ArgName("traader")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

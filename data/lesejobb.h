@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measurement files read one after the other on a thread of their own, so that whoever waits for
-// them (the window) stays free to paint, answer and be closed meanwhile.
+// Measurement files read on threads of their own, several at once, so that whoever waits for
+// them (the window, the report program) stays free meanwhile and a load of many small files uses
+// every core. The results are handed over in the files' order.
 #pragma once
 
 #include "data/s1pdata.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,42 +29,61 @@ struct TLesing {
 
 class TLesejobb {
 public:
-    // Starts reading every path, in order, except those marked in hopp (which come back as
-    // Hoppet), each analysed for the plan. After each file `klar` is called on the job's thread;
-    // it must only wake the reader of the results, never touch them.
-    TLesejobb(std::vector<std::string> stier, std::vector<bool> hopp, TPlan plan, std::function<void()> klar);
-    // Calls the rest off and waits for the thread; a file being read stops within a block.
+    // Starts reading every path, except those marked in hopp (which come back as Hoppet), each
+    // analysed for the plan, on `traader` threads at once (0: one for each core the machine has).
+    // After each file, and once at the end, `klar` is called on a reading thread; it must only
+    // wake the reader of the results, never touch them.
+    TLesejobb(std::vector<std::string> stier, std::vector<bool> hopp, TPlan plan, std::function<void()> klar,
+              unsigned traader = 0);
+    // Calls the rest off and waits for the threads; a file being read stops within a block.
     ~TLesejobb();
     TLesejobb(const TLesejobb&) = delete;
     TLesejobb& operator=(const TLesejobb&) = delete;
 
     void Avbryt();
-    bool Avbrutt() const { return styring_.Avbryt.load(); }
-    // The results ready since the last call, in order.
+    bool Avbrutt() const;
+    // The results ready since the last call, in order: each file once every file before it is.
     std::vector<TLesing> Hent();
     // Every file has been read (or the job called off) and every result taken.
     bool Ferdig();
 
     std::size_t Antall() const { return stier_.size(); }
     const std::vector<std::string>& Stier() const { return stier_; }
-    // How far the job has come: files done, and of the file being read its path and the share
-    // of its bytes read (0 … 1).
+    // How far the job has come: files ready in order, and of the first file not yet ready its
+    // path and the share of its bytes read (0 … 1).
     std::size_t Gjort();
     double AndelAvFilen(std::string& sti);
 
+    // The threads a job reads with when asked for none in particular.
+    static unsigned Standardtraader();
+
 private:
-    void Les();
+    // One thread's part: the next file not taken, again and again.
+    void Arbeid(std::size_t arbeider);
+    TLesing LesEn(std::size_t i, TLesestyring& styring, bool mappe) const;
 
     const std::vector<std::string> stier_;
     const std::vector<bool> hopp_;
     const TPlan plan_;
     const std::function<void()> klar_;
-    TLesestyring styring_;
-    std::mutex laas_;
-    std::vector<TLesing> klare_;
-    std::size_t gjort_ = 0;     // under laas_
-    std::size_t naa_ = 0;       // the file being read, under laas_
-    std::int64_t naaStorrelse_ = 0; // its size in bytes, under laas_
-    bool slutt_ = false;        // under laas_
-    std::thread traad_;
+    // What each thread is reading, and its own progress and stop.
+    struct TArbeider {
+        TLesestyring Styring;
+        std::atomic<std::size_t> Naa{static_cast<std::size_t>(-1)};
+        std::atomic<std::int64_t> Storrelse{0};
+    };
+    std::unique_ptr<TArbeider[]> arbeidere_;
+    std::size_t antallArbeidere_ = 1;
+    // A file's result is written by the thread that read it, then marked ready; only the taker
+    // moves it on. Threads take the next file by counting, and wait only when far ahead.
+    std::unique_ptr<TLesing[]> klare_;
+    std::unique_ptr<std::atomic<bool>[]> lest_;
+    std::atomic<std::size_t> neste_{0};    // the next file to take
+    std::atomic<std::size_t> utlevert_{0}; // files handed over
+    std::atomic<std::size_t> igjen_{0};    // threads still at work
+    std::atomic<bool> avbrutt_{false};
+    bool uten_ = false; // read in the constructor, no thread at all: nothing waits for room
+    std::mutex laas_;   // for plass_ only
+    std::condition_variable plass_; // a thread far ahead waits for results to be taken
+    std::vector<std::thread> traader_;
 };

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -61,21 +63,20 @@ std::string KortestTall(double v)
     return std::string(buf, res.ptr);
 }
 
-std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
-                        const std::vector<std::string>& navn)
+namespace {
+
+// The rows of files fra … til − 1.
+std::string Tabellrader(const TFilListe& filer, const TBaandplan& plan, const std::vector<std::string>& navn,
+                        std::size_t fra, std::size_t til)
 {
-    std::string ut = "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
-                     "midt_mhz,swr_midt,swr_min,swr_maks,"
-                     "bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
-                     "bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,"
-                     "resonans_mhz,resonans_r_ohm,resonans_type,kabel\n";
+    std::string ut;
     const auto bredde = [](const TBaandbredde& b) {
         if (!b.Finnes)
             return std::string(",,,,");
         return std::string(",") + KortestTall(b.FraMHz) + "," + KortestTall(b.TilMHz) + "," +
                KortestTall(b.KHz()) + "," + Bool(b.Aapen());
     };
-    for (std::size_t i = 0; i < filer.size(); ++i) {
+    for (std::size_t i = fra; i < til; ++i) {
         const std::string kabel = "," + Kabelfelt(*filer[i]) + "\n";
         for (int b = 0; b < plan.Antall(); ++b) {
             const TDipp d = DippIBaand(*filer[i], plan, b);
@@ -97,6 +98,40 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
             ut += kabel;
         }
     }
+    return ut;
+}
+
+} // namespace
+
+std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
+                        const std::vector<std::string>& navn)
+{
+    std::string ut = "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
+                     "midt_mhz,swr_midt,swr_min,swr_maks,"
+                     "bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
+                     "bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,"
+                     "resonans_mhz,resonans_r_ohm,resonans_type,kabel\n";
+    // Thousands of files' rows are written in parts on every core, and joined in order.
+    constexpr std::size_t FilerPerDel = 256;
+    const std::size_t deler = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
+                                                    (filer.size() + FilerPerDel - 1) / FilerPerDel);
+    if (deler <= 1)
+        return ut + Tabellrader(filer, plan, navn, 0, filer.size());
+    std::vector<std::string> del(deler);
+    std::vector<std::thread> traader;
+    const auto grense = [&](std::size_t k) { return filer.size() * k / deler; };
+    for (std::size_t k = 1; k < deler; ++k) {
+        try {
+            traader.emplace_back([&, k] { del[k] = Tabellrader(filer, plan, navn, grense(k), grense(k + 1)); });
+        } catch (const std::system_error&) {
+            del[k] = Tabellrader(filer, plan, navn, grense(k), grense(k + 1)); // no thread to spare: here
+        }
+    }
+    del[0] = Tabellrader(filer, plan, navn, 0, grense(1));
+    for (std::thread& t : traader)
+        t.join();
+    for (const std::string& d : del)
+        ut += d;
     return ut;
 }
 

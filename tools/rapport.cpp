@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/rapport.h"
 
+#include "data/lesejobb.h"
+
 #include "data/tall.h"
 #include "tekst/baandplanfil.h"
 #include "tekst/csv.h"
@@ -23,6 +25,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -502,27 +506,46 @@ void Skrivefeilmelding(const std::string& melding)
 
 TLesteFiler LesFilene(const TValg& valg)
 {
+    // Read several at once, on every core, and taken in their order: a run over ten thousand
+    // small files waits for the slowest core's share, not for their sum.
     TLesteFiler lest;
-    for (const std::string& sti : valg.Filer) {
-        auto fil = std::make_unique<TS1P>();
-        fil->Analyse.Plan = valg.Plan;
-        std::string grunn;
-        if (!fil->LesS1P(sti, grunn)) {
-            std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
-                         TerminalTrygg(grunn).c_str());
-            lest.Status = 1;
-            lest.EtterPlass.push_back(nullptr);
+    std::mutex laas;
+    std::condition_variable klar;
+    bool vekket = false;
+    TLesejobb jobb(valg.Filer, {}, valg.Plan, [&] {
+        {
+            const std::lock_guard l(laas);
+            vekket = true;
+        }
+        klar.notify_one();
+    });
+    while (!jobb.Ferdig()) {
+        std::vector<TLesing> klare = jobb.Hent();
+        if (klare.empty()) {
+            std::unique_lock l(laas);
+            klar.wait(l, [&] { return vekket; });
+            vekket = false;
             continue;
         }
-        if (!BrukKabel(valg, static_cast<int>(lest.EtterPlass.size()) + 1, sti, *fil)) {
-            lest.Status = 1;
-            lest.EtterPlass.push_back(nullptr);
-            continue;
+        for (TLesing& l : klare) {
+            const std::string& sti = valg.Filer[l.Nr];
+            if (!l.Fil) {
+                std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
+                             TerminalTrygg(l.Grunn).c_str());
+                lest.Status = 1;
+                lest.EtterPlass.push_back(nullptr);
+                continue;
+            }
+            if (!BrukKabel(valg, static_cast<int>(lest.EtterPlass.size()) + 1, sti, *l.Fil)) {
+                lest.Status = 1;
+                lest.EtterPlass.push_back(nullptr);
+                continue;
+            }
+            l.Fil->Valg.Fargeindeks = static_cast<int>(lest.Filer.size() % 10);
+            lest.EtterPlass.push_back(l.Fil.get());
+            lest.Stier.push_back(sti);
+            lest.Filer.push_back(std::move(l.Fil));
         }
-        fil->Valg.Fargeindeks = static_cast<int>(lest.Filer.size() % 10);
-        lest.EtterPlass.push_back(fil.get());
-        lest.Stier.push_back(sti);
-        lest.Filer.push_back(std::move(fil));
     }
     return lest;
 }
