@@ -306,6 +306,61 @@ TEST(Folging, FilFraInnstillingeneSomIkkeKanLesesBlirIListenTilDenKanLeses)
     EXPECT_EQ(AValg(f)->count(), 2);
 }
 
+TEST(Folging, EgetValgAvASlipperValgetSomVenterPaaFilen)
+{
+    // A of the settings is on a file that could not be read at start. The user's own choice of A,
+    // or the series of a dropped folder, ends that: once the file can be read it joins the list
+    // with its stored choices (its check mark, its feedline chosen and shown as measured), and A
+    // stays where it was put, also in the settings.
+    for (const bool mappe : {false, true}) {
+        TTestvindu t;
+        const std::string a = t.Mappe.Sti("a.s1p").string();
+        const std::string b = t.Mappe.Sti("b.s1p").string();
+        const std::string c = t.Mappe.Sti("c.s1p").string();
+        Skriv(a, Sveip(1.0));
+        Skriv(b, "! halvskrevet\n# MHz S RI R 50\n");
+        Skriv(c, Sveip(1.5));
+        const std::filesystem::path serie = t.Mappe.Sti("serie");
+        std::filesystem::create_directory(serie);
+        Skriv((serie / "x.s1p").string(), Sveip(2.0));
+        Skriv((serie / "y.s1p").string(), Sveip(2.5));
+        {
+            std::ofstream(t.Ini().toStdString()) << "[Filer]\nAntall=3\nFil1=" << b << "\nVis1=0\nKabel1=tull\nFil2=" << a
+                                                 << "\nFil3=" << c << "\nA=0\nB=1\n";
+        }
+        TMainForm& f = t.Start();
+        ASSERT_EQ(f.Tilstand.Filer().size(), 2u);
+        ASSERT_EQ(f.Tilstand.FilB(), f.Tilstand.Filer()[0].get()) << "B on a, which is there";
+        int valgtA = 1;
+        if (mappe) {
+            f.FormDropFiles({serie.string()});
+            ASSERT_TRUE(VentPaaLasting(f));
+            ASSERT_EQ(f.Tilstand.Filer().size(), 4u);
+            valgtA = 2;
+        } else {
+            f.VelgAB(1, f.Tilstand.B());
+        }
+        const int valgtB = f.Tilstand.B();
+        f.Folger().SettStilletid(50);
+        Skriv(b, Sveip(3.0));
+        const std::size_t n = f.Tilstand.Filer().size() + 1;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer().size() == n; }, 10000)) << mappe;
+        const TS1P& lest = *f.Tilstand.Filer().back();
+        EXPECT_EQ(lest.Filnavn, b);
+        EXPECT_FALSE(lest.Valg.Vis);
+        EXPECT_EQ(lest.Valg.Kabelvalg, "tull");
+        EXPECT_FALSE(lest.Valg.Matekabel);
+        EXPECT_EQ(f.Statustekst(), QStringLiteral("«b» er lest"));
+        EXPECT_EQ(f.Tilstand.A(), valgtA) << mappe;
+        EXPECT_EQ(f.Tilstand.B(), valgtB) << mappe;
+        t.Lukk();
+        std::ifstream inn(t.Ini().toStdString());
+        const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+        EXPECT_NE(ini.find("\nA = " + std::to_string(valgtA) + "\nB = " + std::to_string(valgtB) + "\n"), std::string::npos)
+            << ini;
+    }
+}
+
 TEST(Folging, FilLagretPaaNyttMensInnlesingenGaarLesesEtterpaa)
 {
     // A file saved anew (written beside and renamed over) while the load goes on was read as it

@@ -85,6 +85,28 @@ TEST(Innstillinger, RundturGjennomEnEkteFil)
     EXPECT_EQ(f.Tilstand.SisteMappe, t.Mappe.Rot().string() + "/");
 }
 
+TEST(Innstillinger, DetStartenIkkeKunneBrukeSiesIEnRapport)
+{
+    // What of the settings cannot be used is said at once, before their files are read, and again
+    // with what the files' stored choices could not use, in one report: the line holds every
+    // reason one after the other, its tooltip one a line.
+    TTestvindu t;
+    const QString a = t.Antenne("a.s1p");
+    Skriv(t.Ini(), "[Innstillinger]\nBaandnavn = 99 m\n[Filer]\nAntall=1\nFil1=" + a.toStdString() + "\nKabel1=tull\n");
+    t.Form = std::make_unique<TMainForm>(std::vector<std::string>{}, t.Dialoger, t.Ini(), TLasting::Senere);
+    TMainForm& f = *t.Form;
+    const QString baand = QStringLiteral("Båndet «99 m» fra forrige gang finnes ikke i båndplanen «HF»; viser hele planen.");
+    EXPECT_EQ(f.Statustekst(), baand);
+    EXPECT_TRUE(StatusLinje(f)->toolTip().isEmpty());
+    f.show();
+    f.LastFilene();
+    ASSERT_TRUE(VentPaaLasting(f));
+    const QString kabel = QStringLiteral("Matekabelen til «a» er ikke brukt: «tull» er ingen matekabel");
+    EXPECT_EQ(f.Statustekst(), baand + QStringLiteral("  ") + kabel);
+    EXPECT_EQ(StatusLinje(f)->toolTip(), baand + QLatin1Char('\n') + kabel);
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
+}
+
 TEST(Innstillinger, GrenserDaarligeVerdierOgManglendeFil)
 {
     TTestvindu t;

@@ -25,8 +25,11 @@
 #include <QTreeWidget>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -453,6 +456,178 @@ TEST(Lasting, LukkingUnderLastingenMisterIngenting)
     EXPECT_NE(ini.find("Fil4 = " + b.toStdString() + "\n"), std::string::npos) << ini;
     // A and B on files the load never reached: as they were chosen.
     EXPECT_NE(ini.find("\nA = 2\nB = 1\n"), std::string::npos) << ini;
+}
+
+// Holds the reading thread after a load's nth file until the test lets it go, so that the test
+// acts while the load is surely under way. After 30 s it lets go by itself: a test that fails
+// before the release, or a load that never gets there, cannot hang.
+class TSluse {
+public:
+    std::function<void(std::size_t)> Etter(std::size_t n) const
+    {
+        return [d = d_, n](std::size_t lest) {
+            if (lest != n)
+                return;
+            d->Holdt = true;
+            for (int i = 0; i < 3000 && !d->Slipp; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+    }
+    bool Holdt() const { return QTest::qWaitFor([&] { return d_->Holdt.load(); }, 30000); }
+    void Slipp() const { d_->Slipp = true; }
+
+private:
+    struct TDel {
+        std::atomic<bool> Holdt{false}, Slipp{false};
+    };
+    std::shared_ptr<TDel> d_ = std::make_shared<TDel>();
+};
+
+TEST(Lasting, FremdriftenVisesOgStatuslinjenFaarTilbakeSitt)
+{
+    // A load that takes more than a second shows how far it has come; once it is over the line
+    // shows what it showed before, unless something else was said meanwhile.
+    TTestvindu t;
+    TMainForm& f = t.Start();
+    const std::vector<std::string> filer = {t.Antenne("a.s1p").toStdString(), t.Antenne("b.s1p").toStdString(),
+                                            t.Antenne("c.s1p").toStdString()};
+    for (const bool annet : {false, true}) {
+        FjernAlleKnapp(f)->click();
+        f.SettStatustekst("Før innlesingen");
+        const TSluse sluse;
+        f.EtterLestFil = sluse.Etter(1);
+        f.FormDropFiles(filer);
+        ASSERT_TRUE(sluse.Holdt());
+        const bool vist = QTest::qWaitFor([&] { return f.Statustekst().startsWith(QStringLiteral("Leser filer: 1 av 3")); }, 20000);
+        const QString fremdrift = f.Statustekst();
+        if (annet)
+            f.SettStatustekst("Noe annet");
+        sluse.Slipp();
+        ASSERT_TRUE(VentPaaLasting(f));
+        EXPECT_TRUE(vist) << fremdrift.toStdString();
+        EXPECT_TRUE(fremdrift.endsWith(QStringLiteral(" … Escape avbryter."))) << fremdrift.toStdString();
+        EXPECT_EQ(f.Statustekst(), annet ? QStringLiteral("Noe annet") : QStringLiteral("Før innlesingen"));
+        EXPECT_EQ(f.Tilstand.Filer().size(), 3u);
+    }
+}
+
+TEST(Lasting, LukkingUnderEnInnlesingHuskerFileneDenIkkeTok)
+{
+    // The window closed while the files of "Åpne...", "Legg til..." or a dropped folder are read:
+    // it closes once the load has stopped, and the files it had not taken are in the settings for
+    // the next start, after those that were there ("Åpne..." took those away).
+    struct Tilfelle {
+        const char* Hva;
+        std::function<void(TTestvindu&, TMainForm&, const QStringList&, const QString&)> Les;
+        bool Erstatter;
+    };
+    const Tilfelle tilfeller[] = {
+        {"Åpne...", [](TTestvindu& t, TMainForm& f, const QStringList& filer, const QString&) {
+             t.Dialoger->Svar = filer;
+             AapneKnapp(f)->click();
+         }, true},
+        {"Legg til...", [](TTestvindu& t, TMainForm& f, const QStringList& filer, const QString&) {
+             t.Dialoger->Svar = filer;
+             LeggTilKnapp(f)->click();
+         }, false},
+        {"a dropped folder", [](TTestvindu&, TMainForm& f, const QStringList&, const QString& mappe) {
+             f.FormDropFiles({mappe.toStdString()});
+         }, false},
+    };
+    for (const Tilfelle& k : tilfeller) {
+        TTestvindu t;
+        const std::filesystem::path mappe = t.Mappe.Sti("m");
+        std::filesystem::create_directory(mappe);
+        QStringList filer;
+        for (const char* navn : {"x.s1p", "y.s1p", "z.s1p"}) {
+            syntetisk::SkrivFil((mappe / navn).string(), 100, syntetisk::Format::MA);
+            filer << QString::fromStdString((mappe / navn).string());
+        }
+        const QString forrige = t.Antenne("forrige.s1p");
+        TMainForm& f = t.Start({forrige});
+        const TSluse sluse;
+        f.EtterLestFil = sluse.Etter(1);
+        k.Les(t, f, filer, QString::fromStdString(mappe.string()));
+        ASSERT_TRUE(sluse.Holdt()) << k.Hva;
+        f.close();
+        sluse.Slipp();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 10000)) << k.Hva;
+        std::string fasit = "Antall = " + std::to_string(k.Erstatter ? 3 : 4) + "\n";
+        int n = 0;
+        if (!k.Erstatter)
+            fasit += "Fil1 = " + forrige.toStdString() + "\nVis1 = 1\n", n = 1;
+        for (const QString& fil : filer) {
+            ++n;
+            fasit += "Fil" + std::to_string(n) + " = " + fil.toStdString() + "\nVis" + std::to_string(n) + " = 1\n";
+        }
+        std::ifstream inn(t.Ini().toStdString());
+        const std::string ini((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+        EXPECT_NE(ini.find(fasit), std::string::npos) << k.Hva << "\n" << ini;
+    }
+}
+
+TEST(Lasting, EscapeIStartenBeholderDetUlesteOgLeserKommandolinjen)
+{
+    // Escape while the settings' files are read: what it did not get to stays in the list unread
+    // (a folder as the folder, with its check mark, not its files), and the command line's file is
+    // read all the same. Whether the file read just before Escape was taken depends on the
+    // moment; either way it is kept.
+    TTestvindu t;
+    const std::filesystem::path mappe = t.Mappe.Sti("m");
+    std::filesystem::create_directory(mappe);
+    for (const char* navn : {"x.s1p", "y.s1p"})
+        syntetisk::SkrivFil((mappe / navn).string(), 100, syntetisk::Format::MA);
+    const std::string a = t.Antenne("a.s1p").toStdString();
+    const std::string b = t.Antenne("b.s1p").toStdString();
+    const std::string c = t.Antenne("c.s1p").toStdString();
+    {
+        std::ofstream(t.Ini().toStdString()) << "[Filer]\nAntall=3\nFil1=" << mappe.string() << "\nVis1=0\nFil2=" << a
+                                             << "\nFil3=" << b << "\n";
+    }
+    t.Form = std::make_unique<TMainForm>(std::vector<std::string>{c}, t.Dialoger, t.Ini(), TLasting::Senere);
+    TMainForm& f = *t.Form;
+    // Held after the folder, before the window can have heard of it; then after a, once the
+    // window has taken the folder (its wake-up was posted before a was read).
+    const TSluse etterMappen, etterA;
+    f.EtterLestFil = [m = etterMappen.Etter(1), a = etterA.Etter(2)](std::size_t n) {
+        m(n);
+        a(n);
+    };
+    f.show();
+    f.LastFilene();
+    ASSERT_TRUE(etterMappen.Holdt());
+    etterMappen.Slipp();
+    ASSERT_TRUE(etterA.Holdt());
+    QCoreApplication::processEvents();
+    f.EtterLestFil = {};
+    QTest::keyClick(Diagram(f), Qt::Key_Escape);
+    etterA.Slipp();
+    ASSERT_TRUE(VentPaaLasting(f));
+    const auto lastet = [&](const std::string& sti) {
+        return std::any_of(f.Tilstand.Filer().begin(), f.Tilstand.Filer().end(),
+                           [&](const auto& fil) { return fil->Filnavn == sti; });
+    };
+    const auto ulest = [&](const std::string& sti) {
+        return std::find_if(f.Tilstand.Uleste().begin(), f.Tilstand.Uleste().end(),
+                            [&](const TUlestFil& u) { return u.Fil.Sti == sti; });
+    };
+    EXPECT_TRUE(lastet(c));
+    EXPECT_FALSE(lastet(b));
+    EXPECT_NE(ulest(b), f.Tilstand.Uleste().end());
+    EXPECT_NE(lastet(a), ulest(a) != f.Tilstand.Uleste().end());
+    ASSERT_NE(ulest(mappe.string()), f.Tilstand.Uleste().end());
+    EXPECT_FALSE(ulest(mappe.string())->Fil.Vis);
+    EXPECT_FALSE(lastet((mappe / "x.s1p").string()));
+    EXPECT_TRUE(t.Dialoger->Feil.isEmpty());
+    t.Lukk();
+    std::ifstream inn(t.Ini().toStdString());
+    const QString ini = QString::fromStdString(std::string((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>()));
+    EXPECT_TRUE(ini.contains(QRegularExpression(QStringLiteral("\nFil(\\d+) = ") +
+                                                QRegularExpression::escape(QString::fromStdString(mappe.string())) +
+                                                QStringLiteral("\nVis\\1 = 0\n"))))
+        << ini.toStdString();
+    for (const std::string& fil : {a, b, c})
+        EXPECT_TRUE(ini.contains(QString::fromStdString(" = " + fil + "\n"))) << fil;
 }
 
 TEST(Lasting, NavnSomIkkeBleLestSiesEnGang)
