@@ -27,25 +27,6 @@ std::string Filsti(const QUrl& url)
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
-class TIkkeOpptatt {
-public:
-    TIkkeOpptatt() : var_(QApplication::overrideCursor() != nullptr)
-    {
-        if (var_)
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
-    }
-    ~TIkkeOpptatt()
-    {
-        if (var_)
-            QApplication::restoreOverrideCursor();
-    }
-    TIkkeOpptatt(const TIkkeOpptatt&) = delete;
-    TIkkeOpptatt& operator=(const TIkkeOpptatt&) = delete;
-
-private:
-    bool var_;
-};
-
 } // namespace
 
 void TMainForm::LeggTilFil(const QString& navn, bool visMelding) { LeggTilFil(Filbytes(navn), visMelding); }
@@ -54,36 +35,8 @@ void TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
 {
     TLastevalg valg;
     valg.VisMelding = visMelding;
-    valg.Ferdig = [this, navn](std::size_t gjort) { HuskUleste({navn}, gjort); };
+    valg.Ferdig = [this, navn](std::size_t gjort) { innlesing_->HuskUleste({navn}, gjort); };
     LesFiler({navn}, std::move(valg));
-}
-
-// One file of a load, read: added, or refused as a duplicate or for its reason (kept in feil
-// for the load's report when the user is to hear of it).
-bool TMainForm::LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding,
-                            std::vector<TLesefeil>& feil)
-{
-    if (lest.Hoppet || (lest.Fil && Tilstand.Kjenner(lest.Fil->Filnavn))) {
-        if (visMelding)
-            SettStatustekst(Filnavndel(navn) + " er allerede åpnet.");
-        return false;
-    }
-    if (!lest.Fil) {
-        if (visMelding)
-            feil.push_back({Filnavndel(navn), lest.Grunn});
-        return false;
-    }
-    const std::string sti = lest.Fil->Filnavn;
-    if (!Tilstand.LeggTil(std::move(lest.Fil)))
-        return false;
-    Tilstand.GlemUlest(sti);
-    return true;
-}
-
-void TMainForm::VisLesefeil(const std::string& tekst, const std::string& detaljer)
-{
-    TIkkeOpptatt pause;
-    dialoger_->VisFeil(this, Q(tekst), Q(detaljer));
 }
 
 void TMainForm::TomFilListen()
@@ -109,7 +62,7 @@ void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
         navn.push_back(Filbytes(f));
     TLastevalg last;
     last.Opptatt = true;
-    last.Ferdig = [this, navn](std::size_t gjort) { HuskUleste(navn, gjort); };
+    last.Ferdig = [this, navn](std::size_t gjort) { innlesing_->HuskUleste(navn, gjort); };
     LesFiler(navn, std::move(last));
 }
 
@@ -119,39 +72,10 @@ void TMainForm::AapneMappeKlikk()
     if (mappe.isEmpty())
         return;
     TomFilListen();
-    LesMedMapper({Filbytes(mappe)}, true);
+    innlesing_->LesMedMapper({Filbytes(mappe)}, true);
 }
 
-void TMainForm::LesMedMapper(const std::vector<std::string>& navn, bool opptatt, std::function<void()> etter,
-                             std::vector<TLesefeil> feil)
-{
-    bool mapper = false;
-    std::vector<std::string> filer = MedMappenesFiler(navn, mapper);
-    const int fra = static_cast<int>(Tilstand.Filer().size());
-    TLastevalg last;
-    last.Opptatt = opptatt;
-    last.Feil = std::move(feil);
-    last.Ferdig = [this, filer, mapper, fra, etter = std::move(etter)](std::size_t gjort) {
-        HuskUleste(filer, gjort);
-        if (mapper) {
-            const TTilstand::TSamling samlet(Tilstand);
-            Tilstand.OrdneEtterTid(fra);
-            // A folder is a series: A its first measurement, B its last, whatever was chosen before.
-            const int til = static_cast<int>(Tilstand.Filer().size()) - 1;
-            if (til > fra) {
-                Tilstand.VelgA(fra);
-                Tilstand.VelgB(til);
-                ventendeA_.clear();
-                ventendeB_.clear();
-            }
-        }
-        if (etter)
-            etter();
-    };
-    LesFiler(std::move(filer), std::move(last));
-}
-
-void TMainForm::FormDropFiles(const std::vector<std::string>& navn) { LesMedMapper(navn, true); }
+void TMainForm::FormDropFiles(const std::vector<std::string>& navn) { innlesing_->LesMedMapper(navn, true); }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* e)
 {

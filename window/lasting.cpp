@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files read off the GUI thread: loads the user waits for (with progress, Escape and closing
-// still answered), and the files of the settings the list holds without points.
+// The start's files: those of the settings, a folder of them at a time, then what the settings
+// chose and the command line's; and the files of the settings the list holds without points.
 #include "window/mainform.h"
 #include "window/filnavn.h"
 #include "window/folger.h"
-#include "window/last.h"
 #include "window/statuslinje.h"
 
 #include "diagram/qtekst.h"
@@ -15,155 +14,9 @@
 
 #include <QApplication>
 
-#include <atomic>
-
-namespace {
-
-// "Leser filer: 1234 av 100000", with the share of a large file being read (its name made safe
-// to show: a line break in it would split the status bar).
-std::string Fremdriftstekst(const TTilstand::TFremdrift& f)
-{
-    std::string t = "Leser filer: " + FormaterTall(static_cast<double>(f.Gjort), "0") + " av " +
-                    FormaterTall(static_cast<double>(f.Antall), "0");
-    if (!f.Fil.empty() && f.Andel > 0.0 && f.Andel < 1.0)
-        t += " (" + TerminalTrygg(Filnavndel(f.Fil)) + ": " + FormaterTall(100.0 * f.Andel, "0") + " %)";
-    return t + " … Escape avbryter.";
-}
-
-} // namespace
-
 void TMainForm::LesFiler(std::vector<std::string> navn, TLastevalg valg)
 {
-    if (Tilstand.Laster() || navn.empty() || avsluttEtterLasting_) {
-        // Nothing to read, but names that were none: said as a load's report would.
-        if (navn.empty() && !valg.Feil.empty() && valg.VisMelding && !avsluttEtterLasting_)
-            VisLesefeil(Lesefeiltekst(valg.Feil, valg.Feil.size()), Lesefeildetaljer(valg.Feil));
-        if (valg.Ferdig)
-            valg.Ferdig(0);
-        return;
-    }
-    // The list's changes are told once the load, and its report, are over.
-    Tilstand.SettLaster(true);
-    std::vector<std::string> stier;
-    std::vector<bool> kjent; // loaded already: not read at all
-    for (const std::string& n : navn) {
-        stier.push_back(AbsoluttSti(n));
-        kjent.push_back(Tilstand.Kjenner(stier.back()));
-    }
-    last_ = std::make_unique<TLast>();
-    TLast& l = *last_;
-    l.Navn = std::move(navn);
-    l.Valg = std::move(valg);
-    l.Feil = std::move(l.Valg.Feil);
-    l.Forhaandsfeil = l.Feil.size();
-    if (l.Valg.Opptatt)
-        l.Opptatt.emplace();
-    QObject* vekker = l.Vekker.get();
-    const std::size_t antall = stier.size();
-    auto gjort = std::make_shared<std::atomic<std::size_t>>(0);
-    l.Jobb = std::make_unique<TLesejobb>(std::move(stier), std::move(kjent), Tilstand.Plan(),
-                                         [this, vekker, gjort, antall, etter = EtterLestFil] {
-        // Once after each file, and once at the end.
-        if (const std::size_t n = ++*gjort; etter && n <= antall)
-            etter(n);
-        QMetaObject::invokeMethod(vekker, [this] { TaImotLest(); }, Qt::QueuedConnection);
-    });
-    // Progress once the load has taken a second; Escape calls the rest off.
-    l.ForStatus = Statustekst();
-    l.Klokke.start();
-    l.Fremdrift.setInterval(200);
-    QObject::connect(&l.Fremdrift, &QTimer::timeout, vekker, [this] {
-        if (last_->Klokke.elapsed() < 1000)
-            return;
-        TTilstand::TFremdrift f;
-        f.Gjort = last_->Jobb->Gjort();
-        f.Antall = last_->Jobb->Antall();
-        f.Andel = last_->Jobb->AndelAvFilen(f.Fil);
-        Tilstand.SettFremdrift(std::move(f));
-    });
-    l.Fremdrift.start();
-    l.Escape = std::make_unique<TEscapeAvbryter>([this] {
-        last_->Jobb->Avbryt();
-        QMetaObject::invokeMethod(last_->Vekker.get(), [this] { AvsluttLasting(); }, Qt::QueuedConnection);
-    });
-}
-
-void TMainForm::TaImotLest()
-{
-    // Each wake-up adds what is ready, in order. What fails is told in one report at the end,
-    // so nothing stands between the user and Escape or closing meanwhile. A folder gone from
-    // under the load ends it: every file after would fail the same way.
-    if (!last_ || !last_->Jobb || last_->Behandler)
-        return; // over, and its report may be up
-    TLast& l = *last_;
-    TLesejobb& jobb = *l.Jobb;
-    const auto stopp = [&] { return jobb.Avbrutt() || avsluttEtterLasting_; };
-    l.Behandler = true;
-    for (std::vector<TLesing> klare; !stopp() && !(klare = jobb.Hent()).empty();) {
-        for (TLesing& lest : klare) {
-            if (stopp())
-                break;
-            const std::string& sti = jobb.Stier()[lest.Nr];
-            if (l.Valg.VisMelding && !lest.Fil && !lest.Hoppet && !ErMappe(Mappedel(sti))) {
-                l.BorteMappe = Mappedel(sti);
-                jobb.Avbryt();
-                break;
-            }
-            if (lest.Fil && l.Valg.Forbered)
-                l.Valg.Forbered(lest.Nr, *lest.Fil);
-            if (!LeggTilLest(l.Navn[lest.Nr], lest, l.Valg.VisMelding, l.Feil) && !lest.Fil && !lest.Hoppet &&
-                l.Valg.Feilet)
-                l.Valg.Feilet(lest.Nr, lest);
-            l.Gjort = lest.Nr + 1;
-        }
-    }
-    l.Behandler = false;
-    if (jobb.Ferdig() || stopp())
-        AvsluttLasting();
-}
-
-void TMainForm::AvsluttLasting()
-{
-    if (!last_ || !last_->Jobb || last_->Behandler)
-        return; // ending already, or TaImotLest ends it once it is through
-    TLast& l = *last_;
-    l.Fremdrift.stop();
-    l.Escape.reset();
-    l.Jobb->Avbryt(); // whatever was not taken is not wanted
-    l.Jobb.reset();
-    const std::size_t gjort = l.Gjort;
-    const std::size_t antall = l.Navn.size();
-
-    if (!l.Vist.isEmpty() && Statustekst() == l.Vist)
-        SettStatustekst(l.ForStatus.toStdString());
-    // The report is still part of the load: an ending from outside while it is up closes it and
-    // then the window, as during the reading.
-    if (!avsluttEtterLasting_) {
-        if (!l.BorteMappe.empty()) {
-            const std::string t = BorteMappeTekst(l.BorteMappe, gjort, antall);
-            SettStatustekst(t);
-            if (l.Valg.VisMelding)
-                VisLesefeil(t, {});
-        } else if (gjort < antall) {
-            SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
-                            " av " + FormaterTall(static_cast<double>(antall), "0") + " filer.");
-        }
-        if (!l.Feil.empty() && l.Valg.VisMelding)
-            VisLesefeil(Lesefeiltekst(l.Feil, gjort + l.Forhaandsfeil), Lesefeildetaljer(l.Feil));
-    }
-    const std::unique_ptr<TLast> over = std::move(last_);
-    // The load and what follows it (unread names kept, a folder's order, the start's next step)
-    // are told at once: a hundred thousand names kept one by one would each renew the watch.
-    const TTilstand::TSamling samlet(Tilstand);
-    Tilstand.SettLaster(false);
-    if (avsluttEtterLasting_)
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    else if (gjort > 0)
-        // A file saved anew while the load went on was read as it was before, and nothing
-        // watched it yet: every file's stamp is looked at once more.
-        folger_->MerkEndring();
-    if (over->Valg.Ferdig)
-        over->Valg.Ferdig(gjort);
+    innlesing_->LesFiler(std::move(navn), std::move(valg));
 }
 
 void TMainForm::LastFilene()
@@ -210,7 +63,7 @@ void TMainForm::LesLagrede(std::vector<TLagretFil> filer)
             Tilstand.LeggTilUlest({(*liste)[i], {}, {}});
         LesNesteMappe(gjort == liste->size());
     };
-    LesFiler(std::move(navn), std::move(valg));
+    innlesing_->LesFiler(std::move(navn), std::move(valg));
 }
 
 void TMainForm::LesNesteMappe(bool videre)
@@ -279,18 +132,10 @@ void TMainForm::LastArgumentene()
                                                                                        : "» finnes ikke")});
     }
     argumenter_.clear();
-    if (avsluttEtterLasting_)
-        HuskUleste(argumenter, 0);
+    if (innlesing_->Lukker())
+        innlesing_->HuskUleste(argumenter, 0);
     else
-        LesMedMapper(argumenter, false, {}, std::move(ikkeFiler));
-}
-
-void TMainForm::HuskUleste(const std::vector<std::string>& navn, std::size_t gjort)
-{
-    if (!avsluttEtterLasting_)
-        return;
-    for (std::size_t i = gjort; i < navn.size(); ++i)
-        Tilstand.LeggTilUlest({{AbsoluttSti(navn[i]), true, std::nullopt}, {}, {}});
+        innlesing_->LesMedMapper(argumenter, false, {}, std::move(ikkeFiler));
 }
 
 int TMainForm::LagretPlass(const std::string& venter, int valgt) const
@@ -382,14 +227,4 @@ void TMainForm::MeldOppstart(const std::string& tekst)
         oppstart_->Meldinger.push_back(tekst);
     else
         SettStatustekst(tekst);
-}
-
-void TMainForm::VisFremdrift()
-{
-    // The document says how far the load has come; the status line shows it, and takes back what
-    // it showed before once the load is over (unless something else was said meanwhile).
-    if (!last_ || !Tilstand.Fremdrift())
-        return;
-    last_->Vist = Q(Fremdriftstekst(*Tilstand.Fremdrift()));
-    SettStatustekst(last_->Vist.toStdString());
 }

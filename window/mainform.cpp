@@ -11,7 +11,6 @@
 #include "window/filpanel.h"
 #include "window/folger.h"
 #include "window/klippradvindu.h"
-#include "window/last.h"
 #include "window/resultatpanel.h"
 #include "window/statuslinje.h"
 #include "window/tilgang.h"
@@ -34,7 +33,8 @@ TMainForm::TMainForm(const std::vector<std::string>& argumenter,
                      std::shared_ptr<TDialoger> dialoger, const QString& innstillingsfil,
                      TLasting lasting)
     : dialoger_(dialoger ? std::move(dialoger) : std::make_shared<TDialoger>()),
-      argumenter_(argumenter), innstillingsfil_(innstillingsfil)
+      innlesing_(std::make_unique<TInnlesing>(Tilstand, static_cast<TLastevindu&>(*this), EtterLestFil)), argumenter_(argumenter),
+      innstillingsfil_(innstillingsfil)
 {
     InstallerTilgang();
     resize(1340, 800);
@@ -49,7 +49,7 @@ TMainForm::~TMainForm()
 {
     // A read still under way reports to this window; it stops and is waited for first.
     folger_->Stopp();
-    last_.reset();
+    innlesing_->Stopp();
     // The advice beside the window draws from it and tells it when it is hidden.
     delete klipprad_;
     klipprad_ = nullptr;
@@ -79,7 +79,7 @@ void TMainForm::DokumentEndret(TEndring hva)
     if (Har(hva, TEndring::Lasting)) {
         for (QShortcut* s : listekommandoer_)
             s->setEnabled(!Tilstand.Laster()); // they change the list, which the load is filling
-        VisFremdrift();
+        innlesing_->VisFremdrift();
     }
     const TEndring vistIRaadet = TEndring::Filer | TEndring::Maalinger | TEndring::Filvalg | TEndring::AB |
                                  TEndring::Brytere | TEndring::Klipp | TEndring::Plan;
@@ -298,6 +298,18 @@ QString TMainForm::Statustekst() const { return status_->text(); }
 
 void TMainForm::SettStatustekst(const std::string& tekst) { status_->Sett(Q(tekst)); }
 
+void TMainForm::VisFeil(const QString& tekst, const QString& detaljer) { dialoger_->VisFeil(this, tekst, detaljer); }
+
+void TMainForm::FilerLest() { folger_->MerkEndring(); }
+
+void TMainForm::SerieValgt()
+{
+    ventendeA_.clear();
+    ventendeB_.clear();
+}
+
+void TMainForm::LukkEtterLasting() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+
 int TMainForm::DiagramBunn() const { return diagram_->mapToGlobal(QPoint(0, diagram_->height() - 1)).y(); }
 
 void TMainForm::VisAvlesning(const std::string& tekst)
@@ -343,13 +355,8 @@ void TMainForm::VisPlantips()
 void TMainForm::closeEvent(QCloseEvent* e)
 {
     if (Tilstand.Laster()) {
-        // The load stops first (within a block of its file), then the window closes with the
-        // files it has, so nothing half-applied is saved.
-        avsluttEtterLasting_ = true;
-        if (last_ && last_->Jobb) {
-            last_->Jobb->Avbryt();
-            QMetaObject::invokeMethod(this, &TMainForm::TaImotLest, Qt::QueuedConnection);
-        }
+        // The load stops first, then the window closes with the files it has.
+        innlesing_->Lukk();
         e->ignore();
         return;
     }

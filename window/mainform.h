@@ -11,6 +11,7 @@
 #include "data/lesejobb.h"
 #include "tekst/filliste.h"
 #include "tekst/lagredevalg.h"
+#include "window/innlesing.h"
 #include "window/maaledialog.h"
 #include "window/tilstand.h"
 
@@ -43,23 +44,7 @@ class TVerktoypanel;
 // shows its progress there).
 enum class TLasting { Straks, Senere };
 
-// How one load goes: whether what fails is told in a box, whether the cursor is busy meanwhile,
-// and who hears of its files and its end.
-struct TLastevalg {
-    bool VisMelding = true;
-    bool Opptatt = false;
-    // May set the choices of name i's file before it joins the list.
-    std::function<void(std::size_t, TS1P&)> Forbered;
-    // Hears of each name i that could not be read.
-    std::function<void(std::size_t, const TLesing&)> Feilet;
-    // The load is over, and its report: how many of the names were dealt with (all of them,
-    // unless it was called off).
-    std::function<void(std::size_t)> Ferdig;
-    // Names found to be no file before the load (the command line's): they join its one report.
-    std::vector<TLesefeil> Feil;
-};
-
-class TMainForm : public QMainWindow, public TDiagramEier {
+class TMainForm : public QMainWindow, public TDiagramEier, private TLastevindu {
     Q_OBJECT
 public:
     // argumenter: the command line's arguments as the bytes they are; innstillingsfil: where the
@@ -81,10 +66,8 @@ public:
     // Reads one file into the list; the load runs like LesFiler's.
     void LeggTilFil(const QString& navn, bool visMelding);
     void LeggTilFil(const std::string& navn, bool visMelding); // the path's own bytes
-    // Adds the files in order, reading them on a thread of their own; returns at once, and the
-    // window goes on as usual meanwhile (progress in the status bar after a second; Escape or
-    // closing the window calls the rest off; what fails is told in one box at the end). The
-    // commands that change the list wait for it: one load at a time.
+    // Adds the files in order as one load (see TInnlesing::LesFiler); returns at once. The
+    // commands that change the list wait for it.
     void LesFiler(std::vector<std::string> navn, TLastevalg valg);
     bool Laster() const { return Tilstand.Laster(); }
     // The files of the settings and of the command line, then the full refresh; once. They are
@@ -136,7 +119,7 @@ public:
 
     // --- what the window shows ---
     void SettStatustekst(const std::string& tekst) override;
-    QString Statustekst() const;
+    QString Statustekst() const override;
     // In the status bar; a read-out of more files than the bar can hold is also shown whole
     // beside the pointer, a line per file.
     void VisAvlesning(const std::string& tekst) override;
@@ -212,23 +195,14 @@ private:
     void DiagramPaint(QPainter& maler, int W, int H);
     void TomFilListen();
     void LesFraDialog(const QString& tittel, bool erstatt);
-    bool LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding,
-                     std::vector<TLesefeil>& feil);
-    void VisLesefeil(const std::string& tekst, const std::string& detaljer);
-    // Names a load never reached because the window is closing: kept for the save.
-    void HuskUleste(const std::vector<std::string>& navn, std::size_t gjort);
+    // What a load needs of the window.
+    void VisFeil(const QString& tekst, const QString& detaljer) override;
+    void FilerLest() override;
+    void SerieValgt() override;
+    void LukkEtterLasting() override;
     // Where A or B of the settings goes when they are saved: its file, if the load never reached
     // it, among the unread ones; otherwise the choice in force.
     int LagretPlass(const std::string& venter, int valgt) const;
-    // Reads the names, each folder among them as its S1P files; a folder's files come in the
-    // order of their measurements' times. etter: once it is over.
-    void LesMedMapper(const std::vector<std::string>& navn, bool opptatt,
-                      std::function<void()> etter = {}, std::vector<TLesefeil> feil = {});
-    // The load under way: what the reading thread has ready, and its end.
-    struct TLast;
-    void TaImotLest();
-    void AvsluttLasting();
-    void VisFremdrift();
     // The start's steps: the settings' files, a folder of them at a time, then what the settings
     // chose and the command line's files.
     void LesLagrede(std::vector<TLagretFil> filer);
@@ -260,9 +234,8 @@ private:
     TStatuslinje* status_ = nullptr;
 
     std::shared_ptr<TDialoger> dialoger_;
-    std::unique_ptr<TLast> last_;      // the load under way
+    std::unique_ptr<TInnlesing> innlesing_; // one load at a time
     std::vector<QShortcut*> listekommandoer_; // the keys that change the list
-    bool avsluttEtterLasting_ = false; // the window closes once the load has stopped
     // The start's load: the settings' A and B by path, and the folders among its files.
     // Reads the user's plans into the document; what could not be used, said.
     std::vector<std::string> LesEgnePlaner();
