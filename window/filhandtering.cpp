@@ -42,8 +42,8 @@ void TMainForm::LeggTilFil(const std::string& navn, bool visMelding)
 void TMainForm::TomFilListen()
 {
     Tilstand.FjernAlle();
-    ventendeA_.clear();
-    ventendeB_.clear();
+    oppstart_->GlemVentendeA();
+    oppstart_->GlemVentendeB();
 }
 
 void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }

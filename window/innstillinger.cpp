@@ -8,14 +8,10 @@
 #include "data/skrivfil.h"
 #include "data/utf8.h"
 #include "tekst/filliste.h"
-#include "tekst/baandplanfil.h"
 #include "tekst/inifil.h"
 #include "tekst/lagredevalg.h"
-#include "tekst/tallformat.h"
 #include "tekst/trygg.h"
 #include "window/mainform.h"
-
-#include "tekst/matekabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,7 +126,7 @@ void TMainForm::LesInnstillinger()
     const QString sti = InnstillingsFil();
     const TLest lest = LesInnstillingsfil(sti, tekst);
     // The user's plans are his whatever became of the settings.
-    std::vector<std::string> meldinger = LesEgnePlaner();
+    std::vector<std::string> meldinger = oppstart_->LesEgnePlaner(Filbytes(Planmappe()));
     if (lest != TLest::Lest && lest != TLest::Mangler) {
         // Nothing applied; the status bar says why when the user can do something about it.
         if (const QString hvorfor = Hvorfor(lest, sti); !hvorfor.isEmpty())
@@ -170,87 +166,14 @@ void TMainForm::LesInnstillinger()
             setWindowState(windowState() | Qt::WindowMaximized);
     }
 
-    // The files themselves are read by LastFilene, which also applies A, B and the band once
-    // they are there.
-    lagredeFiler_ = valg.Filer;
-    lagretA_ = valg.A;
-    lagretB_ = valg.B;
-    BrukLagretPlan(valg, meldinger);
-    lagretKlippmaal_ = valg.Klippmaal;
-    // Said now, and again with the rest of what the start could not use once its files are there.
-    if (!meldinger.empty())
-        VisOppstartsmeldinger(meldinger);
-    innstillingsmeldinger_ = std::move(meldinger);
-    if (valg.Utelatt > 0)
-        SettStatustekst(FormaterTall(valg.Utelatt, "0") +
-                        (valg.Utelatt == 1 ? " fil" : " filer") +
-                        " fra forrige gang fikk ikke plass i innstillingsfilen (den kan være høyst "
-                        "16 MiB) og er ikke åpnet igjen.");
+    // The plan and band, and the files and what to choose among them once they are there, are
+    // the start's.
+    oppstart_->BrukValg(valg, std::move(meldinger));
 }
 
 QString TMainForm::Planmappe() const
 {
     return QFileInfo(InnstillingsFil()).absolutePath() + QStringLiteral("/baandplaner");
-}
-
-std::vector<std::string> TMainForm::LesEgnePlaner()
-{
-    std::vector<TPlan> planer = InnebygdePlaner();
-    std::vector<std::string> meldinger;
-    for (TPlanlesing& l : LesBaandplanmappe(Filbytes(Planmappe()))) {
-        if (l.Plan)
-            planer.push_back(std::move(l.Plan));
-        else
-            meldinger.push_back("Båndplanen ble ikke tatt i bruk: " + l.Feil);
-    }
-    Tilstand.SettPlaner(std::move(planer));
-    return meldinger;
-}
-
-void TMainForm::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string>& meldinger)
-{
-    bool falt = false;
-    if (valg.Baandplan && !valg.Baandplan->empty()) {
-        const auto& planer = Tilstand.Planer();
-        const auto p = std::find_if(planer.begin(), planer.end(),
-                                    [&](const TPlan& p) { return p->Navn == *valg.Baandplan; });
-        if (p != planer.end()) {
-            Tilstand.VelgBaandplan(*p);
-        } else {
-            meldinger.push_back("Båndplanen «" + TerminalTrygg(*valg.Baandplan) +
-                                "» fra forrige gang finnes ikke lenger, eller har feil; viser " +
-                                HFPlan()->Navn + ". Valget står i innstillingene til du velger en annen plan.");
-            Tilstand.SavnetPlan = TTilstand::TSavnetPlan{*valg.Baandplan, valg.Baandnavn, valg.Klippbaandnavn,
-                                                         valg.Klippmaal};
-            falt = true;
-        }
-    }
-    const TBaandplan& plan = *Tilstand.Plan();
-    const bool standard = Tilstand.Plan() == HFPlan() && !falt;
-    // A band by its name; the older index only in the default plan it counted in.
-    const auto baand = [&](const std::optional<std::string>& navn, std::optional<int> indeks) -> std::optional<int> {
-        if (falt)
-            return std::nullopt;
-        if (navn && navn->empty())
-            return HelePlanen;
-        if (navn) {
-            // A name no plan can have is not looked for: it would stand in the message as it is.
-            if (const std::string feil = BaandnavnFeil(*navn); !feil.empty()) {
-                meldinger.push_back("Båndet fra forrige gang kan ikke brukes: " + feil + ". Viser hele planen.");
-                return std::nullopt;
-            }
-            if (const std::optional<int> i = plan.Finn(*navn))
-                return i;
-            meldinger.push_back("Båndet «" + TerminalTrygg(*navn) + "» fra forrige gang finnes ikke i båndplanen «" +
-                                plan.Navn + "»; viser hele planen.");
-            return std::nullopt;
-        }
-        if (standard && indeks && *indeks >= HelePlanen && *indeks < plan.Antall())
-            return indeks;
-        return std::nullopt;
-    };
-    lagretBaand_ = baand(valg.Baandnavn, valg.Baand).value_or(HelePlanen);
-    lagretKlippbaand_ = baand(valg.Klippbaandnavn, valg.Klippbaand);
 }
 
 void TMainForm::LagreInnstillinger()
@@ -309,8 +232,8 @@ void TMainForm::LagreInnstillinger()
         valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde, f->Valg.Kabelvalg});
     for (const TUlestFil& u : Tilstand.Uleste())
         valg.Filer.push_back(u.Fil);
-    valg.A = LagretPlass(ventendeA_, Tilstand.A());
-    valg.B = LagretPlass(ventendeB_, Tilstand.B());
+    valg.A = oppstart_->LagretA();
+    valg.B = oppstart_->LagretB();
 
     TIniFil ini(tekst);
     if (!SkrivValgInnenfor(ini, std::move(valg), StorsteInnstillingsfil)) {

@@ -17,6 +17,7 @@
 #include "window/verktoypanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -33,7 +34,8 @@ TMainForm::TMainForm(const std::vector<std::string>& argumenter,
                      std::shared_ptr<TDialoger> dialoger, const QString& innstillingsfil,
                      TLasting lasting)
     : dialoger_(dialoger ? std::move(dialoger) : std::make_shared<TDialoger>()),
-      innlesing_(std::make_unique<TInnlesing>(Tilstand, static_cast<TLastevindu&>(*this), EtterLestFil)), argumenter_(argumenter),
+      innlesing_(std::make_unique<TInnlesing>(Tilstand, static_cast<TLastevindu&>(*this), EtterLestFil)),
+      oppstart_(std::make_unique<TOppstart>(Tilstand, *innlesing_, static_cast<TOppstartsvindu&>(*this), argumenter)),
       innstillingsfil_(innstillingsfil)
 {
     InstallerTilgang();
@@ -43,6 +45,13 @@ TMainForm::TMainForm(const std::vector<std::string>& argumenter,
     FormCreate();
     if (lasting == TLasting::Straks)
         LastFilene();
+}
+
+void TMainForm::LastFilene() { oppstart_->Start(); }
+
+void TMainForm::LesFiler(std::vector<std::string> navn, TLastevalg valg)
+{
+    innlesing_->LesFiler(std::move(navn), std::move(valg));
 }
 
 TMainForm::~TMainForm()
@@ -157,7 +166,7 @@ void TMainForm::FormCreate()
     // A file the analyser software saves anew is read again once it has been quiet a moment.
     folger_ = new TFolger(
         Tilstand, [this] { return Tilstand.Laster(); },
-        [this](const std::string& sti, TLesing& lest) { return TaImotUlest(sti, lest); }, this);
+        [this](const std::string& sti, TLesing& lest) { return oppstart_->TaImotUlest(sti, lest); }, this);
     connect(folger_, &TFolger::Melding, this, &TMainForm::SettStatustekst);
     connect(folger_, &TFolger::Runde, this, [this](const std::vector<int>& lest) {
         for (const int i : lest)
@@ -304,11 +313,13 @@ void TMainForm::FilerLest() { folger_->MerkEndring(); }
 
 void TMainForm::SerieValgt()
 {
-    ventendeA_.clear();
-    ventendeB_.clear();
+    oppstart_->GlemVentendeA();
+    oppstart_->GlemVentendeB();
 }
 
 void TMainForm::LukkEtterLasting() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+
+void TMainForm::VisIStatuslinjen(const QString& tekst, const QString& detaljer) { status_->Sett(tekst, detaljer); }
 
 int TMainForm::DiagramBunn() const { return diagram_->mapToGlobal(QPoint(0, diagram_->height() - 1)).y(); }
 
@@ -350,6 +361,16 @@ void TMainForm::VisPlantips()
     } else {
         status_->GlemTips();
     }
+}
+
+void TMainForm::Avslutt()
+{
+    // A box waiting for OK (an error from the start, say) would hold the ending up until a
+    // person answered it.
+    while (QWidget* boks = QApplication::activeModalWidget())
+        if (!boks->close())
+            break;
+    close();
 }
 
 void TMainForm::closeEvent(QCloseEvent* e)

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: it lays out the panels (tools and bands, the diagram, the file list, the
-// results, the status line), connects them to the document, and owns the keys, the loads and
-// the settings.
+// results, the status line), connects them to the document, and owns the keys and the settings
+// file. The load under way (TInnlesing) and the start (TOppstart) are objects of their own that
+// it wires in.
 #pragma once
 
 #include "diagram/peker.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
-#include "data/lesejobb.h"
-#include "tekst/filliste.h"
-#include "tekst/lagredevalg.h"
 #include "window/innlesing.h"
 #include "window/maaledialog.h"
+#include "window/oppstart.h"
 #include "window/tilstand.h"
 
 #include <QMainWindow>
@@ -21,8 +20,6 @@
 #include <optional>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,7 +41,7 @@ class TVerktoypanel;
 // shows its progress there).
 enum class TLasting { Straks, Senere };
 
-class TMainForm : public QMainWindow, public TDiagramEier, private TLastevindu {
+class TMainForm : public QMainWindow, public TDiagramEier, private TLastevindu, private TOppstartsvindu {
     Q_OBJECT
 public:
     // argumenter: the command line's arguments as the bytes they are; innstillingsfil: where the
@@ -70,8 +67,8 @@ public:
     // commands that change the list wait for it.
     void LesFiler(std::vector<std::string> navn, TLastevalg valg);
     bool Laster() const { return Tilstand.Laster(); }
-    // The files of the settings and of the command line, then the full refresh; once. They are
-    // read as a load (see LesFiler) that ends after this returns.
+    // The files of the settings and of the command line, then the full refresh; once (see
+    // TOppstart::Start).
     void LastFilene();
     // The folder of the user's band plans, beside the settings file.
     QString Planmappe() const;
@@ -200,29 +197,9 @@ private:
     void FilerLest() override;
     void SerieValgt() override;
     void LukkEtterLasting() override;
-    // Where A or B of the settings goes when they are saved: its file, if the load never reached
-    // it, among the unread ones; otherwise the choice in force.
-    int LagretPlass(const std::string& venter, int valgt) const;
-    // The start's steps: the settings' files, a folder of them at a time, then what the settings
-    // chose and the command line's files.
-    void LesLagrede(std::vector<TLagretFil> filer);
-    void LesNesteMappe(bool videre);
-    void LastArgumentene();
-    // One of the unread files read again: true when it joined the list.
-    bool TaImotUlest(const std::string& sti, TLesing& lest);
+    // What the start needs of the window.
+    void VisIStatuslinjen(const QString& tekst, const QString& detaljer) override;
     void OppdaterKlipprad();
-    // What the settings chose for a file they name (its check mark, length and feedline), set on
-    // it as it is read. A stored feedline that cannot be used stays chosen, is said, and the file
-    // is shown as measured until it can.
-    void BrukLagredeValg(TS1P& fil, const TLagretFil& lagret);
-    void BrukLagretKabel(TS1P& fil, const std::string& lagret);
-    // The cables of the start's files by their stored form, each made once however many files
-    // share it, with the reason where it could not be.
-    std::unordered_map<std::string, std::pair<std::shared_ptr<const TMatekabel>, std::string>> lagredeKabler_;
-    // What of the settings could not be used: during the start kept for one report at its end,
-    // after it said at once.
-    void MeldOppstart(const std::string& tekst);
-    void VisOppstartsmeldinger(const std::vector<std::string>& meldinger);
 
     // The panels, and what holds them.
     TVerktoypanel* verktoy_ = nullptr;
@@ -235,31 +212,8 @@ private:
 
     std::shared_ptr<TDialoger> dialoger_;
     std::unique_ptr<TInnlesing> innlesing_; // one load at a time
+    std::unique_ptr<TOppstart> oppstart_;   // the start, and its choices that wait for their files
     std::vector<QShortcut*> listekommandoer_; // the keys that change the list
-    // The start's load: the settings' A and B by path, and the folders among its files.
-    // Reads the user's plans into the document; what could not be used, said.
-    std::vector<std::string> LesEgnePlaner();
-    // The plan and bands the settings name, by name; what is gone falls back to the whole plan.
-    void BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string>& meldinger);
-    struct TOppstart {
-        std::string ASti, BSti;
-        std::vector<TLagretFil> Mapper;
-        std::size_t Neste = 0;
-        std::vector<std::string> Meldinger; // what of the settings could not be used
-    };
-    std::optional<TOppstart> oppstart_;
-    std::vector<std::string> innstillingsmeldinger_; // from the settings, for the start's report
-    // What the settings name to load and choose once their files are there; and files a load
-    // never reached (the settings' own, or any when the window closed during the load), kept
-    // for the next save so that nothing the user had or asked for is lost.
-    std::vector<TLagretFil> lagredeFiler_;
-    int lagretA_ = -1, lagretB_ = -1, lagretBaand_ = HelePlanen;
-    std::optional<int> lagretKlippbaand_; // the trim advice's typed target and its band
-    std::optional<double> lagretKlippmaal_;
-    std::vector<std::string> argumenter_;
-    // A and B of the settings, by path, while their files are among the unread; the user's own
-    // choice of A or B ends it.
-    std::string ventendeA_, ventendeB_;
     TFolger* folger_ = nullptr;
     QString innstillingsfil_;
     QString vistAvlesning_; // the read-out beside the pointer, empty when there is none

@@ -59,9 +59,9 @@ void TMainForm::VelgAB(int a, int b)
 {
     // The user's own choice ends a choice of the settings still waiting for its file.
     if (a != Tilstand.A())
-        ventendeA_.clear();
+        oppstart_->GlemVentendeA();
     if (b != Tilstand.B())
-        ventendeB_.clear();
+        oppstart_->GlemVentendeB();
     const TTilstand::TSamling samlet(Tilstand);
     Tilstand.VelgA(a);
     Tilstand.VelgB(b);
