@@ -5,6 +5,7 @@
 #include "diagram/tegning.h"
 #include "support/liten_disk.h"
 #include "support/pdftekst.h"
+#include "support/sluse.h"
 #include "support/vindu.h"
 #include "tekst/filliste.h"
 #include "window/filpanel.h"
@@ -25,11 +26,8 @@
 #include <QTreeWidget>
 #include <QTimer>
 
-#include <atomic>
-#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -457,31 +455,6 @@ TEST(Lasting, LukkingUnderLastingenMisterIngenting)
     // A and B on files the load never reached: as they were chosen.
     EXPECT_NE(ini.find("\nA = 2\nB = 1\n"), std::string::npos) << ini;
 }
-
-// Holds the reading thread after a load's nth file until the test lets it go, so that the test
-// acts while the load is surely under way. After 30 s it lets go by itself: a test that fails
-// before the release, or a load that never gets there, cannot hang.
-class TSluse {
-public:
-    std::function<void(std::size_t)> Etter(std::size_t n) const
-    {
-        return [d = d_, n](std::size_t lest) {
-            if (lest != n)
-                return;
-            d->Holdt = true;
-            for (int i = 0; i < 3000 && !d->Slipp; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        };
-    }
-    bool Holdt() const { return QTest::qWaitFor([&] { return d_->Holdt.load(); }, 30000); }
-    void Slipp() const { d_->Slipp = true; }
-
-private:
-    struct TDel {
-        std::atomic<bool> Holdt{false}, Slipp{false};
-    };
-    std::shared_ptr<TDel> d_ = std::make_shared<TDel>();
-};
 
 TEST(Lasting, FremdriftenVisesOgStatuslinjenFaarTilbakeSitt)
 {
