@@ -89,12 +89,6 @@ void TInnlesing::LesFiler(std::vector<std::string> navn, TLastevalg valg)
     }
     // The list's changes are told once the load, and its report, are over.
     tilstand_.SettLaster(true);
-    std::vector<std::string> stier;
-    std::vector<bool> kjent; // loaded already: not read at all
-    for (const std::string& n : navn) {
-        stier.push_back(AbsoluttSti(n));
-        kjent.push_back(tilstand_.Kjenner(stier.back()));
-    }
     last_ = std::make_unique<TLast>();
     TLast& l = *last_;
     l.Navn = std::move(navn);
@@ -103,6 +97,19 @@ void TInnlesing::LesFiler(std::vector<std::string> navn, TLastevalg valg)
     l.Forhaandsfeil = l.Feil.size();
     if (l.Valg.Opptatt)
         l.Opptatt.emplace();
+    StartJobben();
+    FolgMedFremdriftOgEscape();
+}
+
+void TInnlesing::StartJobben()
+{
+    TLast& l = *last_;
+    std::vector<std::string> stier;
+    std::vector<bool> kjent; // loaded already: not read at all
+    for (const std::string& n : l.Navn) {
+        stier.push_back(AbsoluttSti(n));
+        kjent.push_back(tilstand_.Kjenner(stier.back()));
+    }
     QObject* vekker = l.Vekker.get();
     const std::size_t antall = stier.size();
     auto gjort = std::make_shared<std::atomic<std::size_t>>(0);
@@ -113,11 +120,16 @@ void TInnlesing::LesFiler(std::vector<std::string> navn, TLastevalg valg)
             etter(n);
         QMetaObject::invokeMethod(vekker, [this] { TaImotLest(); }, Qt::QueuedConnection);
     });
+}
+
+void TInnlesing::FolgMedFremdriftOgEscape()
+{
     // Progress once the load has taken a second; Escape calls the rest off.
+    TLast& l = *last_;
     l.ForStatus = vindu_.Statustekst();
     l.Klokke.start();
     l.Fremdrift.setInterval(200);
-    QObject::connect(&l.Fremdrift, &QTimer::timeout, vekker, [this] {
+    QObject::connect(&l.Fremdrift, &QTimer::timeout, l.Vekker.get(), [this] {
         if (last_->Klokke.elapsed() < 1000)
             return;
         TTilstand::TFremdrift f;

@@ -84,6 +84,9 @@ public:
 
 private:
     struct TLast;
+    // The reading thread, for the load's names; each file it reads wakes the window.
+    void StartJobben();
+    void FolgMedFremdriftOgEscape();
     void TaImotLest();
     void AvsluttLasting();
     bool LeggTilLest(const std::string& navn, TLesing& lest, bool visMelding, std::vector<TLesefeil>& feil);

@@ -174,6 +174,12 @@ void TOppstart::LastArgumentene()
     // tooltip, one a line, and as many as fit in the line itself.
     if (!o.Meldinger.empty())
         VisOppstartsmeldinger(o.Meldinger);
+    VelgDetLagrede(o.ASti, o.BSti);
+    LesArgumentene();
+}
+
+void TOppstart::VelgDetLagrede(const std::string& aSti, const std::string& bSti)
+{
     // The file chosen, where it is now; a choice of a file that is gone is taken as the place
     // in the list, as it always was.
     const auto velg = [&](const std::string& sti, int lagret, std::string& venter, auto velgFil) {
@@ -190,8 +196,8 @@ void TOppstart::LastArgumentene()
         if (tilstand_.ErFil(lagret))
             (tilstand_.*velgFil)(lagret);
     };
-    velg(o.ASti, lagretA_, ventendeA_, &TTilstand::VelgA);
-    velg(o.BSti, lagretB_, ventendeB_, &TTilstand::VelgB);
+    velg(aSti, lagretA_, ventendeA_, &TTilstand::VelgA);
+    velg(bSti, lagretB_, ventendeB_, &TTilstand::VelgB);
     if (lagretBaand_ >= HelePlanen && lagretBaand_ < tilstand_.Plan()->Antall())
         vindu_.VelgBaand(lagretBaand_);
     // The target typed last time, for the band it was typed for.
@@ -199,10 +205,13 @@ void TOppstart::LastArgumentene()
         tilstand_.SettKlippbaandOgMaal(*lagretKlippbaand_, lagretKlippmaal_);
     lagretKlippbaand_.reset();
     lagretKlippmaal_.reset();
+}
 
-    // Then the command line's (a folder's S1P files in time order), unless the window is closing.
-    // A name that is no file or folder (a typo, a device) is not read, but said in the load's
-    // report with what failed to read.
+void TOppstart::LesArgumentene()
+{
+    // The command line's files (a folder's S1P files in time order), unless the window is
+    // closing. A name that is no file or folder (a typo, a device) is not read, but said in the
+    // load's report with what failed to read.
     std::vector<std::string> argumenter;
     std::vector<TLesefeil> ikkeFiler;
     for (const std::string& arg : argumenter_) {

@@ -67,6 +67,10 @@ private:
     void LesLagrede(std::vector<TLagretFil> filer);
     void LesNesteMappe(bool videre);
     void LastArgumentene();
+    // A, B and the band the settings chose (A and B by the paths of their files), and the trim
+    // advice's target.
+    void VelgDetLagrede(const std::string& aSti, const std::string& bSti);
+    void LesArgumentene();
     // The plan and bands the settings name; what could not be used joins meldinger.
     void BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string>& meldinger);
     int LagretPlass(const std::string& venter, int valgt) const;
