@@ -70,8 +70,9 @@ struct TInnlesing::TLast {
     std::optional<TOpptatt> Opptatt;
 };
 
-TInnlesing::TInnlesing(TTilstand& tilstand, TLastevindu& vindu, const std::function<void(std::size_t)>& etterLestFil)
-    : tilstand_(tilstand), vindu_(vindu), etterLestFil_(etterLestFil)
+TInnlesing::TInnlesing(TTilstand& tilstand, TLastevindu& vindu, const std::function<void(std::size_t)>& etterLestFil,
+                       const unsigned& traader)
+    : tilstand_(tilstand), vindu_(vindu), etterLestFil_(etterLestFil), traader_(traader)
 {
 }
 
@@ -119,7 +120,7 @@ void TInnlesing::StartJobben()
         if (const std::size_t n = ++*gjort; etter && n <= antall)
             etter(n);
         QMetaObject::invokeMethod(vekker, [this] { TaImotLest(); }, Qt::QueuedConnection);
-    });
+    }, traader_);
 }
 
 void TInnlesing::FolgMedFremdriftOgEscape()

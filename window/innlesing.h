@@ -54,7 +54,8 @@ public:
     // etterLestFil: called on the reading thread after each file a load has read, with how many
     // it has read (a seam for tests that change the disk between two files); it is taken as each
     // load begins.
-    TInnlesing(TTilstand& tilstand, TLastevindu& vindu, const std::function<void(std::size_t)>& etterLestFil);
+    TInnlesing(TTilstand& tilstand, TLastevindu& vindu, const std::function<void(std::size_t)>& etterLestFil,
+               const unsigned& traader);
     ~TInnlesing();
     TInnlesing(const TInnlesing&) = delete;
     TInnlesing& operator=(const TInnlesing&) = delete;
@@ -95,6 +96,7 @@ private:
     TTilstand& tilstand_;
     TLastevindu& vindu_;
     const std::function<void(std::size_t)>& etterLestFil_;
+    const unsigned& traader_;
     std::unique_ptr<TLast> last_; // the load under way
     bool lukker_ = false;         // the window closes once the load has stopped
 };

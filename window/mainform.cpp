@@ -34,7 +34,8 @@ TMainForm::TMainForm(const std::vector<std::string>& argumenter,
                      std::shared_ptr<TDialoger> dialoger, const QString& innstillingsfil,
                      TLasting lasting)
     : dialoger_(dialoger ? std::move(dialoger) : std::make_shared<TDialoger>()),
-      innlesing_(std::make_unique<TInnlesing>(Tilstand, static_cast<TLastevindu&>(*this), EtterLestFil)),
+      innlesing_(std::make_unique<TInnlesing>(Tilstand, static_cast<TLastevindu&>(*this), EtterLestFil,
+                                               Lesetraader)),
       oppstart_(std::make_unique<TOppstart>(Tilstand, *innlesing_, static_cast<TOppstartsvindu&>(*this), argumenter)),
       innstillingsfil_(innstillingsfil)
 {

@@ -56,6 +56,8 @@ public:
     // Called on the reading thread after each file a load has read, with how many it has read:
     // a seam for tests that change the disk between two files.
     std::function<void(std::size_t)> EtterLestFil;
+    // How many threads a load reads on (0: one per core); tests that walk a load file by file set 1.
+    unsigned Lesetraader = 0;
     // Where the pointer is over the diagram.
     TPeker Peker;
 

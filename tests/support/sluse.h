@@ -11,15 +11,16 @@
 #include <memory>
 #include <thread>
 
-// Holds the reading thread after a load's nth file until the test lets it go, so that the test
-// acts while the load is surely under way. After 30 s it lets go by itself: a test that fails
+// Holds the reading threads from a load's nth file on until the test lets them go, so that the
+// test acts while the load is surely under way: every thread that reads more waits too, so none
+// hands over a file the test expects still unread. After 30 s it lets go by itself: a test that fails
 // before the release, or a load that never gets there, cannot hang.
 class TSluse {
 public:
     std::function<void(std::size_t)> Etter(std::size_t n) const
     {
         return [d = d_, n](std::size_t lest) {
-            if (lest != n)
+            if (lest < n)
                 return;
             d->Holdt = true;
             for (int i = 0; i < 3000 && !d->Slipp; ++i)

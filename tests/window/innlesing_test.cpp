@@ -52,7 +52,8 @@ struct TUtenVindu {
     TTilstand Tilstand;
     TFalskLastevindu Vindu;
     std::function<void(std::size_t)> EtterLestFil;
-    TInnlesing Innlesing{Tilstand, Vindu, EtterLestFil};
+    unsigned Traader = 0;
+    TInnlesing Innlesing{Tilstand, Vindu, EtterLestFil, Traader};
 
     std::string Antenne(const std::string& navn) const
     {

@@ -471,7 +471,9 @@ TEST(Lasting, FremdriftenVisesOgStatuslinjenFaarTilbakeSitt)
         f.EtterLestFil = sluse.Etter(1);
         f.FormDropFiles(filer);
         ASSERT_TRUE(sluse.Holdt());
-        const bool vist = QTest::qWaitFor([&] { return f.Statustekst().startsWith(QStringLiteral("Leser filer: 1 av 3")); }, 20000);
+        // The files are read on several threads, so how many are ready when the gate holds varies.
+        static const QRegularExpression lest(QStringLiteral("^Leser filer: [1-3] av 3"));
+        const bool vist = QTest::qWaitFor([&] { return lest.match(f.Statustekst()).hasMatch(); }, 20000);
         const QString fremdrift = f.Statustekst();
         if (annet)
             f.SettStatustekst("Noe annet");
@@ -561,6 +563,8 @@ TEST(Lasting, EscapeIStartenBeholderDetUlesteOgLeserKommandolinjen)
     TMainForm& f = *t.Form;
     // Held after the folder, before the window can have heard of it; then after a, once the
     // window has taken the folder (its wake-up was posted before a was read).
+    // One file after the other, so that b is surely not read while the load is held after a.
+    f.Lesetraader = 1;
     const TSluse etterMappen, etterA;
     f.EtterLestFil = [m = etterMappen.Etter(1), a = etterA.Etter(2)](std::size_t n) {
         m(n);
