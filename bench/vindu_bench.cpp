@@ -452,12 +452,14 @@ void LengsteStegMedMangeFiler(benchmark::State& state)
 BENCHMARK(LengsteStegMedMangeFiler)->Arg(10000)->Arg(100000)->ArgName("filer")
     ->Unit(benchmark::kSecond)->Iterations(1);
 
-// Dropping n files on an empty window: reading, the duplicate test of each, and one refresh.
+// Dropping n files on an empty window, read on so many threads (0: one per core): reading, the
+// duplicate test of each, and one refresh.
 void LastFiler(benchmark::State& state)
 {
     const auto stier = SmaaFiler(state.range(0));
     for (auto _ : state) {
         TMainForm vindu({}, {}, QStringLiteral("/nonexistent/kurvelo-bench.ini"));
+        vindu.Lesetraader = static_cast<unsigned>(state.range(1));
         vindu.FormDropFiles(stier);
         VentPaaLasting(vindu);
         if (vindu.Tilstand.Filer().size() != stier.size())
@@ -465,8 +467,8 @@ void LastFiler(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(LastFiler)->Arg(1000)->Arg(10000)->ArgName("filer")->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(LastFiler)->ArgsProduct({{1000, 10000, 100000}, {1, 2, 4, 8, 0}})->ArgNames({"filer", "traader"})
+    ->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A start with n files in the settings: the window built and its files read (off the GUI thread),
 // the table filled, and then the first painting of the diagram and a pointer move over it.
