@@ -185,6 +185,10 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
         EXPECT_EQ(k.Status, 2) << feil;
         EXPECT_NE(k.Feil.find("kurvelo-rapport: "), std::string::npos) << feil << ": " << k.Feil;
     }
+    // The views by their words, and a word for none of them says which there are.
+    EXPECT_EQ(Kjor("--diagram polar " + god).Feil,
+              "kurvelo-rapport: --diagram må være swr, impedans, smith eller historikk, ikke «polar»\n"
+              "Se «kurvelo-rapport --help».\n");
     // A band as a shell makes it easy to type.
     for (const char* baand : {"40m", "40", "'40 M'", "'40 meter'"}) {
         const Kjoring k = Kjor(std::string("--klipprad --baand ") + baand + " " + god);

@@ -335,6 +335,34 @@ TEST(Klipprad, SammeBaandIgjenBeholderMaalet)
     EXPECT_EQ(f.Tilstand.Klippmaal(), 14.175);
 }
 
+// Ctrl+M reads the frequency at the pointer in the views over frequency; on the Smith chart a
+// place is no frequency and in the history it is a time: there it says where to point instead.
+TEST(Klipprad, MaaletVedPekerenBareOverFrekvens)
+{
+    TTestvindu t;
+    TMainForm& f = t.Start({Dipol(t, "a.s1p", 7.05)});
+    f.resize(1300, 820);
+    f.VelgBaand(2);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const TDiagramtype type : {TDiagramtype::Smith, TDiagramtype::Historikk, TDiagramtype::Impedans}) {
+        f.VelgDiagramtype(type);
+        Diagram(f)->repaint();
+        f.SettKlippmaal(7.0);
+        const TRekt p = f.Utforming().Plott;
+        const int px = (p.Left + 3 * p.Right) / 4;
+        QTest::mouseMove(Diagram(f), QPoint(px, (p.Top + p.Bottom) / 2));
+        QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier);
+        if (type == TDiagramtype::Impedans) {
+            EXPECT_DOUBLE_EQ(*f.Tilstand.Klippmaal(), XTilFrekvens(Akser(f.Tilstand.Visning(), f.Utforming()), px));
+        } else {
+            EXPECT_EQ(f.Tilstand.Klippmaal(), 7.0) << static_cast<int>(type);
+            EXPECT_EQ(f.Statustekst(), QStringLiteral("Pek på frekvensen i SWR- eller impedansdiagrammet, og trykk Ctrl+M."))
+                << static_cast<int>(type);
+        }
+    }
+}
+
 // A long file name gives way in its middle and leaves the numbers in sight; its tooltip has it.
 TEST(Klipprad, LangtNavnViker)
 {

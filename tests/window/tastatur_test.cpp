@@ -76,6 +76,15 @@ TEST_F(Tastaturtest, Hurtigtaster)
     EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 10.0);
     Tast(f, Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(f->Tilstand.Visning().OhmSteg, 1);
+    // The Smith chart (its SWR circle) and the history (its right axis) take the SWR scale.
+    for (const TDiagramtype type : {TDiagramtype::Smith, TDiagramtype::Historikk}) {
+        f->VelgDiagramtype(type);
+        Tast(f, Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 20.0) << static_cast<int>(type);
+        Tast(f, Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(f->Tilstand.Visning().SkalaTopp, 10.0) << static_cast<int>(type);
+        EXPECT_EQ(f->Tilstand.Visning().OhmSteg, 1) << static_cast<int>(type);
+    }
     f->VelgDiagramtype(TDiagramtype::SWR);
 
     Tast(f, Qt::Key_F1);
@@ -91,6 +100,15 @@ TEST_F(Tastaturtest, Hurtigtaster)
     };
     EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Ctrl+0", "Hele HF")));
     EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Alt+1 … Alt+9", "Båndene 80 m … 10 m")));
+    // What the keys do in each view, and the views Ctrl+D goes through, in the selector's order.
+    EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Ctrl+D", "Neste diagram: SWR, Impedans, Smith, Historikk")));
+    EXPECT_TRUE(t.Dialoger->Info[1].contains(
+        linje("Ctrl+Opp / Ctrl+Ned", "SWR-skalaen høyere / lavere; i impedansdiagrammet ohm-aksen videre / smalere")));
+    EXPECT_TRUE(t.Dialoger->Info[1].contains(
+        linje("Venstre / Høyre",
+              "Flytt pekeren i diagrammet (med Shift: ti piksler; i Smith-diagrammet ett målepunkt, ti med Shift)")));
+    EXPECT_TRUE(t.Dialoger->Info[1].contains(
+        linje("Home / End", "Pekeren til diagrammets kant; i Smith-diagrammet til sporets ende")));
     f->Tilstand.VelgBaandplan(InnebygdPlan("VHF/UHF"));
     Tast(f, Qt::Key_F1);
     ASSERT_EQ(t.Dialoger->Info.size(), 4);

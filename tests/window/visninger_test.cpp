@@ -49,6 +49,9 @@ TEST(Diagramvisninger, VelgerenSitterEtterAvkryssingsboksene)
     EXPECT_EQ(DiagramValg(f)->itemText(1), QStringLiteral("Impedans"));
     EXPECT_EQ(DiagramValg(f)->itemText(2), QStringLiteral("Smith"));
     EXPECT_EQ(DiagramValg(f)->itemText(3), QStringLiteral("Historikk"));
+    EXPECT_EQ(DiagramValg(f)->toolTip(),
+              QStringLiteral("Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, Smith-diagrammet, "
+                             "eller båndets dipp over tid (historikk)"));
     EXPECT_EQ(DiagramValg(f)->currentIndex(), 0);
     EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR);
     // The whole selector lies inside the default window.
@@ -62,7 +65,7 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
     f.VelgBaand(2);
     f.VelgAB(1, 0);
     const TVisning foer = f.Tilstand.Visning();
-    for (const int i : {1, 2, 0}) {
+    for (const int i : {1, 2, 3, 0}) {
         Velg(f, i);
         QTest::qWait(1);
         Diagram(f)->repaint();
@@ -76,7 +79,7 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
         // A screen reader hears of the view with the caption.
         EXPECT_EQ(Diagram(f)->accessibleDescription(),
                   Overskriftstekst(f.Tilstand.Visning()) +
-                      QStringList({"", " – Impedans", " – Smith"})[i]);
+                      QStringList({"", " – Impedans", " – Smith", " – Historikk"})[i]);
     }
     // Zoom in one view is the zoom of the others.
     Velg(f, 1);
