@@ -25,7 +25,8 @@ void TDiagramlag::Forkast()
 {
     bilde_ = QImage();
     // The pointer reads the layout before the next painting makes it anew.
-    utforming_.Historikk.Punkter.clear();
+    if (TFlate* f = utforming_.Egen.Hent())
+        f->GlemFiler();
 }
 
 const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisning& v,

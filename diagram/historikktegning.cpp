@@ -1,15 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The history view: for the selected band, each shown file's dip over its time, joined in time
-// order, with the band's edges shaded; the SWR in the dip on the right axis; a file without a dip
-// marked at the bottom edge. A and B stand out as elsewhere.
+// A file without a dip is marked at the bottom edge; A and B stand out as elsewhere.
+#include "diagram/historikktegning.h"
+
 #include "diagram/maler.h"
+#include "diagram/tegning.h"
+#include "diagram/tidsakse.h"
 #include "tekst/tallformat.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The shown files' points in the selected band, the time span they cover (a little wider, so no
+// point sits on the frame; an hour each side of a single time), and the axes.
+void HistorikkUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
+                        const TTekstmaal& maal)
+{
+    u.Plott = Plott(W, H, maal.Hoyde);
+    u.Plott.Right = W - 12 - maal.Bredde(QStringLiteral("50")) - 8;
+    THistorikkflate& h = u.Egen.Lag<THistorikkflate>();
+    h.SWR = SWRAkse(v.SkalaTopp);
+    h.Baand = v.BaandValgt();
+    if (!h.Baand)
+        return;
+    std::vector<const TS1P*> vist;
+    for (const auto& f : data.Filer)
+        if (f->Valg.Vis)
+            vist.push_back(f.get());
+    h.Punkter = Historikk(vist, *v.Plan, v.ValgtBaand);
+    double fra = 0.0, til = 0.0;
+    bool noen = false;
+    for (const THistoriepunkt& p : h.Punkter) {
+        if (p.Tid.Kilde == TTidskilde::Ingen)
+            continue;
+        const auto t = static_cast<double>(p.Tid.Tid);
+        fra = noen ? std::min(fra, t) : t;
+        til = noen ? std::max(til, t) : t;
+        noen = true;
+    }
+    const double kant = til > fra ? (til - fra) * 0.05 : 3600.0;
+    h.FraTid = fra - kant;
+    h.TilTid = til + kant;
+    h.FraMHz = v.Baand().SokFra();
+    h.TilMHz = v.Baand().SokTil();
+    const int bredde = u.Plott.Right - u.Plott.Left;
+    h.Tidsmerker = Tidsmerker(h.FraTid, h.TilTid, std::max(1, bredde / 120));
+    h.MHzMerker = Rundemerker(h.FraMHz, h.TilMHz, std::max(2, (u.Plott.Bottom - u.Plott.Top) / 40));
+}
+
+int TidTilX(const TUtforming& u, double tid)
+{
+    const THistorikkflate& h = u.Flate<THistorikkflate>();
+    const double t = std::clamp((tid - h.FraTid) / (h.TilTid - h.FraTid), 0.0, 1.0);
+    return u.Plott.Left + static_cast<int>(std::lround(InnenforPiksler(t * (u.Plott.Right - u.Plott.Left))));
+}
+
+int HistorikkMHzTilY(const TUtforming& u, double mhz)
+{
+    const THistorikkflate& h = u.Flate<THistorikkflate>();
+    const double t = std::clamp((mhz - h.FraMHz) / (h.TilMHz - h.FraMHz), 0.0, 1.0);
+    return u.Plott.Bottom - static_cast<int>(std::lround(InnenforPiksler(t * (u.Plott.Bottom - u.Plott.Top))));
+}
+
+int NaermesteHistoriepunkt(const TUtforming& u, int x)
+{
+    const std::vector<THistoriepunkt>& punkter = u.Flate<THistorikkflate>().Punkter;
+    int beste = -1;
+    int avstand = 0;
+    for (std::size_t i = 0; i < punkter.size(); ++i) {
+        const int a = std::abs(TidTilX(u, static_cast<double>(punkter[i].Tid.Tid)) - x);
+        if (beste < 0 || a < avstand) {
+            beste = static_cast<int>(i);
+            avstand = a;
+        }
+    }
+    return beste;
+}
+
 
 namespace maling {
 
 namespace {
 
-const THistorikkflate& H(const Maler& m) { return m.U.Historikk; }
+const THistorikkflate& H(const Maler& m) { return m.U.Flate<THistorikkflate>(); }
 int Tx(const Maler& m, const THistoriepunkt& p) { return TidTilX(m.U, static_cast<double>(p.Tid.Tid)); }
 int Fy(const Maler& m, double mhz) { return HistorikkMHzTilY(m.U, mhz); }
 bool OverSWRAksen(const Maler& m, double swr) { return swr > m.A.SkalaTopp; }
@@ -36,9 +108,9 @@ void Aksene(Maler& m)
         L.Tekst(P.Left - 6 - L.Tekstbredde(merke.Etikett), y - m.TH / 2, merke.Etikett);
     }
     // The SWR axis on the right: its labels only, its lines would cross the frequency's.
-    for (const TMerke& merke : m.U.SWRMerker)
+    for (const TMerke& merke : H(m).SWR.Merker)
         L.Tekst(P.Right + 6, m.Y(merke.Verdi) - m.TH / 2, merke.Etikett);
-    L.Tekst(P.Right + 6, P.Top - m.TH / 2, m.U.SWRTopp);
+    L.Tekst(P.Right + 6, P.Top - m.TH / 2, H(m).SWR.Topp);
     L.SettPensel(Ramme);
     L.Rektangel(P.Left, P.Top, P.Right + 1, P.Bottom + 1);
     const QString akse = QStringLiteral("Tid");

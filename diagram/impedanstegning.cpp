@@ -1,21 +1,99 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The impedance view: R and X of every shown file over the same frequency axis as the SWR view,
-// on a linear ohm axis that fits them.
+#include "diagram/impedanstegning.h"
+
 #include "diagram/impedans.h"
 #include "diagram/maler.h"
 #include "diagram/smith.h"
 
 #include <utility>
 
+namespace {
+
+// A tick's label: a comma for the point and a true minus sign; from 10 000 Ω on in k, M or G, as
+// a ham reads them. Beyond that, and for steps too fine for six decimals (only a broken or
+// hostile file gets to either), with a power of ten, so the label stays short.
+QString Ohmetikett(double ohm, double steg)
+{
+    static constexpr std::pair<double, const char*> Prefikser[] = {{1e9, " G"}, {1e6, " M"}, {1e3, " k"}};
+    const double a = std::abs(ohm);
+    QString tall;
+    if (AntallDesimaler(steg) >= 6 || a >= 1e13)
+        tall = QString::number(ohm, 'g', 4);
+    else if (a >= 1e4) {
+        const auto* p = std::find_if(std::begin(Prefikser), std::end(Prefikser),
+                                     [&](const auto& q) { return a >= q.first; });
+        tall = QString::number(ohm / p->first, 'f', AntallDesimaler(steg / p->first)) +
+               QLatin1String(p->second);
+    } else
+        tall = QString::number(ohm, 'f', AntallDesimaler(steg));
+    return tall.replace('.', ',').replace('-', QChar(0x2212));
+}
+
+// The lines of the axis, bottom to top, each part of a broken one with its own; computed from the
+// index, so a long axis gathers no error.
+void Ohmmerker(double fra, double til, double steg, std::vector<TMerke>& merker)
+{
+    const double n = std::nearbyint((til - fra) / steg);
+    for (int k = 0; k <= n && k <= 1000; ++k) {
+        double ohm = fra + k * steg;
+        if (std::abs(ohm) < steg * 1e-9)
+            ohm = 0.0; // no "−0"
+        merker.push_back({ohm, Ohmetikett(ohm, steg)});
+    }
+}
+
+std::vector<TMerke> Ohmmerker(const TOhmAkse& a)
+{
+    std::vector<TMerke> merker;
+    if (a.AntallDeler == 0)
+        Ohmmerker(a.Fra, a.Til, a.Steg, merker);
+    for (int i = 0; i < a.AntallDeler; ++i) {
+        const TAksedel& d = a.Deler[static_cast<std::size_t>(i)];
+        const double forste = std::ceil(d.Fra / d.Steg) * d.Steg;
+        if (forste <= d.Til)
+            Ohmmerker(forste, std::floor(d.Til / d.Steg) * d.Steg, d.Steg, merker);
+    }
+    return merker;
+}
+
+} // namespace
+
+// The axis for the shown files in view, the plot that leaves room for its widest label, and the
+// frequency axis under it.
+void ImpedansUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
+                       const TTekstmaal& maal, int over)
+{
+    TOhmflate& f = u.Egen.Lag<TOhmflate>();
+    double lo = 0.0;
+    double hi = 0.0;
+    if (!TilpassetRXOmraade(data.Filer, v, lo, hi, data.A, data.B))
+        lo = hi = 0.0;
+    const TRekt plott = Plott(W, H, maal.Hoyde, 56, over);
+    // Broken where the curves lie far apart; straight while the user widens or narrows it.
+    const int hoyde = plott.Bottom - plott.Top;
+    f.Ohm = v.OhmSteg == 0 ? VelgDeltOhmAkse(Ohmstrekk(data.Filer, v, lo, hi, SmithReferanse(data.Filer)), lo, hi,
+                                             hoyde, maal.Hoyde + 4)
+                           : VelgOhmAkse(lo, hi, hoyde);
+    f.Ohmmerker = Ohmmerker(f.Ohm);
+    int bredest = 0;
+    for (const TMerke& m : f.Ohmmerker)
+        bredest = std::max(bredest, maal.Bredde(m.Etikett));
+    u.Plott = Plott(W, H, maal.Hoyde, std::max(56, bredest + 12), over);
+    Frekvensaksen(f, v, data, u.Plott, maal);
+}
+
+
 namespace maling {
 
 namespace {
 
+const TOhmflate& O(const Maler& m) { return m.U.Flate<TOhmflate>(); }
+
 void OhmRutenett(Maler& m)
 {
-    for (const TMerke& merke : m.U.Ohmmerker) {
+    for (const TMerke& merke : O(m).Ohmmerker) {
         const int y = OhmTilY(m.A, merke.Verdi);
-        if (merke.Verdi != m.U.Ohm.Fra)
+        if (merke.Verdi != O(m).Ohm.Fra)
             m.L.Linje(m.P().Left, y, m.P().Right, y);
         m.L.Tekst(m.P().Left - 6 - m.L.Tekstbredde(merke.Etikett), y - m.TH / 2, merke.Etikett);
     }
@@ -25,7 +103,7 @@ void OhmRutenett(Maler& m)
 // slanted strokes at each side, so no one reads the parts as one scale.
 void Brudd(Maler& m)
 {
-    const TOhmAkse& o = m.U.Ohm;
+    const TOhmAkse& o = O(m).Ohm;
     for (int i = 1; i < o.AntallDeler; ++i) {
         const int under = OhmTilY(m.A, o.Deler[static_cast<std::size_t>(i - 1)].Til);
         const int over = OhmTilY(m.A, o.Deler[static_cast<std::size_t>(i)].Fra);
@@ -42,7 +120,7 @@ void Brudd(Maler& m)
 // Zero ohm, where X changes sign, drawn like the frame.
 void Nullinje(Maler& m)
 {
-    if (!PaaOhmAksen(m.U.Ohm, 0.0))
+    if (!PaaOhmAksen(O(m).Ohm, 0.0))
         return;
     const int y = OhmTilY(m.A, 0.0);
     m.L.SettPensel(Ramme);
@@ -53,7 +131,7 @@ void Nullinje(Maler& m)
 void Referanselinje(Maler& m)
 {
     const double z0 = SmithReferanse(m.D.Filer);
-    if (!PaaOhmAksen(m.U.Ohm, z0))
+    if (!PaaOhmAksen(O(m).Ohm, z0))
         return;
     const int y = OhmTilY(m.A, z0);
     m.L.SettPensel(Ramme, 1, TPenselstil::Stiplet);
@@ -80,14 +158,14 @@ void UtenforAksen(Maler& m)
         for (std::size_t k = spenn.Fra; k < spenn.Til && !(over && under); ++k) {
             const TPunkt p = fil.Sveip().Punkt(k);
             for (const double ohm : {p.R, p.X}) {
-                const bool ut = ohm > m.U.Ohm.Til ? !std::exchange(over, true)
-                                : ohm < m.U.Ohm.Fra ? !std::exchange(under, true)
+                const bool ut = ohm > O(m).Ohm.Til ? !std::exchange(over, true)
+                                : ohm < O(m).Ohm.Fra ? !std::exchange(under, true)
                                                     : false;
                 if (!ut)
                     continue;
                 const int x = m.X(p.FrekvMHz);
-                const int y = ohm > m.U.Ohm.Til ? m.P().Top + 1 : m.P().Bottom - 1;
-                const int retning = ohm > m.U.Ohm.Til ? 1 : -1; // the tip towards the edge
+                const int y = ohm > O(m).Ohm.Til ? m.P().Top + 1 : m.P().Bottom - 1;
+                const int retning = ohm > O(m).Ohm.Til ? 1 : -1; // the tip towards the edge
                 m.L.SettPensel(Filfarge(fil.Valg.Fargeindeks));
                 m.L.SettBorste(Filfarge(fil.Valg.Fargeindeks));
                 m.L.Polygon(QPolygon({QPoint(x, y), QPoint(x - 5, y + retning * 8), QPoint(x + 5, y + retning * 8)}));

@@ -29,15 +29,17 @@ bool Maler::PekerIPlottet() const
 
 bool Maler::IEnFrekvensdel(int x1, int x2) const
 {
-    return std::any_of(U.Frekvensdeler.begin(), U.Frekvensdeler.end(),
+    const std::span<const TAksedel> deler = Frekvensdeler();
+    return std::any_of(deler.begin(), deler.end(),
                        [&](const TAksedel& d) { return X(d.Fra) <= x1 && x2 <= X(d.Til); });
 }
 
 QRegion Maler::Plottflate() const
 {
     QRegion flate(P().Left, P().Top, P().Right + 1 - P().Left, P().Bottom + 1 - P().Top);
-    for (std::size_t i = 1; i < U.Frekvensdeler.size(); ++i) {
-        const int venstre = X(U.Frekvensdeler[i - 1].Til), hoyre = X(U.Frekvensdeler[i].Fra);
+    const std::span<const TAksedel> deler = Frekvensdeler();
+    for (std::size_t i = 1; i < deler.size(); ++i) {
+        const int venstre = X(deler[i - 1].Til), hoyre = X(deler[i].Fra);
         // The columns of the parts' ends too, and the next ones, where a pen three pixels wide
         // reaches: a curve's points in the gap, compressed there, round into them.
         flate -= QRegion(venstre - 1, P().Top, hoyre + 3 - venstre, P().Bottom + 1 - P().Top);
@@ -47,8 +49,9 @@ QRegion Maler::Plottflate() const
 
 void Maler::Frekvensbrudd()
 {
-    for (std::size_t i = 1; i < U.Frekvensdeler.size(); ++i) {
-        const int venstre = X(U.Frekvensdeler[i - 1].Til), hoyre = X(U.Frekvensdeler[i].Fra);
+    const std::span<const TAksedel> deler = Frekvensdeler();
+    for (std::size_t i = 1; i < deler.size(); ++i) {
+        const int venstre = X(deler[i - 1].Til), hoyre = X(deler[i].Fra);
         L.SettBorste(Hvit);
         L.FyllRekt(venstre + 1, P().Top - 3, hoyre, P().Bottom + 4);
         L.SettPensel(Ramme);
@@ -86,7 +89,7 @@ void Maler::Baand()
         L.SettFontfarge(Baandnavn);
         const QString navn = QString::fromUtf8(b.Betegnelse.data(), b.Betegnelse.size());
         const int x = (x1 + x2 - L.Tekstbredde(navn)) / 2;
-        if (!U.Frekvensdeler.empty() && (x < forrige + 4 || !IEnFrekvensdel(x, x + L.Tekstbredde(navn))))
+        if (!Frekvensdeler().empty() && (x < forrige + 4 || !IEnFrekvensdel(x, x + L.Tekstbredde(navn))))
             continue;
         L.Tekst(x, P().Top + 3, navn);
         forrige = x + L.Tekstbredde(navn);
@@ -109,7 +112,7 @@ void Maler::Frekvensrutenett()
     // A label that would run into the one before it is left out, its line kept: labels run
     // together read as none (long ones only, at the ends of the doubles).
     int ledigFra = std::numeric_limits<int>::min();
-    for (const TMerke& merke : U.Frekvensmerker) {
+    for (const TMerke& merke : U.Flate<TFrekvensflate>().Frekvensmerker) {
         const int x = X(merke.Verdi);
         L.Linje(x, P().Top, x, P().Bottom);
         const int bredde = L.Tekstbredde(merke.Etikett);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct Maler {
     TDelvis* Delvis = nullptr; // a painting done in slices; none for one in one go
 
     const TRekt& P() const { return U.Plott; }
+    // A broken frequency axis's parts; none for a straight one, or a view not over frequency.
+    std::span<const TAksedel> Frekvensdeler() const
+    {
+        return A.Frekvensdeler ? std::span<const TAksedel>(*A.Frekvensdeler) : std::span<const TAksedel>();
+    }
     int X(double f) const { return FrekvensTilX(A, f); }
     int Y(double s) const { return SWRTilY(A, s); }
 
@@ -115,7 +121,7 @@ struct Maler {
 
     void KlippTilPlottet()
     {
-        if (U.Frekvensdeler.empty())
+        if (Frekvensdeler().empty())
             L.Klipp(P().Left, P().Top, P().Right + 1, P().Bottom + 1);
         else
             L.KlippRegion(Plottflate());

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "diagram/historikktegning.h"
 #include "diagram/smith.h"
 #include "tekst/historikk.h"
 #include "tekst/tallformat.h"
@@ -81,7 +82,7 @@ std::string TPekerstyring::HistorikkInfo() const
     const int i = NaermesteHistoriepunkt(u_, p_.MusX);
     if (i < 0)
         return {};
-    const THistoriepunkt& p = u_.Historikk.Punkter[static_cast<std::size_t>(i)];
+    const THistoriepunkt& p = u_.Flate<THistorikkflate>().Punkter[static_cast<std::size_t>(i)];
     std::string t = p.Fil->Visningsnavn() + ": " + Tidstekst(p.Tid);
     if (!p.Dipp.Funnet)
         return t + ", ingen dipp i båndet";

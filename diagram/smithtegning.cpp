@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Smith chart: the reflection of every shown file over the frequencies in view, on the usual
-// circles of constant resistance and reactance, with the SWR scale's top as a circle.
+#include "diagram/smithtegning.h"
+
 #include "diagram/maler.h"
 #include "diagram/dekning.h"
 #include "diagram/smith.h"
 
 #include <array>
 #include <numbers>
+
+void SmithUtforming(TUtforming& u, int W, int H, const TTekstmaal& maal)
+{
+    // No frequency axis below and no value axis beside it: the chart takes that room too.
+    u.Plott = {8, maal.Hoyde + 14, W - 8, H - 8};
+    u.Egen.Lag<TSmithkart>().Sirkel = SmithFlate(u.Plott);
+}
 
 namespace maling {
 
@@ -446,7 +453,7 @@ TUnderlag TegnSmith(Maler& m)
     TUnderlag u;
     if (!m.U.Tegnbar)
         return u;
-    const TSmithflate& s = m.U.Smith;
+    const TSmithflate& s = m.U.Flate<TSmithkart>().Sirkel;
     bool felles = true;
     const double z0 = SmithReferanse(m.D.Filer, &felles);
     SmithGrunn(m, s);
@@ -487,7 +494,7 @@ void SmithPeker(Maler& m)
     if (!m.PekerIPlottet())
         return;
     const TPeker& p = m.D.Peker;
-    const TSmithflate& s = m.U.Smith;
+    const TSmithflate& s = m.U.Flate<TSmithkart>().Sirkel;
     const double z0 = SmithReferanse(m.D.Filer);
     // A crosshair through the place, whose impedance the read-out gives, across the chart.
     const TRekt o = Smithomraade(s, m.P());

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The SWR view: the curves on the log axis, the dips, the selected band and the bandwidths,
-// and the pointer's rings on the curves.
+// The SWR view's painting, and the pointer's rings on the curves.
+#include "diagram/swrtegning.h"
+
 #include "diagram/maler.h"
 
 #include <span>
 
 #include <algorithm>
+
+void SWRUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
+                  const TTekstmaal& maal, int forklaringsrom)
+{
+    u.Plott = Plott(W, H, maal.Hoyde, 56, forklaringsrom);
+    TSWRflate& f = u.Egen.Lag<TSWRflate>();
+    Frekvensaksen(f, v, data, u.Plott, maal);
+    f.SWR = SWRAkse(v.SkalaTopp);
+}
 
 namespace maling {
 
@@ -31,13 +41,14 @@ TUnderlag TegnSWR(Maler& m)
 
 void Maler::SWRRutenett()
 {
-    for (const TMerke& merke : U.SWRMerker) {
+    const TSWRAkse& swr = U.Flate<TSWRflate>().SWR;
+    for (const TMerke& merke : swr.Merker) {
         const int y = Y(merke.Verdi);
         if (merke.Verdi != SWRLinjer[0])
             L.Linje(P().Left, y, P().Right, y);
         L.Tekst(P().Left - 6 - L.Tekstbredde(merke.Etikett), y - TH / 2, merke.Etikett);
     }
-    L.Tekst(P().Left - 6 - L.Tekstbredde(U.SWRTopp), P().Top - TH / 2, U.SWRTopp);
+    L.Tekst(P().Left - 6 - L.Tekstbredde(swr.Topp), P().Top - TH / 2, swr.Topp);
 }
 
 void Maler::Kurver()

@@ -69,7 +69,7 @@ void TegnPeker(TLerret& lerret, const TUtforming& u, const TVisning& v, const TD
     for (const QRect& boks : underlag.Bokser)
         klipp -= boks;
     Maler m{lerret, v, u, data};
-    if (!u.Frekvensdeler.empty())
+    if (!m.Frekvensdeler().empty())
         klipp &= m.Plottflate(); // nor in a broken frequency axis's gaps
     lerret.KlippRegion(klipp);
     switch (v.Type) {

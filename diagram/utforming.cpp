@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/utforming.h"
 
+#include "diagram/historikktegning.h"
+#include "diagram/impedanstegning.h"
+#include "diagram/smithtegning.h"
+#include "diagram/swrtegning.h"
+
 #include "diagram/impedans.h"
 #include "diagram/smith.h"
 #include "diagram/qtekst.h"
@@ -12,82 +17,12 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// The plot for a canvas of W × H, with room for the axes' labels and titles, and a legend's rows
-// above it.
-TRekt Plott(int W, int H, int teksthoyde, int venstre = 56, int over = 0)
+TRekt Plott(int W, int H, int teksthoyde, int venstre, int over)
 {
     return {venstre, teksthoyde + 14 + over, W - 18, H - 2 * teksthoyde - 14};
 }
 
-// A tick's label: a comma for the point and a true minus sign; from 10 000 Ω on in k, M or G, as
-// a ham reads them. Beyond that, and for steps too fine for six decimals (only a broken or
-// hostile file gets to either), with a power of ten, so the label stays short.
-QString Ohmetikett(double ohm, double steg)
-{
-    static constexpr std::pair<double, const char*> Prefikser[] = {{1e9, " G"}, {1e6, " M"}, {1e3, " k"}};
-    const double a = std::abs(ohm);
-    QString tall;
-    if (AntallDesimaler(steg) >= 6 || a >= 1e13)
-        tall = QString::number(ohm, 'g', 4);
-    else if (a >= 1e4) {
-        const auto* p = std::find_if(std::begin(Prefikser), std::end(Prefikser),
-                                     [&](const auto& q) { return a >= q.first; });
-        tall = QString::number(ohm / p->first, 'f', AntallDesimaler(steg / p->first)) +
-               QLatin1String(p->second);
-    } else
-        tall = QString::number(ohm, 'f', AntallDesimaler(steg));
-    return tall.replace('.', ',').replace('-', QChar(0x2212));
-}
-
-// The lines of the axis, bottom to top, each part of a broken one with its own; computed from the
-// index, so a long axis gathers no error.
-void Ohmmerker(double fra, double til, double steg, std::vector<TMerke>& merker)
-{
-    const double n = std::nearbyint((til - fra) / steg);
-    for (int k = 0; k <= n && k <= 1000; ++k) {
-        double ohm = fra + k * steg;
-        if (std::abs(ohm) < steg * 1e-9)
-            ohm = 0.0; // no "−0"
-        merker.push_back({ohm, Ohmetikett(ohm, steg)});
-    }
-}
-
-std::vector<TMerke> Ohmmerker(const TOhmAkse& a)
-{
-    std::vector<TMerke> merker;
-    if (a.AntallDeler == 0)
-        Ohmmerker(a.Fra, a.Til, a.Steg, merker);
-    for (int i = 0; i < a.AntallDeler; ++i) {
-        const TAksedel& d = a.Deler[static_cast<std::size_t>(i)];
-        const double forste = std::ceil(d.Fra / d.Steg) * d.Steg;
-        if (forste <= d.Til)
-            Ohmmerker(forste, std::floor(d.Til / d.Steg) * d.Steg, d.Steg, merker);
-    }
-    return merker;
-}
-
-// The axis for the shown files in view, and the plot that leaves room for its widest label.
-void OhmAksen(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-              const TTekstmaal& maal, int over)
-{
-    double lo = 0.0;
-    double hi = 0.0;
-    if (!TilpassetRXOmraade(data.Filer, v, lo, hi, data.A, data.B))
-        lo = hi = 0.0;
-    const TRekt plott = Plott(W, H, maal.Hoyde, 56, over);
-    // Broken where the curves lie far apart; straight while the user widens or narrows it.
-    const int hoyde = plott.Bottom - plott.Top;
-    u.Ohm = v.OhmSteg == 0 ? VelgDeltOhmAkse(Ohmstrekk(data.Filer, v, lo, hi, SmithReferanse(data.Filer)), lo, hi,
-                                             hoyde, maal.Hoyde + 4)
-                           : VelgOhmAkse(lo, hi, hoyde);
-    u.Ohmmerker = Ohmmerker(u.Ohm);
-    int bredest = 0;
-    for (const TMerke& m : u.Ohmmerker)
-        bredest = std::max(bredest, maal.Bredde(m.Etikett));
-    u.Plott = Plott(W, H, maal.Hoyde, std::max(56, bredest + 12), over);
-}
+namespace {
 
 // The power of ten of a positive x's first digit; the logarithm alone rounds 9,99…e307 up to
 // 308 and 1e294 down to 293.
@@ -123,6 +58,8 @@ QString Frekvensetikett(double f, double steg, int desimaler)
     return QString::number(f, 'e', std::clamp(siffer, 1, 15) - 1).replace('.', ',');
 }
 
+} // namespace
+
 // The frequency axis's lines: a round step for about one line per 90 pixels. The running sum,
 // not k × step, gives each next line. A step below the resolution of the frequencies in view
 // would leave the sum standing: lines stop where the next one can no longer be told apart, and
@@ -144,6 +81,8 @@ std::vector<TMerke> Rundemerker(double fra, double til, int n)
     }
     return merker;
 }
+
+namespace {
 
 // The whole view of a plan whose bands' windows together take less than half its range: on a
 // straight axis the bands far apart (2 m among VHF and UHF) would have a few pixels each. Each
@@ -209,13 +148,12 @@ std::vector<TMerke> Frekvensmerker(const TVisning& v, const TRekt& plott)
 
 // Each part's own lines; a label that would run into the one before it in the next part is left
 // out, its line kept.
-std::vector<TMerke> Frekvensmerker(const TUtforming& u, const TVisning& v, const TTekstmaal& maal)
+std::vector<TMerke> Frekvensmerker(const TFrekvensflate& f, const TAkser& a, const TTekstmaal& maal)
 {
     std::vector<TMerke> merker;
-    const TAkser a = Akser(v, u);
     int slutt = std::numeric_limits<int>::min();
-    for (const TAksedel& d : u.Frekvensdeler) {
-        const int bredde = static_cast<int>((d.Slutt - d.Start) * (u.Plott.Right - u.Plott.Left));
+    for (const TAksedel& d : f.Frekvensdeler) {
+        const int bredde = static_cast<int>((d.Slutt - d.Start) * (a.PlottRekt.Right - a.PlottRekt.Left));
         for (TMerke& m : Rundemerker(d.Fra, d.Til, std::max(2, bredde / 90))) {
             const int x = FrekvensTilX(a, m.Verdi);
             const int w = maal.Bredde(m.Etikett);
@@ -229,41 +167,18 @@ std::vector<TMerke> Frekvensmerker(const TUtforming& u, const TVisning& v, const
     return merker;
 }
 
-// The shown files' points in the selected band, the time span they cover (a little wider, so no
-// point sits on the frame; an hour each side of a single time), and the axes.
-void Historikkflate(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-                    const TTekstmaal& maal)
+} // namespace
+
+void Frekvensaksen(TFrekvensflate& f, const TVisning& v, const TDiagramData& data, const TRekt& plott,
+                   const TTekstmaal& maal, int brudd)
 {
-    u.Plott = Plott(W, H, maal.Hoyde);
-    u.Plott.Right = W - 12 - maal.Bredde(QStringLiteral("50")) - 8;
-    THistorikkflate& h = u.Historikk;
-    h.Baand = v.BaandValgt();
-    if (!h.Baand)
-        return;
-    std::vector<const TS1P*> vist;
-    for (const auto& f : data.Filer)
-        if (f->Valg.Vis)
-            vist.push_back(f.get());
-    h.Punkter = Historikk(vist, *v.Plan, v.ValgtBaand);
-    double fra = 0.0, til = 0.0;
-    bool noen = false;
-    for (const THistoriepunkt& p : h.Punkter) {
-        if (p.Tid.Kilde == TTidskilde::Ingen)
-            continue;
-        const auto t = static_cast<double>(p.Tid.Tid);
-        fra = noen ? std::min(fra, t) : t;
-        til = noen ? std::max(til, t) : t;
-        noen = true;
-    }
-    const double kant = til > fra ? (til - fra) * 0.05 : 3600.0;
-    h.FraTid = fra - kant;
-    h.TilTid = til + kant;
-    h.FraMHz = v.Baand().SokFra();
-    h.TilMHz = v.Baand().SokTil();
-    const int bredde = u.Plott.Right - u.Plott.Left;
-    h.Tidsmerker = Tidsmerker(h.FraTid, h.TilTid, std::max(1, bredde / 120));
-    h.MHzMerker = Rundemerker(h.FraMHz, h.TilMHz, std::max(2, (u.Plott.Bottom - u.Plott.Top) / 40));
+    f.Frekvensdeler = Frekvensdeler(v, data, plott, brudd);
+    TAkser a{v.FraMHz, v.TilMHz, v.SkalaTopp, plott};
+    f.Akser(a);
+    f.Frekvensmerker = f.Frekvensdeler.empty() ? Frekvensmerker(v, plott) : Frekvensmerker(f, a, maal);
 }
+
+namespace {
 
 // The SWR axis's lines below its top: fewer on a tall scale, where they would crowd.
 bool VisSWRLinje(double v, double topp)
@@ -275,16 +190,17 @@ bool VisSWRLinje(double v, double topp)
     return !(v == 7 && topp > 10);
 }
 
-std::vector<TMerke> SWRMerker(double topp)
+} // namespace
+
+TSWRAkse SWRAkse(double topp)
 {
-    std::vector<TMerke> merker;
+    TSWRAkse akse;
     for (const double v : SWRLinjer)
         if (VisSWRLinje(v, topp))
-            merker.push_back({v, Q(FormaterTall(v, "0.#"))});
-    return merker;
+            akse.Merker.push_back({v, Q(FormaterTall(v, "0.#"))});
+    akse.Topp = Q(FormaterTall(topp, "0"));
+    return akse;
 }
-
-} // namespace
 
 TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
                      const TTekstmaal& maal, int forklaringsrom)
@@ -292,52 +208,13 @@ TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
     TUtforming u;
     u.Teksthoyde = maal.Hoyde;
     if (v.Type == TDiagramtype::Impedans)
-        OhmAksen(u, v, data, W, H, maal, forklaringsrom);
+        ImpedansUtforming(u, v, data, W, H, maal, forklaringsrom);
     else if (v.Type == TDiagramtype::Smith)
-        // No frequency axis below and no value axis beside it: the chart takes that room too.
-        u.Plott = {8, maal.Hoyde + 14, W - 8, H - 8};
+        SmithUtforming(u, W, H, maal);
     else if (v.Type == TDiagramtype::Historikk)
-        Historikkflate(u, v, data, W, H, maal);
+        HistorikkUtforming(u, v, data, W, H, maal);
     else
-        u.Plott = Plott(W, H, maal.Hoyde, 56, forklaringsrom);
+        SWRUtforming(u, v, data, W, H, maal, forklaringsrom);
     u.Tegnbar = u.Plott.Right - u.Plott.Left >= 60 && u.Plott.Bottom - u.Plott.Top >= 60;
-    if (v.Type == TDiagramtype::Smith)
-        u.Smith = SmithFlate(u.Plott);
-    else if (v.Type != TDiagramtype::Historikk) {
-        u.Frekvensdeler = Frekvensdeler(v, data, u.Plott, 12);
-        u.Frekvensmerker = u.Frekvensdeler.empty() ? Frekvensmerker(v, u.Plott) : Frekvensmerker(u, v, maal);
-    }
-    if (v.Type == TDiagramtype::SWR || v.Type == TDiagramtype::Historikk) {
-        u.SWRMerker = SWRMerker(v.SkalaTopp);
-        u.SWRTopp = Q(FormaterTall(v.SkalaTopp, "0"));
-    }
     return u;
-}
-
-int TidTilX(const TUtforming& u, double tid)
-{
-    const THistorikkflate& h = u.Historikk;
-    const double t = std::clamp((tid - h.FraTid) / (h.TilTid - h.FraTid), 0.0, 1.0);
-    return u.Plott.Left + static_cast<int>(std::lround(InnenforPiksler(t * (u.Plott.Right - u.Plott.Left))));
-}
-
-int HistorikkMHzTilY(const TUtforming& u, double mhz)
-{
-    const THistorikkflate& h = u.Historikk;
-    const double t = std::clamp((mhz - h.FraMHz) / (h.TilMHz - h.FraMHz), 0.0, 1.0);
-    return u.Plott.Bottom - static_cast<int>(std::lround(InnenforPiksler(t * (u.Plott.Bottom - u.Plott.Top))));
-}
-
-int NaermesteHistoriepunkt(const TUtforming& u, int x)
-{
-    int beste = -1;
-    int avstand = 0;
-    for (std::size_t i = 0; i < u.Historikk.Punkter.size(); ++i) {
-        const int a = std::abs(TidTilX(u, static_cast<double>(u.Historikk.Punkter[i].Tid.Tid)) - x);
-        if (beste < 0 || a < avstand) {
-            beste = static_cast<int>(i);
-            avstand = a;
-        }
-    }
-    return beste;
 }

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a view lies on a canvas, worked out before anything is painted: the plot's rectangle,
-// the impedance view's ohm axis with its labels, the Smith chart's circle. The painter draws by
-// it and the pointer reads it; the view itself only says what the user chose.
+// Where a view lies on a canvas, worked out before anything is painted: the plot's rectangle and
+// the legend's place, which every view has, and the view's own (the frequency axis, the ohm axis,
+// the Smith chart's circle, the history's points), which its view makes. The painter draws by it
+// and the pointer reads it; the view itself only says what the user chose.
 #pragma once
 
-#include "data/historikk.h"
-#include "diagram/smith.h"
 #include "diagram/visning.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The diagram's text as the target will draw it: a line's height, and a text's width.
@@ -30,16 +30,6 @@ struct TMerke {
     QString Etikett;
 };
 
-// The history view: the shown files' points of the selected band in time order, a time axis
-// across and the band's dip-search window up the left side (SWR on the right, as the SWR view's).
-struct THistorikkflate {
-    bool Baand = false; // a band is selected; without one there is nothing to show
-    double FraTid = 0.0, TilTid = 1.0; // wall time
-    double FraMHz = 0.0, TilMHz = 1.0;
-    std::vector<TMerke> Tidsmerker, MHzMerker;
-    std::vector<THistoriepunkt> Punkter;
-};
-
 // Where the layout put the legend of a view over frequency: in the plot where it covers neither
 // a curve over a band nor a dip, or else in rows above the plot, which gives up their room (in
 // the title's row, when the legend is one row that fits beside the title and the caption).
@@ -53,19 +43,79 @@ struct TForklaringsplass {
     int Kolonnebredde = 0;
 };
 
+// A view's own layout (the impedance view's ohm axis, the Smith chart's circle, the history's
+// points), made by its view and read by it; the layout holds it whatever its kind.
+struct TFlate {
+    virtual ~TFlate() = default;
+    virtual std::unique_ptr<TFlate> Kopi() const = 0;
+    // What the maps between values and pixels read of it (a broken frequency axis, the ohm axis).
+    virtual void Akser(TAkser&) const {}
+    // Lets go of the files it points to: they may be gone before the next layout.
+    virtual void GlemFiler() {}
+};
+
+// The place of a view's own layout: empty, or one of the kind its view made; copied with the
+// layout.
+class TFlateplass {
+public:
+    TFlateplass() = default;
+    TFlateplass(const TFlateplass& a) : f_(a.f_ ? a.f_->Kopi() : nullptr) {}
+    TFlateplass& operator=(const TFlateplass& a)
+    {
+        if (this != &a)
+            f_ = a.f_ ? a.f_->Kopi() : nullptr;
+        return *this;
+    }
+    TFlateplass(TFlateplass&&) noexcept = default;
+    TFlateplass& operator=(TFlateplass&&) noexcept = default;
+
+    // A new one of kind T in place of what was there.
+    template <class T>
+    T& Lag()
+    {
+        auto ny = std::make_unique<T>();
+        T& f = *ny;
+        f_ = std::move(ny);
+        return f;
+    }
+    const TFlate* Hent() const { return f_.get(); }
+    TFlate* Hent() { return f_.get(); }
+
+private:
+    std::unique_ptr<TFlate> f_;
+};
+
+// The frequency axis of the views over frequency: its lines, and a broken axis's parts.
+struct TFrekvensflate : TFlate {
+    std::vector<TMerke> Frekvensmerker;  // the lines of the frequency axis
+    std::vector<TAksedel> Frekvensdeler; // a broken frequency axis's parts; none for a straight one
+    std::unique_ptr<TFlate> Kopi() const override { return std::make_unique<TFrekvensflate>(*this); }
+    void Akser(TAkser& a) const override { a.Frekvensdeler = Frekvensdeler.empty() ? nullptr : &Frekvensdeler; }
+};
+
+// The SWR axis's lines below its top, the first (SWR 1) the plot's bottom, and its top's label.
+struct TSWRAkse {
+    std::vector<TMerke> Merker;
+    QString Topp;
+};
+TSWRAkse SWRAkse(double topp);
+
 struct TUtforming {
     TRekt Plott;
     bool Tegnbar = false;  // the plot is large enough to paint in
     int Teksthoyde = 0;
-    TOhmAkse Ohm;          // the impedance view's axis, bottom to top
-    std::vector<TMerke> Ohmmerker; // its lines, bottom to top, with their labels
-    TSmithflate Smith;     // the Smith chart's circle
-    std::vector<TMerke> Frekvensmerker; // the views over frequency: the lines of the frequency axis
-    std::vector<TAksedel> Frekvensdeler; // a broken frequency axis's parts; none for a straight one
-    std::vector<TMerke> SWRMerker;      // the SWR view's lines, the first (SWR 1) the plot's bottom
-    QString SWRTopp;                    // the label of the SWR axis's top
-    THistorikkflate Historikk;
     TForklaringsplass Forklaring;
+    TFlateplass Egen; // the view's own
+
+    // The view's own layout as kind T; one empty of that kind where the view made another (a
+    // pointer that reads the last painting's layout after the view changed).
+    template <class T>
+    const T& Flate() const
+    {
+        static const T Tom{};
+        const T* f = dynamic_cast<const T*>(Egen.Hent());
+        return f ? *f : Tom;
+    }
 };
 
 // The layout of a canvas of W × H; forklaringsrom pixels above the plot are left to the legend.
@@ -75,11 +125,21 @@ TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
 // The view's axes on the canvas the layout found for it.
 inline TAkser Akser(const TVisning& v, const TUtforming& u)
 {
-    return {v.FraMHz, v.TilMHz, v.SkalaTopp, u.Plott, u.Ohm, u.Frekvensdeler.empty() ? nullptr : &u.Frekvensdeler};
+    TAkser a{v.FraMHz, v.TilMHz, v.SkalaTopp, u.Plott};
+    if (const TFlate* f = u.Egen.Hent())
+        f->Akser(a);
+    return a;
 }
 
-// The history view's maps: a time to a column, a frequency to a row.
-int TidTilX(const TUtforming& u, double tid);
-int HistorikkMHzTilY(const TUtforming& u, double mhz);
-// The point of the history nearest column x; −1 with none.
-int NaermesteHistoriepunkt(const TUtforming& u, int x);
+// The frequency axis of a view over frequency on the plot its layout found: lines about every 90
+// pixels, and for the whole view of a plan whose bands lie far apart a part of its own for each
+// band's window, brudd pixels apart.
+void Frekvensaksen(TFrekvensflate& f, const TVisning& v, const TDiagramData& data, const TRekt& plott,
+                   const TTekstmaal& maal, int brudd = 12);
+
+// Round lines for the values fra to til, about n of them, labelled with the step's decimals.
+std::vector<TMerke> Rundemerker(double fra, double til, int n);
+
+// The plot for a canvas of W × H, with room for the axes' labels and titles left of it and a
+// legend's rows above it.
+TRekt Plott(int W, int H, int teksthoyde, int venstre = 56, int over = 0);

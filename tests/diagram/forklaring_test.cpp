@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the legend goes: never over a curve where it runs over a band, never over the title or
 // the caption, and out of the plot when the plot has no room for it.
+#include "diagram/impedanstegning.h"
 #include "data/baandplan.h"
 #include "diagram/impedans.h"
 #include "diagram/lerret.h"
@@ -228,7 +229,7 @@ TEST(Forklaring, DekkerIngenKurveOverEtBaandOgIkkeTittelen)
                              true, {}, t.Bredde};
         const TMaling m = Mal(v, d, t.W, t.H);
         ASSERT_TRUE(m.U.Tegnbar);
-        ASSERT_TRUE(t.Filer != LangtUnna || m.U.Ohm.AntallDeler >= 2) << "the axis is broken";
+        ASSERT_TRUE(t.Filer != LangtUnna || m.U.Flate<TOhmflate>().Ohm.AntallDeler >= 2) << "the axis is broken";
         ASSERT_FALSE(m.Underlag.Bokser.empty());
         const std::vector<QRect> flater = Kurveflater(v, d, m.U);
         ASSERT_FALSE(flater.empty());
@@ -271,7 +272,7 @@ TEST(Forklaring, DekkerIngenKurvePaaEnDeltFrekvensakse)
                 VisBaand(v, filer, HelePlanen);
                 const TDiagramData d{filer, filer[0].get(), filer[6].get(), true, {}};
                 const TMaling m = Mal(v, d, W, H);
-                ASSERT_FALSE(m.U.Frekvensdeler.empty());
+                ASSERT_FALSE(m.U.Flate<TFrekvensflate>().Frekvensdeler.empty());
                 const std::vector<QRect> flater = Kurveflater(v, d, m.U);
                 ASSERT_FALSE(flater.empty());
                 for (const QRect& b : m.Underlag.Bokser)

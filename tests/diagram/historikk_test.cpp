@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history view: the time axis's steps, and each file's point where its time and dip are.
+#include "diagram/historikktegning.h"
 #include "diagram/peker.h"
 #include "diagram/tegning.h"
 #include "diagram/tidsakse.h"
@@ -111,10 +112,10 @@ TEST(Historikkvisning, PunkteneStaarVedTidOgDipp)
     TUtforming u;
     const QImage bilde = TegnDiagramBilde(700, 400, v, data, &u);
     ASSERT_TRUE(u.Tegnbar);
-    ASSERT_EQ(u.Historikk.Punkter.size(), 4u);
+    ASSERT_EQ(u.Flate<THistorikkflate>().Punkter.size(), 4u);
     // In time order: the 1st, 2nd, 3rd of May, and the 20 m file (no dip in 40 m) last.
-    EXPECT_EQ(u.Historikk.Punkter[0].Fil, filer[1].get());
-    EXPECT_EQ(u.Historikk.Punkter[3].Fil, filer[3].get());
+    EXPECT_EQ(u.Flate<THistorikkflate>().Punkter[0].Fil, filer[1].get());
+    EXPECT_EQ(u.Flate<THistorikkflate>().Punkter[3].Fil, filer[3].get());
     // Where each file's mark is, found by its colour in the picture, not by the painter's own
     // mapping: above the SWR squares at the bottom, the dips' circles; at the bottom edge, the
     // 20 m file's triangle.
@@ -147,8 +148,8 @@ TEST(Historikkvisning, PunkteneStaarVedTidOgDipp)
     // Without a band, the view asks for one.
     v.ValgtBaand = HelePlanen;
     const QImage uten = TegnDiagramBilde(700, 400, v, data, &u);
-    EXPECT_FALSE(u.Historikk.Baand);
-    EXPECT_TRUE(u.Historikk.Punkter.empty());
+    EXPECT_FALSE(u.Flate<THistorikkflate>().Baand);
+    EXPECT_TRUE(u.Flate<THistorikkflate>().Punkter.empty());
 }
 
 // One time only (every file of one moment, or a single file): the axis still spans some time,
@@ -164,7 +165,7 @@ TEST(Historikkvisning, EnTidHarSpennOgEtiketter)
     TUtforming u;
     const QImage bilde = TegnDiagramBilde(700, 400, v, {filer}, &u);
     ASSERT_TRUE(u.Tegnbar);
-    EXPECT_GE(u.Historikk.Tidsmerker.size(), 2u);
+    EXPECT_GE(u.Flate<THistorikkflate>().Tidsmerker.size(), 2u);
     int venstre = u.Plott.Right, hoyre = u.Plott.Left;
     for (int y = u.Plott.Top; y < u.Plott.Bottom - 12; ++y)
         for (int x = u.Plott.Left; x <= u.Plott.Right; ++x)
@@ -207,12 +208,12 @@ TEST(Historikkvisning, SWROverAksenErEnPilIKanten)
     const TVisning v = Historikk40m();
     TUtforming u;
     const QImage bilde = TegnDiagramBilde(700, 400, v, {filer}, &u);
-    ASSERT_EQ(u.Historikk.Punkter.size(), 2u);
-    EXPECT_NEAR(u.Historikk.Punkter[1].Dipp.SWR, 20.0, 0.01);
-    const int x = TidTilX(u, static_cast<double>(u.Historikk.Punkter[1].Tid.Tid));
+    ASSERT_EQ(u.Flate<THistorikkflate>().Punkter.size(), 2u);
+    EXPECT_NEAR(u.Flate<THistorikkflate>().Punkter[1].Dipp.SWR, 20.0, 0.01);
+    const int x = TidTilX(u, static_cast<double>(u.Flate<THistorikkflate>().Punkter[1].Tid.Tid));
     EXPECT_EQ(bilde.pixelColor(x, u.Plott.Top + 6), Filfarge(1));
     // The one within the axis keeps its square where its SWR is.
-    const int x0 = TidTilX(u, static_cast<double>(u.Historikk.Punkter[0].Tid.Tid));
+    const int x0 = TidTilX(u, static_cast<double>(u.Flate<THistorikkflate>().Punkter[0].Tid.Tid));
     EXPECT_EQ(bilde.pixelColor(x0, SWRTilY(Akser(v, u), 1.0) - 1), Filfarge(0));
 }
 
@@ -240,7 +241,7 @@ TEST(Historikkvisning, PekerenLeserNaermesteFil)
         bool Sluppet = false;
     } eier;
     TPekerstyring styring(eier, v, u, peker, filer);
-    styring.MusFlytt(TidTilX(u, static_cast<double>(u.Historikk.Punkter[1].Tid.Tid)) - 3);
+    styring.MusFlytt(TidTilX(u, static_cast<double>(u.Flate<THistorikkflate>().Punkter[1].Tid.Tid)) - 3);
     EXPECT_EQ(eier.Tekst.rfind("VNA_240502_120000: 02.05.2024 12:00:00 (navn), dipp 7,1000 MHz, SWR 1,00, "
                                "bredde (SWR 2) ", 0), 0u) << eier.Tekst;
     // A time is no frequency: no drag, wheel or page turns the view away from the band.

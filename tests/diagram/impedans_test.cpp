@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The impedance view and the Smith chart: the ohm axis, the pixels of R, X and the chart, and
 // what the pointer reads out, on circuits whose impedance is known exactly.
+#include "diagram/impedanstegning.h"
+#include "diagram/smithtegning.h"
 #include "diagram/diagramlag.h"
 #include "diagram/impedans.h"
 #include "tekst/tallformat.h"
@@ -216,7 +218,7 @@ TEST(Ohmakse, TilpassetDetSomBetyrOgUtvidetMedStegene)
 
     const QImage b = Tegn(v, TDiagramData{filer});
     const TAkser a = Akser(v, Sist);
-    EXPECT_GT(Sist.Ohm.Fra, -1000);
+    EXPECT_GT(Sist.Flate<TOhmflate>().Ohm.Fra, -1000);
     // The dashed grey line at 50 Ω, and the arrow of the fourth file's colour at the bottom.
     const int y50 = OhmTilY(a, 50.0);
     int graa = 0;
@@ -257,7 +259,7 @@ TEST(Ohmakse, EnKurveLangtUnnaTrykkerIkkeDeAndre)
         const QImage b = Tegn(v, TDiagramData{filer, filer[0].get(), filer[1].get()}, W, H);
         const TAkser a = A(v);
         const int hoyde = Sist.Plott.Bottom - Sist.Plott.Top;
-        ASSERT_GE(Sist.Ohm.AntallDeler, 2);
+        ASSERT_GE(Sist.Flate<TOhmflate>().Ohm.AntallDeler, 2);
         // Each curve's rows from its lowest to its highest value in view, and none in a gap.
         for (const auto& fil : filer)
             for (const bool reaktans : {false, true}) {
@@ -269,8 +271,8 @@ TEST(Ohmakse, EnKurveLangtUnnaTrykkerIkkeDeAndre)
                         hoy = std::max(hoy, ohm);
                         const int y = OhmTilY(a, ohm);
                         bool iEnDel = false;
-                        for (int i = 0; i < Sist.Ohm.AntallDeler; ++i)
-                            iEnDel = iEnDel || (y <= OhmTilY(a, Sist.Ohm.Deler[i].Fra) && y >= OhmTilY(a, Sist.Ohm.Deler[i].Til));
+                        for (int i = 0; i < Sist.Flate<TOhmflate>().Ohm.AntallDeler; ++i)
+                            iEnDel = iEnDel || (y <= OhmTilY(a, Sist.Flate<TOhmflate>().Ohm.Deler[i].Fra) && y >= OhmTilY(a, Sist.Flate<TOhmflate>().Ohm.Deler[i].Til));
                         ASSERT_TRUE(iEnDel) << fil->Filnavn << (reaktans ? " X " : " R ") << ohm;
                     }
                 const int piksler = OhmTilY(a, lav) - OhmTilY(a, hoy);
@@ -282,12 +284,12 @@ TEST(Ohmakse, EnKurveLangtUnnaTrykkerIkkeDeAndre)
             }
         // The values come back from the rows, and each part is labelled by its own lines.
         for (const double ohm : {-1000.0, -50.0, 0.0, 40.0, 260.0})
-            EXPECT_NEAR(YTilOhm(a, OhmTilY(a, ohm)), ohm, 3 * (Sist.Ohm.Til - Sist.Ohm.Fra) / hoyde) << ohm;
+            EXPECT_NEAR(YTilOhm(a, OhmTilY(a, ohm)), ohm, 3 * (Sist.Flate<TOhmflate>().Ohm.Til - Sist.Flate<TOhmflate>().Ohm.Fra) / hoyde) << ohm;
         const QStringList t = TeksterI(v, TDiagramData{filer, filer[0].get(), filer[1].get()}, W, H);
         for (const char* s : {"−1000", "0"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
         // The gap is white across the plot, the curves' colours nowhere in it.
-        const int gapp = (OhmTilY(a, Sist.Ohm.Deler[0].Til) + OhmTilY(a, Sist.Ohm.Deler[1].Fra)) / 2;
+        const int gapp = (OhmTilY(a, Sist.Flate<TOhmflate>().Ohm.Deler[0].Til) + OhmTilY(a, Sist.Flate<TOhmflate>().Ohm.Deler[1].Fra)) / 2;
         int hvite = 0;
         for (int x = Sist.Plott.Left; x <= Sist.Plott.Right; ++x)
             hvite += b.pixelColor(x, gapp) == Qt::white;
@@ -297,7 +299,7 @@ TEST(Ohmakse, EnKurveLangtUnnaTrykkerIkkeDeAndre)
     // Widened or narrowed by the user, the axis is one straight axis again.
     v.OhmSteg = 1;
     Tegn(v, TDiagramData{filer, filer[0].get(), filer[1].get()});
-    EXPECT_EQ(Sist.Ohm.AntallDeler, 0);
+    EXPECT_EQ(Sist.Flate<TOhmflate>().Ohm.AntallDeler, 0);
 }
 
 TEST(Ohmakse, DeltAkseErAlltidIOrden)
@@ -347,8 +349,8 @@ TEST(Impedansvisning, RHeltrukketXStipletIFilfargen)
     const TDiagramData data{filer};
     const QImage b = Tegn(v, data);
     const QColor farge = Filfarge(0);
-    EXPECT_DOUBLE_EQ(Sist.Ohm.Fra, -20);
-    EXPECT_DOUBLE_EQ(Sist.Ohm.Til, 25);
+    EXPECT_DOUBLE_EQ(Sist.Flate<TOhmflate>().Ohm.Fra, -20);
+    EXPECT_DOUBLE_EQ(Sist.Flate<TOhmflate>().Ohm.Til, 25);
 
     for (const double f : {6.6, 6.9, 7.1, 7.3, 7.6}) {
         const int x = FrekvensTilX(A(v), f);
@@ -1036,7 +1038,7 @@ TEST(Ytterpunkter, SmithOgOhmaksenVedDeStorsteTallene)
     QPainter maler(&bilde);
     TStrekopptaker opptak(maler);
     const TSmithflate s =
-        TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, false, {}}).Smith;
+        TegnDiagram(opptak, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, false, {}}).Flate<TSmithkart>().Sirkel;
     std::size_t hjorner = 0;
     const std::vector<TPunkt> punkter = Punktene(*filer[0]);
     for (const auto& [farge, kurve] : opptak.Kurver) {

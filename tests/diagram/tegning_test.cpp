@@ -499,9 +499,9 @@ TEST(Tegning, FrekvensaksensEtiketterLesesVedDoublesGrenser)
         TFilListe filer;
         TUtforming u;
         const QImage b = TegnDiagramBilde(1300, 560, v, TDiagramData{filer}, &u);
-        ASSERT_GE(u.Frekvensmerker.size(), 2u);
+        ASSERT_GE(u.Flate<TFrekvensflate>().Frekvensmerker.size(), 2u);
         std::vector<QString> etiketter;
-        for (const TMerke& m : u.Frekvensmerker) {
+        for (const TMerke& m : u.Flate<TFrekvensflate>().Frekvensmerker) {
             EXPECT_LE(m.Etikett.size(), 22) << m.Etikett.toStdString(); // at most the 15 digits a double holds
             etiketter.push_back(m.Etikett);
         }
@@ -843,7 +843,7 @@ TEST(Frekvensakse, HvertBaandFaarSinDelIHeleVHFOgAlle)
             const std::vector<QRect> bokser = TegnUnderlag(l, 1300, 560, u, v, d).Bokser;
             maler.end();
             const TAkser a = Akser(v, u);
-            ASSERT_GE(u.Frekvensdeler.size(), 4u);
+            ASSERT_GE(u.Flate<TFrekvensflate>().Frekvensdeler.size(), 4u);
             for (const auto& fil : filer) {
                 const int fra = FrekvensTilX(a, fil->Sveip().ForsteMHz());
                 const int til = FrekvensTilX(a, fil->Sveip().SisteMHz());
@@ -856,8 +856,8 @@ TEST(Frekvensakse, HvertBaandFaarSinDelIHeleVHFOgAlle)
                 graa += b.pixelColor(x, u.Plott.Top + 30) == QColor(232, 232, 232) &&
                         XTilFrekvens(a, x) > 143.0 && XTilFrekvens(a, x) < 147.0;
             EXPECT_GT(graa, t.Bredde / 10);
-            for (std::size_t i = 1; i < u.Frekvensdeler.size(); ++i) {
-                const int midt = (FrekvensTilX(a, u.Frekvensdeler[i - 1].Til) + FrekvensTilX(a, u.Frekvensdeler[i].Fra)) / 2;
+            for (std::size_t i = 1; i < u.Flate<TFrekvensflate>().Frekvensdeler.size(); ++i) {
+                const int midt = (FrekvensTilX(a, u.Flate<TFrekvensflate>().Frekvensdeler[i - 1].Til) + FrekvensTilX(a, u.Flate<TFrekvensflate>().Frekvensdeler[i].Fra)) / 2;
                 for (int y = u.Plott.Top; y <= u.Plott.Bottom; ++y) {
                     const bool iBoks = std::any_of(bokser.begin(), bokser.end(),
                                                    [&](const QRect& r) { return r.contains(midt, y); });
@@ -865,7 +865,7 @@ TEST(Frekvensakse, HvertBaandFaarSinDelIHeleVHFOgAlle)
                 }
             }
             // Each part reads back its own frequencies.
-            for (const TAksedel& d : u.Frekvensdeler) {
+            for (const TAksedel& d : u.Flate<TFrekvensflate>().Frekvensdeler) {
                 const double f = (d.Fra + d.Til) / 2;
                 EXPECT_NEAR(XTilFrekvens(a, FrekvensTilX(a, f)), f, (d.Til - d.Fra) / 50) << f;
             }
@@ -879,7 +879,7 @@ TEST(Frekvensakse, HvertBaandFaarSinDelIHeleVHFOgAlle)
         VisBaand(v, filer, HelePlanen);
         TUtforming u;
         TegnDiagramBilde(1300, 560, v, {filer}, &u);
-        EXPECT_TRUE(u.Frekvensdeler.empty()) << plan;
+        EXPECT_TRUE(u.Flate<TFrekvensflate>().Frekvensdeler.empty()) << plan;
         EXPECT_EQ(FrekvensTilX(Akser(v, u), (v.FraMHz + v.TilMHz) / 2), (u.Plott.Left + u.Plott.Right) / 2) << plan;
     }
     // A band of the plan, or a zoom, is one straight axis again.
@@ -888,7 +888,7 @@ TEST(Frekvensakse, HvertBaandFaarSinDelIHeleVHFOgAlle)
     VisBaand(v, filer, 2);
     TUtforming u;
     TegnDiagramBilde(1300, 560, v, {filer}, &u);
-    EXPECT_TRUE(u.Frekvensdeler.empty());
+    EXPECT_TRUE(u.Flate<TFrekvensflate>().Frekvensdeler.empty());
 }
 
 } // namespace

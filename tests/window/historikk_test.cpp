@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measurements over time in the window: a folder opened whole in time order, and the history view.
+#include "diagram/historikktegning.h"
 #include "support/vindu.h"
 #include "window/diagramflate.h"
 
@@ -48,8 +49,8 @@ TEST(Historikk, MappeIHistorikkvisningen)
     f.VelgBaand(2);
     Diagram(f)->repaint();
     const TUtforming& u = f.Utforming();
-    ASSERT_EQ(u.Historikk.Punkter.size(), 3u);
-    const int x = TidTilX(u, static_cast<double>(u.Historikk.Punkter[2].Tid.Tid));
+    ASSERT_EQ(u.Flate<THistorikkflate>().Punkter.size(), 3u);
+    const int x = TidTilX(u, static_cast<double>(u.Flate<THistorikkflate>().Punkter[2].Tid.Tid));
     QTest::mouseMove(Diagram(f), QPoint(x - 2, (u.Plott.Top + u.Plott.Bottom) / 2));
     EXPECT_TRUE(f.Statustekst().startsWith(
         QStringLiteral("b_VNA_240503_080000: 03.05.2024 08:00:00 (navn), dipp 7,0500 MHz, SWR 1,00")))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Trim advice in the window: Ctrl+K for the band chosen last, the target from the band, typed or
 // taken at the pointer, lengths edited per file and kept in the settings, and the target's line.
+#include "diagram/historikktegning.h"
 #include "diagram/tegning.h"
 #include "support/vindu.h"
 #include "window/diagramflate.h"
@@ -307,7 +308,7 @@ TEST(Klipprad, SkjultFilHarIngenRadOgIngenHistorie)
     EXPECT_TRUE(Celle(*k, 1, 0).startsWith(QStringLiteral("c 2024-05-03")));
     f.VelgDiagramtype(TDiagramtype::Historikk);
     Diagram(f)->repaint();
-    const auto& punkter = f.Utforming().Historikk.Punkter;
+    const auto& punkter = f.Utforming().Flate<THistorikkflate>().Punkter;
     ASSERT_EQ(punkter.size(), 2u);
     EXPECT_EQ(punkter[0].Fil, f.Tilstand.Filer()[0].get());
     EXPECT_EQ(punkter[1].Fil, f.Tilstand.Filer()[2].get());
@@ -315,7 +316,7 @@ TEST(Klipprad, SkjultFilHarIngenRadOgIngenHistorie)
     SettKryss(f, 1, true);
     EXPECT_EQ(k->Tabell->rowCount(), 3);
     Diagram(f)->repaint();
-    EXPECT_EQ(f.Utforming().Historikk.Punkter.size(), 3u);
+    EXPECT_EQ(f.Utforming().Flate<THistorikkflate>().Punkter.size(), 3u);
 }
 
 // Clicking the band that is chosen already keeps the target the user typed; another band takes

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "diagram/smithtegning.h"
 #include "window/deling.h"
 #include "window/diagramflate.h"
 #include "tekst/tallformat.h"
@@ -906,7 +907,7 @@ TEST(Hovedvindu, LavtVinduGirDiagrammetPlassOgHuskerTabellensHoyde)
     f.resize(900, 560);
     QApplication::processEvents();
     Diagram(f)->repaint();
-    EXPECT_GE(2 * f.Utforming().Smith.Radius, 250.0);
+    EXPECT_GE(2 * f.Utforming().Flate<TSmithkart>().Sirkel.Radius, 250.0);
     EXPECT_GE(bunn->height(), bunn->minimumSizeHint().height());
     EXPECT_EQ(f.BunnHoyde(), 220) << "the chosen height, which the settings keep";
     f.VelgDiagramtype(TDiagramtype::SWR);

@@ -2,6 +2,7 @@
 // The diagram's kept picture in the window: every change the document announces that the diagram
 // shows paints it anew, and what the diagram does not show (a load's progress, the row selected
 // in the list, the pointer) keeps it.
+#include "diagram/historikktegning.h"
 #include "data/baandplan.h"
 #include "diagram/diagramlag.h"
 #include "diagram/tegning.h"
@@ -178,8 +179,8 @@ TEST(Omtegning, PekerenLeserIkkeEnFjernetFilForDiagrammetErTegnetPaaNytt)
     o.f->VelgDiagramtype(TDiagramtype::Historikk);
     (void)o.Bilde();
     const TUtforming& u = o.f->Utforming();
-    ASSERT_FALSE(u.Historikk.Punkter.empty());
-    const THistoriepunkt punkt = u.Historikk.Punkter.front();
+    ASSERT_FALSE(u.Flate<THistorikkflate>().Punkter.empty());
+    const THistoriepunkt punkt = u.Flate<THistorikkflate>().Punkter.front();
     const std::string navn = punkt.Fil->Visningsnavn();
     const int x = TidTilX(u, static_cast<double>(punkt.Tid.Tid));
     o.f->Tilstand.Fjern(o.f->Tilstand.Plass(punkt.Fil));
