@@ -102,7 +102,8 @@ class TKurvekart {
 public:
     // What the legend must not cover, to two pixels; the curves to four, as they would be drawn on
     // a plot of that many columns: a curve costs a quarter of its drawing.
-    TKurvekart(const Maler& m, const std::vector<QRect>& hindringer) : kurver_(m.P(), 4), hindringer_(m.P(), 2)
+    TKurvekart(const Maler& m, const TFrekvensvisning& art, const std::vector<QRect>& hindringer)
+        : kurver_(m.P(), 4), hindringer_(m.P(), 2)
     {
         TAkser a = m.A;
         a.PlottRekt = {0, 0, kurver_.Celler(true) - 1, kurver_.Celler(false) - 1};
@@ -115,12 +116,8 @@ public:
         for (const auto& fil : m.D.Filer) {
             if (!m.Tegnes(*fil) || ++filer > MestFilerForFlater)
                 continue;
-            if (m.V.Type == TDiagramtype::Impedans) {
-                strek(ByggKurve(*fil, a, TOhmverdi::R));
-                strek(ByggKurve(*fil, a, TOhmverdi::X));
-            } else {
-                strek(ByggKurve(*fil, a));
-            }
+            for (const QPolygon& kurve : art.Kurvene(*fil, a))
+                strek(kurve);
         }
         dekning.Strekninger([&](int x1, int y, int x2) {
             for (int x = x1; x < x2; ++x)
@@ -197,7 +194,7 @@ std::vector<QRect> Maler::Forklaringsblokk(const TForklaringsplass& p, const TFo
         return bokser;
     }
     ForskjellLinje(p.X0, Forklaringer(p.X0, p.Y0, valg, bokser, p.Bredde, tegn), bokser, p.Bredde, tegn);
-    if (V.Type == TDiagramtype::Impedans) {
+    if (Art.Linjenokkel()) {
         int y = p.Y0;
         for (const QRect& b : bokser)
             y = std::max(y, b.bottom() + 3);
@@ -206,14 +203,14 @@ std::vector<QRect> Maler::Forklaringsblokk(const TForklaringsplass& p, const TFo
     return bokser;
 }
 
-std::vector<QRect> Maler::Baandflater() const
+std::vector<QRect> Maler::Baandflater(const TFrekvensvisning& art) const
 {
     std::vector<QRect> flater;
     std::vector<const TS1P*> vist;
     for (const auto& f : D.Filer)
         if (Tegnes(*f))
             vist.push_back(f.get());
-    std::vector<std::pair<int, int>> rader;
+    std::vector<std::pair<int, int>> rader, spenn;
     for (const TBaand& b : V.Plan->Baand) {
         if (!(V.FraMHz < b.HoyMHz && V.TilMHz > b.LavMHz))
             continue;
@@ -230,83 +227,27 @@ std::vector<QRect> Maler::Baandflater() const
             flater.push_back(QRect(QPoint(x1, P().Top), QPoint(x2, P().Bottom)));
             continue;
         }
-        const double fra = std::max(V.FraMHz, b.LavMHz), til = std::min(V.TilMHz, b.HoyMHz);
         // A curve's extremes over the band lie at its points there or where it crosses the
         // band's edges.
-        const auto ta = [&](double lav, double hoy, bool funnet, const auto& tilY) {
-            if (!funnet)
-                return;
-            const int ya = tilY(hoy), yb = tilY(lav);
-            const int topp = std::max(std::min(ya, yb), P().Top), bunn = std::min(std::max(ya, yb), P().Bottom);
-            if (topp <= bunn)
-                rader.push_back({topp - 2, bunn + 2});
-        };
+        const double fra = std::max(V.FraMHz, b.LavMHz), til = std::min(V.TilMHz, b.HoyMHz);
         for (const TS1P* fil : vist) {
-            const TPunktspenn s = PunkterInnenfor(*fil, fra, til);
-            if (V.Type == TDiagramtype::Impedans) {
-                for (const bool reaktans : {false, true}) {
-                    double lav = std::numeric_limits<double>::infinity(), hoy = -lav;
-                    bool funnet = false;
-                    if (s.Fra < s.Til) {
-                        std::size_t l = 0, h = 0;
-                        LavesteOgHoyesteOhm(*fil, reaktans, s.Fra, s.Til, l, h);
-                        const auto verdi = [&](std::size_t k) { return reaktans ? fil->Sveip().X(k) : fil->Sveip().R(k); };
-                        lav = verdi(l);
-                        hoy = verdi(h);
-                        funnet = true;
-                    }
-                    for (const double kant : {fra, til}) {
-                        double r = 0.0, x = 0.0;
-                        if (ImpedansVed(*fil, kant, r, x)) {
-                            lav = std::min(lav, reaktans ? x : r);
-                            hoy = std::max(hoy, reaktans ? x : r);
-                            funnet = true;
-                        }
-                    }
-                    ta(lav, hoy, funnet && std::isfinite(lav) && std::isfinite(hoy),
-                       [&](double ohm) { return OhmTilY(A, ohm); });
-                }
-                continue;
+            spenn.clear();
+            art.Baandspenn(*this, *fil, fra, til, spenn);
+            for (const auto& [ya, yb] : spenn) {
+                const int topp = std::max(std::min(ya, yb), P().Top), bunn = std::min(std::max(ya, yb), P().Bottom);
+                if (topp <= bunn)
+                    rader.push_back({topp - 2, bunn + 2});
             }
-            double lav = std::numeric_limits<double>::infinity(), hoy = -lav;
-            bool funnet = false;
-            if (s.Fra < s.Til) {
-                std::size_t l = 0, h = 0;
-                LavesteOgHoyeste(*fil, s.Fra, s.Til, l, h);
-                lav = fil->Sveip().SWR(l);
-                hoy = fil->Sveip().SWR(h);
-                funnet = true;
-            }
-            for (const double kant : {fra, til}) {
-                double swr = 0.0;
-                if (SWRVed(*fil, kant, swr)) {
-                    lav = std::min(lav, swr);
-                    hoy = std::max(hoy, swr);
-                    funnet = true;
-                }
-            }
-            ta(lav, hoy, funnet, [&](double swr) { return Y(swr); });
         }
         LeggFlater(rader, x1, x2, flater);
     }
     return flater;
 }
 
-std::vector<QRect> Maler::Hindringer(const std::vector<QRect>& flater) const
+std::vector<QRect> Maler::Hindringer(const TFrekvensvisning& art, const std::vector<QRect>& flater) const
 {
     std::vector<QRect> h = flater;
-    // The dips the SWR view marks: the circles of every shown file's dips in view.
-    if (V.Type != TDiagramtype::SWR || !D.VisDipper)
-        return h;
-    for (const auto& f : D.Filer) {
-        if (!f->Valg.Vis)
-            continue;
-        for (int i = 0; i < V.Plan->Antall(); ++i) {
-            const TDipp d = DippIBaand(*f, *V.Plan, i);
-            if (d.Funnet && d.FrekvMHz >= V.FraMHz && d.FrekvMHz <= V.TilMHz)
-                h.push_back(QRect(X(d.FrekvMHz) - 5, Y(d.SWR) - 5, 11, 11));
-        }
-    }
+    art.Hindringer(*this, h);
     return h;
 }
 
@@ -382,13 +323,13 @@ namespace {
 
 // The whole legend in the title's row, each entry as wide as its text, when it is one row that
 // fits between the title and the caption, with no B − A line.
-bool Tittelrad(Maler& m, TForklaringsplass& p)
+bool Tittelrad(Maler& m, const TFrekvensvisning& art, TForklaringsplass& p)
 {
     const TRekt& P = m.P();
     if (m.V.BaandValgt() && m.D.A && m.D.B && m.D.A != m.D.B && !m.ForskjellTekst().isEmpty())
         return false;
     m.L.SettFet(true);
-    const int fra = 8 + m.L.Tekstbredde(m.Aksetittel()) + 24;
+    const int fra = 8 + m.L.Tekstbredde(QString::fromUtf8(art.Aksetittel())) + 24;
     const int til = P.Right - m.L.Tekstbredde(Overskriftstekst(m.V)) - 24;
     m.L.SettFet(false);
     int slutt = fra - 16, antall = 0, w = 0;
@@ -403,8 +344,8 @@ bool Tittelrad(Maler& m, TForklaringsplass& p)
             legg(m.Forklaring(*f));
         else if (f->Valg.Vis)
             return false;
-    if (m.V.Type == TDiagramtype::Impedans)
-        legg(Maler::Linjenokkeltekst());
+    if (art.Linjenokkel())
+        legg(QString::fromUtf8(art.Linjenokkel()));
     if (slutt - 12 > til)
         return false;
     p = {};
@@ -430,7 +371,7 @@ int Radplass(Maler& m, TForklaringsplass& p)
     const int x0 = P.Left + 10;
     const int rad = P.Right - 6 - (x0 - 4);   // from a row's first box to the plot's edge
     const int bredde = std::max(1, rad - 38); // a text alone on its row
-    const int nokkel = m.V.Type == TDiagramtype::Impedans ? 1 : 0;
+    const int nokkel = m.Art.Linjenokkel() ? 1 : 0;
     int forskjell = 0; // the B − A line's rows, under the entries
     if (m.V.BaandValgt() && m.D.A && m.D.B && m.D.A != m.D.B) {
         m.L.SettFet(true);
@@ -508,10 +449,13 @@ int Radplass(Maler& m, TForklaringsplass& p)
 
 } // namespace
 
-void PlasserForklaring(TLerret& l, TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-                       const TTekstmaal& maal)
+} // namespace maling
+
+void TFrekvensvisning::PlasserForklaring(TLerret& l, TUtforming& u, const TVisning& v, const TDiagramData& data,
+                                         int W, int H, const TTekstmaal& maal) const
 {
-    if ((v.Type != TDiagramtype::SWR && v.Type != TDiagramtype::Impedans) || !u.Tegnbar || data.Filer.empty())
+    using namespace maling;
+    if (!u.Tegnbar || data.Filer.empty())
         return;
     TForklaringsplass over;
     int rom = 0;
@@ -524,9 +468,9 @@ void PlasserForklaring(TLerret& l, TUtforming& u, const TVisning& v, const TDiag
         // covers least, if that is not much. The SWR curves away from the bands may give a
         // quarter of the plot's width: there they mostly run high up, where they say little; every
         // part of R and X counts.
-        const std::vector<QRect> flater = m.Baandflater();
-        const TKurvekart kart(m, m.Hindringer(flater));
-        const long taalt = (m.P().Right - m.P().Left) / (v.Type == TDiagramtype::SWR ? 4 : 16);
+        const std::vector<QRect> flater = m.Baandflater(*this);
+        const TKurvekart kart(m, *this, m.Hindringer(*this, flater));
+        const long taalt = TaaltDekning(m.P().Right - m.P().Left);
         TForklaringsplass p = m.Standardplass();
         for (const bool kort : {false, true}) {
             p.Kort = kort;
@@ -537,7 +481,7 @@ void PlasserForklaring(TLerret& l, TUtforming& u, const TVisning& v, const TDiag
                 continue;
             long dekket = 0;
             std::optional<QPoint> flytt = m.LedigPlass(m.Forklaringsblokk(p, valg, false), flater, kart, &dekket);
-            if ((!flytt || dekket > 0) && !kort && Tittelrad(m, over)) {
+            if ((!flytt || dekket > 0) && !kort && Tittelrad(m, *this, over)) {
                 u.Forklaring = over;
                 return;
             }
@@ -549,7 +493,7 @@ void PlasserForklaring(TLerret& l, TUtforming& u, const TVisning& v, const TDiag
                 return;
             }
         }
-        if (Tittelrad(m, over)) {
+        if (Tittelrad(m, *this, over)) {
             u.Forklaring = over;
             return;
         }
@@ -572,6 +516,8 @@ void PlasserForklaring(TLerret& l, TUtforming& u, const TVisning& v, const TDiag
     u.Forklaring = over;
 }
 
+namespace maling {
+
 QString Maler::KortForklaring(const TS1P& fil, int bredde) const
 {
     // Only the name gives way: the numbers after it stay whole.
@@ -586,7 +532,7 @@ QString Maler::Forklaring(const TS1P& fil, bool kort) const
     std::string s = fil.Visningsnavn() + ABMerke(&fil == D.A, &fil == D.B);
     s += Kabelmerke(fil);
     s += Foreldetmerke(fil);
-    if (!HarImpedans(fil) && (V.Type == TDiagramtype::Impedans || V.Type == TDiagramtype::Smith))
+    if (!HarImpedans(fil) && Art.TrengerImpedans())
         return Q(s + "   ingen impedans i denne filen");
     if (V.BaandValgt()) {
         const TDipp d = DippIBaand(fil, *V.Plan, V.ValgtBaand);
@@ -616,19 +562,16 @@ QString Maler::Forklaring(const TS1P& fil, bool kort) const
     return Q(s);
 }
 
-void Maler::Forklaringsstrek(QColor farge, int x0, int y)
+} // namespace maling
+
+void TVisningsart::Forklaringsstrek(maling::Maler& m, const QColor& farge, int x0, int y) const
 {
-    L.SettPensel(farge, 3);
-    if (V.Type != TDiagramtype::Impedans) {
-        L.Linje(x0, y, x0 + 24, y);
-    } else {
-        L.Linje(x0, y, x0 + 11, y);
-        L.SettPensel(farge, 2);
-        L.Linje(x0 + 14, y, x0 + 18, y);
-        L.Linje(x0 + 21, y, x0 + 25, y);
-    }
-    L.SettPensel(farge, 1);
+    m.L.SettPensel(farge, 3);
+    m.L.Linje(x0, y, x0 + 24, y);
+    m.L.SettPensel(farge, 1);
 }
+
+namespace maling {
 
 QStringList Maler::Linjer(const QString& tekst, int bredde) const
 {
@@ -679,7 +622,7 @@ void Maler::Oppforing(int x0, int y, const QStringList& linjer, const TS1P* fil,
     L.SettBorste(Hvit);
     L.FyllRekt(b.left(), b.top(), b.right() + 1, b.bottom() + 1);
     if (fil)
-        Forklaringsstrek(Filfarge(fil->Valg.Fargeindeks), x0, y + TH / 2);
+        Art.Forklaringsstrek(*this, Filfarge(fil->Valg.Fargeindeks), x0, y + TH / 2);
     L.SettBorstestil(TBorstestil::Klar);
     L.SettFontfarge(Svart);
     for (const QString& s : linjer) {
@@ -726,14 +669,14 @@ int Maler::Forklaringsrader(const TForklaringsplass& p, const TForklaringsvalg& 
         neste(valg.Kort ? KortForklaring(*fil, p.Bredde) : Forklaring(*fil), fil);
     if (valg.Utelatt > 0)
         neste(Utelatttekst(valg.Utelatt, p.Bredde), nullptr);
-    if (V.Type == TDiagramtype::Impedans)
-        neste(Linjenokkeltekst(), nullptr);
+    if (Art.Linjenokkel())
+        neste(QString::fromUtf8(Art.Linjenokkel()), nullptr);
     return p.Y0 + (i + p.Kolonner - 1) / p.Kolonner * (TH + 2);
 }
 
 void Maler::Linjenokkel(int x0, int y, std::vector<QRect>& bokser, bool tegn)
 {
-    Oppforing(x0, y, {Linjenokkeltekst()}, nullptr, bokser, tegn);
+    Oppforing(x0, y, {QString::fromUtf8(Art.Linjenokkel())}, nullptr, bokser, tegn);
 }
 
 QString Maler::ForskjellTekst() const

@@ -5,14 +5,18 @@
 #include "diagram/maler.h"
 #include "diagram/tegning.h"
 #include "diagram/tidsakse.h"
+#include "diagram/visningsart.h"
+#include "tekst/historikk.h"
 #include "tekst/tallformat.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
 // The shown files' points in the selected band, the time span they cover (a little wider, so no
 // point sits on the frame; an hour each side of a single time), and the axes.
-void HistorikkUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
+void Historikkutforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
                         const TTekstmaal& maal)
 {
     u.Plott = Plott(W, H, maal.Hoyde);
@@ -46,6 +50,8 @@ void HistorikkUtforming(TUtforming& u, const TVisning& v, const TDiagramData& da
     h.Tidsmerker = Tidsmerker(h.FraTid, h.TilTid, std::max(1, bredde / 120));
     h.MHzMerker = Rundemerker(h.FraMHz, h.TilMHz, std::max(2, (u.Plott.Bottom - u.Plott.Top) / 40));
 }
+
+} // namespace
 
 int TidTilX(const TUtforming& u, double tid)
 {
@@ -185,53 +191,90 @@ void Forklaring(Maler& m, std::vector<QRect>& bokser)
     bokser.push_back(boks);
 }
 
+class THistorikk final : public TVisningsart {
+public:
+    const TVisningsnavn& Navn() const override { return THistorikkvisning::Navn; }
+
+    void Utform(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H, const TTekstmaal& maal,
+                int) const override
+    {
+        Historikkutforming(u, v, data, W, H, maal);
+    }
+
+    TUnderlag TegnUnderlag(Maler& m) const override
+    {
+        TUnderlag u;
+        if (!m.U.Tegnbar)
+            return u;
+        if (!H(m).Baand) {
+            m.L.SettPensel(Ramme);
+            m.L.Rektangel(m.P().Left, m.P().Top, m.P().Right + 1, m.P().Bottom + 1);
+            const QString hint = QStringLiteral("Velg et bånd for å se historikken");
+            m.L.Tekst((m.P().Left + m.P().Right - m.L.Tekstbredde(hint)) / 2, (m.P().Top + m.P().Bottom) / 2 - m.TH, hint);
+            return u;
+        }
+        Aksene(m);
+        if (m.D.Filer.empty()) {
+            m.IngenFiler();
+            return u;
+        }
+        m.KlippTilPlottet();
+        Linjer(m);
+        Punkter(m);
+        m.L.SlaaAvKlipp();
+        u.MedPeker = true;
+        if (!H(m).Punkter.empty())
+            Forklaring(m, u.Bokser);
+        m.Overskrift();
+        return u;
+    }
+
+    void TegnPeker(Maler& m) const override
+    {
+        if (!m.PekerIPlottet())
+            return;
+        const int i = NaermesteHistoriepunkt(m.U, m.D.Peker.MusX);
+        if (i < 0)
+            return;
+        const THistoriepunkt& p = H(m).Punkter[static_cast<std::size_t>(i)];
+        const int x = Tx(m, p);
+        m.L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
+        m.L.Linje(x, m.P().Top, x, m.P().Bottom);
+        if (p.Dipp.Funnet) {
+            const int y = Fy(m, p.Dipp.FrekvMHz);
+            m.L.SettPensel(Filfarge(p.Fil->Valg.Fargeindeks), 2);
+            m.L.SettBorstestil(TBorstestil::Klar);
+            m.L.Ellipse(x - 9, y - 9, x + 10, y + 10);
+        }
+    }
+
+    // The file nearest the pointer in time: its name, time, dip and width.
+    std::string Avlesning(const TPekersted& s) const override
+    {
+        const int i = NaermesteHistoriepunkt(s.U, s.P.MusX);
+        if (i < 0)
+            return {};
+        const THistoriepunkt& p = s.U.Flate<THistorikkflate>().Punkter[static_cast<std::size_t>(i)];
+        std::string t = p.Fil->Visningsnavn() + ": " + Tidstekst(p.Tid);
+        if (!p.Dipp.Funnet)
+            return t + ", ingen dipp i båndet";
+        t += ", dipp " + FormaterMHz(p.Dipp.FrekvMHz) + " MHz, SWR " + FormaterSWR(p.Dipp.SWR);
+        if (p.Bredde2.Finnes)
+            t += ", bredde (SWR 2) " + std::string(p.Bredde2.Aapen() ? "≥ " : "") +
+                 FormaterTall(p.Bredde2.KHz(), "0") + " kHz";
+        return t;
+    }
+
+    // Its axes are the band's and the files' times, not the view's range.
+    bool ViserOmraadet() const override { return false; }
+};
+
 } // namespace
 
-TUnderlag TegnHistorikk(Maler& m)
-{
-    TUnderlag u;
-    if (!m.U.Tegnbar)
-        return u;
-    if (!H(m).Baand) {
-        m.L.SettPensel(Ramme);
-        m.L.Rektangel(m.P().Left, m.P().Top, m.P().Right + 1, m.P().Bottom + 1);
-        const QString hint = QStringLiteral("Velg et bånd for å se historikken");
-        m.L.Tekst((m.P().Left + m.P().Right - m.L.Tekstbredde(hint)) / 2, (m.P().Top + m.P().Bottom) / 2 - m.TH, hint);
-        return u;
-    }
-    Aksene(m);
-    if (m.D.Filer.empty()) {
-        m.IngenFiler();
-        return u;
-    }
-    m.KlippTilPlottet();
-    Linjer(m);
-    Punkter(m);
-    m.L.SlaaAvKlipp();
-    u.MedPeker = true;
-    if (!H(m).Punkter.empty())
-        Forklaring(m, u.Bokser);
-    m.Overskrift();
-    return u;
-}
-
-void HistorikkPeker(Maler& m)
-{
-    if (!m.PekerIPlottet())
-        return;
-    const int i = NaermesteHistoriepunkt(m.U, m.D.Peker.MusX);
-    if (i < 0)
-        return;
-    const THistoriepunkt& p = H(m).Punkter[static_cast<std::size_t>(i)];
-    const int x = Tx(m, p);
-    m.L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
-    m.L.Linje(x, m.P().Top, x, m.P().Bottom);
-    if (p.Dipp.Funnet) {
-        const int y = Fy(m, p.Dipp.FrekvMHz);
-        m.L.SettPensel(Filfarge(p.Fil->Valg.Fargeindeks), 2);
-        m.L.SettBorstestil(TBorstestil::Klar);
-        m.L.Ellipse(x - 9, y - 9, x + 10, y + 10);
-    }
-}
-
 } // namespace maling
+
+const TVisningsart& THistorikkvisning::Art()
+{
+    static const maling::THistorikk art;
+    return art;
+}

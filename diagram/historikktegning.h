@@ -24,6 +24,3 @@ int TidTilX(const TUtforming& u, double tid);
 int HistorikkMHzTilY(const TUtforming& u, double mhz);
 // The point of the history nearest column x; −1 with none.
 int NaermesteHistoriepunkt(const TUtforming& u, int x);
-
-void HistorikkUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-                        const TTekstmaal& maal);

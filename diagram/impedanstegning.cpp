@@ -3,8 +3,12 @@
 
 #include "diagram/impedans.h"
 #include "diagram/maler.h"
+#include "diagram/peker.h"
 #include "diagram/smith.h"
+#include "diagram/visningsart.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -56,12 +60,10 @@ std::vector<TMerke> Ohmmerker(const TOhmAkse& a)
     return merker;
 }
 
-} // namespace
-
 // The axis for the shown files in view, the plot that leaves room for its widest label, and the
 // frequency axis under it.
-void ImpedansUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-                       const TTekstmaal& maal, int over)
+void Ohmutforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
+                  const TTekstmaal& maal, int over)
 {
     TOhmflate& f = u.Egen.Lag<TOhmflate>();
     double lo = 0.0;
@@ -82,6 +84,7 @@ void ImpedansUtforming(TUtforming& u, const TVisning& v, const TDiagramData& dat
     Frekvensaksen(f, v, data, u.Plott, maal);
 }
 
+} // namespace
 
 namespace maling {
 
@@ -201,45 +204,126 @@ void Baandmidte(Maler& m)
     m.L.SettPensel(Ramme);
 }
 
-} // namespace
+class TImpedans final : public TFrekvensvisning {
+public:
+    const TVisningsnavn& Navn() const override { return TImpedansvisning::Navn; }
 
-TUnderlag TegnImpedans(Maler& m)
-{
-    TUnderlag u;
-    if (!m.U.Tegnbar ||
-        !m.Frekvensunderlag([&] { OhmRutenett(m); }, m.Aksetittel()))
-        return u;
-    Brudd(m);
-    m.KlippTilPlottet();
-    Nullinje(m);
-    Referanselinje(m);
-    RogXKurver(m);
-    UtenforAksen(m);
-    Baandmidte(m);
-    m.L.SlaaAvKlipp();
-    u.MedPeker = true;
-    if (m.NoenVist()) {
-        u.HelForklaring = m.ForklaringOgForskjell(u.Bokser);
+    void Utform(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H, const TTekstmaal& maal,
+                int forklaringsrom) const override
+    {
+        Ohmutforming(u, v, data, W, H, maal, forklaringsrom);
     }
-    m.Overskrift();
-    return u;
-}
 
-void ImpedansPeker(Maler& m)
-{
-    if (!m.Pekerstrek())
-        return;
-    const TPeker& p = m.D.Peker;
-    const double f = XTilFrekvens(m.A, p.MusX);
-    Maler::TPekermerker merker;
-    m.ForHverVistFil([&](const TS1P& fil) {
+    TUnderlag TegnUnderlag(Maler& m) const override
+    {
+        TUnderlag u;
+        if (!m.U.Tegnbar || !m.Frekvensunderlag([&] { OhmRutenett(m); }, QString::fromUtf8(Aksetittel())))
+            return u;
+        Brudd(m);
+        m.KlippTilPlottet();
+        Nullinje(m);
+        Referanselinje(m);
+        RogXKurver(m);
+        UtenforAksen(m);
+        Baandmidte(m);
+        m.L.SlaaAvKlipp();
+        u.MedPeker = true;
+        if (m.NoenVist()) {
+            u.HelForklaring = m.ForklaringOgForskjell(u.Bokser);
+        }
+        m.Overskrift();
+        return u;
+    }
+
+    void TegnPeker(Maler& m) const override
+    {
+        if (!m.Pekerstrek())
+            return;
+        const TPeker& p = m.D.Peker;
+        const double f = XTilFrekvens(m.A, p.MusX);
+        Maler::TPekermerker merker;
+        m.ForHverVistFil([&](const TS1P& fil) {
+            double r = 0.0, x = 0.0;
+            if (!ImpedansVed(fil, f, r, x))
+                return;
+            for (const double ohm : {r, x})
+                merker.Legg(p.MusX, OhmTilY(m.A, ohm), Filfarge(fil.Valg.Fargeindeks));
+        });
+        merker.Tegn(m.L);
+    }
+
+    // A solid piece for R and a dashed one for X.
+    void Forklaringsstrek(Maler& m, const QColor& farge, int x0, int y) const override
+    {
+        m.L.SettPensel(farge, 3);
+        m.L.Linje(x0, y, x0 + 11, y);
+        m.L.SettPensel(farge, 2);
+        m.L.Linje(x0 + 14, y, x0 + 18, y);
+        m.L.Linje(x0 + 21, y, x0 + 25, y);
+        m.L.SettPensel(farge, 1);
+    }
+    const char* Linjenokkel() const override { return "R heltrukket, X stiplet"; }
+
+    bool TrengerImpedans() const override { return true; }
+
+    const char* Aksetittel() const override { return "R, X (Ω)"; }
+
+    bool Avles(const TS1P& fil, double f, std::string& tekst) const override
+    {
         double r = 0.0, x = 0.0;
         if (!ImpedansVed(fil, f, r, x))
-            return;
-        for (const double ohm : {r, x})
-            merker.Legg(p.MusX, OhmTilY(m.A, ohm), Filfarge(fil.Valg.Fargeindeks));
-    });
-    merker.Tegn(m.L);
-}
+            return false;
+        tekst = RogX(r, x);
+        return true;
+    }
+
+    std::vector<QPolygon> Kurvene(const TS1P& fil, const TAkser& a) const override
+    {
+        return {ByggKurve(fil, a, TOhmverdi::R), ByggKurve(fil, a, TOhmverdi::X)};
+    }
+
+    void Baandspenn(const Maler& m, const TS1P& fil, double fra, double til,
+                    std::vector<std::pair<int, int>>& rader) const override
+    {
+        const TPunktspenn s = PunkterInnenfor(fil, fra, til);
+        for (const bool reaktans : {false, true}) {
+            double lav = std::numeric_limits<double>::infinity(), hoy = -lav;
+            bool funnet = false;
+            if (s.Fra < s.Til) {
+                std::size_t l = 0, h = 0;
+                LavesteOgHoyesteOhm(fil, reaktans, s.Fra, s.Til, l, h);
+                const auto verdi = [&](std::size_t k) { return reaktans ? fil.Sveip().X(k) : fil.Sveip().R(k); };
+                lav = verdi(l);
+                hoy = verdi(h);
+                funnet = true;
+            }
+            for (const double kant : {fra, til}) {
+                double r = 0.0, x = 0.0;
+                if (ImpedansVed(fil, kant, r, x)) {
+                    lav = std::min(lav, reaktans ? x : r);
+                    hoy = std::max(hoy, reaktans ? x : r);
+                    funnet = true;
+                }
+            }
+            if (funnet && std::isfinite(lav) && std::isfinite(hoy))
+                rader.push_back({OhmTilY(m.A, hoy), OhmTilY(m.A, lav)});
+        }
+    }
+
+    // Every part of R and X counts.
+    long TaaltDekning(int bredde) const override { return bredde / 16; }
+
+    // Ctrl+Up/Down: the ohm axis twice or half as wide.
+    void Skalasteg(TDiagramEier& eier, int steg) const override { eier.Ohmsteg(steg); }
+    TTasteord Tasteord() const override { return {"i impedansdiagrammet ohm-aksen videre / smalere"}; }
+};
+
+} // namespace
 
 } // namespace maling
+
+const TVisningsart& TImpedansvisning::Art()
+{
+    static const maling::TImpedans art;
+    return art;
+}

@@ -16,6 +16,3 @@ struct TOhmflate : TFrekvensflate {
         a.Ohm = Ohm;
     }
 };
-
-void ImpedansUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-                       const TTekstmaal& maal, int over);

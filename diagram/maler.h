@@ -9,6 +9,7 @@
 #include "diagram/qtekst.h"
 #include "diagram/tegning.h"
 #include "diagram/utforming.h"
+#include "diagram/visningsart.h"
 #include "tekst/tallformat.h"
 
 #include <QPainter>
@@ -43,6 +44,7 @@ struct Maler {
     const TVisning& V;
     const TUtforming& U;
     const TDiagramData& D;
+    const TVisningsart& Art = Visningsart(V.Type);
     TAkser A = Akser(V, U);
     int TH = U.Teksthoyde;
     TDelvis* Delvis = nullptr; // a painting done in slices; none for one in one go
@@ -88,10 +90,7 @@ struct Maler {
     }
 
     // Shown, and has what the view draws: the impedance and the Smith chart need an impedance.
-    bool Tegnes(const TS1P& fil) const
-    {
-        return fil.Valg.Vis && (HarImpedans(fil) || V.Type == TDiagramtype::SWR || V.Type == TDiagramtype::Historikk);
-    }
+    bool Tegnes(const TS1P& fil) const { return fil.Valg.Vis && (HarImpedans(fil) || !Art.TrengerImpedans()); }
 
     bool NoenVist() const
     {
@@ -160,22 +159,17 @@ struct Maler {
     TForklaringsplass Standardplass(int tekstbredde = std::numeric_limits<int>::max()) const;
     // The legend's boxes at its place, painted with tegn.
     std::vector<QRect> Forklaringsblokk(const TForklaringsplass& p, const TForklaringsvalg& valg, bool tegn);
-    // Each shown curve over each band in view: the band's columns and the rows the curve takes
-    // there, a pen's width more. What the legend must not cover: these and the SWR view's dips.
-    std::vector<QRect> Baandflater() const;
-    std::vector<QRect> Hindringer(const std::vector<QRect>& flater) const;
+    // Each shown curve of the view art over each band in view: the band's columns and the rows the
+    // curve takes there, a pen's width more. What the legend must not cover: these and what the
+    // view adds (the SWR view's dips).
+    std::vector<QRect> Baandflater(const TFrekvensvisning& art) const;
+    std::vector<QRect> Hindringer(const TFrekvensvisning& art, const std::vector<QRect>& flater) const;
     // The shift of the boxes to a place in the plot where none covers a hindrance, of the design's
     // place, the other corners, then along the top and the bottom and between the curves over
     // the bands: the first that covers not much more of the curves than the one that covers
     // least (*dekket).
     std::optional<QPoint> LedigPlass(const std::vector<QRect>& bokser, const std::vector<QRect>& flater,
                                      const TKurvekart& kart, long* dekket = nullptr) const;
-
-    // The title over the value axis of a view over frequency.
-    QString Aksetittel() const
-    {
-        return V.Type == TDiagramtype::Impedans ? QStringLiteral("R, X (Ω)") : QStringLiteral("SWR");
-    }
 
     void Bakgrunn(int W, int H);
 
@@ -214,10 +208,6 @@ struct Maler {
     // The short one within bredde, the name giving way.
     QString KortForklaring(const TS1P& fil, int bredde) const;
 
-    // A file's mark in the legend; in the impedance view a solid piece for R and a dashed one
-    // for X.
-    void Forklaringsstrek(QColor farge, int x0, int y);
-
     // The chosen files' lines from y on, each in its box (only measured without tegn); a legend
     // that cannot list every file ends in a line that says how many it left out. Returns the y
     // below the last line.
@@ -229,9 +219,8 @@ struct Maler {
     // An entry's lines from (x0, y) in their box, with the file's mark when it has one.
     void Oppforing(int x0, int y, const QStringList& linjer, const TS1P* fil, std::vector<QRect>& bokser,
                    bool tegn);
-    // The impedance view's key to its two kinds of line, below the legend.
+    // The view's key to its kinds of line, below the legend.
     void Linjenokkel(int x0, int y, std::vector<QRect>& bokser, bool tegn);
-    static QString Linjenokkeltekst() { return QStringLiteral("R heltrukket, X stiplet"); }
     // The line that counts the files a legend left out.
     QString Utelatttekst(int utelatt, int bredde) const;
 
@@ -260,19 +249,5 @@ struct Maler {
     // apart, and the SWR interpolated between them would put the ring off that line.
     int KurvensY(const TS1P& fil, double f, int x) const;
 };
-
-// Lays out the legend of a view over frequency for the layout u, painted on l: in the plot where
-// it hides nothing of what it describes, or above the plot, u then laid out anew with the room.
-void PlasserForklaring(TLerret& l, TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-                       const TTekstmaal& maal);
-
-// The views' own steps, each in its file.
-TUnderlag TegnSWR(Maler& m);
-TUnderlag TegnImpedans(Maler& m);
-void ImpedansPeker(Maler& m);
-TUnderlag TegnSmith(Maler& m);
-void SmithPeker(Maler& m);
-TUnderlag TegnHistorikk(Maler& m);
-void HistorikkPeker(Maler& m);
 
 } // namespace maling

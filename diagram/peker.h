@@ -6,6 +6,7 @@
 
 #include "diagram/utforming.h"
 #include "diagram/visning.h"
+#include "diagram/visningsart.h"
 
 #include <string>
 
@@ -24,12 +25,42 @@ public:
     // An empty one: the pointer has left the plot.
     // The file whose trace the keyboard's cursor follows on the Smith chart (A), or none.
     virtual const TS1P* Spor() const { return nullptr; }
+    // Ctrl+Up/Down as the view takes them: the SWR scale's next top, or the impedance view's ohm
+    // axis twice or half as wide (steg +1 and −1).
+    virtual void SWRSkalasteg(int) {}
+    virtual void Ohmsteg(int) {}
     virtual void VisAvlesning(const std::string& tekst)
     {
         if (!tekst.empty())
             SettStatustekst(tekst);
     }
 };
+
+// A read-out's files, each with its value, as many as a reader takes in beside the pointer; beyond
+// them only their number. Thousands of names would make a line of megabytes that the status bar
+// and the tooltip lay out at every move of the pointer.
+class TAvlesning {
+public:
+    explicit TAvlesning(std::string start) : tekst_(std::move(start)) {}
+    void LeggTil(const std::string& del)
+    {
+        if (antall_++ < MestNavngitt)
+            tekst_ += (tekst_.empty() ? "" : "     ") + del;
+    }
+    bool Full() const { return antall_ >= MestNavngitt; }
+    // Past the limit only the count is wanted: whether a file has a value, not the value.
+    void Tell() { ++antall_; }
+    bool Tom() const { return antall_ == 0; }
+    std::string Tekst() &&;
+
+private:
+    static constexpr std::size_t MestNavngitt = 40;
+    std::string tekst_;
+    std::size_t antall_ = 0;
+};
+
+// R and X as the read-outs give them: "R 50,0 Ω, X −3,2 Ω".
+std::string RogX(double r, double x);
 
 // Drags shorter than this many pixels do not zoom.
 inline constexpr int MinsteDrag = 6;
@@ -72,14 +103,10 @@ public:
     void AvbrytDrag();
 
 private:
-    void FlyttLangsFrekvensen(int steg, bool tilEnden = false);
-    std::string SmithInfo() const;
-    // The file nearest the pointer in time: its name, time, dip and width.
-    std::string HistorikkInfo() const;
-    bool OverFrekvens() const
-    {
-        return v_.Type == TDiagramtype::SWR || v_.Type == TDiagramtype::Impedans;
-    }
+    const TVisningsart& Art() const { return Visningsart(v_.Type); }
+    TPekersted Sted() const { return {v_, u_, p_, filer_}; }
+    // The cursor as the view moves it; false where it moves along the plot's columns.
+    bool FlyttMarkoren(int steg, bool tilEnden);
     bool IPlottet(int x) const { return u_.Plott.Left <= x && x <= u_.Plott.Right; }
     int HoldIPlottet(int x) const { return std::min(u_.Plott.Right, std::max(u_.Plott.Left, x)); }
     // The view as it is now, on the plot of the last painting.

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/smithtegning.h"
 
-#include "diagram/maler.h"
 #include "diagram/dekning.h"
+#include "diagram/maler.h"
+#include "diagram/peker.h"
 #include "diagram/smith.h"
+#include "diagram/visningsart.h"
+#include "tekst/tallformat.h"
 
 #include <array>
+#include <cstdlib>
 #include <numbers>
-
-void SmithUtforming(TUtforming& u, int W, int H, const TTekstmaal& maal)
-{
-    // No frequency axis below and no value axis beside it: the chart takes that room too.
-    u.Plott = {8, maal.Hoyde + 14, W - 8, H - 8};
-    u.Egen.Lag<TSmithkart>().Sirkel = SmithFlate(u.Plott);
-}
+#include <span>
 
 namespace maling {
 
@@ -414,7 +412,7 @@ void SmithGrunn(Maler& m, const TSmithflate& s)
         SmithEtiketter(g, s);
         SWRSirkel(g, s);
         g.L.SettFet(true);
-        g.L.Tekst(8, 4, QString::fromUtf8(Visningsnavn(TDiagramtype::Smith).Tittel));
+        g.L.Tekst(8, 4, QString::fromUtf8(TSmithvisning::Navn.Tittel));
         g.L.SettFet(false);
     };
     const bool kopi = m.L.Gjenbruk({s.Cx, s.Cy, s.Radius, m.V.SkalaTopp}, [&](TLerret& l) {
@@ -446,83 +444,199 @@ QString Normering(double z0, bool felles, bool noenVist)
     return t;
 }
 
+class TSmith final : public TVisningsart {
+public:
+    const TVisningsnavn& Navn() const override { return TSmithvisning::Navn; }
+
+    void Utform(TUtforming& u, const TVisning&, const TDiagramData&, int W, int H, const TTekstmaal& maal,
+                int) const override
+    {
+        // No frequency axis below and no value axis beside it: the chart takes that room too.
+        u.Plott = {8, maal.Hoyde + 14, W - 8, H - 8};
+        u.Egen.Lag<TSmithkart>().Sirkel = SmithFlate(u.Plott);
+    }
+
+    TUnderlag TegnUnderlag(Maler& m) const override
+    {
+        TUnderlag u;
+        if (!m.U.Tegnbar)
+            return u;
+        const TSmithflate& s = m.U.Flate<TSmithkart>().Sirkel;
+        bool felles = true;
+        const double z0 = SmithReferanse(m.D.Filer, &felles);
+        SmithGrunn(m, s);
+        if (m.D.Filer.empty()) {
+            SmithAkseetiketter(m, s);
+            m.IngenFiler();
+            return u;
+        }
+        // The traces end where the chart's margin does, all round: a reflection far beyond |Γ| = 1
+        // is shown leaving the chart, not crossing the page to a corner or the legend.
+        const TRekt omraade = Smithomraade(s, m.P());
+        const QRegion firkant(omraade.Left, omraade.Top, omraade.Right + 1 - omraade.Left,
+                              omraade.Bottom + 1 - omraade.Top);
+        const double r = s.Radius + SmithMarg;
+        const QRect sirkel(static_cast<int>(std::floor(s.Cx - r)), static_cast<int>(std::floor(s.Cy - r)),
+                           static_cast<int>(std::ceil(2 * r)) + 1, static_cast<int>(std::ceil(2 * r)) + 1);
+        m.L.KlippRegion(QRegion(sirkel, QRegion::Ellipse) & firkant);
+        Smithkurver(m, s, z0);
+        m.L.KlippRegion(firkant); // the labels and marks keep the chart's square
+        SmithAkseetiketter(m, s);
+        const std::vector<TDippmerke> dipper = Dippmerker(m, s, z0);
+        Frekvensmerker(m, s, z0, dipper);
+        SmithMerker(m, dipper);
+        m.L.SlaaAvKlipp();
+        u.MedPeker = true;
+        const bool noenVist = m.NoenVist();
+        if (noenVist) {
+            // Left of the chart and its labels, but never narrower than a file name needs.
+            const int rom = static_cast<int>(s.Cx - s.Radius) - SmithMarg - (m.P().Left + 10 + 34);
+            u.HelForklaring = m.ForklaringOgForskjell(u.Bokser, std::max(rom, 200));
+        }
+        m.Overskrift(Normering(z0, felles, noenVist));
+        return u;
+    }
+
+    void TegnPeker(Maler& m) const override
+    {
+        if (!m.PekerIPlottet())
+            return;
+        const TPeker& p = m.D.Peker;
+        const TSmithflate& s = m.U.Flate<TSmithkart>().Sirkel;
+        const double z0 = SmithReferanse(m.D.Filer);
+        // A crosshair through the place, whose impedance the read-out gives, across the chart.
+        const TRekt o = Smithomraade(s, m.P());
+        if (o.Left <= p.MusX && p.MusX <= o.Right && o.Top <= p.MusY && p.MusY <= o.Bottom) {
+            m.L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
+            m.L.Linje(o.Left, p.MusY, o.Right + 1, p.MusY);
+            m.L.Linje(p.MusX, o.Top, p.MusX, o.Bottom + 1);
+            m.L.SettPensel(Pekerlinje);
+        }
+        Maler::TPekermerker merker;
+        m.ForHverVistFil([&](const TS1P& fil) {
+            // Each file's point nearest the place, or, for the keyboard's cursor, at its frequency.
+            TKompleks g;
+            if (p.LangsSporet) {
+                double r = 0.0, x = 0.0;
+                if (!ImpedansVed(fil, p.SporMHz, r, x))
+                    return;
+                g = Refleksjon(r, x, z0);
+            } else {
+                const std::size_t k = NaermestePunkt(fil, m.V, s, z0, p.MusX, p.MusY);
+                if (k >= fil.Sveip().Antall())
+                    return;
+                g = GammaMot(fil, k, z0);
+            }
+            const QPoint c = Heltallspunkt(Punkt(s, g));
+            merker.Legg(c.x(), c.y(), Filfarge(fil.Valg.Fargeindeks));
+        });
+        merker.Tegn(m.L);
+    }
+
+    bool TrengerImpedans() const override { return true; }
+
+    // Each shown file's point nearest the pointer, with its frequency, R, X and SWR against the
+    // chart's reference, and what a load at the place itself would be. The chart is the one the
+    // plot holds: a read-out before the next painting reads the plot of the last one.
+    std::string Avlesning(const TPekersted& s) const override
+    {
+        const TSmithflate kart = SmithFlate(s.U.Plott);
+        const double z0 = SmithReferanse(s.Filer);
+        TAvlesning avlesning({});
+        for (const auto& fil : s.Filer) {
+            if (!fil->Valg.Vis || !HarImpedans(*fil))
+                continue;
+            if (s.P.LangsSporet) {
+                // The keyboard's cursor: every file at its frequency.
+                double r = 0.0, x = 0.0, swr = 0.0;
+                if (ImpedansVed(*fil, s.P.SporMHz, r, x) && SWRVed(*fil, s.P.SporMHz, swr))
+                    avlesning.Full() ? avlesning.Tell()
+                                     : avlesning.LeggTil(fil->Visningsnavn() + ": " +
+                                                         FormaterTallKort(s.P.SporMHz, "0.0000") + " MHz, " +
+                                                         RogX(r, x) + ", SWR " + FormaterSWR(swr));
+                continue;
+            }
+            const std::size_t k = NaermestePunkt(*fil, s.V, kart, z0, s.P.MusX, s.P.MusY);
+            if (k >= fil->Sveip().Antall())
+                continue;
+            if (avlesning.Full()) {
+                avlesning.Tell();
+                continue;
+            }
+            const TPunkt q = fil->Sveip().Punkt(k);
+            avlesning.LeggTil(fil->Visningsnavn() + ": " + FormaterTallKort(q.FrekvMHz, "0.0000") + " MHz, " +
+                              RogX(q.R, q.X) + ", SWR " + FormaterSWR(q.SWR));
+        }
+        std::string tekst = avlesning.Tom() ? std::string("Ingen målepunkter i visningen") : std::move(avlesning).Tekst();
+        // The place under the pointer is an impedance too: what a load there would be.
+        double r = 0.0, x = 0.0, swr = 0.0;
+        if (ImpedansVedPlass(kart, s.P.MusX, s.P.MusY, z0, r, x, swr))
+            tekst += "     Pekeren: " + RogX(r, x) + ", SWR " + FormaterSWR(swr);
+        return tekst;
+    }
+
+    // On the chart a place is no frequency: the keyboard's cursor walks along a trace instead (A,
+    // or the first shown file), a measured point a step, ten with Shift, or to either end.
+    TMarkorflytt FlyttMarkoren(TPeker& p, const TPekersted& s, const TS1P* onsket, int steg,
+                               bool tilEnden) const override
+    {
+        const TS1P* spor = nullptr;
+        for (const auto& f : s.Filer)
+            if (f->Valg.Vis && HarImpedans(*f) && (!spor || f.get() == onsket))
+                spor = f.get();
+        if (!spor)
+            return TMarkorflytt::Uendret;
+        const TPunktspenn spenn = PunkterInnenfor(*spor, s.V);
+        if (spenn.Fra == spenn.Til)
+            return TMarkorflytt::Uendret;
+        const std::span<const TSveippunkt> punkter = spor->Sveip().Punkter();
+        const auto naermest = [&](double mhz) {
+            const auto forbi = std::lower_bound(punkter.begin() + static_cast<std::ptrdiff_t>(spenn.Fra),
+                                                punkter.begin() + static_cast<std::ptrdiff_t>(spenn.Til), mhz,
+                                                [](const TSveippunkt& q, double f) { return q.FrekvMHz < f; });
+            auto k = static_cast<std::ptrdiff_t>(forbi - punkter.begin());
+            if (k == static_cast<std::ptrdiff_t>(spenn.Til) ||
+                (k > static_cast<std::ptrdiff_t>(spenn.Fra) && mhz - punkter[k - 1].FrekvMHz < punkter[k].FrekvMHz - mhz))
+                --k;
+            return k;
+        };
+        const auto fra = static_cast<std::ptrdiff_t>(spenn.Fra), til = static_cast<std::ptrdiff_t>(spenn.Til) - 1;
+        const bool iGang = p.MusOver && p.LangsSporet && p.SporMHz >= s.V.FraMHz && p.SporMHz <= s.V.TilMHz;
+        // Where it stands: the point it was put on, while that is still the point at its frequency.
+        const auto her = [&] {
+            const auto k = static_cast<std::ptrdiff_t>(p.SporPunkt);
+            return k >= fra && k <= til && punkter[p.SporPunkt].FrekvMHz == p.SporMHz ? k : naermest(p.SporMHz);
+        };
+        const std::ptrdiff_t k = tilEnden ? (steg < 0 ? fra : til)
+                                 : iGang  ? std::clamp(her() + steg, fra, til)
+                                          : naermest((s.V.FraMHz + s.V.TilMHz) * 0.5);
+        const double f = punkter[static_cast<std::size_t>(k)].FrekvMHz;
+        double r = 0.0, x = 0.0;
+        if (!ImpedansVed(*spor, f, r, x))
+            return TMarkorflytt::Uendret;
+        p.LangsSporet = true;
+        p.SporMHz = f;
+        p.SporPunkt = static_cast<std::size_t>(k);
+        const TSmithflate kart = SmithFlate(s.U.Plott);
+        const TKompleks g = Refleksjon(r, x, SmithReferanse(s.Filer));
+        p.MusX = static_cast<int>(std::lround(InnenforPiksler(GammaTilX(kart, g))));
+        p.MusY = static_cast<int>(std::lround(InnenforPiksler(GammaTilY(kart, g))));
+        p.MusOver = true;
+        return TMarkorflytt::Flyttet;
+    }
+
+    TTasteord Tasteord() const override
+    {
+        return {nullptr, "i Smith-diagrammet ett målepunkt, ti med Shift", "i Smith-diagrammet til sporets ende"};
+    }
+};
+
 } // namespace
 
-TUnderlag TegnSmith(Maler& m)
-{
-    TUnderlag u;
-    if (!m.U.Tegnbar)
-        return u;
-    const TSmithflate& s = m.U.Flate<TSmithkart>().Sirkel;
-    bool felles = true;
-    const double z0 = SmithReferanse(m.D.Filer, &felles);
-    SmithGrunn(m, s);
-    if (m.D.Filer.empty()) {
-        SmithAkseetiketter(m, s);
-        m.IngenFiler();
-        return u;
-    }
-    // The traces end where the chart's margin does, all round: a reflection far beyond |Γ| = 1
-    // is shown leaving the chart, not crossing the page to a corner or the legend.
-    const TRekt omraade = Smithomraade(s, m.P());
-    const QRegion firkant(omraade.Left, omraade.Top, omraade.Right + 1 - omraade.Left,
-                          omraade.Bottom + 1 - omraade.Top);
-    const double r = s.Radius + SmithMarg;
-    const QRect sirkel(static_cast<int>(std::floor(s.Cx - r)), static_cast<int>(std::floor(s.Cy - r)),
-                       static_cast<int>(std::ceil(2 * r)) + 1, static_cast<int>(std::ceil(2 * r)) + 1);
-    m.L.KlippRegion(QRegion(sirkel, QRegion::Ellipse) & firkant);
-    Smithkurver(m, s, z0);
-    m.L.KlippRegion(firkant); // the labels and marks keep the chart's square
-    SmithAkseetiketter(m, s);
-    const std::vector<TDippmerke> dipper = Dippmerker(m, s, z0);
-    Frekvensmerker(m, s, z0, dipper);
-    SmithMerker(m, dipper);
-    m.L.SlaaAvKlipp();
-    u.MedPeker = true;
-    const bool noenVist = m.NoenVist();
-    if (noenVist) {
-        // Left of the chart and its labels, but never narrower than a file name needs.
-        const int rom = static_cast<int>(s.Cx - s.Radius) - SmithMarg - (m.P().Left + 10 + 34);
-        u.HelForklaring = m.ForklaringOgForskjell(u.Bokser, std::max(rom, 200));
-    }
-    m.Overskrift(Normering(z0, felles, noenVist));
-    return u;
-}
-
-void SmithPeker(Maler& m)
-{
-    if (!m.PekerIPlottet())
-        return;
-    const TPeker& p = m.D.Peker;
-    const TSmithflate& s = m.U.Flate<TSmithkart>().Sirkel;
-    const double z0 = SmithReferanse(m.D.Filer);
-    // A crosshair through the place, whose impedance the read-out gives, across the chart.
-    const TRekt o = Smithomraade(s, m.P());
-    if (o.Left <= p.MusX && p.MusX <= o.Right && o.Top <= p.MusY && p.MusY <= o.Bottom) {
-        m.L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
-        m.L.Linje(o.Left, p.MusY, o.Right + 1, p.MusY);
-        m.L.Linje(p.MusX, o.Top, p.MusX, o.Bottom + 1);
-        m.L.SettPensel(Pekerlinje);
-    }
-    Maler::TPekermerker merker;
-    m.ForHverVistFil([&](const TS1P& fil) {
-        // Each file's point nearest the place, or, for the keyboard's cursor, at its frequency.
-        TKompleks g;
-        if (p.LangsSporet) {
-            double r = 0.0, x = 0.0;
-            if (!ImpedansVed(fil, p.SporMHz, r, x))
-                return;
-            g = Refleksjon(r, x, z0);
-        } else {
-            const std::size_t k = NaermestePunkt(fil, m.V, s, z0, p.MusX, p.MusY);
-            if (k >= fil.Sveip().Antall())
-                return;
-            g = GammaMot(fil, k, z0);
-        }
-        const QPoint c = Heltallspunkt(Punkt(s, g));
-        merker.Legg(c.x(), c.y(), Filfarge(fil.Valg.Fargeindeks));
-    });
-    merker.Tegn(m.L);
-}
-
 } // namespace maling
+
+const TVisningsart& TSmithvisning::Art()
+{
+    static const maling::TSmith art;
+    return art;
+}

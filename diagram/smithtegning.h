@@ -11,5 +11,3 @@ struct TSmithkart : TFlate {
     TSmithflate Sirkel;
     std::unique_ptr<TFlate> Kopi() const override { return std::make_unique<TSmithkart>(*this); }
 };
-
-void SmithUtforming(TUtforming& u, int W, int H, const TTekstmaal& maal);

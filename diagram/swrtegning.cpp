@@ -3,41 +3,118 @@
 #include "diagram/swrtegning.h"
 
 #include "diagram/maler.h"
+#include "diagram/visningsart.h"
 
 #include <span>
 
 #include <algorithm>
+#include <limits>
 
-void SWRUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-                  const TTekstmaal& maal, int forklaringsrom)
+namespace {
+
+using maling::Maler;
+
+class TSWR final : public TFrekvensvisning {
+public:
+    const TVisningsnavn& Navn() const override { return TSWRVisning::Navn; }
+
+    void Utform(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H, const TTekstmaal& maal,
+                int forklaringsrom) const override
+    {
+        u.Plott = Plott(W, H, maal.Hoyde, 56, forklaringsrom);
+        TSWRflate& f = u.Egen.Lag<TSWRflate>();
+        Frekvensaksen(f, v, data, u.Plott, maal);
+        f.SWR = SWRAkse(v.SkalaTopp);
+    }
+
+    TUnderlag TegnUnderlag(Maler& m) const override
+    {
+        TUnderlag u;
+        if (!m.U.Tegnbar || !m.Frekvensunderlag([&] { m.SWRRutenett(); }, QString::fromUtf8(Aksetittel())))
+            return u;
+        m.KlippTilPlottet();
+        m.Klippmaal();
+        m.Kurver();
+        m.Dipper();
+        m.ValgtBaand();
+        m.Baandbredder();
+        m.L.SlaaAvKlipp();
+        u.MedPeker = true;
+        if (m.NoenVist())
+            u.HelForklaring = m.ForklaringOgForskjell(u.Bokser);
+        m.Overskrift();
+        return u;
+    }
+
+    void TegnPeker(Maler& m) const override { m.Peker(); }
+
+    const char* Aksetittel() const override { return "SWR"; }
+
+    bool Avles(const TS1P& fil, double f, std::string& tekst) const override
+    {
+        double swr = 0.0;
+        if (!SWRVed(fil, f, swr))
+            return false;
+        tekst = "SWR " + FormaterSWR(swr);
+        return true;
+    }
+
+    std::vector<QPolygon> Kurvene(const TS1P& fil, const TAkser& a) const override { return {ByggKurve(fil, a)}; }
+
+    void Baandspenn(const Maler& m, const TS1P& fil, double fra, double til,
+                    std::vector<std::pair<int, int>>& rader) const override
+    {
+        const TPunktspenn s = PunkterInnenfor(fil, fra, til);
+        double lav = std::numeric_limits<double>::infinity(), hoy = -lav;
+        bool funnet = false;
+        if (s.Fra < s.Til) {
+            std::size_t l = 0, h = 0;
+            LavesteOgHoyeste(fil, s.Fra, s.Til, l, h);
+            lav = fil.Sveip().SWR(l);
+            hoy = fil.Sveip().SWR(h);
+            funnet = true;
+        }
+        for (const double kant : {fra, til}) {
+            double swr = 0.0;
+            if (SWRVed(fil, kant, swr)) {
+                lav = std::min(lav, swr);
+                hoy = std::max(hoy, swr);
+                funnet = true;
+            }
+        }
+        if (funnet)
+            rader.push_back({m.Y(hoy), m.Y(lav)});
+    }
+
+    // The dips it marks: the circles of every shown file's dips in view.
+    void Hindringer(const Maler& m, std::vector<QRect>& h) const override
+    {
+        if (!m.D.VisDipper)
+            return;
+        for (const auto& f : m.D.Filer) {
+            if (!f->Valg.Vis)
+                continue;
+            for (int i = 0; i < m.V.Plan->Antall(); ++i) {
+                const TDipp d = DippIBaand(*f, *m.V.Plan, i);
+                if (d.Funnet && d.FrekvMHz >= m.V.FraMHz && d.FrekvMHz <= m.V.TilMHz)
+                    h.push_back(QRect(m.X(d.FrekvMHz) - 5, m.Y(d.SWR) - 5, 11, 11));
+            }
+        }
+    }
+
+    // Away from the bands the curves mostly run high up, where they say little.
+    long TaaltDekning(int bredde) const override { return bredde / 4; }
+};
+
+} // namespace
+
+const TVisningsart& TSWRVisning::Art()
 {
-    u.Plott = Plott(W, H, maal.Hoyde, 56, forklaringsrom);
-    TSWRflate& f = u.Egen.Lag<TSWRflate>();
-    Frekvensaksen(f, v, data, u.Plott, maal);
-    f.SWR = SWRAkse(v.SkalaTopp);
+    static const TSWR art;
+    return art;
 }
 
 namespace maling {
-
-TUnderlag TegnSWR(Maler& m)
-{
-    TUnderlag u;
-    if (!m.U.Tegnbar ||
-        !m.Frekvensunderlag([&] { m.SWRRutenett(); }, m.Aksetittel()))
-        return u;
-    m.KlippTilPlottet();
-    m.Klippmaal();
-    m.Kurver();
-    m.Dipper();
-    m.ValgtBaand();
-    m.Baandbredder();
-    m.L.SlaaAvKlipp();
-    u.MedPeker = true;
-    if (m.NoenVist())
-        u.HelForklaring = m.ForklaringOgForskjell(u.Bokser);
-    m.Overskrift();
-    return u;
-}
 
 void Maler::SWRRutenett()
 {

@@ -10,6 +10,3 @@ struct TSWRflate : TFrekvensflate {
     TSWRAkse SWR;
     std::unique_ptr<TFlate> Kopi() const override { return std::make_unique<TSWRflate>(*this); }
 };
-
-void SWRUtforming(TUtforming& u, const TVisning& v, const TDiagramData& data, int W, int H,
-                  const TTekstmaal& maal, int forklaringsrom);

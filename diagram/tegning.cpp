@@ -2,6 +2,7 @@
 #include "diagram/tegning.h"
 
 #include "diagram/maler.h"
+#include "diagram/visningsart.h"
 
 #include <QBuffer>
 
@@ -37,7 +38,7 @@ TUtforming DiagramUtforming(TLerret& lerret, int W, int H, const TVisning& v,
     const TTekstmaal maal{lerret.Teksthoyde(QStringLiteral("Ag")),
                           [&lerret](const QString& t) { return lerret.Tekstbredde(t); }};
     TUtforming u = Utforming(v, data, W, H, maal);
-    PlasserForklaring(lerret, u, v, data, W, H, maal);
+    Visningsart(v.Type).PlasserForklaring(lerret, u, v, data, W, H, maal);
     return u;
 }
 
@@ -48,13 +49,15 @@ TUnderlag TegnUnderlag(TLerret& lerret, int W, int H, const TUtforming& u, const
     m.Delvis = delvis;
     m.Bakgrunn(W, H);
     lerret.SettFont(DiagramFont, 9, false, Svart);
-    switch (v.Type) {
-    case TDiagramtype::Impedans: return TegnImpedans(m);
-    case TDiagramtype::Smith: return TegnSmith(m);
-    case TDiagramtype::Historikk: return TegnHistorikk(m);
-    case TDiagramtype::SWR: break;
+    const TUnderlag underlag = m.Art.TegnUnderlag(m);
+    // The overlays over it, each in one step of a painting in slices.
+    for (const TLag* lag : Lagene(v.Type)) {
+        if (m.Delvis)
+            m.Delvis->Steg(1, [&](std::size_t) { lag->Tegn(m); });
+        else
+            lag->Tegn(m);
     }
-    return TegnSWR(m);
+    return underlag;
 }
 
 void TegnPeker(TLerret& lerret, const TUtforming& u, const TVisning& v, const TDiagramData& data,
@@ -72,12 +75,7 @@ void TegnPeker(TLerret& lerret, const TUtforming& u, const TVisning& v, const TD
     if (!m.Frekvensdeler().empty())
         klipp &= m.Plottflate(); // nor in a broken frequency axis's gaps
     lerret.KlippRegion(klipp);
-    switch (v.Type) {
-    case TDiagramtype::Impedans: ImpedansPeker(m); break;
-    case TDiagramtype::Smith: SmithPeker(m); break;
-    case TDiagramtype::Historikk: HistorikkPeker(m); break;
-    case TDiagramtype::SWR: m.Peker(); break;
-    }
+    m.Art.TegnPeker(m);
     lerret.SlaaAvKlipp();
 }
 

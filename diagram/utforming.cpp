@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/utforming.h"
 
-#include "diagram/historikktegning.h"
-#include "diagram/impedanstegning.h"
-#include "diagram/smithtegning.h"
-#include "diagram/swrtegning.h"
+#include "diagram/visningsart.h"
 
 #include "diagram/impedans.h"
 #include "diagram/smith.h"
@@ -173,7 +170,7 @@ void Frekvensaksen(TFrekvensflate& f, const TVisning& v, const TDiagramData& dat
                    const TTekstmaal& maal, int brudd)
 {
     f.Frekvensdeler = Frekvensdeler(v, data, plott, brudd);
-    TAkser a{v.FraMHz, v.TilMHz, v.SkalaTopp, plott};
+    TAkser a = Akser(v, plott);
     f.Akser(a);
     f.Frekvensmerker = f.Frekvensdeler.empty() ? Frekvensmerker(v, plott) : Frekvensmerker(f, a, maal);
 }
@@ -207,14 +204,7 @@ TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
 {
     TUtforming u;
     u.Teksthoyde = maal.Hoyde;
-    if (v.Type == TDiagramtype::Impedans)
-        ImpedansUtforming(u, v, data, W, H, maal, forklaringsrom);
-    else if (v.Type == TDiagramtype::Smith)
-        SmithUtforming(u, W, H, maal);
-    else if (v.Type == TDiagramtype::Historikk)
-        HistorikkUtforming(u, v, data, W, H, maal);
-    else
-        SWRUtforming(u, v, data, W, H, maal, forklaringsrom);
+    Visningsart(v.Type).Utform(u, v, data, W, H, maal, forklaringsrom);
     u.Tegnbar = u.Plott.Right - u.Plott.Left >= 60 && u.Plott.Bottom - u.Plott.Top >= 60;
     return u;
 }

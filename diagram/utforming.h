@@ -122,10 +122,21 @@ struct TUtforming {
 TUtforming Utforming(const TVisning& v, const TDiagramData& data, int W, int H,
                      const TTekstmaal& maal, int forklaringsrom = 0);
 
+// The view's frequencies and SWR scale on a plot, with a straight frequency axis.
+inline TAkser Akser(const TVisning& v, const TRekt& plott)
+{
+    TAkser a;
+    a.FraMHz = v.FraMHz;
+    a.TilMHz = v.TilMHz;
+    a.SkalaTopp = v.SkalaTopp;
+    a.PlottRekt = plott;
+    return a;
+}
+
 // The view's axes on the canvas the layout found for it.
 inline TAkser Akser(const TVisning& v, const TUtforming& u)
 {
-    TAkser a{v.FraMHz, v.TilMHz, v.SkalaTopp, u.Plott};
+    TAkser a = Akser(v, u.Plott);
     if (const TFlate* f = u.Egen.Hent())
         f->Akser(a);
     return a;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/visning.h"
 
+#include "diagram/visningsarter.h"
+
 #include <span>
 
 #include <algorithm>
@@ -211,13 +213,34 @@ TPunktspenn PunkterInnenfor(const TS1P& fil, double fraMHz, double tilMHz)
     return {static_cast<std::size_t>(fra - p.begin()), static_cast<std::size_t>(til - p.begin())};
 }
 
-const TVisningsnavn& Visningsnavn(TDiagramtype type)
+std::optional<TDiagramtype> VisningNummer(long long nummer)
 {
-    static constexpr TVisningsnavn Navn[] = {
-        {"SWR", "swr", ""},
-        {"Impedans", "impedans", "Impedans (R og X)"},
-        {"Smith", "smith", "Smith-diagram"},
-        {"Historikk", "historikk", "Historikk"},
-    };
-    return Navn[static_cast<int>(type)];
+    if (nummer < 0 || nummer >= static_cast<long long>(Visningsnavnene().size()))
+        return std::nullopt;
+    return Visningsnavnene()[static_cast<std::size_t>(nummer)].Type;
+}
+
+std::optional<TDiagramtype> VisningMedOrd(std::string_view ord)
+{
+    for (const TVisningsnavn& n : Visningsnavnene())
+        if (ord == n.Ord)
+            return n.Type;
+    return std::nullopt;
+}
+
+TDiagramtype NesteVisning(TDiagramtype type)
+{
+    return Visningsnavnene()[(static_cast<std::size_t>(type) + 1) % Visningsnavnene().size()].Type;
+}
+
+std::string Oppramsing(const char* TVisningsnavn::*navn, std::string_view skille, std::string_view sist)
+{
+    std::string t;
+    const std::size_t n = Visningsnavnene().size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            t += i + 1 == n ? sist : skille;
+        t += Visningsnavnene()[i].*navn;
+    }
+    return t;
 }

@@ -24,20 +24,9 @@ inline constexpr int FrittOmraade = -2;
 // The six tops of the SWR axis; selectors and the settings file refer to them by position.
 inline constexpr std::array<double, 6> Skalatopper = {2, 3, 5, 10, 20, 50};
 
-// What the diagram shows of the files; the settings file stores the number.
+// What the diagram shows of the files: a kind of view, listed with its names and class in
+// visningsarter.h; the number is its place there, which the settings file stores.
 enum class TDiagramtype { SWR = 0, Impedans = 1, Smith = 2, Historikk = 3 };
-inline constexpr TDiagramtype Diagramtyper[] = {TDiagramtype::SWR, TDiagramtype::Impedans,
-                                                 TDiagramtype::Smith, TDiagramtype::Historikk};
-
-// A view's names, each spelled here once: in the window's selector, as the report program's
-// word for it, and in the report's heading and as the chart's title (empty for the SWR view,
-// the report's default, whose plot is titled by its axis).
-struct TVisningsnavn {
-    const char* Valg;
-    const char* Ord;
-    const char* Tittel;
-};
-const TVisningsnavn& Visningsnavn(TDiagramtype type);
 
 // A part of a broken axis: the values Fra to Til, lines at the multiples of Steg between, on the
 // stretch Start to Slutt of the plot's length (0 where the axis begins, 1 where it ends).

@@ -4,6 +4,7 @@
 #include "data/lesejobb.h"
 
 #include "data/tall.h"
+#include "diagram/visningsarter.h"
 #include "tekst/baandplanfil.h"
 #include "tekst/csv.h"
 #include "tekst/filliste.h"
@@ -179,10 +180,9 @@ double Skala(const std::string& tekst)
 
 TDiagramtype Diagramtype(const std::string& navn)
 {
-    for (const TDiagramtype type : Diagramtyper)
-        if (navn == Visningsnavn(type).Ord)
-            return type;
-    Bruksfeil("--diagram må være swr, impedans, smith eller historikk, ikke «" + navn + "»");
+    if (const std::optional<TDiagramtype> type = VisningMedOrd(navn))
+        return *type;
+    Bruksfeil("--diagram må være " + Oppramsing(&TVisningsnavn::Ord, ", ", " eller ") + ", ikke «" + navn + "»");
 }
 
 double Desimaltall(const std::string& valg, const std::string& tekst)

@@ -143,9 +143,7 @@ void TMainForm::LesInnstillinger()
     VelgSkala(std::clamp(valg.Skala, 0, static_cast<int>(Skalatopper.size()) - 1));
     VisDipper(valg.VisDipper);
     VisBaandbredde(valg.VisBaandbredde);
-    VelgDiagramtype(valg.Diagramtype >= 0 && valg.Diagramtype < static_cast<int>(std::size(Diagramtyper))
-                        ? static_cast<TDiagramtype>(valg.Diagramtype)
-                        : TDiagramtype::SWR);
+    VelgDiagramtype(VisningNummer(valg.Diagramtype).value_or(TDiagramtype::SWR));
 
     if (valg.Bredde) {
         // No bigger than the whole desktop: a size beyond it would only cost memory and time,

@@ -305,9 +305,7 @@ void TMainForm::KlippmaalVedPekeren()
         SettStatustekst("Velg et bånd for å få klippråd.");
         return;
     }
-    const bool overFrekvens = Tilstand.Visning().Type == TDiagramtype::SWR ||
-                             Tilstand.Visning().Type == TDiagramtype::Impedans;
-    if (!overFrekvens || !Peker.MusOver || !Utforming().Tegnbar) {
+    if (!Visningsart(Tilstand.Visning().Type).OverFrekvens() || !Peker.MusOver || !Utforming().Tegnbar) {
         SettStatustekst("Pek på frekvensen i SWR- eller impedansdiagrammet, og trykk Ctrl+M.");
         return;
     }

@@ -201,8 +201,8 @@ std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandpla
         {baandtaster, baandene},
         {QStringLiteral("Ctrl+B"), QStringLiteral("Båndplan: HF, HF med 160 m, VHF/UHF, Alle, eller en egen")},
         {QStringLiteral("Venstre / Høyre"),
-         QStringLiteral("Flytt pekeren i diagrammet (med Shift: ti piksler; i Smith-diagrammet ett målepunkt, ti med Shift)")},
-        {QStringLiteral("Home / End"), QStringLiteral("Pekeren til diagrammets kant; i Smith-diagrammet til sporets ende")},
+         Q(Tasteord(&TTasteord::Piler, "Flytt pekeren i diagrammet (med Shift: ti piksler") + ")")},
+        {QStringLiteral("Home / End"), Q(Tasteord(&TTasteord::Ender, "Pekeren til diagrammets kant"))},
         {QStringLiteral("Page Up / Page Down"), QStringLiteral("Flytt visningen en halv bredde")},
         {QStringLiteral("+ / −"), QStringLiteral("Zoom om pekeren i diagrammet")},
         {QStringLiteral("Escape"), QStringLiteral("Avbryt et drag i diagrammet, eller lesingen av filer som pågår")},
@@ -210,9 +210,8 @@ std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandpla
         {QStringLiteral("Home / End, Ctrl+Home / Ctrl+End"),
          QStringLiteral("Tabellens første eller siste kolonne; med Ctrl første eller siste celle")},
         {QStringLiteral("Enter / Mellomrom"), QStringLiteral("Velg båndet til cellen i resultattabellen")},
-        {QStringLiteral("Ctrl+D"), QStringLiteral("Neste diagram: SWR, Impedans, Smith, Historikk")},
-        {QStringLiteral("Ctrl+Opp / Ctrl+Ned"),
-         QStringLiteral("SWR-skalaen høyere / lavere; i impedansdiagrammet ohm-aksen videre / smalere")},
+        {QStringLiteral("Ctrl+D"), Q("Neste diagram: " + Oppramsing(&TVisningsnavn::Valg, ", ", ", "))},
+        {QStringLiteral("Ctrl+Opp / Ctrl+Ned"), Q(Tasteord(&TTasteord::Skala, "SWR-skalaen høyere / lavere"))},
         {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
         {QStringLiteral("Ctrl+L"), QStringLiteral("Matekabel: se den valgte filen ved antennen, med kabelen tatt bort")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
@@ -275,7 +274,7 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { SkalaSteg(1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { SkalaSteg(-1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        VelgDiagramtype(static_cast<TDiagramtype>((static_cast<int>(Tilstand.Visning().Type) + 1) % static_cast<int>(std::size(Diagramtyper))));
+        VelgDiagramtype(NesteVisning(Tilstand.Visning().Type));
     });
     tast(QKeySequence(Qt::CTRL | Qt::Key_K), &TMainForm::VisKlipprad);
     tast(QKeySequence(Qt::CTRL | Qt::Key_L), &TMainForm::MatekabelKlikk);

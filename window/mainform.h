@@ -106,7 +106,10 @@ public:
     void VelgSkala(int indeks);
     // Ctrl+Up/Down: the SWR scale one top up or down; in the impedance view the ohm axis twice as
     // wide or half as wide.
+    // Ctrl+Up (+1) and Ctrl+Down (−1), as the view takes them.
     void SkalaSteg(int steg);
+    void SWRSkalasteg(int steg) override;
+    void Ohmsteg(int steg) override;
     void VisDipper(bool vis);
     void VisBaandbredde(bool vis);
     // The diagram's view: every view shares the frequency window, the band, A and B.

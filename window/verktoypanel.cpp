@@ -2,7 +2,7 @@
 #include "window/verktoypanel.h"
 
 #include "diagram/qtekst.h"
-#include "diagram/visning.h"
+#include "diagram/visningsarter.h"
 #include "tekst/tallformat.h"
 #include "window/plassering.h"
 
@@ -81,13 +81,13 @@ void TVerktoypanel::ByggFilrad()
     const int diagrambredde = std::max(52, diagramEtikett_->sizeHint().width());
     Plasser(diagramEtikett_, 1060, 12, diagrambredde, 20);
     diagram_ = Plasser(new QComboBox(p), 1064 + diagrambredde, 8, 96, 24);
-    for (const TDiagramtype type : Diagramtyper)
-        diagram_->addItem(QString::fromUtf8(Visningsnavn(type).Valg));
-    diagram_->setToolTip(QStringLiteral(
-        "Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, Smith-diagrammet, "
-        "eller båndets dipp over tid (historikk)"));
+    for (const TVisningsnavn& navn : Visningsnavnene())
+        diagram_->addItem(QString::fromUtf8(navn.Valg));
+    diagram_->setToolTip(
+        Q("Hva diagrammet viser: " + Oppramsing(&TVisningsnavn::Beskrivelse, ", ", ", eller ")));
     connect(diagram_, &QComboBox::activated, this, [this](int i) {
-        tilstand_.VelgType(static_cast<TDiagramtype>(std::clamp(i, 0, static_cast<int>(std::size(Diagramtyper)) - 1)));
+        const int n = static_cast<int>(Visningsnavnene().size());
+        tilstand_.VelgType(Visningsnavnene()[static_cast<std::size_t>(std::clamp(i, 0, n - 1))].Type);
     });
 
     // A control with a text of its own is named by it; the selectors get the text that labels

@@ -6,6 +6,7 @@
 #include "window/diagramflate.h"
 #include "diagram/diagramlag.h"
 #include "diagram/tegning.h"
+#include "diagram/visningsart.h"
 
 #include <QTimer>
 
@@ -31,21 +32,21 @@ void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
     // Thousands of curves are painted a slice at a time, the window answering between them.
     if (!diagramlag_->Ferdig())
         QTimer::singleShot(0, diagram_, [d = diagram_] { d->update(); });
-    // A screen reader hears of a new view through the description (sent only when it changes).
-    const TDiagramtype type = Tilstand.Visning().Type;
-    const QString visning = type == TDiagramtype::SWR
-                                ? QString()
-                                : QStringLiteral(" – ") + QString::fromUtf8(Visningsnavn(type).Valg);
+    // A screen reader hears of a new view through the description (sent only when it changes);
+    // the default view, untitled in the report too, goes unnamed.
+    const TVisningsnavn& navn = Visningsnavn(Tilstand.Visning().Type);
+    const QString visning = *navn.Tittel ? QStringLiteral(" – ") + QString::fromUtf8(navn.Valg) : QString();
     diagram_->setAccessibleDescription(Overskriftstekst(Tilstand.Visning()) + visning);
 }
 
-void TMainForm::SkalaSteg(int steg)
+void TMainForm::SkalaSteg(int steg) { Visningsart(Tilstand.Visning().Type).Skalasteg(*this, steg); }
+
+void TMainForm::SWRSkalasteg(int steg)
 {
-    if (Tilstand.Visning().Type == TDiagramtype::Impedans)
-        Tilstand.SettOhmSteg(Tilstand.Visning().OhmSteg + steg);
-    else
-        VelgSkala(std::clamp(Tilstand.Skala() + steg, 0, static_cast<int>(Skalatopper.size()) - 1));
+    VelgSkala(std::clamp(Tilstand.Skala() + steg, 0, static_cast<int>(Skalatopper.size()) - 1));
 }
+
+void TMainForm::Ohmsteg(int steg) { Tilstand.SettOhmSteg(Tilstand.Visning().OhmSteg + steg); }
 
 void TMainForm::VelgSkala(int indeks) { Tilstand.VelgSkala(indeks); }
 
