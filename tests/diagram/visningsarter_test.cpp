@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What each view does with the pointer and the keyboard's cursor: where a drag, the wheel and
-// the page keys go, how the arrow keys and Home/End move the cursor, and what the read-out names.
+// The kinds of view behind one interface: what each does with the pointer and the keyboard's
+// cursor (where a drag, the wheel and the page keys go, how the arrow keys and Home/End move the
+// cursor, what the read-out names), the list of kinds, and an overlay added over one of them or
+// over all with one registration.
+#include "diagram/diagramlag.h"
+#include "diagram/maler.h"
 #include "diagram/peker.h"
 #include "diagram/tegning.h"
+#include "diagram/visningsart.h"
 #include "data/kilder.h"
 #include "support/filer.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -133,6 +143,155 @@ TEST(Visningsarter, PekerenOgTastaturetIHverVisning)
             EXPECT_EQ(peker.MusX, p.Right);
         }
     }
+}
+
+// Each kind is listed once, at the place its type and the settings' number give it; the words and
+// numbers the window and the report program take lead to it, and nothing else does.
+TEST(Visningsarter, ListenGirHverArtSinPlass)
+{
+    ASSERT_EQ(Visningsarter().size(), 4u);
+    const char* ord[] = {"swr", "impedans", "smith", "historikk"};
+    for (std::size_t i = 0; i < Visningsarter().size(); ++i) {
+        const TDiagramtype type = Visningsarter()[i]->Navn().Type;
+        EXPECT_EQ(static_cast<std::size_t>(type), i);
+        EXPECT_EQ(&Visningsart(type), Visningsarter()[i]);
+        EXPECT_EQ(VisningNummer(static_cast<long long>(i)), type);
+        EXPECT_EQ(VisningMedOrd(ord[i]), type);
+        EXPECT_EQ(static_cast<std::size_t>(NesteVisning(type)), (i + 1) % 4);
+    }
+    for (const long long n : {-1LL, 4LL, 1LL << 40})
+        EXPECT_FALSE(VisningNummer(n)) << n;
+    for (const char* o : {"", "SWR", "Smith", "smith ", "polar"})
+        EXPECT_FALSE(VisningMedOrd(o)) << o;
+    EXPECT_EQ(Oppramsing(&TVisningsnavn::Valg, ", ", " og "), "SWR, Impedans, Smith og Historikk");
+}
+
+// A stand-in for an overlay that will come (a matching network on the Smith chart, markers in
+// every view): a square of its own colour in the middle of the plot, and a word in the read-out.
+class TFirkant : public TLag {
+public:
+    static inline const QColor Farge{255, 0, 255};
+    void Tegn(maling::Maler& m) const override
+    {
+        ++Tegnet;
+        const int x = (m.P().Left + m.P().Right) / 2, y = (m.P().Top + m.P().Bottom) / 2;
+        m.L.SettBorste(Farge);
+        m.L.FyllRekt(x - 10, y - 10, x + 11, y + 11);
+    }
+    std::string Avlesning(const TPekersted&) const override { return "firkant"; }
+    mutable int Tegnet = 0;
+};
+
+bool HarFirkanten(const QImage& b, const TUtforming& u)
+{
+    return b.pixelColor((u.Plott.Left + u.Plott.Right) / 2 + 5, (u.Plott.Top + u.Plott.Bottom) / 2 + 5) ==
+           TFirkant::Farge;
+}
+
+// Added with one registration, over the Smith chart or over every view, and gone with it; the
+// views' own painting and read-out are what they were, its part after theirs.
+TEST(Visningsarter, EtLagLeggesTilMedEnRegistrering)
+{
+    MidlertidigMappe mappe;
+    const TFilListe filer = Filene(mappe);
+    const auto vis = [&](TDiagramtype type, TUtforming& u, std::string& avlest, const TPeker& peker = {}) {
+        TVisning v;
+        v.Type = type;
+        VisBaand(v, filer, 2);
+        TDiagramData data{filer, filer[0].get(), nullptr};
+        data.Peker = peker;
+        const QImage b = TegnDiagramBilde(700, 400, v, data, &u);
+        TOpptak eier;
+        TPeker p;
+        TPekerstyring styring(eier, v, u, p, filer);
+        styring.MusFlyttXY((u.Plott.Left + u.Plott.Right) / 2 - 40, (u.Plott.Top + u.Plott.Bottom) / 2 - 40);
+        avlest = eier.Tekst;
+        return b;
+    };
+    TFirkant firkant;
+    std::map<TDiagramtype, std::pair<QImage, std::string>> uten;
+    for (const TVisningsart* art : Visningsarter()) {
+        TUtforming u;
+        std::string avlest;
+        const QImage b = vis(art->Navn().Type, u, avlest);
+        EXPECT_FALSE(HarFirkanten(b, u));
+        uten[art->Navn().Type] = {b, avlest};
+    }
+    {
+        const TLagregistrering over(firkant, TDiagramtype::Smith);
+        for (const TVisningsart* art : Visningsarter()) {
+            const TDiagramtype type = art->Navn().Type;
+            SCOPED_TRACE(static_cast<int>(type));
+            TUtforming u;
+            std::string avlest;
+            const QImage b = vis(type, u, avlest);
+            EXPECT_EQ(HarFirkanten(b, u), type == TDiagramtype::Smith);
+            EXPECT_EQ(avlest, type == TDiagramtype::Smith ? uten[type].second + "     firkant" : uten[type].second);
+            if (type != TDiagramtype::Smith) {
+                EXPECT_TRUE(b == uten[type].first);
+            }
+        }
+        const TLagregistrering overAlle(firkant);
+        for (const TVisningsart* art : Visningsarter()) {
+            TUtforming u;
+            std::string avlest;
+            EXPECT_TRUE(HarFirkanten(vis(art->Navn().Type, u, avlest), u)) << static_cast<int>(art->Navn().Type);
+            EXPECT_TRUE(avlest.ends_with("     firkant")) << avlest;
+        }
+        // Under the pointer: the SWR view's dotted line runs across the square.
+        TUtforming u;
+        std::string avlest;
+        vis(TDiagramtype::SWR, u, avlest);
+        TPeker peker;
+        peker.MusOver = true;
+        peker.MusX = (u.Plott.Left + u.Plott.Right) / 2 + 5;
+        const QImage b = vis(TDiagramtype::SWR, u, avlest, peker);
+        int stiplet = 0;
+        for (int y = (u.Plott.Top + u.Plott.Bottom) / 2 - 9; y <= (u.Plott.Top + u.Plott.Bottom) / 2 + 9; ++y)
+            stiplet += b.pixelColor(peker.MusX, y) != TFirkant::Farge;
+        EXPECT_GT(stiplet, 3);
+    }
+    EXPECT_TRUE(Lagene(TDiagramtype::Smith).empty());
+    TUtforming u;
+    std::string avlest;
+    const QImage b = vis(TDiagramtype::Smith, u, avlest);
+    EXPECT_TRUE(b == uten[TDiagramtype::Smith].first);
+    EXPECT_EQ(avlest, uten[TDiagramtype::Smith].second);
+}
+
+// A painting in slices paints an overlay once, in its own step: the pixels of one in one go.
+TEST(Visningsarter, LagetIEnDelvisTegning)
+{
+    MidlertidigMappe mappe;
+    TFilListe filer;
+    for (int i = 0; i < 30; ++i) {
+        filer.push_back(SyntetiskFil(mappe, "f" + std::to_string(i) + ".s1p", 3000));
+        ASSERT_TRUE(filer.back());
+        filer.back()->Valg.Fargeindeks = i;
+    }
+    TFirkant firkant;
+    const TLagregistrering over(firkant);
+    TVisning v;
+    VisBaand(v, filer, HelePlanen);
+    const TDiagramData data{filer, nullptr, nullptr, true, {}};
+    TUtforming u;
+    const QImage hel = TegnDiagramBilde(900, 500, v, data, &u);
+    ASSERT_TRUE(HarFirkanten(hel, u));
+    firkant.Tegnet = 0;
+    QImage bilde(900, 500, QImage::Format_RGB32);
+    bilde.setDotsPerMeterX(3780);
+    bilde.setDotsPerMeterY(3780);
+    TDiagramlag lag;
+    lag.SettDelvis(std::chrono::milliseconds(0), 1); // a file a slice
+    int slag = 0;
+    do {
+        QPainter maler(&bilde);
+        lag.Tegn(maler, 900, 500, v, data);
+        ASSERT_LT(++slag, 1000) << "a painting in slices ends";
+    } while (!lag.Ferdig());
+    EXPECT_GT(slag, 2);
+    EXPECT_EQ(firkant.Tegnet, 1);
+    EXPECT_TRUE(bilde == hel);
 }
 
 } // namespace
