@@ -3,7 +3,6 @@
 #include "diagram/maler.h"
 
 #include "diagram/dekning.h"
-#include "diagram/impedans.h"
 
 #include "tekst/matekabel.h"
 #include "tekst/resultater.h"

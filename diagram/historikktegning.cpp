@@ -53,27 +53,33 @@ void Historikkutforming(TUtforming& u, const TVisning& v, const TDiagramData& da
 
 } // namespace
 
-int TidTilX(const TUtforming& u, double tid)
+namespace {
+
+int TidTilX(const THistorikkflate& h, const TRekt& p, double tid)
 {
-    const THistorikkflate& h = u.Flate<THistorikkflate>();
     const double t = std::clamp((tid - h.FraTid) / (h.TilTid - h.FraTid), 0.0, 1.0);
-    return u.Plott.Left + static_cast<int>(std::lround(InnenforPiksler(t * (u.Plott.Right - u.Plott.Left))));
+    return p.Left + static_cast<int>(std::lround(InnenforPiksler(t * (p.Right - p.Left))));
 }
 
-int HistorikkMHzTilY(const TUtforming& u, double mhz)
+int MHzTilY(const THistorikkflate& h, const TRekt& p, double mhz)
 {
-    const THistorikkflate& h = u.Flate<THistorikkflate>();
     const double t = std::clamp((mhz - h.FraMHz) / (h.TilMHz - h.FraMHz), 0.0, 1.0);
-    return u.Plott.Bottom - static_cast<int>(std::lround(InnenforPiksler(t * (u.Plott.Bottom - u.Plott.Top))));
+    return p.Bottom - static_cast<int>(std::lround(InnenforPiksler(t * (p.Bottom - p.Top))));
 }
+
+} // namespace
+
+int TidTilX(const TUtforming& u, double tid) { return TidTilX(u.Flate<THistorikkflate>(), u.Plott, tid); }
+
+int HistorikkMHzTilY(const TUtforming& u, double mhz) { return MHzTilY(u.Flate<THistorikkflate>(), u.Plott, mhz); }
 
 int NaermesteHistoriepunkt(const TUtforming& u, int x)
 {
-    const std::vector<THistoriepunkt>& punkter = u.Flate<THistorikkflate>().Punkter;
+    const THistorikkflate& h = u.Flate<THistorikkflate>();
     int beste = -1;
     int avstand = 0;
-    for (std::size_t i = 0; i < punkter.size(); ++i) {
-        const int a = std::abs(TidTilX(u, static_cast<double>(punkter[i].Tid.Tid)) - x);
+    for (std::size_t i = 0; i < h.Punkter.size(); ++i) {
+        const int a = std::abs(TidTilX(h, u.Plott, static_cast<double>(h.Punkter[i].Tid.Tid)) - x);
         if (beste < 0 || a < avstand) {
             beste = static_cast<int>(i);
             avstand = a;
@@ -82,41 +88,45 @@ int NaermesteHistoriepunkt(const TUtforming& u, int x)
     return beste;
 }
 
-
 namespace maling {
 
 namespace {
 
 const THistorikkflate& H(const Maler& m) { return m.U.Flate<THistorikkflate>(); }
-int Tx(const Maler& m, const THistoriepunkt& p) { return TidTilX(m.U, static_cast<double>(p.Tid.Tid)); }
-int Fy(const Maler& m, double mhz) { return HistorikkMHzTilY(m.U, mhz); }
+// The maps on the painting's plot, with the layout looked up once per step.
+int Tx(const Maler& m, const THistorikkflate& h, const THistoriepunkt& p)
+{
+    return TidTilX(h, m.P(), static_cast<double>(p.Tid.Tid));
+}
+int Fy(const Maler& m, const THistorikkflate& h, double mhz) { return MHzTilY(h, m.P(), mhz); }
 bool OverSWRAksen(const Maler& m, double swr) { return swr > m.A.SkalaTopp; }
 // An SWR above the right axis sits on its top edge, where its mark says so.
 int Sy(const Maler& m, double swr) { return OverSWRAksen(m, swr) ? m.P().Top : m.Y(swr); }
 
 void Aksene(Maler& m)
 {
+    const THistorikkflate& h = H(m);
     auto& L = m.L;
     const TRekt& P = m.P();
     const TBaand& b = m.V.Baand();
     L.SettBorste(Baandflate);
-    L.FyllRekt(P.Left + 1, Fy(m, b.HoyMHz), P.Right, Fy(m, b.LavMHz) + 1);
+    L.FyllRekt(P.Left + 1, Fy(m, h, b.HoyMHz), P.Right, Fy(m, h, b.LavMHz) + 1);
     L.SettBorstestil(TBorstestil::Klar);
     L.SettPensel(Rutenett);
-    for (const TMerke& merke : H(m).Tidsmerker) {
-        const int x = TidTilX(m.U, merke.Verdi);
+    for (const TMerke& merke : h.Tidsmerker) {
+        const int x = TidTilX(h, P, merke.Verdi);
         L.Linje(x, P.Top, x, P.Bottom);
         L.Tekst(x - L.Tekstbredde(merke.Etikett) / 2, P.Bottom + 4, merke.Etikett);
     }
-    for (const TMerke& merke : H(m).MHzMerker) {
-        const int y = Fy(m, merke.Verdi);
+    for (const TMerke& merke : h.MHzMerker) {
+        const int y = Fy(m, h, merke.Verdi);
         L.Linje(P.Left, y, P.Right, y);
         L.Tekst(P.Left - 6 - L.Tekstbredde(merke.Etikett), y - m.TH / 2, merke.Etikett);
     }
     // The SWR axis on the right: its labels only, its lines would cross the frequency's.
-    for (const TMerke& merke : H(m).SWR.Merker)
+    for (const TMerke& merke : h.SWR.Merker)
         L.Tekst(P.Right + 6, m.Y(merke.Verdi) - m.TH / 2, merke.Etikett);
-    L.Tekst(P.Right + 6, P.Top - m.TH / 2, H(m).SWR.Topp);
+    L.Tekst(P.Right + 6, P.Top - m.TH / 2, h.SWR.Topp);
     L.SettPensel(Ramme);
     L.Rektangel(P.Left, P.Top, P.Right + 1, P.Bottom + 1);
     const QString akse = QStringLiteral("Tid");
@@ -131,11 +141,12 @@ void Aksene(Maler& m)
 // The lines joining the dips, and the SWRs, in time order.
 void Linjer(Maler& m)
 {
+    const THistorikkflate& h = H(m);
     QPolygonF dipper, swr;
-    for (const THistoriepunkt& p : H(m).Punkter)
+    for (const THistoriepunkt& p : h.Punkter)
         if (p.Dipp.Funnet) {
-            dipper << QPointF(Tx(m, p), Fy(m, p.Dipp.FrekvMHz));
-            swr << QPointF(Tx(m, p), Sy(m, p.Dipp.SWR));
+            dipper << QPointF(Tx(m, h, p), Fy(m, h, p.Dipp.FrekvMHz));
+            swr << QPointF(Tx(m, h, p), Sy(m, p.Dipp.SWR));
         }
     if (dipper.size() < 2)
         return;
@@ -147,8 +158,9 @@ void Linjer(Maler& m)
 
 void Punkter(Maler& m)
 {
-    for (const THistoriepunkt& p : H(m).Punkter) {
-        const int x = Tx(m, p);
+    const THistorikkflate& h = H(m);
+    for (const THistoriepunkt& p : h.Punkter) {
+        const int x = Tx(m, h, p);
         const bool ab = m.ErAEllerB(*p.Fil);
         const int r = ab ? 6 : 4;
         m.L.SettPensel(Svart, ab ? 2 : 1);
@@ -159,7 +171,7 @@ void Punkter(Maler& m)
                                   QPoint(x, m.P().Bottom - 2 * r)}));
             continue;
         }
-        const int y = Fy(m, p.Dipp.FrekvMHz);
+        const int y = Fy(m, h, p.Dipp.FrekvMHz);
         m.L.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
         const int ys = Sy(m, p.Dipp.SWR);
         if (OverSWRAksen(m, p.Dipp.SWR)) // an arrow up at the top edge instead of a square
@@ -236,12 +248,13 @@ public:
         const int i = NaermesteHistoriepunkt(m.U, m.D.Peker.MusX);
         if (i < 0)
             return;
-        const THistoriepunkt& p = H(m).Punkter[static_cast<std::size_t>(i)];
-        const int x = Tx(m, p);
+        const THistorikkflate& h = H(m);
+        const THistoriepunkt& p = h.Punkter[static_cast<std::size_t>(i)];
+        const int x = Tx(m, h, p);
         m.L.SettPensel(Pekerlinje, 1, TPenselstil::Prikket);
         m.L.Linje(x, m.P().Top, x, m.P().Bottom);
         if (p.Dipp.Funnet) {
-            const int y = Fy(m, p.Dipp.FrekvMHz);
+            const int y = Fy(m, h, p.Dipp.FrekvMHz);
             m.L.SettPensel(Filfarge(p.Fil->Valg.Fargeindeks), 2);
             m.L.SettBorstestil(TBorstestil::Klar);
             m.L.Ellipse(x - 9, y - 9, x + 10, y + 10);

@@ -94,9 +94,10 @@ const TOhmflate& O(const Maler& m) { return m.U.Flate<TOhmflate>(); }
 
 void OhmRutenett(Maler& m)
 {
-    for (const TMerke& merke : O(m).Ohmmerker) {
+    const TOhmflate& o = O(m);
+    for (const TMerke& merke : o.Ohmmerker) {
         const int y = OhmTilY(m.A, merke.Verdi);
-        if (merke.Verdi != O(m).Ohm.Fra)
+        if (merke.Verdi != o.Ohm.Fra)
             m.L.Linje(m.P().Left, y, m.P().Right, y);
         m.L.Tekst(m.P().Left - 6 - m.L.Tekstbredde(merke.Etikett), y - m.TH / 2, merke.Etikett);
     }
@@ -155,20 +156,21 @@ void Referanselinje(Maler& m)
 // it first does.
 void UtenforAksen(Maler& m)
 {
+    const TOhmAkse& akse = O(m).Ohm;
     m.ForHverVistFil([&](const TS1P& fil) {
         const TPunktspenn spenn = PunkterInnenfor(fil, m.V);
         bool over = false, under = false;
         for (std::size_t k = spenn.Fra; k < spenn.Til && !(over && under); ++k) {
             const TPunkt p = fil.Sveip().Punkt(k);
             for (const double ohm : {p.R, p.X}) {
-                const bool ut = ohm > O(m).Ohm.Til ? !std::exchange(over, true)
-                                : ohm < O(m).Ohm.Fra ? !std::exchange(under, true)
+                const bool ut = ohm > akse.Til ? !std::exchange(over, true)
+                                : ohm < akse.Fra ? !std::exchange(under, true)
                                                     : false;
                 if (!ut)
                     continue;
                 const int x = m.X(p.FrekvMHz);
-                const int y = ohm > O(m).Ohm.Til ? m.P().Top + 1 : m.P().Bottom - 1;
-                const int retning = ohm > O(m).Ohm.Til ? 1 : -1; // the tip towards the edge
+                const int y = ohm > akse.Til ? m.P().Top + 1 : m.P().Bottom - 1;
+                const int retning = ohm > akse.Til ? 1 : -1; // the tip towards the edge
                 m.L.SettPensel(Filfarge(fil.Valg.Fargeindeks));
                 m.L.SettBorste(Filfarge(fil.Valg.Fargeindeks));
                 m.L.Polygon(QPolygon({QPoint(x, y), QPoint(x - 5, y + retning * 8), QPoint(x + 5, y + retning * 8)}));

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/utforming.h"
 
-#include "diagram/visningsart.h"
-
-#include "diagram/impedans.h"
-#include "diagram/smith.h"
 #include "diagram/qtekst.h"
 #include "diagram/tegning.h"
-#include "diagram/tidsakse.h"
+#include "diagram/visningsart.h"
 #include "tekst/tallformat.h"
 
 #include <algorithm>
