@@ -244,12 +244,13 @@ public:
         const TPeker& p = m.D.Peker;
         const double f = XTilFrekvens(m.A, p.MusX);
         Maler::TPekermerker merker;
-        m.ForHverVistFil([&](const TS1P& fil) {
+        m.ForHverNavngittFil([&](const TS1P& fil) {
             double r = 0.0, x = 0.0;
             if (!ImpedansVed(fil, f, r, x))
-                return;
+                return false;
             for (const double ohm : {r, x})
                 merker.Legg(p.MusX, OhmTilY(m.A, ohm), Filfarge(fil.Valg.Fargeindeks));
+            return true;
         });
         merker.Tegn(m.L);
     }

@@ -90,6 +90,18 @@ struct Maler {
     }
 
     // Shown, and has what the view draws: the impedance and the Smith chart need an impedance.
+    // The files the pointer's read-out names, in order: each shown file the view draws is given
+    // to harVerdi, which says whether it has a value at the pointer, until as many have as are
+    // named.
+    template <class F>
+    void ForHverNavngittFil(F&& harVerdi) const
+    {
+        std::size_t navngitt = 0;
+        for (std::size_t i = 0; i < D.Filer.size() && navngitt < MestNavngitteFiler; ++i)
+            if (Tegnes(*D.Filer[i]) && harVerdi(*D.Filer[i]))
+                ++navngitt;
+    }
+
     bool Tegnes(const TS1P& fil) const { return fil.Valg.Vis && (HarImpedans(fil) || !Art.TrengerImpedans()); }
 
     bool NoenVist() const

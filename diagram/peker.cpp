@@ -30,6 +30,13 @@ std::string TFrekvensvisning::Avlesning(const TPekersted& s) const
     const double f = XTilFrekvens(Akser(s.V, s.U), s.P.MusX);
     TAvlesning tekst("f = " + FormaterTallKort(f, "0.0000") + " MHz");
     for (const auto& fil : s.Filer) {
+        if (tekst.Full()) {
+            // The rest are only counted: at once where that can be done.
+            if (const auto alle = s.Dekning ? s.Dekning->Antall(f, TrengerImpedans()) : std::nullopt) {
+                tekst.TellAlle(*alle);
+                break;
+            }
+        }
         if (!fil->Valg.Vis || (TrengerImpedans() && !HarImpedans(*fil)))
             continue;
         std::string verdier;
@@ -37,6 +44,12 @@ std::string TFrekvensvisning::Avlesning(const TPekersted& s) const
             tekst.Full() ? tekst.Tell() : tekst.LeggTil(fil->Visningsnavn() + ": " + verdier);
     }
     return std::move(tekst).Tekst();
+}
+
+TPekersted TPekerstyring::Sted() const
+{
+    dekning_.Bruk(filer_, eier_.Filutgave());
+    return {v_, u_, p_, filer_, &dekning_};
 }
 
 std::string TPekerstyring::MusInfo() const

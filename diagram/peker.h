@@ -6,7 +6,11 @@
 
 #include "diagram/utforming.h"
 #include "diagram/visning.h"
+#include "diagram/verdidekning.h"
 #include "diagram/visningsart.h"
+
+#include <algorithm>
+#include <cstdint>
 
 #include <string>
 
@@ -29,6 +33,9 @@ public:
     // axis twice or half as wide (steg +1 and −1).
     virtual void SWRSkalasteg(int) {}
     virtual void Ohmsteg(int) {}
+    // A number that changes whenever the files or their choices change, so that what is derived
+    // from them can be kept until then; 0: none to go by.
+    virtual std::uint64_t Filutgave() const { return 0; }
     virtual void VisAvlesning(const std::string& tekst)
     {
         if (!tekst.empty())
@@ -50,11 +57,14 @@ public:
     bool Full() const { return antall_ >= MestNavngitt; }
     // Past the limit only the count is wanted: whether a file has a value, not the value.
     void Tell() { ++antall_; }
+    // Or all of them at once: so many have a value, those named among them.
+    void TellAlle(std::size_t alle) { antall_ = std::max(antall_, alle); }
     bool Tom() const { return antall_ == 0; }
     std::string Tekst() &&;
 
+    static constexpr std::size_t MestNavngitt = MestNavngitteFiler;
+
 private:
-    static constexpr std::size_t MestNavngitt = 40;
     std::string tekst_;
     std::size_t antall_ = 0;
 };
@@ -104,7 +114,7 @@ public:
 
 private:
     const TVisningsart& Art() const { return Visningsart(v_.Type); }
-    TPekersted Sted() const { return {v_, u_, p_, filer_}; }
+    TPekersted Sted() const;
     // The cursor as the view moves it; false where it moves along the plot's columns.
     bool FlyttMarkoren(int steg, bool tilEnden);
     bool IPlottet(int x) const { return u_.Plott.Left <= x && x <= u_.Plott.Right; }
@@ -117,4 +127,5 @@ private:
     const TUtforming& u_;
     TPeker& p_;
     const TFilListe& filer_;
+    mutable TVerdidekning dekning_;
 };

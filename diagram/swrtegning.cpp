@@ -225,11 +225,12 @@ void Maler::Peker()
     const TPeker& p = D.Peker;
     const double f = XTilFrekvens(A, p.MusX);
     TPekermerker merker;
-    ForHverVistFil([&](const TS1P& fil) {
+    ForHverNavngittFil([&](const TS1P& fil) {
         double s = 0.0;
         if (!SWRVed(fil, f, s))
-            return;
+            return false;
         merker.Legg(p.MusX, KurvensY(fil, f, p.MusX), Filfarge(fil.Valg.Fargeindeks));
+        return true;
     });
     merker.Tegn(L);
 }

@@ -30,11 +30,19 @@ struct Maler;
 }
 
 // Where the pointer reads: the view, the layout of the last painting, the pointer and the files.
+class TVerdidekning;
+
+// The files a read-out at the pointer names, and marks on their curves; past them it only counts:
+// thousands of names and marks would say nothing and cost every move.
+inline constexpr std::size_t MestNavngitteFiler = 40;
+
 struct TPekersted {
     const TVisning& V;
     const TUtforming& U;
     const TPeker& P;
     const TFilListe& Filer;
+    // Counts the files with a value at a frequency without visiting each; none: visit them.
+    const TVerdidekning* Dekning = nullptr;
 };
 
 // Where the keyboard's cursor went: along the plot's columns as in every view, to where the view
@@ -108,7 +116,9 @@ public:
 
     // The title over the value axis.
     virtual const char* Aksetittel() const = 0;
-    // A file's values at f for the read-out, after its name; false where it has none there.
+    // A file's values at f for the read-out, after its name; false where it has none there, which
+    // is where f lies outside its points (the read-out counts the files past those it names by
+    // their ranges alone).
     virtual bool Avles(const TS1P& fil, double f, std::string& tekst) const = 0;
     // A file's curves on the axes a, as the legend weighs how much of them it would cover.
     virtual std::vector<QPolygon> Kurvene(const TS1P& fil, const TAkser& a) const = 0;

@@ -121,6 +121,7 @@ public:
 
     // --- what the window shows ---
     void SettStatustekst(const std::string& tekst) override;
+    std::uint64_t Filutgave() const override { return Tilstand.Filutgave(); }
     QString Statustekst() const override;
     // In the status bar; a read-out of more files than the bar can hold is also shown whole
     // beside the pointer, a line per file.

@@ -11,6 +11,8 @@
 
 void TTilstand::Meld(TEndring hva)
 {
+    if (Har(hva, TEndring::Filer) || Har(hva, TEndring::Maalinger) || Har(hva, TEndring::Filvalg))
+        ++filutgave_;
     ventende_ |= static_cast<unsigned>(hva);
     if (samlinger_ == 0)
         Avslutt();

@@ -14,6 +14,8 @@
 
 #include <QObject>
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,6 +220,10 @@ public:
         return {filer_, FilA(), FilB(), visning_, visDipper_, visBaandbredde_};
     }
 
+    // Changes whenever the list, a file's points or its choices change, at once (also while the
+    // announcement waits for a load's end): what is derived from the files is kept until then.
+    std::uint64_t Filutgave() const { return filutgave_; }
+
 signals:
     void Endret(TEndring hva);
 
@@ -235,6 +241,7 @@ private:
 
     TFilListe filer_;
     std::vector<TUlestFil> uleste_;
+    std::uint64_t filutgave_ = 1;
     // Analyses a file for the plan in use, unless it already is.
     void IPlanen(TS1P& fil) const;
     // The user's feedline of the file made and set anew (not announced).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The impedance view and the Smith chart: the ohm axis, the pixels of R, X and the chart, and
 // what the pointer reads out, on circuits whose impedance is known exactly.
+#include "data/kilder.h"
 #include "diagram/impedanstegning.h"
 #include "diagram/smithtegning.h"
 #include "diagram/diagramlag.h"
@@ -1202,6 +1203,66 @@ TEST(Pekeravlesning, MangeFilerGirFirtiNavnOgEtAntall)
         EXPECT_EQ(t.find("f141:"), std::string::npos) << t;
         EXPECT_EQ(t.find("f105:"), std::string::npos) << t;
         EXPECT_NE(t.find("     … og 60 til"), std::string::npos) << t;
+    }
+}
+
+TEST(Pekeravlesning, AntalletForbiDeNavngitteErDetSammeTaltSomGaatt)
+{
+    // Past the 40 it names, the read-out counts the files with a value at the pointer from their
+    // ranges at once when the window numbers its files' changes, and visits each when it does
+    // not: both give the same count, for files that end or begin at the pointer, hidden ones,
+    // files of SWR alone in the impedance view, and a single point. A change the window numbers
+    // is counted anew.
+    struct TNummerertEier : TStilleEier {
+        std::uint64_t Utgave = 1;
+        std::uint64_t Filutgave() const override { return Utgave; }
+    };
+    const std::vector<std::vector<std::string>> former = {
+        {"# MHz S RI", "6 0.5 0", "7 0.2 0", "8 0.5 0"},         // over the pointer
+        {"# MHz S RI", "7 0.2 0", "7.5 0.3 0", "8 0.5 0"},       // begins at it
+        {"# MHz S RI", "6 0.5 0", "6.5 0.3 0", "7 0.2 0"},       // ends at it
+        {"# MHz S RI", "7.5 0.2 0", "7.8 0.3 0", "8 0.5 0"},     // above it
+        {"# MHz S RI", "6 0.5 0", "6.5 0.3 0", "6.9 0.2 0"},     // below it
+        {"# MHz S MA", "6 0.3 10", "7 0.1 0", "8 0.6 -10"},
+    };
+    TFilListe filer;
+    for (int i = 0; i < 240; ++i) {
+        filer.push_back(LesFra("/x/f" + std::to_string(1000 + i) + ".s1p", former[static_cast<std::size_t>(i) % former.size()]));
+        ASSERT_TRUE(filer.back()) << i;
+        filer.back()->Valg.Vis = i % 7 != 3;
+    }
+    auto bareSWR = std::make_unique<TS1P>();
+    std::string melding;
+    ASSERT_TRUE(TolkTabell(*bareSWR, "Frequency (MHz);SWR\n6;1,5\n7;1,2\n8;1,5\n", melding)) << melding;
+    ASSERT_FALSE(HarImpedans(*bareSWR));
+    bareSWR->Filnavn = "/x/swr.csv";
+    filer.push_back(std::move(bareSWR));
+    for (const TDiagramtype type : {TDiagramtype::SWR, TDiagramtype::Impedans}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TVisning v;
+        v.Type = type;
+        SettOmraade(v, filer, 6.5, 7.5);
+        Tegn(v, TDiagramData{filer});
+        TStilleEier gaar;
+        TNummerertEier teller;
+        TPeker p{true, FrekvensTilX(A(v), 7.0), 280};
+        TPekerstyring gaatt(gaar, v, Sist, p, filer), talt(teller, v, Sist, p, filer);
+        EXPECT_EQ(talt.MusInfo(), gaatt.MusInfo());
+        // Counted by hand: of every six, four have a value at 7 MHz; one in seven is hidden; the
+        // file of SWR alone has none in the impedance view.
+        std::size_t ventet = 0;
+        for (int i = 0; i < 240; ++i)
+            ventet += (i % 7 != 3 && i % 6 != 3 && i % 6 != 4) ? 1 : 0;
+        ventet += type == TDiagramtype::SWR ? 1 : 0;
+        EXPECT_NE(talt.MusInfo().find("     … og " + std::to_string(ventet - 40) + " til"), std::string::npos)
+            << talt.MusInfo();
+        for (int i = 100; i < 130; ++i)
+            filer[static_cast<std::size_t>(i)]->Valg.Vis = false;
+        ++teller.Utgave;
+        EXPECT_EQ(talt.MusInfo(), gaatt.MusInfo());
+        for (int i = 100; i < 130; ++i)
+            filer[static_cast<std::size_t>(i)]->Valg.Vis = i % 7 != 3;
+        ++teller.Utgave;
     }
 }
 

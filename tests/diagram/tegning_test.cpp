@@ -442,6 +442,38 @@ TEST(Tegning, PekermerkerSomSkjulesTegnesIkke)
     EXPECT_TRUE(hver == samlet);
 }
 
+TEST(Tegning, PekermerkerPaaDeFileneAvlesningenNavngir)
+{
+    // The pointer marks the curves of the files its read-out names, the first 40 with a value
+    // there, and no more. The same curve 41 times, the last of another colour and painted over
+    // the rest: with 40 files the 40th's marker is of that colour; with 41 the 41st has none, and
+    // the marker at the pointer is of the others' colour.
+    const QColor andre = Filfarge(1), siste = Filfarge(5);
+    for (const int antall : {40, 41}) {
+        SCOPED_TRACE(antall);
+        TFilListe filer;
+        for (int i = 0; i < antall; ++i) {
+            filer.push_back(LesFra("/x/f" + std::to_string(i) + ".s1p", {"# MHz S RI", "6 0.5 0", "7 0.2 0", "8 0.5 0"}));
+            filer.back()->Valg.Fargeindeks = i == antall - 1 ? 5 : 1;
+        }
+        TVisning v;
+        SettOmraade(v, filer, 6.0, 8.0);
+        TDiagramData data{filer, nullptr, nullptr, false, {}};
+        data.Peker.MusOver = true;
+        data.Peker.MusX = 600;
+        const QImage bilde = TegnDiagramBilde(1300, 560, v, data);
+        // Down the pointer's column the curves are under the marker, whose ring is of its file.
+        int avAndre = 0, avSiste = 0;
+        for (int y = 0; y < bilde.height(); ++y) {
+            const QColor c(bilde.pixel(data.Peker.MusX, y));
+            avAndre += c == andre ? 1 : 0;
+            avSiste += c == siste ? 1 : 0;
+        }
+        EXPECT_EQ(avAndre > 0, antall == 41);
+        EXPECT_EQ(avSiste > 0, antall == 40);
+    }
+}
+
 TEST(Tegning, OverskriftForFrittOmraade)
 {
     TVisning v;
