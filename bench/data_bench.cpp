@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reader and band analysis on synthetic antennas of 1e3, 1e5 and 1e6 points.
+#include "data/deler.h"
 #include "data/lesejobb.h"
 #include "data/s1pdata.h"
 #include "support/lineaer_analyse.h"
@@ -208,6 +209,33 @@ void MangeFiler(benchmark::State& state)
                                                        benchmark::Counter::kIsRate);
 }
 BENCHMARK(MangeFiler)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->ArgName("traader")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A new band plan for many small files, as the window gives it: each file's bands of the new plan
+// (all bands, from HF, and back), in one part or in parts on every core.
+void NyPlan(benchmark::State& state)
+{
+    static const std::vector<std::unique_ptr<TS1P>> filer = [] {
+        std::vector<std::unique_ptr<TS1P>> f;
+        for (int i = 0; i < 20000; ++i)
+            f.push_back(std::make_unique<TS1P>(LestFil(11)));
+        return f;
+    }();
+    const TPlan alle = InnebygdPlan("Alle");
+    const bool iDeler = state.range(0) != 0;
+    for (auto _ : state) {
+        for (const TPlan& plan : {alle, HFPlan()}) {
+            const auto gjor = [&](std::size_t fra, std::size_t til) {
+                for (std::size_t i = fra; i < til; ++i)
+                    filer[i]->SettBaandplan(plan);
+            };
+            if (iDeler)
+                IDeler(filer.size(), 512, gjor);
+            else
+                gjor(0, filer.size());
+        }
+    }
+}
+BENCHMARK(NyPlan)->Arg(0)->Arg(1)->ArgName("deler")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

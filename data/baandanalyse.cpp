@@ -349,23 +349,29 @@ const TBaandsvar* Funnet(const TS1P& fil, const TBaand& b)
 
 void ByggBaandminne(TS1P& fil)
 {
-    const TPlan plan = fil.Analyse.Plan ? fil.Analyse.Plan : HFPlan();
-    TBaandminne m;
-    m.Baand.resize(plan->Baand.size());
-    std::vector<bool> kjent(plan->Baand.size(), false);
+    const TPlan& plan = fil.Analyse.Plan ? fil.Analyse.Plan : HFPlan();
+    // The answers are put together in a place kept from file to file, and then copied into the
+    // file's own, which keeps its room: a new plan for thousands of files, and the way back,
+    // takes no new memory after the first time.
+    thread_local std::vector<TBaandsvar> svar;
+    thread_local std::vector<bool> kjent;
+    svar.assign(plan->Baand.size(), TBaandsvar{});
+    kjent.assign(plan->Baand.size(), false);
     for (int i = 0; i < plan->Antall(); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (const TBaandsvar* svar = Funnet(fil, (*plan)[i])) {
-            m.Baand[k] = *svar;
+        if (const TBaandsvar* s = Funnet(fil, (*plan)[i])) {
+            svar[k] = *s;
             kjent[k] = true;
         } else {
-            m.Baand[k].Dipp = FinnDippIBaand(fil, (*plan)[i]);
+            svar[k].Dipp = FinnDippIBaand(fil, (*plan)[i]);
         }
     }
+    TBaandminne& m = fil.Analyse.Baandene;
+    m.Baand.assign(svar.begin(), svar.end());
+    m.Fullt = false;
     m.Sveip = fil.SveipPtr();
     m.Plan = plan;
     fil.Analyse.Plan = plan;
-    fil.Analyse.Baandene = std::move(m);
     // The rest from the dips now kept.
     for (int i = 0; i < plan->Antall(); ++i) {
         if (kjent[static_cast<std::size_t>(i)])

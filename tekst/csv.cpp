@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/csv.h"
 
+#include "data/deler.h"
 #include "data/utf8.h"
 #include "tekst/matekabel.h"
 
@@ -8,9 +9,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <string_view>
-#include <system_error>
-#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -113,25 +115,16 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
                      "resonans_mhz,resonans_r_ohm,resonans_type,kabel\n";
     // Thousands of files' rows are written in parts on every core, and joined in order.
     constexpr std::size_t FilerPerDel = 256;
-    const std::size_t deler = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
-                                                    (filer.size() + FilerPerDel - 1) / FilerPerDel);
-    if (deler <= 1)
-        return ut + Tabellrader(filer, plan, navn, 0, filer.size());
-    std::vector<std::string> del(deler);
-    std::vector<std::thread> traader;
-    const auto grense = [&](std::size_t k) { return filer.size() * k / deler; };
-    for (std::size_t k = 1; k < deler; ++k) {
-        try {
-            traader.emplace_back([&, k] { del[k] = Tabellrader(filer, plan, navn, grense(k), grense(k + 1)); });
-        } catch (const std::system_error&) {
-            del[k] = Tabellrader(filer, plan, navn, grense(k), grense(k + 1)); // no thread to spare: here
-        }
-    }
-    del[0] = Tabellrader(filer, plan, navn, 0, grense(1));
-    for (std::thread& t : traader)
-        t.join();
-    for (const std::string& d : del)
-        ut += d;
+    std::mutex vakt;
+    std::vector<std::pair<std::size_t, std::string>> ferdige;
+    IDeler(filer.size(), FilerPerDel, [&](std::size_t fra, std::size_t til) {
+        std::string rader = Tabellrader(filer, plan, navn, fra, til);
+        const std::lock_guard<std::mutex> l(vakt);
+        ferdige.emplace_back(fra, std::move(rader));
+    });
+    std::sort(ferdige.begin(), ferdige.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [fra, rader] : ferdige)
+        ut += rader;
     return ut;
 }
 

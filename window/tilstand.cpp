@@ -6,6 +6,7 @@
 #include "diagram/qtekst.h"
 #include "data/historikk.h"
 #include "tekst/filliste.h"
+#include "data/deler.h"
 
 #include <algorithm>
 
@@ -335,8 +336,11 @@ void TTilstand::VelgBaandplan(TPlan plan)
         const std::optional<int> i = gammel->Har(baand) ? Plan()->Finn((*gammel)[baand].Betegnelse) : std::nullopt;
         return i ? *i : baand == FrittOmraade ? FrittOmraade : HelePlanen;
     };
-    for (const auto& fil : filer_)
-        IPlanen(*fil);
+    // Each file's bands of the new plan, on every core: the window waits for them all.
+    IDeler(filer_.size(), 512, [&](std::size_t fra, std::size_t til) {
+        for (std::size_t i = fra; i < til; ++i)
+            IPlanen(*filer_[i]);
+    });
     const int baand = iNy(visning_.ValgtBaand);
     const int klippBaand = iNy(klippBaand_);
     // A typed target belongs to its band: it goes only when the band does.
