@@ -32,6 +32,8 @@ void TDiagramlag::Forkast()
 const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisning& v,
                                      const TDiagramData& data)
 {
+    // The layout of many files takes time of its own: a slice begun after it has only what is left.
+    const TDelvis::TKlokke::time_point frist = TDelvis::TKlokke::now() + tid_;
     const double dpr = maler.device()->devicePixelRatioF();
     std::vector<std::uint64_t> nokkel = Nokkel(W, H, dpr, maler.device()->logicalDpiY(), data.Peker);
     if (nokkel != nokkel_ || bilde_.isNull()) {
@@ -59,7 +61,7 @@ const TUtforming& TDiagramlag::Tegn(QPainter& maler, int W, int H, const TVisnin
             underlag_ = TegnUnderlag(lerret, W, H, utforming_, v, data);
             ferdig_ = true;
         } else {
-            TDelvis delvis(lerret, sted_, TDelvis::TKlokke::now() + tid_);
+            TDelvis delvis(lerret, sted_, frist);
             underlag_ = TegnUnderlag(lerret, W, H, utforming_, v, data, &delvis);
             ferdig_ = !delvis.Stoppet();
             sted_ = delvis.Sted();

@@ -468,7 +468,14 @@ void TFrekvensvisning::PlasserForklaring(TLerret& l, TUtforming& u, const TVisni
         // quarter of the plot's width: there they mostly run high up, where they say little; every
         // part of R and X counts.
         const std::vector<QRect> flater = m.Baandflater(*this);
-        const TKurvekart kart(m, *this, m.Hindringer(*this, flater));
+        // What the curves and the dips cover is worked out only for a legend that could stand in
+        // the plot: of thousands of files it never can, and the map would cost every painting.
+        std::optional<TKurvekart> kartet;
+        const auto kart = [&]() -> const TKurvekart& {
+            if (!kartet)
+                kartet.emplace(m, *this, m.Hindringer(*this, flater));
+            return *kartet;
+        };
         const long taalt = TaaltDekning(m.P().Right - m.P().Left);
         TForklaringsplass p = m.Standardplass();
         for (const bool kort : {false, true}) {
@@ -479,7 +486,7 @@ void TFrekvensvisning::PlasserForklaring(TLerret& l, TUtforming& u, const TVisni
             if (valg.Kort != kort)
                 continue;
             long dekket = 0;
-            std::optional<QPoint> flytt = m.LedigPlass(m.Forklaringsblokk(p, valg, false), flater, kart, &dekket);
+            std::optional<QPoint> flytt = m.LedigPlass(m.Forklaringsblokk(p, valg, false), flater, kart(), &dekket);
             if ((!flytt || dekket > 0) && !kort && Tittelrad(m, *this, over)) {
                 u.Forklaring = over;
                 return;
