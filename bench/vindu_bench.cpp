@@ -262,7 +262,7 @@ void Diagram(benchmark::State& state, bool klikk)
 }
 void Pekerflytt(benchmark::State& state) { Diagram(state, false); }
 void Baandklikk(benchmark::State& state) { Diagram(state, true); }
-BENCHMARK(Pekerflytt)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("filer")
+BENCHMARK(Pekerflytt)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("filer")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Baandklikk)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("filer")
     ->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -403,8 +403,8 @@ private:
 };
 
 // A start with n tiny files in the settings, as the window lives it: the longest step the GUI
-// thread takes while they load, for the first pointer move and band click after, and while a
-// load that Escape stops winds down.
+// thread takes while they load, for the first pointer move and band click after, a change of
+// the band plan to all bands and back, and while a load that Escape stops winds down.
 void LengsteStegMedMangeFiler(benchmark::State& state)
 {
     const auto stier = SmaaFiler(state.range(0), 11);
@@ -431,6 +431,13 @@ void LengsteStegMedMangeFiler(benchmark::State& state)
             vindu.VelgBaand(2);
             QTest::qWait(50);
             state.counters["baandklikk_ms"] = static_cast<double>(klokke.Lengst());
+            // The plan chosen in the toolbar, as Ctrl+B leads to: all bands, and back to HF.
+            vindu.Tilstand.VelgBaandplan(InnebygdPlan("Alle"));
+            QTest::qWait(50);
+            state.counters["plan_alle_ms"] = static_cast<double>(klokke.Lengst());
+            vindu.Tilstand.VelgBaandplan(HFPlan());
+            QTest::qWait(50);
+            state.counters["plan_hf_ms"] = static_cast<double>(klokke.Lengst());
             if (vindu.Tilstand.Filer().size() != stier.size())
                 state.SkipWithError("not every file was loaded");
         }
