@@ -2,7 +2,7 @@
 // Reader and band analysis on synthetic antennas of 1e3, 1e5 and 1e6 points.
 #include "data/deler.h"
 #include "data/lesejobb.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "support/lineaer_analyse.h"
 #include "support/syntetisk.h"
 
@@ -36,35 +36,35 @@ std::string Filnavn(long n, syntetisk::Format format)
     return navn;
 }
 
-const TS1P& LestFil(long n)
+const TMaalefil& LestFil(long n)
 {
-    static std::map<long, std::unique_ptr<TS1P>> filer;
+    static std::map<long, std::unique_ptr<TMaalefil>> filer;
     auto& f = filer[n];
     if (!f) {
-        f = std::make_unique<TS1P>();
+        f = std::make_unique<TMaalefil>();
         std::string melding;
-        if (!f->LesS1P(Filnavn(n, syntetisk::Format::MA), melding))
+        if (!f->LesFil(Filnavn(n, syntetisk::Format::MA), melding))
             std::abort();
     }
     return *f;
 }
 
-void LesS1P(benchmark::State& state)
+void LesFil(benchmark::State& state)
 {
     const auto format = static_cast<syntetisk::Format>(state.range(1));
     const std::string navn = Filnavn(state.range(0), format);
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(navn));
     for (auto _ : state) {
-        TS1P fil;
+        TMaalefil fil;
         std::string melding;
-        if (!fil.LesS1P(navn, melding))
+        if (!fil.LesFil(navn, melding))
             state.SkipWithError(melding.c_str());
         benchmark::DoNotOptimize(fil.SveipPtr().get());
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(LesS1P)
+BENCHMARK(LesFil)
     ->ArgsProduct({{1000, 100000, 1000000}, {0, 1}})
     ->ArgNames({"punkter", "RI"})
     ->Unit(benchmark::kMillisecond);
@@ -113,7 +113,7 @@ BENCHMARK(BareLinjeskiftIMinnet)->Arg(1000000)->ArgName("punkter")->Unit(benchma
 template <bool Lineaer>
 void AlleBaand(benchmark::State& state)
 {
-    const TS1P& fil = LestFil(state.range(0));
+    const TMaalefil& fil = LestFil(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < HFPlan()->Antall(); ++i) {
             if constexpr (Lineaer) {
@@ -139,7 +139,7 @@ BENCHMARK(AlleBaand<true>)
 // band's sampled minimum refined anew (the file's kept answers not asked).
 void Forfining(benchmark::State& state)
 {
-    const TS1P& fil = LestFil(state.range(0));
+    const TMaalefil& fil = LestFil(state.range(0));
     std::vector<std::size_t> minima;
     for (int i = 0; i < HFPlan()->Antall(); ++i)
         if (const std::size_t m = SampletMinimum(fil, (*HFPlan())[i].SokFra(), (*HFPlan())[i].SokTil());
@@ -155,7 +155,7 @@ BENCHMARK(Forfining)->Arg(50)->Arg(300)->ArgName("punkter")->Unit(benchmark::kMi
 // The whole analysis of a small file: blocks, and every band's answers.
 void Analyse(benchmark::State& state)
 {
-    TS1P fil = LestFil(state.range(0));
+    TMaalefil fil = LestFil(state.range(0));
     for (auto _ : state) {
         fil.Analyse = {}; // no answers kept from before to take
         fil.Analyser();
@@ -214,10 +214,10 @@ BENCHMARK(MangeFiler)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0)->ArgName("traader"
 // (all bands, from HF, and back), in one part or in parts on every core.
 void NyPlan(benchmark::State& state)
 {
-    static const std::vector<std::unique_ptr<TS1P>> filer = [] {
-        std::vector<std::unique_ptr<TS1P>> f;
+    static const std::vector<std::unique_ptr<TMaalefil>> filer = [] {
+        std::vector<std::unique_ptr<TMaalefil>> f;
         for (int i = 0; i < 20000; ++i)
-            f.push_back(std::make_unique<TS1P>(LestFil(11)));
+            f.push_back(std::make_unique<TMaalefil>(LestFil(11)));
         return f;
     }();
     const TPlan alle = InnebygdPlan("Alle");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kurvelo_les_en_fil FIL: reads FIL once; kurvelo_les_en_fil --lag N FIL: writes a synthetic MA
 // file of N points first. Prints the number of points and the size of the point array.
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "support/syntetisk.h"
 
 #include <cstdio>
@@ -16,9 +16,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bruk: %s FIL | --lag N FIL\n", argv[0]);
         return 2;
     }
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    if (!fil.LesS1P(argv[1], melding)) {
+    if (!fil.LesFil(argv[1], melding)) {
         std::fprintf(stderr, "%s\n", melding.c_str());
         return 1;
     }

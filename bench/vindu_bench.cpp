@@ -28,9 +28,9 @@
 
 namespace {
 
-const TS1P& Antenne(long n)
+const TMaalefil& Antenne(long n)
 {
-    static std::map<long, TS1P> filer;
+    static std::map<long, TMaalefil> filer;
     auto [it, ny] = filer.try_emplace(n);
     if (ny) {
         const auto sti = std::filesystem::temp_directory_path() /
@@ -38,7 +38,7 @@ const TS1P& Antenne(long n)
         if (!std::filesystem::exists(sti) && !syntetisk::SkrivFil(sti.string(), n, syntetisk::Format::RI))
             std::abort();
         std::string melding;
-        if (!it->second.LesS1P(sti.string(), melding))
+        if (!it->second.LesFil(sti.string(), melding))
             std::abort();
     }
     return it->second;
@@ -47,9 +47,9 @@ const TS1P& Antenne(long n)
 // A sweep of random frequencies over 1–30 MHz and random |Γ|: the worst case for a curve,
 // every column full of points from the bottom of the plot to far above it. With random angles
 // too it is the worst case for the Smith chart, every point a chord across it.
-const TS1P& Stoy(long n, bool vinkler = false)
+const TMaalefil& Stoy(long n, bool vinkler = false)
 {
-    static std::map<std::pair<long, bool>, TS1P> filer;
+    static std::map<std::pair<long, bool>, TMaalefil> filer;
     auto [it, ny] = filer.try_emplace({n, vinkler});
     if (ny) {
         const auto sti = std::filesystem::temp_directory_path() /
@@ -67,17 +67,17 @@ const TS1P& Stoy(long n, bool vinkler = false)
             std::fclose(f);
         }
         std::string melding;
-        if (!it->second.LesS1P(sti.string(), melding))
+        if (!it->second.LesFil(sti.string(), melding))
             std::abort();
     }
     return it->second;
 }
 
-TFilListe Kopier(const TS1P& fil, int antall)
+TFilListe Kopier(const TMaalefil& fil, int antall)
 {
     TFilListe filer;
     for (int i = 0; i < antall; ++i) {
-        filer.push_back(std::make_unique<TS1P>(fil));
+        filer.push_back(std::make_unique<TMaalefil>(fil));
         filer.back()->Valg.Fargeindeks = i % 10;
     }
     return filer;
@@ -279,9 +279,9 @@ void LesStorFil(benchmark::State& state)
 {
     const std::string sti = StorFil();
     for (auto _ : state) {
-        TS1P fil;
+        TMaalefil fil;
         std::string melding;
-        if (!fil.LesS1P(sti, melding))
+        if (!fil.LesFil(sti, melding))
             state.SkipWithError(melding.c_str());
     }
 }

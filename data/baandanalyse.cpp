@@ -2,7 +2,7 @@
 // Band analysis of one file. The points are sorted, so every frequency window is found by binary
 // search and only the points inside it are visited; the results are those of a walk over all
 // points, since the window's points are exactly those the walk would accept, in the same order.
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,7 @@ std::size_t ForsteEtter(Punkter p, double f)
 // Impedances are refined in units of a power of two near the reference: near 1 whatever the
 // reference, so squares neither overflow nor underflow, and the same bits as in ohms otherwise,
 // since scaling by a power of two is exact.
-double Enhet(const TS1P& fil)
+double Enhet(const TMaalefil& fil)
 {
     const double r0 = fil.Referanse();
     return r0 > 0.0 && std::isfinite(r0) ? std::ldexp(1.0, -std::ilogb(r0)) : 1.0;
@@ -74,7 +74,7 @@ TFeil Tilpasningsfeil(const TSveip& p, std::size_t m, bool brukY, double enhet)
 }
 
 // Refines a found dip at sampled minimum m by a quadratic fit through its neighbours.
-void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
+void Forfin(const TMaalefil& fil, std::size_t m, TDipp& d)
 {
     const TSveip& p = fil.Sveip();
     const double f0 = p.FrekvMHz(m - 1);
@@ -98,7 +98,7 @@ void Forfin(const TS1P& fil, std::size_t m, TDipp& d)
 // Calls mellom(lo, hi, t) with the two points around f and how far f lies from lo towards hi;
 // false outside the measured range.
 template <class F>
-bool Omkring(const TS1P& fil, double f, F&& mellom)
+bool Omkring(const TMaalefil& fil, double f, F&& mellom)
 {
     const TSveip& s = fil.Sveip();
     const Punkter p = s.Punkter();
@@ -251,7 +251,7 @@ void MinsteSWRPaaGitteret(const TForfining& g, TDipp& d)
     }
 }
 
-bool SWRVed(const TS1P& fil, double f, double& swr)
+bool SWRVed(const TMaalefil& fil, double f, double& swr)
 {
     swr = 0.0;
     return Omkring(fil, f, [&](const TSveip& s, std::size_t a, std::size_t b, double t) {
@@ -259,7 +259,7 @@ bool SWRVed(const TS1P& fil, double f, double& swr)
     });
 }
 
-bool ImpedansVed(const TS1P& fil, double f, double& r, double& x)
+bool ImpedansVed(const TMaalefil& fil, double f, double& r, double& x)
 {
     r = x = 0.0;
     return Omkring(fil, f, [&](const TSveip& s, std::size_t a, std::size_t b, double t) {
@@ -269,7 +269,7 @@ bool ImpedansVed(const TS1P& fil, double f, double& r, double& x)
     });
 }
 
-std::size_t SampletMinimum(const TS1P& fil, double fra, double til)
+std::size_t SampletMinimum(const TMaalefil& fil, double fra, double til)
 {
     const Punkter p = fil.Sveip().Punkter();
     const std::size_t etter = ForsteEtter(p, til);
@@ -277,7 +277,7 @@ std::size_t SampletMinimum(const TS1P& fil, double fra, double til)
     return m == etter ? p.size() : m;
 }
 
-TDipp FinnDipp(const TS1P& fil, double fra, double til)
+TDipp FinnDipp(const TMaalefil& fil, double fra, double til)
 {
     const std::size_t m = SampletMinimum(fil, fra, til);
     if (m == fil.Sveip().Antall())
@@ -285,7 +285,7 @@ TDipp FinnDipp(const TS1P& fil, double fra, double til)
     return DippVedMinimum(fil, m);
 }
 
-bool ErDipp(const TS1P& fil, std::size_t m)
+bool ErDipp(const TMaalefil& fil, std::size_t m)
 {
     // Only a true local minimum of the whole measurement is a dip; its neighbours may lie
     // outside the search window.
@@ -295,7 +295,7 @@ bool ErDipp(const TS1P& fil, std::size_t m)
     return !(p.SWR(m - 1) < p.SWR(m) || p.SWR(m + 1) <= p.SWR(m) || p.SWR(m) >= 1e8);
 }
 
-TDipp DippVedMinimum(const TS1P& fil, std::size_t m)
+TDipp DippVedMinimum(const TMaalefil& fil, std::size_t m)
 {
     TDipp d;
     if (!ErDipp(fil, m))
@@ -309,7 +309,7 @@ TDipp DippVedMinimum(const TS1P& fil, std::size_t m)
 
 namespace {
 
-TDipp FinnDippIBaand(const TS1P& fil, const TBaand& b)
+TDipp FinnDippIBaand(const TMaalefil& fil, const TBaand& b)
 {
     TDipp d = FinnDipp(fil, b.SokFra(), b.SokTil());
     d.IBaandet = d.Funnet && b.LavMHz <= d.FrekvMHz && d.FrekvMHz <= b.HoyMHz;
@@ -318,14 +318,14 @@ TDipp FinnDippIBaand(const TS1P& fil, const TBaand& b)
 
 } // namespace
 
-bool BaandminnetGjelder(const TS1P& fil, const TBaandplan& plan)
+bool BaandminnetGjelder(const TMaalefil& fil, const TBaandplan& plan)
 {
     const TBaandminne& m = fil.Analyse.Baandene;
     return m.Plan.get() == &plan && m.Baand.size() == plan.Baand.size() && m.Sveip && m.Sveip == fil.SveipPtr() &&
            !fil.Sveip().Tom();
 }
 
-bool BaandminnetFullt(const TS1P& fil, const TBaandplan& plan)
+bool BaandminnetFullt(const TMaalefil& fil, const TBaandplan& plan)
 {
     return fil.Analyse.Baandene.Fullt && BaandminnetGjelder(fil, plan);
 }
@@ -334,7 +334,7 @@ namespace {
 
 // The answers the analysis already holds for a band of these very edges, in another plan of the
 // same points: they are the same answers, and finding them again costs a refinement per band.
-const TBaandsvar* Funnet(const TS1P& fil, const TBaand& b)
+const TBaandsvar* Funnet(const TMaalefil& fil, const TBaand& b)
 {
     const TBaandminne& m = fil.Analyse.Baandene;
     if (!m.Plan || !BaandminnetFullt(fil, *m.Plan))
@@ -347,7 +347,7 @@ const TBaandsvar* Funnet(const TS1P& fil, const TBaand& b)
 
 } // namespace
 
-void ByggBaandminne(TS1P& fil)
+void ByggBaandminne(TMaalefil& fil)
 {
     const TPlan& plan = fil.Analyse.Plan ? fil.Analyse.Plan : HFPlan();
     // The answers are put together in a place kept from file to file, and then copied into the
@@ -385,7 +385,7 @@ void ByggBaandminne(TS1P& fil)
     fil.Analyse.Baandene.Fullt = true;
 }
 
-TDipp DippIBaand(const TS1P& fil, const TBaandplan& plan, int i)
+TDipp DippIBaand(const TMaalefil& fil, const TBaandplan& plan, int i)
 {
     if (!plan.Har(i))
         return {};
@@ -393,7 +393,7 @@ TDipp DippIBaand(const TS1P& fil, const TBaandplan& plan, int i)
                                          : FinnDippIBaand(fil, plan[i]);
 }
 
-TBaandSWR BaandSWR(const TS1P& fil, const TBaandplan& plan, int i)
+TBaandSWR BaandSWR(const TMaalefil& fil, const TBaandplan& plan, int i)
 {
     if (!plan.Har(i))
         return {};
@@ -404,7 +404,7 @@ TBaandSWR BaandSWR(const TS1P& fil, const TBaandplan& plan, int i)
     return BaandSWRMellom(fil, b, ForsteEtter(p, b.LavMHz), ForsteFraOgMed(p, b.HoyMHz));
 }
 
-TBaandSWR BaandSWRMellom(const TS1P& fil, const TBaand& b, std::size_t fra, std::size_t til)
+TBaandSWR BaandSWRMellom(const TMaalefil& fil, const TBaand& b, std::size_t fra, std::size_t til)
 {
     TBaandSWR r;
     r.MidtMHz = (b.HoyMHz + b.LavMHz) * 0.5;
@@ -428,7 +428,7 @@ TBaandSWR BaandSWRMellom(const TS1P& fil, const TBaand& b, std::size_t fra, std:
     return r;
 }
 
-TForskjell Forskjell(const TS1P& a, const TS1P& b, const TBaandplan& plan, int i)
+TForskjell Forskjell(const TMaalefil& a, const TMaalefil& b, const TBaandplan& plan, int i)
 {
     TForskjell f;
     const TDipp da = DippIBaand(a, plan, i);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bandwidth and resonance of a band: what the dip's neighbourhood says beyond the dip itself.
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ constexpr std::size_t K = SWRBlokkstorrelse;
 
 // The first point below m (going down) or above m (going up) with SWR above the limit; npos when
 // there is none. Whole blocks whose highest SWR is within the limit are passed in one step.
-std::size_t ForsteOver(const TS1P& fil, std::size_t m, double grense, bool opp)
+std::size_t ForsteOver(const TMaalefil& fil, std::size_t m, double grense, bool opp)
 {
     const TSveip& p = fil.Sveip();
     const bool blokker = fil.Analyse.SWRBlokker.size() == (p.Antall() + K - 1) / K;
@@ -47,7 +47,7 @@ double Krysning(const TSveippunkt& a, const TSveippunkt& b, double grense)
 
 } // namespace
 
-TBaandbredde Baandbredde(const TS1P& fil, const TBaandplan& plan, int i, double grense)
+TBaandbredde Baandbredde(const TMaalefil& fil, const TBaandplan& plan, int i, double grense)
 {
     if (!plan.Har(i))
         return {};
@@ -80,7 +80,7 @@ TBaandbredde Baandbredde(const TS1P& fil, const TBaandplan& plan, int i, double 
     return b;
 }
 
-TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i)
+TResonans Resonans(const TMaalefil& fil, const TBaandplan& plan, int i)
 {
     if (!plan.Har(i))
         return {};

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A range of points walked block by block, with the block summaries of s1pdata.h.
+// A range of points walked block by block, with the block summaries of maalefil.h.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <algorithm>
 #include <vector>
 
 // Summaries that do not match the points (a file built point by point, or none) are not used.
 template <class B>
-bool BlokkeneGjelder(const TS1P& fil, const std::vector<B>& blokker)
+bool BlokkeneGjelder(const TMaalefil& fil, const std::vector<B>& blokker)
 {
     constexpr std::size_t K = SWRBlokkstorrelse;
     return blokker.size() == (fil.Sveip().Antall() + K - 1) / K;
@@ -19,7 +19,7 @@ bool BlokkeneGjelder(const TS1P& fil, const std::vector<B>& blokker)
 // returns true when the summary answers for the block's points; every point not answered for goes
 // to punkt(k). Blocks and points come in index order.
 template <class B, class Punkt, class Blokk>
-void GjennomgaaBlokkvis(const TS1P& fil, const std::vector<B>& blokker, std::size_t fra,
+void GjennomgaaBlokkvis(const TMaalefil& fil, const std::vector<B>& blokker, std::size_t fra,
                         std::size_t til, Punkt&& punkt, Blokk&& blokk)
 {
     constexpr std::size_t K = SWRBlokkstorrelse;

@@ -13,17 +13,17 @@ std::vector<std::size_t> Tidsrekkefolge(const std::vector<TMaaletid>& tider)
     return orden;
 }
 
-std::vector<THistoriepunkt> Historikk(const std::vector<const TS1P*>& filer, const TBaandplan& plan,
+std::vector<THistoriepunkt> Historikk(const std::vector<const TMaalefil*>& filer, const TBaandplan& plan,
                                        int baand)
 {
     std::vector<TMaaletid> tider;
     tider.reserve(filer.size());
-    for (const TS1P* f : filer)
+    for (const TMaalefil* f : filer)
         tider.push_back(Maaletid(*f));
     std::vector<THistoriepunkt> punkter;
     punkter.reserve(filer.size());
     for (const std::size_t i : Tidsrekkefolge(tider)) {
-        const TS1P& f = *filer[i];
+        const TMaalefil& f = *filer[i];
         punkter.push_back({&f, i, tider[i], DippIBaand(f, plan, baand),
                            BaandSWR(f, plan, baand), Baandbredde(f, plan, baand, 2.0),
                            Resonans(f, plan, baand)});

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct THistoriepunkt {
-    const TS1P* Fil = nullptr;
+    const TMaalefil* Fil = nullptr;
     std::size_t Plass = 0; // in the list it was made from
     TMaaletid Tid;
     TDipp Dipp;
@@ -18,7 +18,7 @@ struct THistoriepunkt {
 };
 
 // One point per file in time order; files of equal times keep their order.
-std::vector<THistoriepunkt> Historikk(const std::vector<const TS1P*>& filer, const TBaandplan& plan,
+std::vector<THistoriepunkt> Historikk(const std::vector<const TMaalefil*>& filer, const TBaandplan& plan,
                                        int baand);
 // The files' places in time order, equal times in their order.
 std::vector<std::size_t> Tidsrekkefolge(const std::vector<TMaaletid>& tider);

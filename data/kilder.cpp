@@ -63,7 +63,7 @@ std::string Tall(double v)
 }
 
 // What a read of another shape found, before it is told to the one-port reader.
-void Merk(TS1P& fil, std::string filnavn, const std::string& kilde, bool utenImpedans)
+void Merk(TMaalefil& fil, std::string filnavn, const std::string& kilde, bool utenImpedans)
 {
     fil.Filnavn = std::move(filnavn);
     fil.Leseinfo.Kilde = kilde;
@@ -79,7 +79,7 @@ void Merk(TS1P& fil, std::string filnavn, const std::string& kilde, bool utenImp
 // The one-port text made from another shape is read as a one-port file is; a data line it
 // refuses is named by the line of the file it came from (linjenr), and every other check the
 // user needs is made before.
-bool SomEnport(TS1P& fil, const std::vector<std::string>& linjer, const std::string& kilde, std::string& melding,
+bool SomEnport(TMaalefil& fil, const std::vector<std::string>& linjer, const std::string& kilde, std::string& melding,
                const std::vector<std::size_t>* linjenr = nullptr)
 {
     std::string filnavn = std::move(fil.Filnavn);
@@ -254,7 +254,7 @@ TKildeart Kildeart(std::string_view sti, int& porter)
     return TKildeart::S1P;
 }
 
-bool TolkNPort(TS1P& fil, std::string_view tekst, int porter, std::string& melding)
+bool TolkNPort(TMaalefil& fil, std::string_view tekst, int porter, std::string& melding)
 {
     if (ErUtf16(tekst, melding))
         return false;
@@ -272,7 +272,7 @@ bool TolkNPort(TS1P& fil, std::string_view tekst, int porter, std::string& meldi
     return SomEnport(fil, l.Ut, Nportkilde(porter), melding, &l.Nr);
 }
 
-bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding)
+bool TolkTouchstone2(TMaalefil& fil, std::string_view tekst, std::string& melding)
 {
     if (ErUtf16(tekst, melding))
         return false;
@@ -657,7 +657,7 @@ bool FraUtf16(std::string_view b, TUtf16 art, std::string& ut, std::string& meld
 
 } // namespace
 
-bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
+bool TolkTabell(TMaalefil& fil, std::string_view tekst, std::string& melding)
 {
     std::string utf8;
     if (const TUtf16 art = Utf16Art(tekst.substr(0, std::min(tekst.find('\n'), std::size_t{256})));
@@ -796,7 +796,7 @@ bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding)
     return true;
 }
 
-bool LesAnnenKilde(TS1P& fil, const std::string& sti, TKildeart art, int porter, std::string& melding,
+bool LesAnnenKilde(TMaalefil& fil, const std::string& sti, TKildeart art, int porter, std::string& melding,
                    TLesestyring* styring)
 {
     fil.Filnavn = sti;

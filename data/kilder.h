@@ -5,7 +5,7 @@
 // measurement the rest of the program reads. Plain C++.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <string>
 #include <string_view>
@@ -19,11 +19,11 @@ inline constexpr const char* Utf16Melding = "Filen er lagret som UTF-16; lagre d
 // a one-port file.
 TKildeart Kildeart(std::string_view sti, int& porter);
 
-// Reads a file of another shape into fil (see TS1P::LesS1P); the message names the line.
-bool LesAnnenKilde(TS1P& fil, const std::string& sti, TKildeart art, int porter, std::string& melding,
+// Reads a file of another shape into fil (see TMaalefil::LesFil); the message names the line.
+bool LesAnnenKilde(TMaalefil& fil, const std::string& sti, TKildeart art, int porter, std::string& melding,
                    TLesestyring* styring);
 
 // The same from a file's text, for tests and for files already read.
-bool TolkNPort(TS1P& fil, std::string_view tekst, int porter, std::string& melding);
-bool TolkTouchstone2(TS1P& fil, std::string_view tekst, std::string& melding);
-bool TolkTabell(TS1P& fil, std::string_view tekst, std::string& melding);
+bool TolkNPort(TMaalefil& fil, std::string_view tekst, int porter, std::string& melding);
+bool TolkTouchstone2(TMaalefil& fil, std::string_view tekst, std::string& melding);
+bool TolkTabell(TMaalefil& fil, std::string_view tekst, std::string& melding);

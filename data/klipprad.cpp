@@ -59,12 +59,12 @@ std::optional<double> LengdeFraNavn(std::string_view navn)
     return funnet;
 }
 
-std::optional<double> Lengde(const TS1P& fil)
+std::optional<double> Lengde(const TMaalefil& fil)
 {
     return fil.Valg.Lengde ? fil.Valg.Lengde : LengdeFraNavn(fil.Visningsnavn());
 }
 
-TKlipprad Klipprad(const TS1P& fil, const TBaandplan& plan, int baand, double maalMHz,
+TKlipprad Klipprad(const TMaalefil& fil, const TBaandplan& plan, int baand, double maalMHz,
                    std::optional<double> lengdeM)
 {
     TKlipprad r;
@@ -138,7 +138,7 @@ TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maal
     return t;
 }
 
-TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
+TToMaalinger ToMaalinger(const TMaalefil& a, std::optional<double> lA, const TMaalefil& b,
                          std::optional<double> lB, const TBaandplan& plan, int baand,
                          double maalMHz)
 {

@@ -5,7 +5,7 @@
 // f = c / (L + n), which carries further. Plain C++.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <optional>
 #include <string_view>
@@ -74,7 +74,7 @@ struct TKlipprad {
 };
 
 // The advice for file's dip in band i (the table's dip) and a target in MHz.
-TKlipprad Klipprad(const TS1P& fil, const TBaandplan& plan, int baand, double maalMHz,
+TKlipprad Klipprad(const TMaalefil& fil, const TBaandplan& plan, int baand, double maalMHz,
                    std::optional<double> lengdeM);
 
 enum class TTilpasningshindring { Ingen, ManglerDipp, ManglerLengde, LikeDipper, LikeLengder, Urimelig };
@@ -94,7 +94,7 @@ struct TToMaalinger {
 };
 TToMaalinger ToMaalinger(double fA, double lA, double fB, double lB, double maalMHz);
 // The same from two files' dips in band i and their lengths.
-TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
+TToMaalinger ToMaalinger(const TMaalefil& a, std::optional<double> lA, const TMaalefil& b,
                          std::optional<double> lB, const TBaandplan& plan, int baand,
                          double maalMHz);
 
@@ -103,4 +103,4 @@ TToMaalinger ToMaalinger(const TS1P& a, std::optional<double> lA, const TS1P& b,
 // number ("20m") names a band, not a length. Nothing when there is none, or two different ones.
 std::optional<double> LengdeFraNavn(std::string_view navn);
 // The file's length: the one the user gave, else the one in its name.
-std::optional<double> Lengde(const TS1P& fil);
+std::optional<double> Lengde(const TMaalefil& fil);

@@ -7,7 +7,7 @@
 
 struct TLesestyring;
 
-class TS1P;
+class TMaalefil;
 
 inline constexpr std::size_t StandardBlokk = std::size_t{1} << 20;
 
@@ -16,5 +16,5 @@ inline constexpr std::size_t StandardBlokk = std::size_t{1} << 20;
 inline constexpr std::size_t LengsteLinje = std::size_t{1} << 20;
 
 // kanDele: a big file may be read in two halves at once (the same result as in one go).
-bool LesS1PIBlokker(TS1P& fil, const std::string& filnavn, std::size_t blokk,
+bool LesTouchstoneIBlokker(TMaalefil& fil, const std::string& filnavn, std::size_t blokk,
                     std::string& melding, TLesestyring* styring = nullptr, bool kanDele = true);

@@ -82,9 +82,9 @@ TLesing TLesejobb::LesEn(std::size_t i, TLesestyring& styring, bool mappe) const
     lesing.Mappe = mappe;
     // Nothing a read throws may leave the thread: it would end the program.
     try {
-        auto fil = std::make_unique<TS1P>();
+        auto fil = std::make_unique<TMaalefil>();
         fil->Analyse.Plan = plan_;
-        const bool lest = fil->LesS1P(stier_[i], lesing.Grunn, &styring);
+        const bool lest = fil->LesFil(stier_[i], lesing.Grunn, &styring);
         // A file that could not even be opened: as it lies now, so a change is seen.
         lesing.Stempel = fil->Stempel.Finnes ? fil->Stempel : Filstempel(stier_[i]);
         if (lest)

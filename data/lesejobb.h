@@ -4,7 +4,7 @@
 // every core. The results are handed over in the files' order.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -20,7 +20,7 @@
 // One file's read: the file, or why it could not be read.
 struct TLesing {
     std::size_t Nr = 0; // its place in the job's list
-    std::unique_ptr<TS1P> Fil; // null when the read failed or the file was passed over
+    std::unique_ptr<TMaalefil> Fil; // null when the read failed or the file was passed over
     std::string Grunn;
     TFilstempel Stempel; // the file as the read found it, also when it failed
     bool Hoppet = false; // passed over without reading

@@ -2,7 +2,7 @@
 // One loaded file: its measurement, the steps the user chose for it, and the analysis of what
 // comes out of them. Every step is made anew from the measurement; nothing is read again.
 #include "data/matekabel.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "data/sti.h"
 
 namespace {
@@ -28,13 +28,13 @@ TSveipPtr GjennomStegene(const TSveipPtr& maalt, bool harImpedans, std::shared_p
 
 } // namespace
 
-const TSveip& TS1P::Tomt()
+const TSveip& TMaalefil::Tomt()
 {
     static const TSveip tomt;
     return tomt;
 }
 
-TKorrigert TS1P::TaMaalingFra(TS1P&& ny)
+TKorrigert TMaalefil::TaMaalingFra(TMaalefil&& ny)
 {
     TMaaling::operator=(std::move(ny));
     Foreldet = false;
@@ -51,7 +51,7 @@ TKorrigert TS1P::TaMaalingFra(TS1P&& ny)
     return svar;
 }
 
-TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
+TKorrigert TMaalefil::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
 {
     TKorrigert svar;
     const TSveipPtr ny = GjennomStegene(Maalt, HarImpedans(*this), kabel, svar);
@@ -66,7 +66,7 @@ TKorrigert TS1P::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
     return svar;
 }
 
-void TS1P::SettMaalt(TSveip sveip, bool analyser)
+void TMaalefil::SettMaalt(TSveip sveip, bool analyser)
 {
     Maalt = std::make_shared<const TSveip>(std::move(sveip));
     if (analyser) {
@@ -78,7 +78,7 @@ void TS1P::SettMaalt(TSveip sveip, bool analyser)
     Analyse = {};
 }
 
-void TS1P::Analyser()
+void TMaalefil::Analyser()
 {
     TKorrigert svar;
     sveip_ = GjennomStegene(Maalt, HarImpedans(*this), Valg.Matekabel, svar);
@@ -88,16 +88,16 @@ void TS1P::Analyser()
     AnalyserSveipet();
 }
 
-void TS1P::AnalyserSveipet()
+void TMaalefil::AnalyserSveipet()
 {
     ByggBlokkene(*this);
     ByggBaandminne(*this);
 }
 
-void TS1P::SettBaandplan(TPlan plan)
+void TMaalefil::SettBaandplan(TPlan plan)
 {
     Analyse.Plan = std::move(plan);
     ByggBaandminne(*this);
 }
 
-std::string TS1P::Visningsnavn() const { return ::Visningsnavn(Filnavn); }
+std::string TMaalefil::Visningsnavn() const { return ::Visningsnavn(Filnavn); }

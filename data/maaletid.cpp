@@ -472,7 +472,7 @@ const char* Tidskildenavn(TTidskilde kilde)
     return "";
 }
 
-TMaaletid Maaletid(const TS1P& fil)
+TMaaletid Maaletid(const TMaalefil& fil)
 {
     if (const auto t = BesteTidITekst(Filnavndel(fil.Filnavn))) {
         // A name with the day only, and a comment with the time of that day: the comment says more.

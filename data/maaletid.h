@@ -5,7 +5,7 @@
 // times compare, subtract and print without a calendar library. Plain C++.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <cstdint>
 #include <optional>
@@ -62,4 +62,4 @@ struct TMaaletid {
 };
 // The name first (unless it gives the day alone and the comment the time of that day), then the
 // comment the reader found, then the modification time.
-TMaaletid Maaletid(const TS1P& fil);
+TMaaletid Maaletid(const TMaalefil& fil);

@@ -160,7 +160,7 @@ TKabelmodell Modell(const TKabeltype& type, double lengdeM)
     return m;
 }
 
-TMaaltKabel MaaltKabel(const TS1P& kabelfil, bool kortsluttet)
+TMaaltKabel MaaltKabel(const TMaalefil& kabelfil, bool kortsluttet)
 {
     TMaaltKabel k;
     k.Filnavn = kabelfil.Filnavn;

@@ -4,7 +4,7 @@
 // end open or shorted. Plain C++.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <array>
 #include <cstddef>
@@ -66,7 +66,7 @@ struct TMaaltKabel {
     std::vector<TKompleks> Gamma;
     friend bool operator==(const TMaaltKabel&, const TMaaltKabel&) = default;
 };
-TMaaltKabel MaaltKabel(const TS1P& kabelfil, bool kortsluttet);
+TMaaltKabel MaaltKabel(const TMaalefil& kabelfil, bool kortsluttet);
 // Where a measured cable shows it is none: the point that reflects most above what noise allows a
 // passive cable (ForMye), else the first that reflects next to nothing (a load, not an open or
 // short end); none for a cable that can be one.

@@ -35,7 +35,7 @@ struct TYtterst {
 std::size_t AntallBlokker(std::size_t punkter, std::size_t storrelse) { return (punkter + storrelse - 1) / storrelse; }
 
 // Blocks b0 … b1 − 1 of SWRBlokker, already sized.
-void FyllSWRBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
+void FyllSWRBlokker(TMaalefil& fil, std::size_t b0, std::size_t b1)
 {
     const TSveip& p = fil.Sveip();
     for (std::size_t b = b0; b < b1; ++b) {
@@ -48,7 +48,7 @@ void FyllSWRBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
 }
 
 // Blocks b0 … b1 − 1 of RXBlokker, and their quarters' Gammabokser, already sized.
-void FyllRXBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
+void FyllRXBlokker(TMaalefil& fil, std::size_t b0, std::size_t b1)
 {
     const TSveip& p = fil.Sveip();
     constexpr std::size_t F = Gammaboksstorrelse;
@@ -82,14 +82,14 @@ void FyllRXBlokker(TS1P& fil, std::size_t b0, std::size_t b1)
 constexpr std::size_t MinsteDelteBlokker = std::size_t{1} << 16;
 
 // Sizes SWRBlokker for the current points; the number of blocks.
-std::size_t GiPlassTilSWR(TS1P& fil)
+std::size_t GiPlassTilSWR(TMaalefil& fil)
 {
     fil.Analyse.SWRBlokker.assign(AntallBlokker(fil.Sveip().Antall(), K), {});
     return fil.Analyse.SWRBlokker.size();
 }
 
 // Sizes RXBlokker and Gammabokser for the current points; the number of blocks.
-std::size_t GiPlassTilRX(TS1P& fil)
+std::size_t GiPlassTilRX(TMaalefil& fil)
 {
     fil.Analyse.Gammabokser.assign(AntallBlokker(fil.Sveip().Antall(), Gammaboksstorrelse), {});
     fil.Analyse.RXBlokker.assign(AntallBlokker(fil.Sveip().Antall(), K), {});
@@ -98,11 +98,11 @@ std::size_t GiPlassTilRX(TS1P& fil)
 
 } // namespace
 
-void ByggSWRBlokker(TS1P& fil) { FyllSWRBlokker(fil, 0, GiPlassTilSWR(fil)); }
+void ByggSWRBlokker(TMaalefil& fil) { FyllSWRBlokker(fil, 0, GiPlassTilSWR(fil)); }
 
-void ByggRXBlokker(TS1P& fil) { FyllRXBlokker(fil, 0, GiPlassTilRX(fil)); }
+void ByggRXBlokker(TMaalefil& fil) { FyllRXBlokker(fil, 0, GiPlassTilRX(fil)); }
 
-void ByggBlokkene(TS1P& fil)
+void ByggBlokkene(TMaalefil& fil)
 {
     GiPlassTilSWR(fil);
     const std::size_t n = GiPlassTilRX(fil);
@@ -123,7 +123,7 @@ void ByggBlokkene(TS1P& fil)
         andre.join();
 }
 
-std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
+std::size_t ForsteLaveste(const TMaalefil& fil, std::size_t fra, std::size_t til)
 {
     if (fra >= til)
         return til;
@@ -148,7 +148,7 @@ std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til)
     return m;
 }
 
-void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
+void LavesteOgHoyeste(const TMaalefil& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                       std::size_t& hoy)
 {
     const TSveip& p = fil.Sveip();
@@ -163,7 +163,7 @@ void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::si
     hoy = y.MaksIndeks;
 }
 
-void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,
+void LavesteOgHoyesteOhm(const TMaalefil& fil, bool reaktans, std::size_t fra, std::size_t til,
                          std::size_t& lav, std::size_t& hoy)
 {
     const TSveip& p = fil.Sveip();
@@ -182,7 +182,7 @@ void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::s
     hoy = y.MaksIndeks;
 }
 
-void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, double& hi)
+void RXGrenser(const TMaalefil& fil, std::size_t fra, std::size_t til, double& lo, double& hi)
 {
     const TSveip& p = fil.Sveip();
     lo = std::numeric_limits<double>::infinity();

@@ -5,7 +5,7 @@
 #include "data/lesefil.h"
 #include "data/matekabel.h"
 #include "data/maaletid.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "data/kilder.h"
 #include "data/sti.h"
 #include "data/tall.h"
@@ -99,7 +99,7 @@ class Touchstoneleser {
 public:
     // punkter: where the points go, appended; skriv: where they go instead, one after the other,
     // into an array sized for them already.
-    Touchstoneleser(TS1P& fil, std::vector<TSveippunkt>& punkter, TSveippunkt* skriv = nullptr)
+    Touchstoneleser(TMaalefil& fil, std::vector<TSveippunkt>& punkter, TSveippunkt* skriv = nullptr)
         : fil_(fil), punkter_(punkter), skriv_(skriv)
     {
         fil_.Maalt.reset();
@@ -382,7 +382,7 @@ private:
 
     enum class Format { RI, MA, DB };
 
-    TS1P& fil_;
+    TMaalefil& fil_;
     std::vector<TSveippunkt>& punkter_;
     TSveippunkt* skriv_;
     std::size_t antall_ = 0; // points made so far
@@ -765,7 +765,7 @@ struct TAndreHalvdel {
     std::promise<void> Talt;
     std::promise<std::optional<TSveippunkt*>> Skriv; // nothing: no read (an empty array's place may be null)
     // What the read found.
-    TS1P Fil;
+    TMaalefil Fil;
     std::size_t Antall = 0;
     std::string Melding;
     std::string Datafeil; // the reader's refusal of a data line, already named by its line
@@ -818,7 +818,7 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
 }
 
 // The read in one go of lines already counted.
-bool LesIEttStrekk(TS1P& s1p, Fil& fil, Blokkbuffer& buf, const std::string& filnavn,
+bool LesIEttStrekk(TMaalefil& s1p, Fil& fil, Blokkbuffer& buf, const std::string& filnavn,
                    std::size_t kandidater, std::string& melding)
 {
     std::vector<TSveippunkt> punkter;
@@ -837,7 +837,7 @@ bool LesIEttStrekk(TS1P& s1p, Fil& fil, Blokkbuffer& buf, const std::string& fil
     return leser.Avslutt(melding, punkter, punkter.size());
 }
 
-bool LesFil(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
+bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
             TLesestyring* styring, bool kanDele)
 {
     Fil fil(styring);
@@ -997,7 +997,7 @@ TFilstempel Filstempel(const std::string& sti)
     return Fil::Stempel(st);
 }
 
-bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
+bool LesTouchstoneIBlokker(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
                     TLesestyring* styring, bool kanDele)
 {
     melding.clear();
@@ -1022,7 +1022,7 @@ bool LesS1PIBlokker(TS1P& s1p, const std::string& filnavn, std::size_t blokk, st
     return false;
 }
 
-bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring* styring)
+bool TMaalefil::LesFil(const std::string& filnavn, std::string& melding, TLesestyring* styring)
 {
     int porter = 1;
     if (const TKildeart art = Kildeart(filnavn, porter); art != TKildeart::S1P) {
@@ -1035,10 +1035,10 @@ bool TS1P::LesS1P(const std::string& filnavn, std::string& melding, TLesestyring
         Analyse.Plan = std::move(plan);
         return false;
     }
-    return LesS1PIBlokker(*this, filnavn, StandardBlokk, melding, styring);
+    return LesTouchstoneIBlokker(*this, filnavn, StandardBlokk, melding, styring);
 }
 
-bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& melding,
+bool TMaalefil::LesLinjer(const std::vector<std::string>& linjer, std::string& melding,
                      const std::vector<std::size_t>* linjenr)
 {
     melding.clear();
@@ -1059,7 +1059,7 @@ bool TS1P::LesLinjer(const std::vector<std::string>& linjer, std::string& meldin
     return true;
 }
 
-bool TS1P::LesPunkter(const std::vector<std::string>& foer, TSveip::TForm form, std::vector<TSveippunkt> punkter,
+bool TMaalefil::LesPunkter(const std::vector<std::string>& foer, TSveip::TForm form, std::vector<TSveippunkt> punkter,
                       std::string& melding)
 {
     melding.clear();

@@ -177,7 +177,7 @@ Maler::TForklaringsvalg Maler::VelgForklaring(const TForklaringsplass& p) const
         return valg;
     // A and B are never left out, whatever room there is.
     const auto ab = std::stable_partition(valg.Filer.begin(), valg.Filer.end(),
-                                          [&](const TS1P* f) { return f == D.A || f == D.B; });
+                                          [&](const TMaalefil* f) { return f == D.A || f == D.B; });
     const int med = std::max(p.Plass - 1, static_cast<int>(ab - valg.Filer.begin()));
     valg.Utelatt = static_cast<int>(valg.Filer.size()) - med;
     valg.Filer.resize(static_cast<std::size_t>(med));
@@ -205,7 +205,7 @@ std::vector<QRect> Maler::Forklaringsblokk(const TForklaringsplass& p, const TFo
 std::vector<QRect> Maler::Baandflater(const TFrekvensvisning& art) const
 {
     std::vector<QRect> flater;
-    std::vector<const TS1P*> vist;
+    std::vector<const TMaalefil*> vist;
     for (const auto& f : D.Filer)
         if (Tegnes(*f))
             vist.push_back(f.get());
@@ -229,7 +229,7 @@ std::vector<QRect> Maler::Baandflater(const TFrekvensvisning& art) const
         // A curve's extremes over the band lie at its points there or where it crosses the
         // band's edges.
         const double fra = std::max(V.FraMHz, b.LavMHz), til = std::min(V.TilMHz, b.HoyMHz);
-        for (const TS1P* fil : vist) {
+        for (const TMaalefil* fil : vist) {
             spenn.clear();
             art.Baandspenn(*this, *fil, fra, til, spenn);
             for (const auto& [ya, yb] : spenn) {
@@ -378,13 +378,13 @@ int Radplass(Maler& m, TForklaringsplass& p)
         forskjell = t.isEmpty() ? 0 : static_cast<int>(m.Linjer(t, bredde).size());
         m.L.SettFet(false);
     }
-    std::vector<const TS1P*> vist;
+    std::vector<const TMaalefil*> vist;
     for (const auto& f : m.D.Filer)
         if (f->Valg.Vis)
             vist.push_back(f.get());
     // A and B first, as a legend that leaves files out lists them.
     const auto ab = std::stable_partition(vist.begin(), vist.end(),
-                                          [&](const TS1P* f) { return f == m.D.A || f == m.D.B; });
+                                          [&](const TMaalefil* f) { return f == m.D.A || f == m.D.B; });
     const int antallAB = static_cast<int>(ab - vist.begin());
     const int mestCeller = maksRader * std::max(1, (rad + 12) / 62); // entries of a dozen pixels
     // As KortForklaring measures a short text: the name and the rest, the name shortened where the
@@ -524,7 +524,7 @@ void TFrekvensvisning::PlasserForklaring(TLerret& l, TUtforming& u, const TVisni
 
 namespace maling {
 
-QString Maler::KortForklaring(const TS1P& fil, int bredde) const
+QString Maler::KortForklaring(const TMaalefil& fil, int bredde) const
 {
     // Only the name gives way: the numbers after it stay whole.
     const QString navn = Q(fil.Visningsnavn());
@@ -533,7 +533,7 @@ QString Maler::KortForklaring(const TS1P& fil, int bredde) const
     return L.ForkortetIMidten(navn, bredde - L.Tekstbredde(rest)) + rest;
 }
 
-QString Maler::Forklaring(const TS1P& fil, bool kort) const
+QString Maler::Forklaring(const TMaalefil& fil, bool kort) const
 {
     std::string s = fil.Visningsnavn() + ABMerke(&fil == D.A, &fil == D.B);
     s += Kabelmerke(fil);
@@ -613,7 +613,7 @@ QStringList Maler::Linjer(const QString& tekst, int bredde) const
     return linjer;
 }
 
-void Maler::Oppforing(int x0, int y, const QStringList& linjer, const TS1P* fil, std::vector<QRect>& bokser,
+void Maler::Oppforing(int x0, int y, const QStringList& linjer, const TMaalefil* fil, std::vector<QRect>& bokser,
                       bool tegn)
 {
     const int linje = TH + 2;
@@ -645,7 +645,7 @@ QString Maler::Utelatttekst(int utelatt, int bredde) const
 int Maler::Forklaringer(int x0, int y, const TForklaringsvalg& valg, std::vector<QRect>& bokser, int bredde,
                         bool tegn)
 {
-    for (const TS1P* fil : valg.Filer) {
+    for (const TMaalefil* fil : valg.Filer) {
         const QStringList linjer = valg.Kort ? QStringList{KortForklaring(*fil, bredde)}
                                              : Linjer(Forklaring(*fil), bredde);
         Oppforing(x0, y, linjer, fil, bokser, tegn);
@@ -664,14 +664,14 @@ int Maler::Forklaringsrader(const TForklaringsplass& p, const TForklaringsvalg& 
     // In columns Kolonnebredde apart, or one row of entries each as wide as its own text.
     int i = 0;
     int x = p.X0;
-    const auto neste = [&](const QString& tekst, const TS1P* fil) {
+    const auto neste = [&](const QString& tekst, const TMaalefil* fil) {
         if (p.Kolonnebredde > 0)
             x = p.X0 + i % p.Kolonner * p.Kolonnebredde;
         Oppforing(x, p.Y0 + i / p.Kolonner * (TH + 2), {tekst}, fil, bokser, tegn);
         x += L.Tekstbredde(tekst) + 50;
         ++i;
     };
-    for (const TS1P* fil : valg.Filer)
+    for (const TMaalefil* fil : valg.Filer)
         neste(valg.Kort ? KortForklaring(*fil, p.Bredde) : Forklaring(*fil), fil);
     if (valg.Utelatt > 0)
         neste(Utelatttekst(valg.Utelatt, p.Bredde), nullptr);

@@ -26,7 +26,7 @@ void Historikkutforming(TUtforming& u, const TVisning& v, const TDiagramData& da
     h.Baand = v.BaandValgt();
     if (!h.Baand)
         return;
-    std::vector<const TS1P*> vist;
+    std::vector<const TMaalefil*> vist;
     for (const auto& f : data.Filer)
         if (f->Valg.Vis)
             vist.push_back(f.get());

@@ -46,7 +46,7 @@ bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi
 }
 
 bool TilpassetRXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi,
-                        const TS1P* a, const TS1P* b)
+                        const TMaalefil* a, const TMaalefil* b)
 {
     if (!RXOmraade(filer, v, lo, hi))
         return false;

@@ -17,7 +17,7 @@ bool RXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi
 // as RXOmraade.
 // A and B are never the ones left out.
 bool TilpassetRXOmraade(const TFilListe& filer, const TVisning& v, double& lo, double& hi,
-                        const TS1P* a = nullptr, const TS1P* b = nullptr);
+                        const TMaalefil* a = nullptr, const TMaalefil* b = nullptr);
 
 // An axis from a multiple of a round step (PentSteg) at or below min(lo, 0) to one at or above
 // max(hi, 0), with about one line per 40 pixels of the given height and at least two steps.

@@ -157,7 +157,7 @@ void Referanselinje(Maler& m)
 void UtenforAksen(Maler& m)
 {
     const TOhmAkse& akse = O(m).Ohm;
-    m.ForHverVistFil([&](const TS1P& fil) {
+    m.ForHverVistFil([&](const TMaalefil& fil) {
         const TPunktspenn spenn = PunkterInnenfor(fil, m.V);
         bool over = false, under = false;
         for (std::size_t k = spenn.Fra; k < spenn.Til && !(over && under); ++k) {
@@ -183,7 +183,7 @@ void UtenforAksen(Maler& m)
 
 void RogXKurver(Maler& m)
 {
-    m.ForHverVistFil([&](const TS1P& fil) {
+    m.ForHverVistFil([&](const TMaalefil& fil) {
         const int bredde = m.ErAEllerB(fil) ? 3 : 2;
         const QColor farge = Filfarge(fil.Valg.Fargeindeks);
         m.L.SettPensel(farge, bredde);
@@ -244,7 +244,7 @@ public:
         const TPeker& p = m.D.Peker;
         const double f = XTilFrekvens(m.A, p.MusX);
         Maler::TPekermerker merker;
-        m.ForHverNavngittFil([&](const TS1P& fil) {
+        m.ForHverNavngittFil([&](const TMaalefil& fil) {
             double r = 0.0, x = 0.0;
             if (!ImpedansVed(fil, f, r, x))
                 return false;
@@ -271,7 +271,7 @@ public:
 
     const char* Aksetittel() const override { return "R, X (Ω)"; }
 
-    bool Avles(const TS1P& fil, double f, std::string& tekst) const override
+    bool Avles(const TMaalefil& fil, double f, std::string& tekst) const override
     {
         double r = 0.0, x = 0.0;
         if (!ImpedansVed(fil, f, r, x))
@@ -280,12 +280,12 @@ public:
         return true;
     }
 
-    std::vector<QPolygon> Kurvene(const TS1P& fil, const TAkser& a) const override
+    std::vector<QPolygon> Kurvene(const TMaalefil& fil, const TAkser& a) const override
     {
         return {ByggKurve(fil, a, TOhmverdi::R), ByggKurve(fil, a, TOhmverdi::X)};
     }
 
-    void Baandspenn(const Maler& m, const TS1P& fil, double fra, double til,
+    void Baandspenn(const Maler& m, const TMaalefil& fil, double fra, double til,
                     std::vector<std::pair<int, int>>& rader) const override
     {
         const TPunktspenn s = PunkterInnenfor(fil, fra, til);

@@ -10,7 +10,7 @@
 namespace {
 
 // Points in view and one beyond each edge, so the curve runs on to the plot's edges.
-TPunktspenn PunkterIVisningen(const TS1P& fil, const TAkser& v)
+TPunktspenn PunkterIVisningen(const TMaalefil& fil, const TAkser& v)
 {
     const TPunktspenn inne = PunkterInnenfor(fil, v.FraMHz, v.TilMHz);
     return {inne.Fra > 0 ? inne.Fra - 1 : 0, std::min(fil.Sveip().Antall(), inne.Til + 1)};
@@ -61,7 +61,7 @@ std::size_t ForsteIkkeUnder(std::span<const TSveippunkt> p, std::size_t a, std::
 // are contiguous, since the pixel of a frequency never decreases. The frequency where the next
 // column begins is looked up near where the previous column's width predicts it; the exact
 // rounding of FrekvensTilX then settles the edge.
-std::size_t KolonneSlutt(const TS1P& fil, const TAkser& v, std::size_t i, std::size_t til, int x,
+std::size_t KolonneSlutt(const TMaalefil& fil, const TAkser& v, std::size_t i, std::size_t til, int x,
                          std::size_t forrigeBredde)
 {
     const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
@@ -83,7 +83,7 @@ struct TSWRverdi {
     static double Piksel(const TAkser& v, double s) { return SWRTilPiksel(v, s); }
     static int Y(const TAkser& v, double s) { return SWRTilY(v, s); }
     // The block summaries answer this.
-    static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
+    static void LavOgHoy(const TMaalefil& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                          std::size_t& hoy)
     {
         LavesteOgHoyeste(fil, fra, til, lav, hoy);
@@ -95,7 +95,7 @@ struct TOhmkurve {
     static double Verdi(const TSveip& s, std::size_t k) { return V == TOhmverdi::R ? s.R(k) : s.X(k); }
     static double Piksel(const TAkser& v, double ohm) { return OhmTilPiksel(v, ohm); }
     static int Y(const TAkser& v, double ohm) { return OhmTilY(v, ohm); }
-    static void LavOgHoy(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
+    static void LavOgHoy(const TMaalefil& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                          std::size_t& hoy)
     {
         LavesteOgHoyesteOhm(fil, V == TOhmverdi::X, fra, til, lav, hoy);
@@ -103,7 +103,7 @@ struct TOhmkurve {
 };
 
 template <class K>
-QPoint Piksel(const TS1P& fil, const TAkser& v, std::size_t k)
+QPoint Piksel(const TMaalefil& fil, const TAkser& v, std::size_t k)
 {
     const TSveip& s = fil.Sveip();
     return {FrekvensTilX(v, s.FrekvMHz(k)), K::Y(v, K::Verdi(s, k))};
@@ -113,7 +113,7 @@ QPoint Piksel(const TS1P& fil, const TAkser& v, std::size_t k)
 // out of int range, the point of the same straight segment (in pixels, as it is drawn) at the
 // bound instead. Only its x would be bounded otherwise, and the segment inside the plot bent.
 template <class K>
-QPoint PikselMotNabo(const TS1P& fil, const TAkser& v, std::size_t ute, std::size_t inne)
+QPoint PikselMotNabo(const TMaalefil& fil, const TAkser& v, std::size_t ute, std::size_t inne)
 {
     const TSveip& s = fil.Sveip();
     const double xu = FrekvensTilPiksel(v, s.FrekvMHz(ute));
@@ -131,7 +131,7 @@ QPoint PikselMotNabo(const TS1P& fil, const TAkser& v, std::size_t ute, std::siz
 
 // The curve's first and last point may lie far beyond the view.
 template <class K>
-void RettYtterpunkter(QPolygon& kurve, const TS1P& fil, const TAkser& v, std::size_t fra,
+void RettYtterpunkter(QPolygon& kurve, const TMaalefil& fil, const TAkser& v, std::size_t fra,
                       std::size_t til)
 {
     if (kurve.size() < 2 || til - fra < 2)
@@ -141,7 +141,7 @@ void RettYtterpunkter(QPolygon& kurve, const TS1P& fil, const TAkser& v, std::si
 }
 
 template <class K>
-QPolygon FullKurve(const TS1P& fil, const TAkser& v)
+QPolygon FullKurve(const TMaalefil& fil, const TAkser& v)
 {
     const TPunktspenn s = PunkterIVisningen(fil, v);
     QPolygon kurve;
@@ -153,7 +153,7 @@ QPolygon FullKurve(const TS1P& fil, const TAkser& v)
 }
 
 template <class K>
-QPolygon Kurve(const TS1P& fil, const TAkser& v)
+QPolygon Kurve(const TMaalefil& fil, const TAkser& v)
 {
     const TPunktspenn s = PunkterIVisningen(fil, v);
     const std::size_t kolonner =
@@ -187,17 +187,17 @@ QPolygon Kurve(const TS1P& fil, const TAkser& v)
 
 } // namespace
 
-QPolygon ByggFullKurve(const TS1P& fil, const TAkser& v) { return FullKurve<TSWRverdi>(fil, v); }
+QPolygon ByggFullKurve(const TMaalefil& fil, const TAkser& v) { return FullKurve<TSWRverdi>(fil, v); }
 
-QPolygon ByggKurve(const TS1P& fil, const TAkser& v) { return Kurve<TSWRverdi>(fil, v); }
+QPolygon ByggKurve(const TMaalefil& fil, const TAkser& v) { return Kurve<TSWRverdi>(fil, v); }
 
-QPolygon ByggFullKurve(const TS1P& fil, const TAkser& v, TOhmverdi verdi)
+QPolygon ByggFullKurve(const TMaalefil& fil, const TAkser& v, TOhmverdi verdi)
 {
     return verdi == TOhmverdi::R ? FullKurve<TOhmkurve<TOhmverdi::R>>(fil, v)
                                  : FullKurve<TOhmkurve<TOhmverdi::X>>(fil, v);
 }
 
-QPolygon ByggKurve(const TS1P& fil, const TAkser& v, TOhmverdi verdi)
+QPolygon ByggKurve(const TMaalefil& fil, const TAkser& v, TOhmverdi verdi)
 {
     return verdi == TOhmverdi::R ? Kurve<TOhmkurve<TOhmverdi::R>>(fil, v)
                                  : Kurve<TOhmkurve<TOhmverdi::X>>(fil, v);

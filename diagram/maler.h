@@ -102,7 +102,7 @@ struct Maler {
                 ++navngitt;
     }
 
-    bool Tegnes(const TS1P& fil) const { return fil.Valg.Vis && (HarImpedans(fil) || !Art.TrengerImpedans()); }
+    bool Tegnes(const TMaalefil& fil) const { return fil.Valg.Vis && (HarImpedans(fil) || !Art.TrengerImpedans()); }
 
     bool NoenVist() const
     {
@@ -159,7 +159,7 @@ struct Maler {
                                int tekstbredde = std::numeric_limits<int>::max());
     // Which files the legend lists, and how.
     struct TForklaringsvalg {
-        std::vector<const TS1P*> Filer;
+        std::vector<const TMaalefil*> Filer;
         bool Kort = false; // one line each: the name and the dip
         int Utelatt = 0;   // files left out, counted on a line of their own
     };
@@ -195,7 +195,7 @@ struct Maler {
 
     void IngenFiler();
 
-    bool ErAEllerB(const TS1P& fil) const { return &fil == D.A || &fil == D.B; }
+    bool ErAEllerB(const TMaalefil& fil) const { return &fil == D.A || &fil == D.B; }
 
     // The pointer's marker on a curve, an ellipse (x − 4, y − 4, x + 5, y + 5) in white with a
     // 2-pixel pen of the file's colour, drawn once per colour and laid down as an image: with
@@ -216,9 +216,9 @@ struct Maler {
     };
 
     // A file's legend text; short, only its name, A/B marks and the dip.
-    QString Forklaring(const TS1P& fil, bool kort = false) const;
+    QString Forklaring(const TMaalefil& fil, bool kort = false) const;
     // The short one within bredde, the name giving way.
-    QString KortForklaring(const TS1P& fil, int bredde) const;
+    QString KortForklaring(const TMaalefil& fil, int bredde) const;
 
     // The chosen files' lines from y on, each in its box (only measured without tegn); a legend
     // that cannot list every file ends in a line that says how many it left out. Returns the y
@@ -229,7 +229,7 @@ struct Maler {
     int Forklaringsrader(const TForklaringsplass& p, const TForklaringsvalg& valg, std::vector<QRect>& bokser,
                          bool tegn);
     // An entry's lines from (x0, y) in their box, with the file's mark when it has one.
-    void Oppforing(int x0, int y, const QStringList& linjer, const TS1P* fil, std::vector<QRect>& bokser,
+    void Oppforing(int x0, int y, const QStringList& linjer, const TMaalefil* fil, std::vector<QRect>& bokser,
                    bool tegn);
     // The view's key to its kinds of line, below the legend.
     void Linjenokkel(int x0, int y, std::vector<QRect>& bokser, bool tegn);
@@ -259,7 +259,7 @@ struct Maler {
     // Where the drawn curve is at column x: on the straight line (in pixels, on the log axis)
     // between the points around f, as it is drawn. Zoomed in far, two points lie many columns
     // apart, and the SWR interpolated between them would put the ring off that line.
-    int KurvensY(const TS1P& fil, double f, int x) const;
+    int KurvensY(const TMaalefil& fil, double f, int x) const;
 };
 
 } // namespace maling

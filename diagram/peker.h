@@ -28,7 +28,7 @@ public:
     // The pointer's read-out; it goes to the status bar unless the owner shows it otherwise too.
     // An empty one: the pointer has left the plot.
     // The file whose trace the keyboard's cursor follows on the Smith chart (A), or none.
-    virtual const TS1P* Spor() const { return nullptr; }
+    virtual const TMaalefil* Spor() const { return nullptr; }
     // Ctrl+Up/Down as the view takes them: the SWR scale's next top, or the impedance view's ohm
     // axis twice or half as wide (steg +1 and −1).
     virtual void SWRSkalasteg(int) {}

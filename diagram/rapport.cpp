@@ -247,7 +247,7 @@ void TegnTabellen(QPainter& m, TSider& sider, const TRapport& r)
             const int k = blokk.Kolonner[i];
             const QRect celle(blokk.X[i], y, blokk.W[i], Rad);
             const TCellesort sort = Cellesort(r.Filer, *r.Visning.Plan, r.A, r.B, rad, k, r.VisBaandbredde);
-            const TS1P* fil = sort.Fil >= 0 ? r.Filer[sort.Fil].get() : nullptr;
+            const TMaalefil* fil = sort.Fil >= 0 ? r.Filer[sort.Fil].get() : nullptr;
             const TCellestil stil = Cellestil(sort, farger, false, fil && !fil->Valg.Vis);
             m.fillRect(celle, stil.Bakgrunn);
             m.setPen(farger.Linje);

@@ -13,8 +13,8 @@ class QPagedPaintDevice;
 
 struct TRapport {
     const TFilListe& Filer;
-    const TS1P* A = nullptr;
-    const TS1P* B = nullptr;
+    const TMaalefil* A = nullptr;
+    const TMaalefil* B = nullptr;
     TVisning Visning;            // the view, band and scale top of the diagram
     bool VisDipper = true;
     bool VisBaandbredde = false;

@@ -60,7 +60,7 @@ double SmithReferanse(const TFilListe& filer, bool* felles)
     return alle && z0 > 0.0 ? z0 : 50.0;
 }
 
-std::size_t NaermestePunkt(const TS1P& fil, const TVisning& v, const TSmithflate& s, double z0,
+std::size_t NaermestePunkt(const TMaalefil& fil, const TVisning& v, const TSmithflate& s, double z0,
                            double x, double y)
 {
     const TPunktspenn spenn = PunkterInnenfor(fil, v);

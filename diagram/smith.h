@@ -45,7 +45,7 @@ inline double GammaTilY(const TSmithflate& s, TKompleks g) { return s.Cy - g.Im 
 // GjennomgaaBlokkvis over the file's R/X summaries, whose boxes of reflections hold only against
 // the file's own reference: against another one every point is visited.
 template <class Punkt, class Blokk>
-void GjennomgaaRefleksjoner(const TS1P& fil, double z0, std::size_t fra, std::size_t til,
+void GjennomgaaRefleksjoner(const TMaalefil& fil, double z0, std::size_t fra, std::size_t til,
                             Punkt&& punkt, Blokk&& blokk)
 {
     static const std::vector<TRXBlokk> ingen;
@@ -54,7 +54,7 @@ void GjennomgaaRefleksjoner(const TS1P& fil, double z0, std::size_t fra, std::si
 
 // Point k's reflection against z0: the sweep's own where that is its reference, else its
 // impedance's against z0.
-inline TKompleks GammaMot(const TS1P& fil, std::size_t k, double z0)
+inline TKompleks GammaMot(const TMaalefil& fil, std::size_t k, double z0)
 {
     const TSveip& s = fil.Sveip();
     if (z0 == s.Referanse())
@@ -66,5 +66,5 @@ inline TKompleks GammaMot(const TS1P& fil, std::size_t k, double z0)
 // The point of the view nearest the pixel (x, y) on the chart; the file's point count when the
 // view holds none of its points. The first of equally near points wins. Against the file's own
 // reference whole blocks that cannot hold a nearer point are passed over.
-std::size_t NaermestePunkt(const TS1P& fil, const TVisning& v, const TSmithflate& s, double z0,
+std::size_t NaermestePunkt(const TMaalefil& fil, const TVisning& v, const TSmithflate& s, double z0,
                            double x, double y);

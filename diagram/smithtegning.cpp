@@ -158,7 +158,7 @@ TKompleks InnenforTegneflaten(TKompleks g)
 // The points in view as a line, each kept only where it lies at least a pixel from the last kept
 // one: a dense sweep costs the pixels it crosses, not its points, and a line two pixels wide
 // shows no difference.
-QPolygonF Smithkurve(const TS1P& fil, const TVisning& v, const TSmithflate& s, double z0)
+QPolygonF Smithkurve(const TMaalefil& fil, const TVisning& v, const TSmithflate& s, double z0)
 {
     const TPunktspenn spenn = PunkterInnenfor(fil, v);
     QPolygonF kurve;
@@ -241,7 +241,7 @@ void TegnKurve(Maler& m, const TSmithflate& s, const TRekt& p, const QPolygonF& 
 void Smithkurver(Maler& m, const TSmithflate& s, double z0)
 {
     const TRekt omraade = Smithomraade(s, m.P());
-    m.ForHverVistFil([&](const TS1P& fil) {
+    m.ForHverVistFil([&](const TMaalefil& fil) {
         const QPolygonF kurve = Smithkurve(fil, m.V, s, z0);
         const QColor farge = Filfarge(fil.Valg.Fargeindeks);
         const int bredde = m.ErAEllerB(fil) ? 3 : 2;
@@ -272,7 +272,7 @@ struct TDippmerke {
 std::vector<TDippmerke> Dippmerker(Maler& m, const TSmithflate& s, double z0)
 {
     std::vector<TDippmerke> merker;
-    m.ForHverVistFilSamlet([&](const TS1P& fil) {
+    m.ForHverVistFilSamlet([&](const TMaalefil& fil) {
         const QColor farge = Filfarge(fil.Valg.Fargeindeks);
         for (int i = 0; m.D.VisDipper && i < m.V.Plan->Antall(); ++i) {
             const TDipp d = DippIBaand(fil, *m.V.Plan, i);
@@ -339,7 +339,7 @@ void Frekvensmerker(Maler& m, const TSmithflate& s, double z0, const std::vector
         bool Navn;
     };
     std::vector<TMerke> merker;
-    m.ForHverVistFilSamlet([&](const TS1P& fil) {
+    m.ForHverVistFilSamlet([&](const TMaalefil& fil) {
         const TPunktspenn spenn = PunkterInnenfor(fil, m.V);
         if (spenn.Til - spenn.Fra < 2)
             return;
@@ -513,7 +513,7 @@ public:
             m.L.SettPensel(Pekerlinje);
         }
         Maler::TPekermerker merker;
-        m.ForHverVistFil([&](const TS1P& fil) {
+        m.ForHverVistFil([&](const TMaalefil& fil) {
             // Each file's point nearest the place, or, for the keyboard's cursor, at its frequency.
             TKompleks g;
             if (p.LangsSporet) {
@@ -577,10 +577,10 @@ public:
 
     // On the chart a place is no frequency: the keyboard's cursor walks along a trace instead (A,
     // or the first shown file), a measured point a step, ten with Shift, or to either end.
-    TMarkorflytt FlyttMarkoren(TPeker& p, const TPekersted& s, const TS1P* onsket, int steg,
+    TMarkorflytt FlyttMarkoren(TPeker& p, const TPekersted& s, const TMaalefil* onsket, int steg,
                                bool tilEnden) const override
     {
-        const TS1P* spor = nullptr;
+        const TMaalefil* spor = nullptr;
         for (const auto& f : s.Filer)
             if (f->Valg.Vis && HarImpedans(*f) && (!spor || f.get() == onsket))
                 spor = f.get();

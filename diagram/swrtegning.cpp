@@ -50,7 +50,7 @@ public:
 
     const char* Aksetittel() const override { return "SWR"; }
 
-    bool Avles(const TS1P& fil, double f, std::string& tekst) const override
+    bool Avles(const TMaalefil& fil, double f, std::string& tekst) const override
     {
         double swr = 0.0;
         if (!SWRVed(fil, f, swr))
@@ -59,9 +59,9 @@ public:
         return true;
     }
 
-    std::vector<QPolygon> Kurvene(const TS1P& fil, const TAkser& a) const override { return {ByggKurve(fil, a)}; }
+    std::vector<QPolygon> Kurvene(const TMaalefil& fil, const TAkser& a) const override { return {ByggKurve(fil, a)}; }
 
-    void Baandspenn(const Maler& m, const TS1P& fil, double fra, double til,
+    void Baandspenn(const Maler& m, const TMaalefil& fil, double fra, double til,
                     std::vector<std::pair<int, int>>& rader) const override
     {
         const TPunktspenn s = PunkterInnenfor(fil, fra, til);
@@ -130,7 +130,7 @@ void Maler::SWRRutenett()
 
 void Maler::Kurver()
 {
-    ForHverVistFil([&](const TS1P& fil) {
+    ForHverVistFil([&](const TMaalefil& fil) {
         const QPolygon kurve = ByggKurve(fil, A);
         if (kurve.size() < 2)
             return;
@@ -144,7 +144,7 @@ void Maler::Dipper()
 {
     if (!D.VisDipper)
         return;
-    ForHverVistFil([&](const TS1P& fil) {
+    ForHverVistFil([&](const TMaalefil& fil) {
         for (int i = 0; i < V.Plan->Antall(); ++i) {
             const TDipp d = DippIBaand(fil, *V.Plan, i);
             if (!d.Funnet || d.FrekvMHz < V.FraMHz || d.FrekvMHz > V.TilMHz)
@@ -167,7 +167,7 @@ void Maler::ValgtBaand()
     L.SettPensel(Ramme, 1, TPenselstil::Prikket);
     L.Linje(xc, P().Top + TH + 4, xc, P().Bottom);
     L.SettPensel(Ramme);
-    ForHverVistFil([&](const TS1P& fil) {
+    ForHverVistFil([&](const TMaalefil& fil) {
         const TBaandSWR s = BaandSWR(fil, *V.Plan, V.ValgtBaand);
         if (!s.Gyldig)
             return;
@@ -186,7 +186,7 @@ void Maler::Baandbredder()
     // six the steps begin again, so no line strays far from SWR 2.
     const int y0 = Y(2.0);
     int n = 0;
-    ForHverVistFilSamlet([&](const TS1P& fil) {
+    ForHverVistFilSamlet([&](const TMaalefil& fil) {
         const TBaandbredde b = Baandbredde(fil, *V.Plan, V.ValgtBaand, 2.0);
         if (!b.Finnes)
             return;
@@ -225,7 +225,7 @@ void Maler::Peker()
     const TPeker& p = D.Peker;
     const double f = XTilFrekvens(A, p.MusX);
     TPekermerker merker;
-    ForHverNavngittFil([&](const TS1P& fil) {
+    ForHverNavngittFil([&](const TMaalefil& fil) {
         double s = 0.0;
         if (!SWRVed(fil, f, s))
             return false;
@@ -235,7 +235,7 @@ void Maler::Peker()
     merker.Tegn(L);
 }
 
-int Maler::KurvensY(const TS1P& fil, double f, int x) const
+int Maler::KurvensY(const TMaalefil& fil, double f, int x) const
 {
     const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
     const auto etter = std::upper_bound(p.begin(), p.end(), f, [](double g, const TSveippunkt& q) {

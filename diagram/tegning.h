@@ -29,8 +29,8 @@ QColor Filfarge(int fargeindeks);
 
 struct TDiagramData {
     const TFilListe& Filer;
-    const TS1P* A = nullptr;
-    const TS1P* B = nullptr;
+    const TMaalefil* A = nullptr;
+    const TMaalefil* B = nullptr;
     bool VisDipper = true;
     TPeker Peker = {};
     bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2

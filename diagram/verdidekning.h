@@ -4,7 +4,7 @@
 // with a hundred thousand files as with ten.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <cstdint>
 #include <optional>

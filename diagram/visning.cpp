@@ -203,7 +203,7 @@ int AntallDesimaler(double steg)
     return 6;
 }
 
-TPunktspenn PunkterInnenfor(const TS1P& fil, double fraMHz, double tilMHz)
+TPunktspenn PunkterInnenfor(const TMaalefil& fil, double fraMHz, double tilMHz)
 {
     const std::span<const TSveippunkt> p = fil.Sveip().Punkter();
     const auto fra = std::partition_point(

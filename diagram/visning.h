@@ -5,7 +5,7 @@
 // No widgets here: everything is a function of the view state and the loaded files.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "diagram/piksel.h"
 
 #include <array>
@@ -102,8 +102,8 @@ struct TPunktspenn {
     std::size_t Fra = 0;
     std::size_t Til = 0;
 };
-TPunktspenn PunkterInnenfor(const TS1P& fil, double fraMHz, double tilMHz);
-inline TPunktspenn PunkterInnenfor(const TS1P& fil, const TVisning& v)
+TPunktspenn PunkterInnenfor(const TMaalefil& fil, double fraMHz, double tilMHz);
+inline TPunktspenn PunkterInnenfor(const TMaalefil& fil, const TVisning& v)
 {
     return PunkterInnenfor(fil, v.FraMHz, v.TilMHz);
 }

@@ -94,7 +94,7 @@ public:
     virtual bool ViserOmraadet() const { return true; }
     // The keyboard's cursor steg steps on, or to an end (steg's sign) with tilEnden; spor: the
     // file the window wants it to follow (A), or none.
-    virtual TMarkorflytt FlyttMarkoren(TPeker&, const TPekersted&, const TS1P* /*spor*/, int /*steg*/,
+    virtual TMarkorflytt FlyttMarkoren(TPeker&, const TPekersted&, const TMaalefil* /*spor*/, int /*steg*/,
                                        bool /*tilEnden*/) const
     {
         return TMarkorflytt::Kolonner;
@@ -119,12 +119,12 @@ public:
     // A file's values at f for the read-out, after its name; false where it has none there, which
     // is where f lies outside its points (the read-out counts the files past those it names by
     // their ranges alone).
-    virtual bool Avles(const TS1P& fil, double f, std::string& tekst) const = 0;
+    virtual bool Avles(const TMaalefil& fil, double f, std::string& tekst) const = 0;
     // A file's curves on the axes a, as the legend weighs how much of them it would cover.
-    virtual std::vector<QPolygon> Kurvene(const TS1P& fil, const TAkser& a) const = 0;
+    virtual std::vector<QPolygon> Kurvene(const TMaalefil& fil, const TAkser& a) const = 0;
     // The rows each of a file's curves reaches over fra … til (the rows of its highest and of
     // its lowest value there), for the legend to keep off.
-    virtual void Baandspenn(const maling::Maler& m, const TS1P& fil, double fra, double til,
+    virtual void Baandspenn(const maling::Maler& m, const TMaalefil& fil, double fra, double til,
                             std::vector<std::pair<int, int>>& rader) const = 0;
     // What else the legend must not cover.
     virtual void Hindringer(const maling::Maler&, std::vector<QRect>&) const {}

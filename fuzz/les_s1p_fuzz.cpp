@@ -6,7 +6,7 @@
 // edges included.
 #include "data/kilder.h"
 #include "data/lesefil.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <cmath>
 #include <cstdint>
@@ -41,7 +41,7 @@ void Krev(bool vilkaar, const char* hva)
 
 // What every read promises: on success at least three finite points in ascending order with
 // SWR ≥ 1 and no message; on failure a message.
-void Sjekk(const TS1P& fil, bool ok, const std::string& melding)
+void Sjekk(const TMaalefil& fil, bool ok, const std::string& melding)
 {
     if (ok) {
         Krev(melding.empty(), "no message on success");
@@ -69,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fwrite(data, 1, size, f);
     std::fclose(f);
 
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    const bool ok = fil.LesS1P(Filsti(), melding);
+    const bool ok = fil.LesFil(Filsti(), melding);
     Sjekk(fil, ok, melding);
     // The same bytes as every other shape the reader takes.
     const std::string_view tekst(reinterpret_cast<const char*>(data), size);
     for (int art = 0; art < 4; ++art) {
-        TS1P annen;
+        TMaalefil annen;
         std::string m;
         const bool lest = art == 0   ? TolkTabell(annen, tekst, m)
                           : art == 1 ? TolkTouchstone2(annen, tekst, m)
@@ -84,9 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Sjekk(annen, lest, m);
     }
 
-    TS1P smaaBlokker;
+    TMaalefil smaaBlokker;
     std::string melding2;
-    Krev(LesS1PIBlokker(smaaBlokker, Filsti(), 7, melding2) == ok, "same result in small blocks");
+    Krev(LesTouchstoneIBlokker(smaaBlokker, Filsti(), 7, melding2) == ok, "same result in small blocks");
     Krev(melding2 == melding, "same message in small blocks");
     Krev(smaaBlokker.Sveip().AllePunkter() == fil.Sveip().AllePunkter(), "same points in small blocks");
     return 0;

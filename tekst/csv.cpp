@@ -53,7 +53,7 @@ std::string CSVFelt(const std::string& felt)
     return ut + "\"";
 }
 
-std::string Kabelfelt(const TS1P& fil)
+std::string Kabelfelt(const TMaalefil& fil)
 {
     return fil.Valg.Matekabel ? CSVFelt(LagretKabel(*fil.Valg.Matekabel)) : std::string();
 }
@@ -128,7 +128,7 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
     return ut;
 }
 
-void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, std::size_t fra,
+void PunkterSomCSV(const TMaalefil& fil, const std::string& navn, std::string& ut, std::size_t fra,
                    std::size_t til)
 {
     const std::string felt = CSVFelt(navn) + ",";

@@ -5,7 +5,7 @@
 // Plain C++.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <string>
 #include <vector>
@@ -20,8 +20,8 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
 // TabellSomCSV. The header is PunktHode.
 inline constexpr const char* PunktHode = "fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm,kabel\n";
 // The kabel column of a file.
-std::string Kabelfelt(const TS1P& fil);
-void PunkterSomCSV(const TS1P& fil, const std::string& navn, std::string& ut, std::size_t fra,
+std::string Kabelfelt(const TMaalefil& fil);
+void PunkterSomCSV(const TMaalefil& fil, const std::string& navn, std::string& ut, std::size_t fra,
                    std::size_t til);
 
 // A field with a separator, a quote or any control character quoted, a formula made harmless.

@@ -48,7 +48,7 @@ bool StiFinnes(const std::string& sti)
     return std::filesystem::exists(sti, ec);
 }
 
-std::string Kildemerke(const TS1P& fil)
+std::string Kildemerke(const TMaalefil& fil)
 {
     return fil.Leseinfo.Kilde.empty() ? std::string() : "  (" + fil.Leseinfo.Kilde + ")";
 }
@@ -97,7 +97,7 @@ std::vector<std::string> MedMappenesFiler(const std::vector<std::string>& navn, 
 
 namespace {
 
-bool NaarEtBaand(const TS1P& fil, const TBaandplan& plan)
+bool NaarEtBaand(const TMaalefil& fil, const TBaandplan& plan)
 {
     if (fil.AntallPunkter() == 0)
         return false;
@@ -145,7 +145,7 @@ int LedigFarge(const TFilListe& filer)
     return static_cast<int>(filer.size() % 10);
 }
 
-std::string Filbeskrivelse(const TS1P& fil)
+std::string Filbeskrivelse(const TMaalefil& fil)
 {
     const TLeseinfo& info = fil.Leseinfo;
     const std::int64_t forkastet = info.Forkastet;

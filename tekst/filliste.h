@@ -2,7 +2,7 @@
 // Rules of the file list that need no widgets: path identity, colours, the A/B choice.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "data/sti.h"
 
 #include <functional>
@@ -29,7 +29,7 @@ bool StiFinnes(const std::string& sti);
 // when opened or dropped one by one.
 bool ErTouchstonenavn(std::string_view navn);
 // After a file's name in the list when it is no one-port Touchstone file: "  (R/X-tabell)".
-std::string Kildemerke(const TS1P& fil);
+std::string Kildemerke(const TMaalefil& fil);
 // The regular files of a folder with Touchstone names, in byte order of their names, as paths; not its
 // subfolders. Empty when it cannot be read.
 std::vector<std::string> S1PFilerIMappe(const std::string& mappe);
@@ -50,7 +50,7 @@ int LedigFarge(const TFilListe& filer);
 // What the reader found in a file, in lines: path; unit, format and reference; points and range;
 // lines passed over; and, for a file gone from the disk or one that could not be read again, that
 // its points are from the last read.
-std::string Filbeskrivelse(const TS1P& fil);
+std::string Filbeskrivelse(const TMaalefil& fil);
 
 
 // A file a load could not add, and why.

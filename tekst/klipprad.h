@@ -11,7 +11,7 @@
 
 // One file the advice is asked for: the name it is shown by and its length, if known.
 struct TKlippfil {
-    const TS1P* Fil = nullptr;
+    const TMaalefil* Fil = nullptr;
     std::string Navn;
     std::optional<double> LengdeM;
 };

@@ -40,7 +40,7 @@ std::string Kabelbeskrivelse(const TMatekabel& kabel)
 
 std::string VedAntennen(const TMatekabel& kabel) { return "ved antennen (" + Kabelbeskrivelse(kabel) + ")"; }
 
-std::string Kabelmerke(const TS1P& fil)
+std::string Kabelmerke(const TMaalefil& fil)
 {
     if (fil.Valg.Matekabel)
         return "  " + VedAntennen(*fil.Valg.Matekabel);
@@ -96,8 +96,8 @@ std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::stri
         melding = "Filen er for stor til å være en kabelmåling (over 64 MB)";
         return nullptr;
     }
-    TS1P kabelfil;
-    if (!kabelfil.LesS1P(valg.Fil, melding))
+    TMaalefil kabelfil;
+    if (!kabelfil.LesFil(valg.Fil, melding))
         return nullptr;
     // The correction divides by the cable's complex reflection; SWR alone has no phase.
     if (!HarImpedans(kabelfil)) {
@@ -288,7 +288,7 @@ std::string LagretKabelfil(std::string_view lagret)
     return valg && !valg->Modell ? valg->Fil : std::string();
 }
 
-std::string SettKabelvalg(TS1P& fil, const std::shared_ptr<const TMatekabel>& kabel, std::string grunn)
+std::string SettKabelvalg(TMaalefil& fil, const std::shared_ptr<const TMatekabel>& kabel, std::string grunn)
 {
     if (kabel) {
         const TKorrigert svar = fil.SettMatekabel(kabel);

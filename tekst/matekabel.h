@@ -16,7 +16,7 @@ std::string Kabelbeskrivelse(const TMatekabel& kabel);
 std::string VedAntennen(const TMatekabel& kabel);
 // After a file's name where its points are seen through a cable: "  ved antennen (…)"; where the
 // user's cable is not in force, "  som målt: kabelen er ikke brukt"; else empty.
-std::string Kabelmerke(const TS1P& fil);
+std::string Kabelmerke(const TMaalefil& fil);
 // Why the correction was refused, or what it says of what it made (points above 1, points left
 // as measured, a cable measured against another reference); empty when there is nothing to say.
 std::string Korreksjonstekst(const TKorrigert& svar);
@@ -31,7 +31,7 @@ std::string LagretKabelfil(std::string_view lagret);
 // The feedline the user chose (Valg.Kabelvalg) set on the file, made already as kabel, or null
 // with the reason it could not be made: where it is not in force, Valg.Kabelgrunn says why, and
 // the choice stays for when it can be. Gives that reason, empty when the cable is in force.
-std::string SettKabelvalg(TS1P& fil, const std::shared_ptr<const TMatekabel>& kabel, std::string grunn);
+std::string SettKabelvalg(TMaalefil& fil, const std::shared_ptr<const TMatekabel>& kabel, std::string grunn);
 // A loss in dB/100 m as the dialog and the list of cables show it: "1,969".
 std::string Taptekst(double dbPer100m);
 // The known cables, a line each: name, Z0, velocity factor and loss at both frequencies.

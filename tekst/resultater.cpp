@@ -26,7 +26,7 @@ bool UtenforBaandet(const TFilListe& filer, const TBaandplan& plan, int rad, int
     return d.Funnet && !d.IBaandet;
 }
 
-TCellesort Cellesort(const TFilListe& filer, const TBaandplan& plan, const TS1P* a, const TS1P* b,
+TCellesort Cellesort(const TFilListe& filer, const TBaandplan& plan, const TMaalefil* a, const TMaalefil* b,
                      int rad, int kolonne, bool medBaandbredde)
 {
     if (rad == 0)
@@ -39,7 +39,7 @@ TCellesort Cellesort(const TFilListe& filer, const TBaandplan& plan, const TS1P*
     s.Art = kolonne == 0 ? (dipprad ? TCelleart::Filnavn : TCelleart::Radnavn)
                          : (dipprad ? TCelleart::Dipp : TCelleart::Baand);
     s.Fil = info.Fil;
-    const TS1P* fil = filer[static_cast<std::size_t>(info.Fil)].get();
+    const TMaalefil* fil = filer[static_cast<std::size_t>(info.Fil)].get();
     s.AB = fil == a || fil == b;
     s.Sist = info.Art == (medBaandbredde ? TRadart::Bredde : TRadart::Baand);
     s.UtenforBaandet = UtenforBaandet(filer, plan, rad, kolonne, medBaandbredde);
@@ -105,7 +105,7 @@ std::string ResonansTekst(const TResonans& r)
            " Ω (" + (r.Serie ? "serie" : "parallell") + ")";
 }
 
-std::string Resonanstips(const TS1P& fil, const TBaandplan& plan, int baand)
+std::string Resonanstips(const TMaalefil& fil, const TBaandplan& plan, int baand)
 {
     if (!plan.Har(baand))
         return {};
@@ -125,21 +125,21 @@ int Tabellrader(int antallFiler, bool medBaandbredde)
     return std::max(3, RaderPerFil(medBaandbredde) * antallFiler + 1 + sammenligninger);
 }
 
-std::string Foreldetmerke(const TS1P& fil) { return fil.Foreldet ? "  (forrige lesing)" : ""; }
+std::string Foreldetmerke(const TMaalefil& fil) { return fil.Foreldet ? "  (forrige lesing)" : ""; }
 
 std::string ABMerke(bool erA, bool erB)
 {
     return erA && erB ? "  (A og B)" : erA ? "  (A)" : erB ? "  (B)" : "";
 }
 
-std::string ForskjellForeldetmerke(const TS1P& a, const TS1P& b)
+std::string ForskjellForeldetmerke(const TMaalefil& a, const TMaalefil& b)
 {
     if (!a.Foreldet && !b.Foreldet)
         return {};
     return std::string(" (") + (a.Foreldet && b.Foreldet ? "A og B" : a.Foreldet ? "A" : "B") + " fra forrige lesing)";
 }
 
-std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TS1P* a, const TS1P* b,
+std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TMaalefil* a, const TMaalefil* b,
                        int rad, int kolonne, bool medBaandbredde)
 {
     const int n = static_cast<int>(filer.size());
@@ -148,7 +148,7 @@ std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TS1
     if (rad == 0)
         return kolonne == 0 ? "Fil" : plan.Har(k) ? plan[k].Betegnelse : std::string();
     if (rad <= per * n) {
-        const TS1P& fil = *filer[static_cast<std::size_t>((rad - 1) / per)];
+        const TMaalefil& fil = *filer[static_cast<std::size_t>((rad - 1) / per)];
         switch ((rad - 1) % per) {
         case 0:
             if (kolonne == 0)
@@ -179,8 +179,8 @@ std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TS1
     }
 }
 
-TTabelltekster ByggTabelltekster(const TFilListe& filer, const TBaandplan& plan, const TS1P* a,
-                                 const TS1P* b, bool medBaandbredde)
+TTabelltekster ByggTabelltekster(const TFilListe& filer, const TBaandplan& plan, const TMaalefil* a,
+                                 const TMaalefil* b, bool medBaandbredde)
 {
     const int rader = Tabellrader(static_cast<int>(filer.size()), medBaandbredde);
     const int kolonner = Tabellkolonner(plan);

@@ -5,7 +5,7 @@
 // Plain C++: the window and the report program share it.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ struct TCellesort {
     bool Sist = false;           // a file's last row, which closes its group
     bool UtenforBaandet = false; // as UtenforBaandet
 };
-TCellesort Cellesort(const TFilListe& filer, const TBaandplan& plan, const TS1P* a, const TS1P* b,
+TCellesort Cellesort(const TFilListe& filer, const TBaandplan& plan, const TMaalefil* a, const TMaalefil* b,
                      int rad, int kolonne, bool medBaandbredde);
 
 std::string DippTekst(const TDipp& d);
@@ -56,13 +56,13 @@ std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv);
 inline constexpr const char* Dipphale = ":  dipp MHz / SWR";
 
 // After a file's name wherever its values are shown, when its points are from the read before
-// (TS1P::Foreldet); nothing otherwise.
-std::string Foreldetmerke(const TS1P& fil);
+// (TMaalefil::Foreldet); nothing otherwise.
+std::string Foreldetmerke(const TMaalefil& fil);
 // After a file's name in the legend, the PDF's list of files and the trim advice: "  (A)",
 // "  (B)", "  (A og B)" for one file chosen as both, or nothing.
 std::string ABMerke(bool erA, bool erB);
 // After "B − A", when A's or B's points are from the read before: " (B fra forrige lesing)".
-std::string ForskjellForeldetmerke(const TS1P& a, const TS1P& b);
+std::string ForskjellForeldetmerke(const TMaalefil& a, const TMaalefil& b);
 
 // The signed difference of the widths at SWR 2, B − A, in kHz; "–" unless both have one. With
 // one edge open the width is a lower bound, and so is the difference ("≥ ") for B's, or an
@@ -72,15 +72,15 @@ std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b);
 std::string ResonansTekst(const TResonans& r);
 // The tooltip of a file's band cell: the band's resonance, marked when it lies farther from the
 // dip than the band is wide (the crossing then belongs to something else than the dip).
-std::string Resonanstips(const TS1P& fil, const TBaandplan& plan, int baand);
+std::string Resonanstips(const TMaalefil& fil, const TBaandplan& plan, int baand);
 
 // The number of the table's rows for n files.
 int Tabellrader(int antallFiler, bool medBaandbredde);
 // One cell's text, as ByggTabelltekster has it: a window asks only for the cells it shows.
-std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TS1P* a, const TS1P* b,
+std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TMaalefil* a, const TMaalefil* b,
                        int rad, int kolonne, bool medBaandbredde = false);
 
 // All cell texts, [row][column]; the band analysis runs afresh for each call.
 using TTabelltekster = std::vector<std::vector<std::string>>;
-TTabelltekster ByggTabelltekster(const TFilListe& filer, const TBaandplan& plan, const TS1P* a,
-                                 const TS1P* b, bool medBaandbredde = false);
+TTabelltekster ByggTabelltekster(const TFilListe& filer, const TBaandplan& plan, const TMaalefil* a,
+                                 const TMaalefil* b, bool medBaandbredde = false);

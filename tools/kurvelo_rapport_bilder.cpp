@@ -45,8 +45,8 @@ int main(int argc, char** argv)
             forrige(type, c, m);
     });
     QGuiApplication app(argc, argv);
-    const TS1P* a = lest.Nummer(valg.A);
-    const TS1P* b = lest.Nummer(valg.B);
+    const TMaalefil* a = lest.Nummer(valg.A);
+    const TMaalefil* b = lest.Nummer(valg.B);
     TVisning v;
     v.Plan = valg.Plan;
     v.SkalaTopp = valg.Skala;

@@ -359,7 +359,7 @@ namespace {
 // The feedline given for file number nr, taken away from its points; false (said on standard
 // error) when it cannot be: the cable's file unread, or a correction that does not fit. Points
 // outside a measured cable's range are said too, and left as measured.
-bool BrukKabel(const TValg& valg, int nr, const std::string& sti, TS1P& fil)
+bool BrukKabel(const TValg& valg, int nr, const std::string& sti, TMaalefil& fil)
 {
     for (const TValg::TKabel& k : valg.Kabler) {
         if (k.Nr != nr)
@@ -412,9 +412,9 @@ int SkrivPunkter(const TValg& valg)
     int status = 0;
     constexpr std::size_t Skyll = 1 << 16;
     for (const std::string& sti : valg.Filer) {
-        TS1P fil;
+        TMaalefil fil;
         std::string grunn;
-        if (!fil.LesS1P(sti, grunn)) {
+        if (!fil.LesFil(sti, grunn)) {
             std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
                          TerminalTrygg(grunn).c_str());
             status = 1;
@@ -460,7 +460,7 @@ int SkrivPunkter(const TValg& valg)
 namespace {
 
 // --klipprad: the advice for every file read, A+B last when both are given.
-std::string Klippradtekst(const TValg& valg, const std::vector<const TS1P*>& etterPlass)
+std::string Klippradtekst(const TValg& valg, const std::vector<const TMaalefil*>& etterPlass)
 {
     TKlippgrunnlag g;
     g.Plan = valg.Plan;
@@ -468,7 +468,7 @@ std::string Klippradtekst(const TValg& valg, const std::vector<const TS1P*>& ett
     g.MaalMHz = valg.Maal.value_or((*valg.Plan)[valg.Baand].Midte());
     std::vector<int> plass(etterPlass.size(), -1);
     for (std::size_t i = 0; i < etterPlass.size(); ++i) {
-        const TS1P* fil = etterPlass[i];
+        const TMaalefil* fil = etterPlass[i];
         if (!fil)
             continue;
         std::optional<double> lengde = Lengde(*fil);
@@ -486,7 +486,7 @@ std::string Klippradtekst(const TValg& valg, const std::vector<const TS1P*>& ett
 // --historikk: every file read, in time order.
 std::string Historikktekst(const TValg& valg, const TFilListe& filer, const std::vector<std::string>& stier)
 {
-    std::vector<const TS1P*> liste;
+    std::vector<const TMaalefil*> liste;
     for (const auto& f : filer)
         liste.push_back(f.get());
     const std::vector<THistoriepunkt> punkter = Historikk(liste, *valg.Plan, valg.Baand);

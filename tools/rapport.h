@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/matekabel.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "diagram/visning.h"
 
 #include <optional>
@@ -51,11 +51,11 @@ TValg TolkValg(int argc, char** argv);
 struct TLesteFiler {
     TFilListe Filer;
     std::vector<std::string> Stier;          // of the files read, as given
-    std::vector<const TS1P*> EtterPlass;     // one per file given; null where reading failed
+    std::vector<const TMaalefil*> EtterPlass;     // one per file given; null where reading failed
     int Status = 0;                          // 1 when a file could not be read
 
     // File number nr as given (from 1; 0 for none), null when it is none or was not read: A and B.
-    const TS1P* Nummer(int nr) const { return nr > 0 ? EtterPlass[static_cast<std::size_t>(nr) - 1] : nullptr; }
+    const TMaalefil* Nummer(int nr) const { return nr > 0 ? EtterPlass[static_cast<std::size_t>(nr) - 1] : nullptr; }
 };
 TLesteFiler LesFilene(const TValg& valg);
 

@@ -123,7 +123,7 @@ void TMainForm::FlyttFil(int steg)
 
 void TMainForm::FjernAlleKlikk() { TomFilListen(); }
 
-QString TMainForm::Filinfo(const TS1P& fil) { return Q(Filbeskrivelse(fil)); }
+QString TMainForm::Filinfo(const TMaalefil& fil) { return Q(Filbeskrivelse(fil)); }
 
 void TMainForm::MatekabelKlikk()
 {
@@ -132,7 +132,7 @@ void TMainForm::MatekabelKlikk()
         SettStatustekst("Velg filen som ble målt gjennom kabelen, i listen nede til venstre.");
         return;
     }
-    const TS1P& fil = *Tilstand.Filer()[static_cast<std::size_t>(i)];
+    const TMaalefil& fil = *Tilstand.Filer()[static_cast<std::size_t>(i)];
     // Said before the user fills in a cable for nothing.
     if (!HarImpedans(fil)) {
         dialoger_->VisFeil(this, Q("«" + fil.Visningsnavn() +
@@ -177,10 +177,10 @@ void TMainForm::MaalKlikk()
 
 bool TMainForm::VisMaaling(const std::string& sti, std::string& feil)
 {
-    auto fil = std::make_unique<TS1P>();
+    auto fil = std::make_unique<TMaalefil>();
     fil->Analyse.Plan = Tilstand.Plan();
     std::string grunn;
-    if (!fil->LesS1P(sti, grunn)) {
+    if (!fil->LesFil(sti, grunn)) {
         feil = "«" + Filnavndel(sti) + "» kunne ikke leses: " + grunn;
         return false;
     }

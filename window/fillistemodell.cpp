@@ -40,7 +40,7 @@ void TFillisteModell::Oppdater()
     endResetModel();
 }
 
-const TS1P* TFillisteModell::Fil(int rad) const
+const TMaalefil* TFillisteModell::Fil(int rad) const
 {
     // Between a change of the list and Oppdater the view may still ask for the rows it knows.
     return rad >= 0 && rad < filer_ && tilstand_.ErFil(rad) ? tilstand_.Filer()[static_cast<std::size_t>(rad)].get()
@@ -72,7 +72,7 @@ int TFillisteModell::columnCount(const QModelIndex& forelder) const { return for
 QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
 {
     const int k = indeks.column();
-    if (const TS1P* f = Fil(indeks.row())) {
+    if (const TMaalefil* f = Fil(indeks.row())) {
         switch (rolle) {
         case Qt::DisplayRole:
             return k == 0 ? Q(f->Visningsnavn() + Kildemerke(*f) + Kabelmerke(*f))

@@ -64,7 +64,7 @@ signals:
     void Avkrysset(int rad, bool vis);
 
 private:
-    const TS1P* Fil(int rad) const;
+    const TMaalefil* Fil(int rad) const;
     const TUlestFil* Ulest(int rad) const;
     QFont Kursiv() const;
 

@@ -58,8 +58,8 @@ void TFolger::Folg()
     // system allows only so many).
     constexpr qsizetype MestVaktet = 1000;
     QSet<QString> filer, mapper;
-    QHash<QString, const TS1P*> hvilken; // of each file to watch
-    std::vector<const TS1P*> uvaktede;
+    QHash<QString, const TMaalefil*> hvilken; // of each file to watch
+    std::vector<const TMaalefil*> uvaktede;
     std::unordered_set<std::string> sett; // folders already taken, as their bytes
     std::string_view forrigeMappe;        // the last folder seen to be taken
     utenMappe_ = false;
@@ -109,7 +109,7 @@ void TFolger::Folg()
     };
     folg(vakt_->directories(), mapper);
     for (const QString& ikke : folg(vakt_->files(), filer))
-        if (const TS1P* f = hvilken.value(ikke))
+        if (const TMaalefil* f = hvilken.value(ikke))
             uvaktede.push_back(f); // refused by the system, at its limit of watches
     uvaktede_ = std::move(uvaktede);
     nesteUvaktede_ = 0;
@@ -128,7 +128,7 @@ void TFolger::FinnVentendeKabler()
 {
     // A file keeps the stamp its cable file had at the last try; a file newly waiting starts
     // without one, so it is tried once at the next tick.
-    std::unordered_map<const TS1P*, const TVentendeKabel*> forrige;
+    std::unordered_map<const TMaalefil*, const TVentendeKabel*> forrige;
     for (const TVentendeKabel& k : kabelfiler_)
         forrige.emplace(k.Fil, &k);
     std::vector<TVentendeKabel> ventende;
@@ -154,7 +154,7 @@ void TFolger::SjekkUvaktede()
     if (opptatt_() || gjenlesing_)
         return;
     for (std::size_t n = 0; n < std::min(Andel, uvaktede_.size()); ++n) {
-        const TS1P* fil = uvaktede_[nesteUvaktede_++ % uvaktede_.size()];
+        const TMaalefil* fil = uvaktede_[nesteUvaktede_++ % uvaktede_.size()];
         if (Filstempel(fil->Filnavn) != fil->Stempel) {
             MerkEndring();
             return;
@@ -218,7 +218,7 @@ void TFolger::MerkFilEndring(const QString& sti)
         stille_->start();
 }
 
-void TFolger::SeEtter(TS1P& fil, qint64 naa)
+void TFolger::SeEtter(TMaalefil& fil, qint64 naa)
 {
     const TFilstempel stempel = Filstempel(fil.Filnavn);
     if (stempel == fil.Stempel)
@@ -274,7 +274,7 @@ bool TFolger::FinnEndringer(qint64 naa)
 
 void TFolger::GlemBorte()
 {
-    std::unordered_set<const TS1P*> finnes;
+    std::unordered_set<const TMaalefil*> finnes;
     for (const auto& f : tilstand_.Filer())
         finnes.insert(f.get());
     std::erase_if(ventende_, [&](const auto& v) { return !finnes.count(v.first); });
@@ -297,7 +297,7 @@ void TFolger::LesEndredeFiler()
     // changing; a last look at its stamp first, so a file still being written waits on.
     std::vector<std::string> stier;
     gjenleses_.clear();
-    const auto klar = [&](const std::string& sti, TVenter& venter, TS1P* fil) {
+    const auto klar = [&](const std::string& sti, TVenter& venter, TMaalefil* fil) {
         const bool lengeNok = naa - venter.Forste >= 10 * static_cast<qint64>(stilletid_);
         if (naa - venter.Sist < stilletid_ && !lengeNok)
             return false;
@@ -344,7 +344,7 @@ void TFolger::TaImotGjenlesing()
         }
         if (plass(g, l.Nr) < 0)
             continue;
-        TS1P* fil = g.Fil;
+        TMaalefil* fil = g.Fil;
         const std::string navn = fil->Visningsnavn();
         if (!l.Fil) {
             // No box: the user is at the antenna. The last good points stay, the row says they

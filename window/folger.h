@@ -58,7 +58,7 @@ private:
     void GlemBorte();
     // One watched file changed: only it is looked at.
     void MerkFilEndring(const QString& sti);
-    void SeEtter(TS1P& fil, qint64 naa);
+    void SeEtter(TMaalefil& fil, qint64 naa);
     // A share of the files on each call: true once every file has been looked at.
     bool FinnEndringer(qint64 naa);
     void TaImotGjenlesing();
@@ -70,14 +70,14 @@ private:
     // stamp when the read began.
     std::unique_ptr<TLesejobb> gjenlesing_;
     struct TGjenlesing {
-        TS1P* Fil; // null for one of the unread files, known by its path
+        TMaalefil* Fil; // null for one of the unread files, known by its path
         TFilstempel Stempel;
         bool Lest = false; // got its new points
     };
     std::vector<TGjenlesing> gjenleses_;
     // Loaded files the watcher cannot watch (a name that is not UTF-8, a folder that is gone);
     // their stamps are looked at every second instead, a share of them each time.
-    std::vector<const TS1P*> uvaktede_; // rebuilt by Folg after every change of the list
+    std::vector<const TMaalefil*> uvaktede_; // rebuilt by Folg after every change of the list
     std::size_t nesteUvaktede_ = 0;
     std::size_t nesteUleste_ = 0;
     QTimer* tilsyn_ = nullptr;
@@ -95,12 +95,12 @@ private:
         qint64 Sist = 0;
         qint64 Forste = 0;
     };
-    std::unordered_map<TS1P*, TVenter> ventende_;
+    std::unordered_map<TMaalefil*, TVenter> ventende_;
     std::unordered_map<std::string, TVenter> ventendeUleste_; // unread files that changed, by path
     // Files whose feedline waits for its cable file: the file, that path, and the cable file's
     // stamp at the last try.
     struct TVentendeKabel {
-        const TS1P* Fil;
+        const TMaalefil* Fil;
         std::string Sti;
         TFilstempel Stempel;
     };

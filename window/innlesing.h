@@ -22,7 +22,7 @@ struct TLastevalg {
     bool VisMelding = true;
     bool Opptatt = false;
     // May set the choices of name i's file before it joins the list.
-    std::function<void(std::size_t, TS1P&)> Forbered;
+    std::function<void(std::size_t, TMaalefil&)> Forbered;
     // Hears of each name i that could not be read.
     std::function<void(std::size_t, const TLesing&)> Feilet;
     // The load is over, and its report: how many of the names were dealt with (all of them,

@@ -213,7 +213,7 @@ void TKlippradVindu::LengdeEndret(QTableWidgetItem* celle)
 {
     if (fyller_ || !celle || celle->column() != Lengdekolonne)
         return;
-    const auto* fil = static_cast<const TS1P*>(celle->data(Qt::UserRole).value<const void*>());
+    const auto* fil = static_cast<const TMaalefil*>(celle->data(Qt::UserRole).value<const void*>());
     const QString tekst = celle->text().trimmed();
     const std::optional<double> lengde = TolkPositivt(tekst);
     if (!tekst.isEmpty() && !lengde)
@@ -318,4 +318,4 @@ void TMainForm::KlippmaalVedPekeren()
     SettKlippmaal(mhz);
 }
 
-void TMainForm::SettLengde(const TS1P* fil, std::optional<double> meter) { Tilstand.SettLengde(fil, meter); }
+void TMainForm::SettLengde(const TMaalefil* fil, std::optional<double> meter) { Tilstand.SettLengde(fil, meter); }

@@ -126,7 +126,7 @@ public:
     // In the status bar; a read-out of more files than the bar can hold is also shown whole
     // beside the pointer, a line per file.
     void VisAvlesning(const std::string& tekst) override;
-    const TS1P* Spor() const override { return Tilstand.FilA(); }
+    const TMaalefil* Spor() const override { return Tilstand.FilA(); }
     QString VistAvlesning() const { return vistAvlesning_; }
     // Where the last painting put the plot, which the pointer is over.
     const TUtforming& Utforming() const;
@@ -138,7 +138,7 @@ public:
     int BunnHoyde() const;
     void SettBunnHoyde(int hoyde);
     // What the reader found in a file, for the tooltip of its row.
-    static QString Filinfo(const TS1P& fil);
+    static QString Filinfo(const TMaalefil& fil);
 
     // --- trim advice ---
     // Ctrl+K: the advice for the band chosen last, beside the window; its target marked in the
@@ -151,7 +151,7 @@ public:
     // Ctrl+M: the target at the pointer's frequency in the diagram.
     void KlippmaalVedPekeren();
     // The antenna length of a file, or none (the one in its name then counts).
-    void SettLengde(const TS1P* fil, std::optional<double> meter);
+    void SettLengde(const TMaalefil* fil, std::optional<double> meter);
 
     // --- settings, saving, printing ---
     QString InnstillingsFil() const;

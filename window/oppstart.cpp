@@ -132,7 +132,7 @@ void TOppstart::LesLagrede(std::vector<TLagretFil> filer)
         navn.push_back(f.Sti);
     TLastevalg valg;
     valg.VisMelding = false;
-    valg.Forbered = [this, liste](std::size_t i, TS1P& fil) { BrukLagredeValg(fil, (*liste)[i]); };
+    valg.Forbered = [this, liste](std::size_t i, TMaalefil& fil) { BrukLagredeValg(fil, (*liste)[i]); };
     valg.Feilet = [this, liste](std::size_t i, const TLesing& lest) {
         if (lest.Mappe)
             underveis_->Mapper.push_back((*liste)[i]);
@@ -270,7 +270,7 @@ bool TOppstart::TaImotUlest(const std::string& sti, TLesing& lest)
     return true;
 }
 
-void TOppstart::BrukLagredeValg(TS1P& fil, const TLagretFil& lagret)
+void TOppstart::BrukLagredeValg(TMaalefil& fil, const TLagretFil& lagret)
 {
     fil.Valg.Vis = lagret.Vis;
     fil.Valg.Lengde = lagret.Lengde;
@@ -278,7 +278,7 @@ void TOppstart::BrukLagredeValg(TS1P& fil, const TLagretFil& lagret)
         BrukLagretKabel(fil, lagret.Kabel);
 }
 
-void TOppstart::BrukLagretKabel(TS1P& fil, const std::string& lagret)
+void TOppstart::BrukLagretKabel(TMaalefil& fil, const std::string& lagret)
 {
     // The user's choice stays on the file whether or not it can be used now.
     fil.Valg.Kabelvalg = lagret;

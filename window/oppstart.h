@@ -77,8 +77,8 @@ private:
     // What the settings chose for a file they name (its check mark, length and feedline), set on
     // it as it is read. A stored feedline that cannot be used stays chosen, is said, and the file
     // is shown as measured until it can.
-    void BrukLagredeValg(TS1P& fil, const TLagretFil& lagret);
-    void BrukLagretKabel(TS1P& fil, const std::string& lagret);
+    void BrukLagredeValg(TMaalefil& fil, const TLagretFil& lagret);
+    void BrukLagretKabel(TMaalefil& fil, const std::string& lagret);
     // What of the settings could not be used: during the start kept for one report at its end,
     // after it said at once.
     void MeldOppstart(const std::string& tekst);

@@ -148,7 +148,7 @@ void TResultatpanel::TegnCelle(QPainter& maler, int k, int r, const QRect& rekt)
     const int B = rekt.top() + rekt.height();
     const TCellesort celle = Cellesort(tilstand_.Filer(), *tilstand_.Plan(), tilstand_.FilA(), tilstand_.FilB(),
                                        r, k, tilstand_.VisBaandbredde());
-    const TS1P* fil = celle.Fil >= 0 ? tilstand_.Filer()[celle.Fil].get() : nullptr;
+    const TMaalefil* fil = celle.Fil >= 0 ? tilstand_.Filer()[celle.Fil].get() : nullptr;
     const QPalette& pal = palette();
     const TTabellfarger farger = Skjermfarger(pal.color(QPalette::Base), pal.color(QPalette::Button),
                                               pal.color(QPalette::Text), Graatekst(palette()));

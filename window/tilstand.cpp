@@ -40,7 +40,7 @@ void TTilstand::Avslutt()
 
 bool TTilstand::Kjenner(const std::string& sti) const { return stier_.count(StinokkelFor(sti)) > 0; }
 
-bool TTilstand::LeggTil(std::unique_ptr<TS1P> fil)
+bool TTilstand::LeggTil(std::unique_ptr<TMaalefil> fil)
 {
     if (!fil || !stier_.insert(StinokkelFor(fil->Filnavn)).second)
         return false;
@@ -99,8 +99,8 @@ void TTilstand::OrdneEtterTid(int fra)
     std::vector<TMaaletid> tider;
     for (std::size_t i = static_cast<std::size_t>(fra); i < filer_.size(); ++i)
         tider.push_back(Maaletid(*filer_[i]));
-    const TS1P* a = FilA();
-    const TS1P* b = FilB();
+    const TMaalefil* a = FilA();
+    const TMaalefil* b = FilB();
     TFilListe ordnet;
     for (const std::size_t i : Tidsrekkefolge(tider))
         ordnet.push_back(std::move(filer_[static_cast<std::size_t>(fra) + i]));
@@ -110,7 +110,7 @@ void TTilstand::OrdneEtterTid(int fra)
     Meld(TEndring::Filer);
 }
 
-int TTilstand::Plass(const TS1P* fil) const
+int TTilstand::Plass(const TMaalefil* fil) const
 {
     const auto p = std::find_if(filer_.begin(), filer_.end(), [&](const auto& f) { return f.get() == fil; });
     return p == filer_.end() ? -1 : static_cast<int>(p - filer_.begin());
@@ -178,7 +178,7 @@ TKlippgrunnlag TTilstand::Klippgrunnlag() const
     return g;
 }
 
-TTilstand::TKabelstatus TTilstand::TaMaaling(TS1P& fil, TS1P&& ny)
+TTilstand::TKabelstatus TTilstand::TaMaaling(TMaalefil& fil, TMaalefil&& ny)
 {
     const bool brukt = fil.Valg.Matekabel != nullptr;
     const TKorrigert svar = fil.TaMaalingFra(std::move(ny));
@@ -194,7 +194,7 @@ TTilstand::TKabelstatus TTilstand::TaMaaling(TS1P& fil, TS1P&& ny)
     return status;
 }
 
-TTilstand::TKabelstatus TTilstand::ProvKabel(TS1P& fil)
+TTilstand::TKabelstatus TTilstand::ProvKabel(TMaalefil& fil)
 {
     std::string grunn;
     const std::shared_ptr<const TMatekabel> kabel = LagLagretKabel(fil.Valg.Kabelvalg, grunn);
@@ -205,7 +205,7 @@ TTilstand::TKabelstatus TTilstand::ProvKabelIgjen(int i)
 {
     if (!ErFil(i) || filer_[static_cast<std::size_t>(i)]->Valg.Kabelgrunn.empty())
         return TKabelstatus::Uendret;
-    TS1P& fil = *filer_[static_cast<std::size_t>(i)];
+    TMaalefil& fil = *filer_[static_cast<std::size_t>(i)];
     const std::string var = fil.Valg.Kabelgrunn;
     const TKabelstatus status = ProvKabel(fil);
     if (status == TKabelstatus::Igjen) {
@@ -217,7 +217,7 @@ TTilstand::TKabelstatus TTilstand::ProvKabelIgjen(int i)
     return status;
 }
 
-void TTilstand::MerkForeldet(TS1P& fil, const TFilstempel& stempel)
+void TTilstand::MerkForeldet(TMaalefil& fil, const TFilstempel& stempel)
 {
     fil.Stempel = stempel;
     fil.Foreldet = true;
@@ -235,7 +235,7 @@ TKorrigert TTilstand::SettMatekabel(int i, std::shared_ptr<const TMatekabel> kab
 {
     if (!ErFil(i))
         return {};
-    TS1P& fil = *filer_[static_cast<std::size_t>(i)];
+    TMaalefil& fil = *filer_[static_cast<std::size_t>(i)];
     const TKorrigert svar = fil.SettMatekabel(kabel);
     if (!svar.Ok)
         return svar;
@@ -245,7 +245,7 @@ TKorrigert TTilstand::SettMatekabel(int i, std::shared_ptr<const TMatekabel> kab
     return svar;
 }
 
-void TTilstand::SettLengde(const TS1P* fil, std::optional<double> meter)
+void TTilstand::SettLengde(const TMaalefil* fil, std::optional<double> meter)
 {
     const int i = Plass(fil);
     if (i < 0)
@@ -317,7 +317,7 @@ void TTilstand::VelgBaand(int indeks)
     Meld(hva);
 }
 
-void TTilstand::IPlanen(TS1P& fil) const
+void TTilstand::IPlanen(TMaalefil& fil) const
 {
     if (fil.Analyse.Plan != Plan())
         fil.SettBaandplan(Plan());

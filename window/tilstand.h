@@ -105,7 +105,7 @@ public:
     // The path (as AbsoluttSti gives it) is one of the loaded files.
     bool Kjenner(const std::string& sti) const;
     // Appended with the first free colour, unless a file of that path is loaded already.
-    bool LeggTil(std::unique_ptr<TS1P> fil);
+    bool LeggTil(std::unique_ptr<TMaalefil> fil);
     void Fjern(int i);
     // Every file, and the unread ones.
     void FjernAlle();
@@ -115,24 +115,24 @@ public:
     // A and B stay with their files.
     void OrdneEtterTid(int fra);
     // The file's place in the list, or −1 once it has left it.
-    int Plass(const TS1P* fil) const;
+    int Plass(const TMaalefil* fil) const;
     // What became of a file's feedline: in force (or none chosen) as before, in force again after
     // it could not be used, or not in force (Valg.Kabelgrunn says why; the choice is kept).
     enum class TKabelstatus { Uendret, Igjen, IkkeBrukt };
     // A new read of a file of the list: its measurement and analysis, its choices kept. Its
     // feedline is made anew for the new points, and one that could not be used is tried again.
-    TKabelstatus TaMaaling(TS1P& fil, TS1P&& ny);
+    TKabelstatus TaMaaling(TMaalefil& fil, TMaalefil&& ny);
     // The user's feedline of file i that is not in force, tried again (its file may be back).
     TKabelstatus ProvKabelIgjen(int i);
     // The file changed or went and could not be read (again): its points stay, marked as old,
     // and the stamp is the one the failed look found.
-    void MerkForeldet(TS1P& fil, const TFilstempel& stempel);
+    void MerkForeldet(TMaalefil& fil, const TFilstempel& stempel);
     void SettVis(int i, bool vis);
     // File i seen through a feedline (none: as measured), the user's choice; refused, with nothing
     // changed, where the correction does not fit it.
     TKorrigert SettMatekabel(int i, std::shared_ptr<const TMatekabel> kabel);
     // The antenna length of a file, or none (the one in its name then counts).
-    void SettLengde(const TS1P* fil, std::optional<double> meter);
+    void SettLengde(const TMaalefil* fil, std::optional<double> meter);
 
     // The row selected in the file list (the loaded files, then the unread ones), or −1. After a
     // change of the list the same row stays selected while there is one.
@@ -151,8 +151,8 @@ public:
     // of VelgAB: a chosen file is followed by its name, else its place is kept.
     int A() const { return a_.Indeks; }
     int B() const { return b_.Indeks; }
-    TS1P* FilA() const { return ErFil(a_.Indeks) ? filer_[a_.Indeks].get() : nullptr; }
-    TS1P* FilB() const { return ErFil(b_.Indeks) ? filer_[b_.Indeks].get() : nullptr; }
+    TMaalefil* FilA() const { return ErFil(a_.Indeks) ? filer_[a_.Indeks].get() : nullptr; }
+    TMaalefil* FilB() const { return ErFil(b_.Indeks) ? filer_[b_.Indeks].get() : nullptr; }
     void VelgA(int i);
     void VelgB(int i);
 
@@ -243,9 +243,9 @@ private:
     std::vector<TUlestFil> uleste_;
     std::uint64_t filutgave_ = 1;
     // Analyses a file for the plan in use, unless it already is.
-    void IPlanen(TS1P& fil) const;
+    void IPlanen(TMaalefil& fil) const;
     // The user's feedline of the file made and set anew (not announced).
-    static TKabelstatus ProvKabel(TS1P& fil);
+    static TKabelstatus ProvKabel(TMaalefil& fil);
     TVisning visning_;
     std::vector<TPlan> planer_ = InnebygdePlaner();
     bool visDipper_ = true;

@@ -4,7 +4,7 @@
 #include "analysator/maalejobb.h"
 #include "analysator/protokoll.h"
 #include "data/maaletid.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "data/skrivfil.h"
 #include "support/falsk_analysator.h"
 #include "support/midlertidig.h"
@@ -189,7 +189,7 @@ TEST(Maalefil, TouchstoneSomLesesTilbakeMedTidOgOpphav)
     std::istringstream inn(tekst);
     for (std::string l; std::getline(inn, l);)
         linjer.push_back(l);
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
     ASSERT_TRUE(fil.LesLinjer(linjer, melding)) << melding;
     ASSERT_EQ(fil.AntallPunkter(), 3);

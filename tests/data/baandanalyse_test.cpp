@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/filer.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "support/lineaer_analyse.h"
 #include "support/utskrift.h"
 
@@ -15,9 +15,9 @@ namespace {
 // A point whose SWR comes from a purely resistive load above the reference, so R = 50 · SWR.
 TPunkt P(double f, double swr) { return {f, 50.0 * swr, 0.0, swr}; }
 
-TS1P Fil(std::vector<TPunkt> punkter)
+TMaalefil Fil(std::vector<TPunkt> punkter)
 {
-    TS1P f;
+    TMaalefil f;
     f.Filnavn = "/test/fil.s1p";
     f.SettMaalt(Impedanser(punkter), false);
     return f;
@@ -25,7 +25,7 @@ TS1P Fil(std::vector<TPunkt> punkter)
 
 TEST(SWRVed, InterpolererInnenforOgIngentingUtenfor)
 {
-    const TS1P f = Fil({P(1.0, 1.5), P(2.0, 2.5), P(3.0, 2.0)});
+    const TMaalefil f = Fil({P(1.0, 1.5), P(2.0, 2.5), P(3.0, 2.0)});
     struct Tilfelle {
         double f;
         bool finnes;
@@ -93,7 +93,7 @@ TEST(FinnDipp, ForfiningMellomNaboene)
     EXPECT_LT(skjev.SWR, 1.2);
 
     // A real resonance through 50 Ω: R rises with f, X crosses zero between samples.
-    TS1P res = Fil({{6.9, 45, -20, SWRFraImpedans(45, -20, 50)},
+    TMaalefil res = Fil({{6.9, 45, -20, SWRFraImpedans(45, -20, 50)},
                     {7.0, 48, -6, SWRFraImpedans(48, -6, 50)},
                     {7.1, 51, 8, SWRFraImpedans(51, 8, 50)},
                     {7.2, 54, 22, SWRFraImpedans(54, 22, 50)}});
@@ -130,7 +130,7 @@ TKompleks Impedans(const TResonans& k, double mhz)
     return Invers({1 / k.R, w * C - 1 / (w * k.L)});
 }
 
-TS1P Samplet(const TResonans& k)
+TMaalefil Samplet(const TResonans& k)
 {
     std::vector<TPunkt> punkter;
     for (const double f : k.Frekvenser) {
@@ -152,7 +152,7 @@ TEST(FinnDipp, ForfiningTrefferResonansenIRiktigDomene)
     };
     for (const TResonans& k : kretser) {
         SCOPED_TRACE(k.Navn);
-        const TS1P fil = Samplet(k);
+        const TMaalefil fil = Samplet(k);
         const TDipp d = FinnDipp(fil, 6.0, 8.0);
         ASSERT_TRUE(d.Funnet);
         const double swr = k.R < 50 ? 50 / k.R : k.R / 50;
@@ -178,7 +178,7 @@ TEST(FinnDipp, ReferansensStorrelseSpillerIngenRolle)
             linjer.push_back(std::to_string(f) + " " + std::to_string((r * r - 1 + xn * xn) / d) +
                              " " + std::to_string(2 * xn / d));
         }
-        TS1P fil;
+        TMaalefil fil;
         std::string melding;
         EXPECT_TRUE(fil.LesLinjer(linjer, melding)) << melding;
         return fil;
@@ -223,7 +223,7 @@ TEST(BaandSWR, DekningOgStatistikk)
     std::vector<TPunkt> fra36;
     for (double f = 3.6; f <= 30.0001; f += 0.05)
         fra36.push_back(P(f, 1.5 + 0.01 * f));
-    const TS1P f = Fil(fra36);
+    const TMaalefil f = Fil(fra36);
 
     const TBaandSWR b80 = BaandSWR(f, *HFPlan(), 0);
     EXPECT_FALSE(b80.Gyldig);
@@ -252,7 +252,7 @@ TEST(BaandSWR, DekningOgStatistikk)
 
 // A file made to trip a window search: plateaus of equal SWR, repeated frequencies, points
 // exactly on every window and band edge, and minima right at those edges.
-TS1P VanskeligFil()
+TMaalefil VanskeligFil()
 {
     std::mt19937 tilfeldig(20261216);
     std::uniform_int_distribution<int> niva(0, 6);
@@ -270,7 +270,7 @@ TS1P VanskeligFil()
         punkter.back().R = 10.0 * niva(tilfeldig);
         punkter.back().X = 20.0 * (niva(tilfeldig) - 3);
     }
-    TS1P fil = Fil(punkter);
+    TMaalefil fil = Fil(punkter);
     ByggSWRBlokker(fil); // as every read does, so the block path is the one compared
     ByggRXBlokker(fil);
     return fil;
@@ -289,10 +289,10 @@ TEST(Blokker, ToHalvdelerSomEtStrekk)
             punkter.back().R = std::abs(verdi(tilfeldig));
             punkter.back().X = verdi(tilfeldig);
         }
-        TS1P en = Fil(punkter);
+        TMaalefil en = Fil(punkter);
         ByggSWRBlokker(en);
         ByggRXBlokker(en);
-        TS1P to = Fil(punkter);
+        TMaalefil to = Fil(punkter);
         ByggBlokkene(to);
         const auto likt = [](const auto& a, const auto& b) {
             return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
@@ -306,7 +306,7 @@ TEST(Blokker, ToHalvdelerSomEtStrekk)
 
 TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
 {
-    const TS1P f = VanskeligFil();
+    const TMaalefil f = VanskeligFil();
     const auto sammeDipp = [](const TDipp& a, const TDipp& b) {
         return a.Funnet == b.Funnet && a.FrekvMHz == b.FrekvMHz && a.SWR == b.SWR;
     };
@@ -339,7 +339,7 @@ TEST(Vindussok, SammeSvarSomGjennomgangAvAllePunkter)
 
 TEST(Vindussok, LavesteOgHoyesteSomEnEnkelGjennomgang)
 {
-    const TS1P f = VanskeligFil();
+    const TMaalefil f = VanskeligFil();
     const auto& p = Punktene(f);
     std::mt19937 tilfeldig(11);
     for (int k = 0; k < 3000; ++k) {
@@ -358,7 +358,7 @@ TEST(Vindussok, LavesteOgHoyesteSomEnEnkelGjennomgang)
 }
 
 // The R/X answers for points a … b − 1 against a walk over every one of them.
-void SjekkOhmMotGjennomgang(const TS1P& f, std::size_t a, std::size_t b)
+void SjekkOhmMotGjennomgang(const TMaalefil& f, std::size_t a, std::size_t b)
 {
     const auto& p = Punktene(f);
     for (const bool reaktans : {false, true}) {
@@ -398,7 +398,7 @@ TEST(Vindussok, BlokkenesRogXHolderHverSitt)
         p.X = over ? 400.0 + k : under ? -300.0 - k : 5.0 * std::cos(k * 0.02);
         punkter.push_back(p);
     }
-    TS1P f = Fil(punkter);
+    TMaalefil f = Fil(punkter);
     ByggRXBlokker(f);
     const auto& p = Punktene(f);
     for (std::size_t b = 0; b < f.Analyse.RXBlokker.size(); ++b) {
@@ -437,7 +437,7 @@ TEST(Vindussok, BlokkenesRogXHolderHverSitt)
 
 TEST(Vindussok, ResistansOgReaktansSomEnEnkelGjennomgang)
 {
-    const TS1P f = VanskeligFil();
+    const TMaalefil f = VanskeligFil();
     const auto& p = Punktene(f);
     std::mt19937 tilfeldig(13);
     for (int k = 0; k < 3000; ++k) {
@@ -454,12 +454,12 @@ TEST(Vindussok, ResistansOgReaktansSomEnEnkelGjennomgang)
 
 namespace {
 
-TS1P LestFil(const char* navn, TPlan plan)
+TMaalefil LestFil(const char* navn, TPlan plan)
 {
-    TS1P f;
+    TMaalefil f;
     f.Analyse.Plan = std::move(plan);
     std::string grunn;
-    EXPECT_TRUE(f.LesS1P(std::string(KURVELO_FIXTURES) + "/" + navn, grunn)) << grunn;
+    EXPECT_TRUE(f.LesFil(std::string(KURVELO_FIXTURES) + "/" + navn, grunn)) << grunn;
     return f;
 }
 
@@ -468,7 +468,7 @@ TS1P LestFil(const char* navn, TPlan plan)
 TEST(Baandplaner, EnToMeterDipolIVHFPlanen)
 {
     const TPlan vhf = InnebygdPlan("VHF/UHF");
-    const TS1P fil = LestFil("dipol_145_0.98m.s1p", vhf);
+    const TMaalefil fil = LestFil("dipol_145_0.98m.s1p", vhf);
     const int toMeter = vhf->Finn("2 m").value();
     ASSERT_TRUE(BaandminnetFullt(fil, *vhf));
     const TDipp d = DippIBaand(fil, *vhf, toMeter);
@@ -497,8 +497,8 @@ TEST(Baandplaner, EnToMeterDipolIVHFPlanen)
 TEST(Baandplaner, EnAnnenPlanSpoerresUtenomMinnetMedSammeSvar)
 {
     const TPlan alle = InnebygdPlan("Alle");
-    const TS1P iHF = LestFil("antenne.s1p", HFPlan());
-    TS1P iAlle = LestFil("antenne.s1p", alle);
+    const TMaalefil iHF = LestFil("antenne.s1p", HFPlan());
+    TMaalefil iAlle = LestFil("antenne.s1p", alle);
     EXPECT_FALSE(BaandminnetGjelder(iHF, *alle));
     ASSERT_TRUE(BaandminnetFullt(iAlle, *alle));
     for (int i = 0; i < alle->Antall(); ++i) {
@@ -518,7 +518,7 @@ TEST(Baandplaner, EnAnnenPlanSpoerresUtenomMinnetMedSammeSvar)
     EXPECT_FALSE(Resonans(iAlle, *alle, -2).Funnet);
     // Analysed for another plan, a band of the same edges keeps its answers, the others are found:
     // all as a fresh analysis for that plan.
-    TS1P byttet = iHF;
+    TMaalefil byttet = iHF;
     byttet.SettBaandplan(alle);
     ASSERT_TRUE(BaandminnetFullt(byttet, *alle));
     for (std::size_t i = 0; i < alle->Baand.size(); ++i) {
@@ -550,8 +550,8 @@ TEST(Baandplaner, EtBaandMedSammeNedreKantMenEnAnnenOvreFaarFerskeSvar)
         return TPlan(p);
     };
     const TPlan kort = plan(7.2), lang = plan(7.3);
-    TS1P fil = LestFil("antenne.s1p", kort);
-    const TS1P fersk = LestFil("antenne.s1p", lang);
+    TMaalefil fil = LestFil("antenne.s1p", kort);
+    const TMaalefil fersk = LestFil("antenne.s1p", lang);
     fil.SettBaandplan(lang);
     ASSERT_TRUE(BaandminnetFullt(fil, *lang));
     const TBaandsvar& a = fil.Analyse.Baandene.Baand[0];

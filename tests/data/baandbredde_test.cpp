@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/filer.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "support/utskrift.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@ namespace {
 
 TPunkt P(double f, double swr, double x = 0.0) { return {f, 50.0 * swr, x, swr}; }
 
-TS1P Fil(std::vector<TPunkt> punkter)
+TMaalefil Fil(std::vector<TPunkt> punkter)
 {
-    TS1P f;
+    TMaalefil f;
     f.Filnavn = "/test/fil.s1p";
     f.SettMaalt(Impedanser(punkter), false);
     ByggSWRBlokker(f);
@@ -69,7 +69,7 @@ TEST(Baandbredde, LangtFlatPartiGjennomBlokker)
         const double swr = std::abs(f - 7.1) < 0.9 ? 1.1 + 0.5 * std::abs(f - 7.1) : 3.0;
         p.push_back(P(f, swr));
     }
-    const TS1P fil = Fil(p);
+    const TMaalefil fil = Fil(p);
     const TBaandbredde b = Baandbredde(fil, *HFPlan(), 2, 2.0);
     ASSERT_TRUE(b.Finnes);
     std::size_t m = SampletMinimum(fil, (*HFPlan())[2].SokFra(), (*HFPlan())[2].SokTil());
@@ -111,7 +111,7 @@ TEST(Baandbredde, BlokkeneGirKanteneEnEnkelGjennomgangGir)
     // just past a clean block a walk skips (82 and 146 below the dip on a block's last point, 111
     // and 175 above it on a block's first). The edges are those of a plain walk from the sampled
     // minimum, bit for bit.
-    const auto fasit = [](const TS1P& fil, double grense) {
+    const auto fasit = [](const TMaalefil& fil, double grense) {
         const auto& p = Punktene(fil);
         const std::size_t m = SampletMinimum(fil, (*HFPlan())[2].SokFra(), (*HFPlan())[2].SokTil());
         std::size_t lo = m, hi = m;
@@ -139,7 +139,7 @@ TEST(Baandbredde, BlokkeneGirKanteneEnEnkelGjennomgangGir)
             p[spiss].SWR = 2.5;
             // And a second spike farther out on the other side, a block boundary away.
             p[midt - static_cast<std::size_t>(side * 640)].SWR = 4.0;
-            const TS1P fil = Fil(p);
+            const TMaalefil fil = Fil(p);
             const TBaandbredde b = Baandbredde(fil, *HFPlan(), 2, 2.0);
             ASSERT_TRUE(b.Finnes);
             const auto [fra, til] = fasit(fil, 2.0);
@@ -247,7 +247,7 @@ TEST(Resonans, NaermestDenForfinedeDippenIkkeDenSamplede)
     p[1].R = 30;
     p[2].R = 40;
     p[3].R = 55;
-    const TS1P fil = Fil(p);
+    const TMaalefil fil = Fil(p);
     const TDipp d = DippIBaand(fil, *HFPlan(), 2);
     ASSERT_TRUE(d.Funnet);
     EXPECT_GT(d.FrekvMHz, 7.14);

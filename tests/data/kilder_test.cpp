@@ -20,9 +20,9 @@ namespace {
 
 using namespace std::string_literals;
 
-TS1P Enport(const std::string& tekst)
+TMaalefil Enport(const std::string& tekst)
 {
-    TS1P f;
+    TMaalefil f;
     std::vector<std::string> linjer;
     std::istringstream inn(tekst);
     for (std::string l; std::getline(inn, l);)
@@ -79,7 +79,7 @@ TEST(Kilder, FilendelseneSierHvaFilenEr)
 // last bit: the numbers are the file's own words.
 TEST(Kilder, S11FraFlerportfilerOgTouchstone2ErEnportfilensPunkter)
 {
-    const TS1P fasit = Enport(S1P);
+    const TMaalefil fasit = Enport(S1P);
     struct Tilfelle {
         const char* Navn;
         std::string Tekst;
@@ -122,7 +122,7 @@ TEST(Kilder, S11FraFlerportfilerOgTouchstone2ErEnportfilensPunkter)
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.Navn);
-        TS1P f;
+        TMaalefil f;
         std::string melding;
         const bool ok = t.Porter ? TolkNPort(f, t.Tekst, t.Porter, melding) : TolkTouchstone2(f, t.Tekst, melding);
         ASSERT_TRUE(ok) << melding;
@@ -137,7 +137,7 @@ TEST(Kilder, S11FraFlerportfilerOgTouchstone2ErEnportfilensPunkter)
 TEST(Kilder, AnalysatortabellerMedHverSinSkilleOgDesimal)
 {
     // The points of the one-port file as R and X, |Z| and phase, and SWR.
-    const TS1P fasit = Enport(S1P);
+    const TMaalefil fasit = Enport(S1P);
     // Each row's columns as the table writes them, joined by its separator.
     const auto tabell = [&](const char* hode, char skille, bool komma,
                             const std::function<std::vector<double>(const TPunkt&)>& kolonner) {
@@ -187,7 +187,7 @@ TEST(Kilder, AnalysatortabellerMedHverSinSkilleOgDesimal)
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.Navn);
-        TS1P f;
+        TMaalefil f;
         std::string melding;
         ASSERT_TRUE(TolkTabell(f, t.Tekst, melding)) << melding << "\n" << t.Tekst;
         ASSERT_EQ(f.AntallPunkter(), 3);
@@ -283,7 +283,7 @@ TEST(Kilder, HverFeilformSiesMedLinjen)
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.Navn);
-        TS1P f;
+        TMaalefil f;
         std::string melding;
         const bool ok = t.Art == 0   ? TolkTabell(f, t.Tekst, melding)
                         : t.Art == 5 ? TolkTouchstone2(f, t.Tekst, melding)
@@ -313,9 +313,9 @@ TEST(Kilder, VondeFilerLesesEllerAvvisesMedLinjen)
              Tilfelle{"to_punkter.s1p", "Fant bare 2 målepunkter i filen; det trengs minst 3", 0},
          }) {
         SCOPED_TRACE(t.Fil);
-        TS1P f;
+        TMaalefil f;
         std::string melding;
-        EXPECT_EQ(f.LesS1P(Fixtur(t.Fil), melding), *t.Melding == '\0');
+        EXPECT_EQ(f.LesFil(Fixtur(t.Fil), melding), *t.Melding == '\0');
         EXPECT_EQ(melding, t.Melding);
         if (t.Punkter > 0) {
             EXPECT_EQ(f.AntallPunkter(), t.Punkter);
@@ -328,9 +328,9 @@ TEST(Kilder, VondeFilerLesesEllerAvvisesMedLinjen)
 // R −50 Ω, where Γ has no value, too; a huge R is not rounded through a reflection near 1.
 TEST(Kilder, TabellensImpedansErSomMaalt)
 {
-    TS1P f;
+    TMaalefil f;
     std::string melding;
-    ASSERT_TRUE(f.LesS1P(Fixtur("negativ_r.csv"), melding)) << melding;
+    ASSERT_TRUE(f.LesFil(Fixtur("negativ_r.csv"), melding)) << melding;
     struct Fasit {
         double R, X, SWR;
     };
@@ -343,8 +343,8 @@ TEST(Kilder, TabellensImpedansErSomMaalt)
         EXPECT_NEAR(f.Sveip().Punkt(i).SWR, fasit[i].SWR, 1e-6 * fasit[i].SWR) << f.Sveip().Punkt(i).FrekvMHz;
     }
     // The Touchstone reader's answer for |Γ| beyond the doubles' squares: −50 Ω, SWR ∞, alike.
-    TS1P t;
-    ASSERT_TRUE(t.LesS1P(Fixtur("stor_gamma.s1p"), melding)) << melding;
+    TMaalefil t;
+    ASSERT_TRUE(t.LesFil(Fixtur("stor_gamma.s1p"), melding)) << melding;
     EXPECT_EQ(t.Sveip().Punkt(0).R, -50.0);
     EXPECT_EQ(t.Sveip().Punkt(0).SWR, TotalRefleksjon);
     EXPECT_EQ(t.Leseinfo.Forkastet, 0);
@@ -355,9 +355,9 @@ TEST(Kilder, TabellensImpedansErSomMaalt)
 // are no UTF-16 say so.
 TEST(Kilder, TabellIUtf16LesesSomIUtf8)
 {
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    ASSERT_TRUE(fil.LesS1P(Fixtur("unicode_tekst.txt"), melding)) << melding;
+    ASSERT_TRUE(fil.LesFil(Fixtur("unicode_tekst.txt"), melding)) << melding;
     EXPECT_EQ(fil.Leseinfo.Kilde, "R/X-tabell");
     EXPECT_EQ(fil.Leseinfo.Tittellinjer, std::vector<std::int64_t>{1}) << "Antenne 40 m, målt 3. mai";
     ASSERT_EQ(fil.AntallPunkter(), 3);
@@ -366,13 +366,13 @@ TEST(Kilder, TabellIUtf16LesesSomIUtf8)
     EXPECT_EQ(fil.Sveip().Punkt(2).X, 11.0);
 
     const std::u16string tekst = u"Frekvens (MHz);R (Ω);X (Ω);Merknad\r\n7,0;52,5;-12,25;🙂\r\n7,1;50;0;\r\n7,2;48,5;11;ø\r\n";
-    TS1P fasit;
+    TMaalefil fasit;
     ASSERT_TRUE(TolkTabell(fasit, "Frekvens (MHz);R (Ω);X (Ω);Merknad\n7,0;52,5;-12,25;🙂\n7,1;50;0;\n7,2;48,5;11;ø\n", melding))
         << melding;
     for (const bool lav : {true, false})
         for (const bool bom : {true, false}) {
             SCOPED_TRACE(std::string(lav ? "LE" : "BE") + (bom ? " with its mark" : ""));
-            TS1P f;
+            TMaalefil f;
             ASSERT_TRUE(TolkTabell(f, Utf16(tekst, lav, bom), melding)) << melding;
             EXPECT_EQ(Punktene(f), Punktene(fasit));
         }
@@ -389,7 +389,7 @@ TEST(Kilder, TabellIUtf16LesesSomIUtf8)
              Tilfelle{"an odd byte at the end", Utf16(u"Freq;SWR\n", true, true) + "7",
                       "Filen er lagret som UTF-16, men byte 21 og videre er ikke gyldig UTF-16"},
          }) {
-        TS1P f;
+        TMaalefil f;
         EXPECT_FALSE(TolkTabell(f, t.Bytes, melding)) << t.Navn;
         EXPECT_EQ(melding, t.Melding) << t.Navn;
     }
@@ -407,7 +407,7 @@ TEST(Kilder, TittelOverOverskriftenHoppesOver)
                               Tilfelle{"Antenne\n# kommentar\nMålt i hagen; 40 m\nFreq;SWR\n7;1,5\n7,1;1,2\n7,2;1,6\n", {1, 3}},
                               Tilfelle{"! 2024-05-03\nRigExpert\nFrequency,SWR\n7.0,1.5\n7.1,1.2\n7.2,1.6\n", {2}},
                               Tilfelle{"Freq;SWR\n7;1,5\n7,1;1,2\n7,2;1,6\n", {}}}) {
-        TS1P f;
+        TMaalefil f;
         std::string melding;
         ASSERT_TRUE(TolkTabell(f, t.Tekst, melding)) << t.Tekst << ": " << melding;
         EXPECT_EQ(f.AntallPunkter(), 3) << t.Tekst;
@@ -426,7 +426,7 @@ TEST(Kilder, SWRAleneHarIngenImpedans)
     for (char& c : t)
         if (c == '.')
             c = ',';
-    TS1P f;
+    TMaalefil f;
     std::string melding;
     ASSERT_TRUE(TolkTabell(f, t, melding)) << melding;
     ASSERT_FALSE(HarImpedans(f));
@@ -459,9 +459,9 @@ TEST(Kilder, EkteFlerportfiler)
     };
     for (const Tilfelle& t : {Tilfelle{"scikit-rf__scikit-rf__ts_ex_13.s2p", {1000, 2000, 10000}, {2.39474, 2.74386, 2.82912}},
                               Tilfelle{"scikit-rf__scikit-rf__ts_ex_14.s4p", {5000, 6000, 7000}, {4.0, 3.65116, 3.0}}}) {
-        TS1P f;
+        TMaalefil f;
         std::string melding;
-        ASSERT_TRUE(f.LesS1P(std::string(KURVELO_FIXTURES) + "/real/" + t.Fil, melding)) << t.Fil << ": " << melding;
+        ASSERT_TRUE(f.LesFil(std::string(KURVELO_FIXTURES) + "/real/" + t.Fil, melding)) << t.Fil << ": " << melding;
         ASSERT_EQ(f.AntallPunkter(), 3) << t.Fil;
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(f.Sveip().Punkt(i).FrekvMHz, t.MHz[i]) << t.Fil;
@@ -469,7 +469,7 @@ TEST(Kilder, EkteFlerportfiler)
         }
         EXPECT_TRUE(f.Stempel.Finnes) << "the file as read, for following it";
     }
-    TS1P f;
+    TMaalefil f;
     std::string melding;
     ASSERT_TRUE(TolkTouchstone2(f, "[Version] 2.0\n# GHz S MA R 50\n[Number of Ports] 1\n[Reference]\n75\n"
                                    "[Number of Frequencies] 3\n[Network Data]\n1 0.2 0\n2 0.2 0\n3 0.2 0\n[End]",
@@ -501,7 +501,7 @@ TEST(Kilder, TabellerSomLesesEtterOverskriftenSierIkkeNoe)
     };
     for (const Tilfelle& t : tilfeller) {
         SCOPED_TRACE(t.navn);
-        TS1P f;
+        TMaalefil f;
         std::string melding;
         ASSERT_TRUE(TolkTabell(f, t.tekst, melding)) << melding;
         ASSERT_EQ(f.AntallPunkter(), 3);

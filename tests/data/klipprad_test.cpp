@@ -13,9 +13,9 @@ namespace {
 // A dipole-like antenna with its dip (SWR 1) exactly at f0, measured in 1 kHz steps across 40 m:
 // R = 50 and X rising through zero (series), or 50 Ω in parallel with a falling susceptance
 // (parallel resonance, X falling through zero).
-TS1P Antenne(double f0, bool parallell = false, double fra = 6.5, double til = 7.7)
+TMaalefil Antenne(double f0, bool parallell = false, double fra = 6.5, double til = 7.7)
 {
-    TS1P fil;
+    TMaalefil fil;
     std::vector<TPunkt> punkter;
     for (double f = fra; f <= til + 1e-9; f += 0.001) {
         const double u = f / f0 - f0 / f;
@@ -193,12 +193,12 @@ TEST(Klipprad, LengdeFraFilnavnet)
         EXPECT_EQ(LengdeFraNavn(t.navn), t.lengde) << t.navn;
 
     // The length the user gave counts before the name's, and lives through a new read.
-    TS1P fil;
+    TMaalefil fil;
     fil.Filnavn = "/m/dipol_21.60m.s1p";
     EXPECT_EQ(Lengde(fil), 21.6);
     fil.Valg.Lengde = 21.3;
     EXPECT_EQ(Lengde(fil), 21.3);
-    TS1P ny;
+    TMaalefil ny;
     ny.Filnavn = fil.Filnavn;
     fil.TaMaalingFra(std::move(ny));
     EXPECT_EQ(fil.Valg.Lengde, 21.3);

@@ -129,7 +129,7 @@ TEST(Maaletid, KommentarenSomSierMest)
 {
     const auto les = [](std::vector<std::string> linjer) {
         linjer.insert(linjer.end(), {"# MHz S RI R 50", "7.0 0.5 0", "7.1 0.1 0", "7.2 0.5 0"});
-        TS1P fil;
+        TMaalefil fil;
         std::string melding;
         EXPECT_TRUE(fil.LesLinjer(linjer, melding)) << melding;
         return fil.Kommentartid;
@@ -145,7 +145,7 @@ TEST(Maaletid, KommentarenSomSierMest)
     EXPECT_EQ(les({"! 2024-01-05 10:30", "! Port 1", "! 2023-12-01"}), T(2024, 1, 5, 10, 30));
 
     // A name that gives the day alone takes the time of that day from the comment.
-    TS1P fil;
+    TMaalefil fil;
     fil.Kommentartid = T(2024, 1, 5, 10, 30);
     fil.Filnavn = "/m/dipol 2024-01-05.s1p";
     EXPECT_EQ(Maaletid(fil).Tid, T(2024, 1, 5, 10, 30));
@@ -157,9 +157,9 @@ TEST(Maaletid, KommentarenSomSierMest)
 
 TEST(Maaletid, OffentligFilMedDatoIKommentaren)
 {
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    ASSERT_TRUE(fil.LesS1P(KURVELO_FIXTURES "/real/scikit-rf__scikit-rf__P1-MSL_Open_50.s1p", melding)) << melding;
+    ASSERT_TRUE(fil.LesFil(KURVELO_FIXTURES "/real/scikit-rf__scikit-rf__P1-MSL_Open_50.s1p", melding)) << melding;
     EXPECT_EQ(fil.Kommentartid, T(2018, 2, 19, 12, 55, 7));
 }
 
@@ -169,7 +169,7 @@ TEST(Maaletid, NavnForanKommentarForanEndret)
     const std::vector<std::string> linjer = {"! Målt 2024-04-30 etter regn", "# MHz S RI R 50",
                                              "7.0 0.5 0", "7.1 0.1 0", "7.2 0.5 0",
                                              "! 2025-01-01 09:15 senere kommentar"};
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
     ASSERT_TRUE(fil.LesLinjer(linjer, melding));
     EXPECT_EQ(fil.Kommentartid, T(2024, 4, 30)) << "only a comment before the data counts";
@@ -196,7 +196,7 @@ TEST(Maaletid, EndretErLokalVeggtid)
     const std::optional<std::string> foer = var ? std::optional<std::string>(var) : std::nullopt;
     ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     ::tzset();
-    TS1P fil;
+    TMaalefil fil;
     fil.Filnavn = "/m/antenne.s1p";
     fil.Stempel.Finnes = true;
     fil.Stempel.EndretS = 1714567890;
@@ -222,9 +222,9 @@ TEST(Maaletid, EndretLangtFremITid)
     const timespec tider[2] = {{static_cast<time_t>(sek), 999'999'999}, {static_cast<time_t>(sek), 999'999'999}};
     if (::utimensat(AT_FDCWD, sti.c_str(), tider, 0) != 0)
         GTEST_SKIP() << "the file system keeps no such time";
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    ASSERT_TRUE(fil.LesS1P(sti, melding)) << melding;
+    ASSERT_TRUE(fil.LesFil(sti, melding)) << melding;
     EXPECT_EQ(fil.Stempel.EndretS, sek);
     EXPECT_EQ(fil.Stempel.EndretNs, 999'999'999);
     EXPECT_EQ(Filstempel(sti), fil.Stempel);

@@ -159,7 +159,7 @@ TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)
     // not kept from the measurement.
     ASSERT_TRUE(fil->SettMatekabel(Som(Modell(*FinnKabeltype("RG-213"), 3.0))).Ok);
     EXPECT_TRUE(BaandminnetGjelder(*fil, *HFPlan())) << "the analysis is made anew for the new points";
-    TS1P fersk;
+    TMaalefil fersk;
     fersk.Filnavn = "fersk.s1p";
     fersk.SettMaalt(Impedanser(Punktene(*fil)));
     for (int b = 0; b < HFPlan()->Antall(); ++b) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/filer.h"
 #include "data/lesefil.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "data/sti.h"
 #include "data/tall.h"
 #include "support/midlertidig.h"
@@ -26,7 +26,7 @@
 namespace {
 
 struct Lest {
-    TS1P Fil;
+    TMaalefil Fil;
     bool Ok = false;
     std::string Melding;
 };
@@ -325,7 +325,7 @@ TEST(Lesing, ForFaaPunkterGirMelding)
     EXPECT_TRUE(tre.Melding.empty());
 }
 
-TEST(TS1P, VisningsnavnOgTomtObjekt)
+TEST(TMaalefil, VisningsnavnOgTomtObjekt)
 {
     const std::pair<const char*, const char*> tilfeller[] = {
         {"/hjem/la1x/antenne1.s1p", "antenne1"},
@@ -342,7 +342,7 @@ TEST(TS1P, VisningsnavnOgTomtObjekt)
         {"1:2.s1p", "1:2"},
     };
     for (const auto& [sti, navn] : tilfeller) {
-        TS1P f;
+        TMaalefil f;
         f.Filnavn = sti;
         EXPECT_EQ(f.Visningsnavn(), navn) << sti;
     }
@@ -361,7 +361,7 @@ TEST(TS1P, VisningsnavnOgTomtObjekt)
         EXPECT_EQ(Filnavndel(sti), navn) << sti;
         EXPECT_EQ(Mappedel(sti), mappe) << sti;
     }
-    const TS1P tom;
+    const TMaalefil tom;
     EXPECT_EQ(tom.AntallPunkter(), 0);
     EXPECT_EQ(tom.ForsteMHz(), 0.0);
     EXPECT_EQ(tom.SisteMHz(), 0.0);
@@ -459,8 +459,8 @@ TEST(Fil, LinjeslutterBomOgBlokkgrenser)
     ASSERT_EQ(fasit.Fil.AntallPunkter(), 4);
     std::string melding;
     for (std::size_t blokk = 1; blokk <= innhold.size() + 1; ++blokk) {
-        TS1P f;
-        ASSERT_TRUE(LesS1PIBlokker(f, sti, blokk, melding)) << blokk << ": " << melding;
+        TMaalefil f;
+        ASSERT_TRUE(LesTouchstoneIBlokker(f, sti, blokk, melding)) << blokk << ": " << melding;
         EXPECT_EQ(Punktene(f), Punktene(fasit.Fil)) << "blokk " << blokk;
     }
 }
@@ -475,9 +475,9 @@ TEST(Fil, KanIkkeAapnesGirStiOgGrunn)
         int feil;
     };
     for (const auto& t : {Tilfelle{mangler, ENOENT}, Tilfelle{mappesti, EISDIR}}) {
-        TS1P f;
+        TMaalefil f;
         std::string melding;
-        EXPECT_FALSE(f.LesS1P(t.sti, melding));
+        EXPECT_FALSE(f.LesFil(t.sti, melding));
         EXPECT_NE(melding.find(t.sti), std::string::npos) << melding;
         EXPECT_NE(melding.find(std::system_category().message(t.feil)), std::string::npos)
             << melding;
@@ -492,9 +492,9 @@ TEST(Fil, UtenLesetillatelse)
     std::filesystem::permissions(sti, std::filesystem::perms::none);
     // The message names the path and the system's reason.
     const auto les = [&] {
-        TS1P f;
+        TMaalefil f;
         std::string melding;
-        const bool ok = f.LesS1P(sti, melding);
+        const bool ok = f.LesFil(sti, melding);
         const bool riktig = !ok && melding.find(sti) != std::string::npos &&
                             melding.find(std::system_category().message(EACCES)) != std::string::npos;
         if (!riktig)
@@ -526,17 +526,17 @@ TEST(Fil, UTF16FaarEnErligMelding)
         std::string innhold = t.bom;
         for (const char c : std::string("! Målt på taket\n# MHz S RI\n1 0 0\n2 0 0\n3 0 0\n"))
             innhold += t.lavForst ? std::string{c, '\0'} : std::string{'\0', c};
-        TS1P f;
+        TMaalefil f;
         std::string melding;
-        EXPECT_FALSE(f.LesS1P(mappe.Skriv("utf16.s1p", innhold), melding)) << t.bom.size() << t.lavForst;
+        EXPECT_FALSE(f.LesFil(mappe.Skriv("utf16.s1p", innhold), melding)) << t.bom.size() << t.lavForst;
         EXPECT_EQ(melding, "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)");
     }
 }
 
-TEST(TS1P, NyMaalingBeholderBrukerensValg)
+TEST(TMaalefil, NyMaalingBeholderBrukerensValg)
 {
     // A file read again takes everything of the new read, and keeps its colour and check mark.
-    TS1P gammel, ny;
+    TMaalefil gammel, ny;
     std::string melding;
     ASSERT_TRUE(gammel.LesLinjer({"# MHz S RI R 50", "7.0 0.5 0", "7.1 0.1 0", "7.2 0.5 0"}, melding));
     ASSERT_TRUE(ny.LesLinjer({"# kHz S MA R 75", "7000 0.4 10", "7100 0.2 0", "7200 0.3 5",
@@ -546,7 +546,7 @@ TEST(TS1P, NyMaalingBeholderBrukerensValg)
     gammel.Valg.Vis = false;
     ny.Stempel.Finnes = true;
     ny.Stempel.Storrelse = 42;
-    const TS1P kopi = ny;
+    const TMaalefil kopi = ny;
     gammel.TaMaalingFra(std::move(ny));
     EXPECT_EQ(gammel.Valg.Fargeindeks, 7);
     EXPECT_FALSE(gammel.Valg.Vis);
@@ -568,9 +568,9 @@ TEST(Fil, UavhengigAvDesimalkommaILocale)
     const std::string sti =
         mappe.Skriv("lokal.s1p", "# MHz S MA R 50\n7.05 0.25 -12.5\n7.1 1.5e-1 3.25E+1\n"
                                  "7.15 +0.3 -4.75\n");
-    TS1P iC;
+    TMaalefil iC;
     std::string melding;
-    ASSERT_TRUE(iC.LesS1P(sti, melding)) << melding;
+    ASSERT_TRUE(iC.LesFil(sti, melding)) << melding;
     EXPECT_EQ(iC.Sveip().Punkt(0).FrekvMHz, 7.05);
 
     const char* valgt = nullptr;
@@ -582,8 +582,8 @@ TEST(Fil, UavhengigAvDesimalkommaILocale)
     if (!valgt)
         GTEST_SKIP() << "ingen locale med desimalkomma er installert";
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
-    TS1P iKomma;
-    const bool ok = iKomma.LesS1P(sti, melding);
+    TMaalefil iKomma;
+    const bool ok = iKomma.LesFil(sti, melding);
     std::setlocale(LC_ALL, "C");
     ASSERT_TRUE(ok) << valgt << ": " << melding;
     EXPECT_EQ(Punktene(iKomma), Punktene(iC)) << valgt;
@@ -615,9 +615,9 @@ TEST(Fil, EkteMaalefiler)
 
     for (const auto& t : tilfeller) {
         SCOPED_TRACE(t.fil);
-        TS1P f;
+        TMaalefil f;
         std::string melding;
-        const bool ok = f.LesS1P(std::string(KURVELO_FIXTURES "/real/") + t.fil, melding);
+        const bool ok = f.LesFil(std::string(KURVELO_FIXTURES "/real/") + t.fil, melding);
         ASSERT_EQ(ok, t.punkter > 0) << melding;
         EXPECT_EQ(melding, t.melding);
         if (!ok)

@@ -2,7 +2,7 @@
 // Hostile and absurd files: each gives a result in reasonable time, never a crash or a hang.
 #include "support/filer.h"
 #include "data/lesefil.h"
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "data/skrivfil.h"
 #include "support/midlertidig.h"
 #include "support/utskrift.h"
@@ -23,7 +23,7 @@
 namespace {
 
 // What every successful read promises the rest of the program.
-void SjekkGyldig(const TS1P& f)
+void SjekkGyldig(const TMaalefil& f)
 {
     ASSERT_GE(f.AntallPunkter(), 3);
     for (int i = 0; i < f.AntallPunkter(); ++i) {
@@ -41,14 +41,14 @@ void SjekkGyldig(const TS1P& f)
 struct Resultat {
     bool Ok;
     std::string Melding;
-    TS1P Fil;
+    TMaalefil Fil;
 };
 
 Resultat LesInnhold(const std::string& innhold)
 {
     MidlertidigMappe mappe;
     Resultat r;
-    r.Ok = r.Fil.LesS1P(mappe.Skriv("vond.s1p", innhold), r.Melding);
+    r.Ok = r.Fil.LesFil(mappe.Skriv("vond.s1p", innhold), r.Melding);
     return r;
 }
 
@@ -158,9 +158,9 @@ TEST(VondInput, AbsurdeTallGirPunkterEllerNevnerLinjen)
         EXPECT_FALSE(r.Ok) << t.Tekst;
         EXPECT_EQ(r.Melding, t.Melding) << t.Tekst;
         MidlertidigMappe mappe;
-        TS1P smaa;
+        TMaalefil smaa;
         std::string melding;
-        EXPECT_FALSE(LesS1PIBlokker(smaa, mappe.Skriv("smaa.s1p", t.Tekst), 7, melding)) << t.Tekst;
+        EXPECT_FALSE(LesTouchstoneIBlokker(smaa, mappe.Skriv("smaa.s1p", t.Tekst), 7, melding)) << t.Tekst;
         EXPECT_EQ(melding, t.Melding) << t.Tekst;
     }
 }
@@ -192,9 +192,9 @@ TEST(VondInput, FilSomVokserLesesSlikDenVarVedAapning)
         if (f)
             std::fclose(f);
     });
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    const bool ok = fil.LesS1P(sti, melding);
+    const bool ok = fil.LesFil(sti, melding);
     const bool skriverenVarFerdig = skrevet >= Mest;
     stopp = true;
     skriver.join();
@@ -218,9 +218,9 @@ TEST(VondInput, FilSomKrymperUnderLesingenGirMelding)
             std::this_thread::yield();
         ::truncate(sti.c_str(), 4096);
     });
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    const bool ok = LesS1PIBlokker(fil, sti, 64, melding, &styring);
+    const bool ok = LesTouchstoneIBlokker(fil, sti, 64, melding, &styring);
     kutter.join();
     EXPECT_FALSE(ok);
     EXPECT_EQ(melding, "Filen ble endret mens den ble lest");
@@ -232,12 +232,12 @@ TEST(VondInput, LesingSomAvbrytesStopperMedEnGang)
     const std::string sti = mappe.Skriv("avbrutt.s1p", "# MHz S RI\n7.0 0.2 0\n7.1 0.1 0\n7.2 0.2 0\n");
     TLesestyring styring;
     styring.Avbryt = true;
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    EXPECT_FALSE(fil.LesS1P(sti, melding, &styring));
+    EXPECT_FALSE(fil.LesFil(sti, melding, &styring));
     EXPECT_EQ(styring.Lest.load(), 0);
     styring.Avbryt = false;
-    EXPECT_TRUE(fil.LesS1P(sti, melding, &styring)) << melding;
+    EXPECT_TRUE(fil.LesFil(sti, melding, &styring)) << melding;
     EXPECT_EQ(styring.Lest.load(), 2 * 41) << "each of the two passes counts its bytes";
 }
 
@@ -246,9 +246,9 @@ TEST(VondInput, IkkeVanligFilHengerIkke)
     MidlertidigMappe mappe;
     const std::string fifo = mappe.Sti("fifo.s1p").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    TS1P f;
+    TMaalefil f;
     std::string melding;
-    EXPECT_FALSE(f.LesS1P(fifo, melding));
+    EXPECT_FALSE(f.LesFil(fifo, melding));
     EXPECT_NE(melding.find(fifo), std::string::npos) << melding;
 }
 
@@ -344,10 +344,10 @@ TEST(DeltLesing, SammeSomIEttStrekk)
         tekst += t.slutt;
         ASSERT_GE(tekst.size(), std::size_t{8} << 20) << t.navn;
         const std::string sti = mappe.Skriv("delt.s1p", tekst);
-        TS1P delt, hel;
+        TMaalefil delt, hel;
         std::string mDelt, mHel;
         TLesestyring styring;
-        const bool okDelt = LesS1PIBlokker(delt, sti, StandardBlokk, mDelt, &styring);
+        const bool okDelt = LesTouchstoneIBlokker(delt, sti, StandardBlokk, mDelt, &styring);
         // A line too long to keep where the split would be: read in one go.
         if (t.midt.size() <= LengsteLinje) {
             EXPECT_GT(styring.Delingspunkt, 0u) << t.navn << ": not read in two halves";
@@ -355,7 +355,7 @@ TEST(DeltLesing, SammeSomIEttStrekk)
         if (t.treKvart) {
             EXPECT_GT(innsatt, styring.Delingspunkt) << t.navn << ": the line is in the first half";
         }
-        const bool okHel = LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false);
+        const bool okHel = LesTouchstoneIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false);
         EXPECT_EQ(okDelt, okHel) << t.navn;
         EXPECT_EQ(mDelt, mHel) << t.navn;
         EXPECT_TRUE(Punktene(delt) == Punktene(hel)) << t.navn << ": " << delt.Sveip().Antall() << " / "
@@ -396,13 +396,13 @@ TEST(DeltLesing, DatalinjeUtenPunktNevnesIHvilkenSomHelstHalvdel)
         }
         const std::string fasit = "linje " + std::to_string(linjer) + ": frekvensen er for stor til å regnes om til MHz";
         const std::string sti = mappe.Skriv("delt.s1p", tekst);
-        TS1P delt, hel;
+        TMaalefil delt, hel;
         std::string mDelt, mHel;
         TLesestyring styring;
-        EXPECT_FALSE(LesS1PIBlokker(delt, sti, StandardBlokk, mDelt, &styring));
+        EXPECT_FALSE(LesTouchstoneIBlokker(delt, sti, StandardBlokk, mDelt, &styring));
         ASSERT_GT(styring.Delingspunkt, 0u);
         EXPECT_EQ(innsatt > styring.Delingspunkt, inn == 300000) << "the line in the half it was meant for";
-        EXPECT_FALSE(LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false));
+        EXPECT_FALSE(LesTouchstoneIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false));
         EXPECT_EQ(mDelt, fasit) << inn;
         EXPECT_EQ(mHel, fasit) << inn;
         EXPECT_LE(styring.Lest.load(), static_cast<std::int64_t>(2 * tekst.size())) << "counting is no progress";
@@ -431,11 +431,11 @@ TEST(DeltLesing, OpsjonTreKvartInnOgAndreHalvdelSomKrymper)
     }
     ASSERT_GT(innsatt, tekst.size() / 2 + (std::size_t{1} << 20));
     const std::string sti = mappe.Skriv("tre_kvart.s1p", tekst);
-    TS1P delt, hel;
+    TMaalefil delt, hel;
     std::string mDelt, mHel;
     TLesestyring styring;
-    ASSERT_TRUE(LesS1PIBlokker(delt, sti, StandardBlokk, mDelt, &styring)) << mDelt;
-    ASSERT_TRUE(LesS1PIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false)) << mHel;
+    ASSERT_TRUE(LesTouchstoneIBlokker(delt, sti, StandardBlokk, mDelt, &styring)) << mDelt;
+    ASSERT_TRUE(LesTouchstoneIBlokker(hel, sti, StandardBlokk, mHel, nullptr, false)) << mHel;
     EXPECT_GT(styring.Delingspunkt, 0u);
     EXPECT_LT(styring.Delingspunkt, innsatt);
     EXPECT_TRUE(Punktene(delt) == Punktene(hel));
@@ -454,9 +454,9 @@ TEST(DeltLesing, OpsjonTreKvartInnOgAndreHalvdelSomKrymper)
             std::this_thread::yield();
         ::truncate(krymper.c_str(), static_cast<off_t>(tekst.size() * 4 / 5));
     });
-    TS1P kuttet;
+    TMaalefil kuttet;
     std::string melding;
-    const bool ok = LesS1PIBlokker(kuttet, krymper, 4096, melding, &under);
+    const bool ok = LesTouchstoneIBlokker(kuttet, krymper, 4096, melding, &under);
     kutter.join();
     EXPECT_FALSE(ok);
     EXPECT_GT(under.Delingspunkt, 0u);

@@ -20,7 +20,7 @@ namespace {
 
 // A dipole near f0: R grows with the square of the frequency, X crosses zero at f0 with a slope
 // of about 2q per unit of relative detuning.
-std::unique_ptr<TS1P> Dipol(const std::string& navn, double f0, double r0, double q, double fra, double til,
+std::unique_ptr<TMaalefil> Dipol(const std::string& navn, double f0, double r0, double q, double fra, double til,
                             int n = 201)
 {
     std::vector<std::string> linjer{"# MHz S RI R 50"};
@@ -36,11 +36,11 @@ std::unique_ptr<TS1P> Dipol(const std::string& navn, double f0, double r0, doubl
     return LesFra("/x/" + navn + ".s1p", linjer);
 }
 
-std::unique_ptr<TS1P> Ekte(const char* navn)
+std::unique_ptr<TMaalefil> Ekte(const char* navn)
 {
-    auto f = std::make_unique<TS1P>();
+    auto f = std::make_unique<TMaalefil>();
     std::string melding;
-    if (!f->LesS1P(std::string(KURVELO_FIXTURES) + "/" + navn, melding))
+    if (!f->LesFil(std::string(KURVELO_FIXTURES) + "/" + navn, melding))
         return nullptr;
     return f;
 }
@@ -55,7 +55,7 @@ TFilListe Fire()
 }
 
 // A file of n points whose impedance at f (MHz) is z(f).
-std::unique_ptr<TS1P> Krets(const std::string& navn, double fra, double til, std::complex<double> (*z)(double))
+std::unique_ptr<TMaalefil> Krets(const std::string& navn, double fra, double til, std::complex<double> (*z)(double))
 {
     std::vector<std::string> linjer{"# MHz S RI R 50"};
     for (int i = 0; i <= 250; ++i) {

@@ -71,15 +71,15 @@ TVisning Historikk40m()
     return v;
 }
 
-std::unique_ptr<TS1P> Les(const std::string& sti)
+std::unique_ptr<TMaalefil> Les(const std::string& sti)
 {
-    auto f = std::make_unique<TS1P>();
+    auto f = std::make_unique<TMaalefil>();
     std::string melding;
-    return f->LesS1P(sti, melding) ? std::move(f) : nullptr;
+    return f->LesFil(sti, melding) ? std::move(f) : nullptr;
 }
 
 // A file made with its dip at f0 and named by its time.
-std::unique_ptr<TS1P> Dipol(const MidlertidigMappe& mappe, const std::string& navn, double f0)
+std::unique_ptr<TMaalefil> Dipol(const MidlertidigMappe& mappe, const std::string& navn, double f0)
 {
     const std::string sti = mappe.Sti(navn).string();
     syntetisk::SkrivDipol(sti, f0);
@@ -93,12 +93,12 @@ TEST(Historikkvisning, PunkteneStaarVedTidOgDipp)
     filer.push_back(Dipol(mappe, "VNA_240503_120000.s1p", 7.05));
     filer.push_back(Dipol(mappe, "VNA_240501_120000.s1p", 7.15));
     filer.push_back(Dipol(mappe, "VNA_240502_120000.s1p", 7.10));
-    auto tjue = std::make_unique<TS1P>();
+    auto tjue = std::make_unique<TMaalefil>();
     {
         const std::string sti = mappe.Sti("VNA_240504_120000.s1p").string();
         syntetisk::SkrivDipol(sti, 14.1, 13.0, 15.0);
         std::string melding;
-        ASSERT_TRUE(tjue->LesS1P(sti, melding));
+        ASSERT_TRUE(tjue->LesFil(sti, melding));
     }
     filer.push_back(std::move(tjue));
     for (std::size_t i = 0; i < filer.size(); ++i) {
@@ -179,7 +179,7 @@ TEST(Historikkvisning, EnTidHarSpennOgEtiketter)
 }
 
 // A dip at f0 whose resistance is r: SWR r / 50 in the dip.
-std::unique_ptr<TS1P> HoyDipp(const MidlertidigMappe& mappe, const std::string& navn, double f0, double r)
+std::unique_ptr<TMaalefil> HoyDipp(const MidlertidigMappe& mappe, const std::string& navn, double f0, double r)
 {
     const std::string sti = mappe.Sti(navn).string();
     {

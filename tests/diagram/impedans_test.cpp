@@ -30,10 +30,10 @@ namespace {
 constexpr double F0 = 7.1; // MHz, the series circuit's resonance
 
 // A file of n points fra … til MHz whose impedance at f (MHz) is z(f), against 50 Ω.
-std::unique_ptr<TS1P> Krets(const std::string& navn, double fra, double til, int n,
+std::unique_ptr<TMaalefil> Krets(const std::string& navn, double fra, double til, int n,
                             const std::function<TKompleks(double)>& z, int farge = 0)
 {
-    auto fil = std::make_unique<TS1P>();
+    auto fil = std::make_unique<TMaalefil>();
     fil->Filnavn = navn;
     fil->Valg.Fargeindeks = farge;
     std::vector<TPunkt> punkter;
@@ -47,16 +47,16 @@ std::unique_ptr<TS1P> Krets(const std::string& navn, double fra, double til, int
 }
 
 // The same points said to be against another reference.
-void SettReferanse(TS1P& fil, double r0) { fil.SettMaalt(Impedanser(Punktene(fil), r0)); }
+void SettReferanse(TMaalefil& fil, double r0) { fil.SettMaalt(Impedanser(Punktene(fil), r0)); }
 
 double Omega(double mhz) { return 2 * std::numbers::pi * mhz * 1e6; }
 
-std::unique_ptr<TS1P> Motstand(int farge = 0)
+std::unique_ptr<TMaalefil> Motstand(int farge = 0)
 {
     return Krets("motstand", 1, 30, 30, [](double) { return TKompleks{100, 0}; }, farge);
 }
 
-std::unique_ptr<TS1P> SerieRC(int farge = 0)
+std::unique_ptr<TMaalefil> SerieRC(int farge = 0)
 {
     constexpr double C = 200e-12;
     return Krets("rc", 1, 30, 59, [](double f) { return TKompleks{50, -1 / (Omega(f) * C)}; },
@@ -64,7 +64,7 @@ std::unique_ptr<TS1P> SerieRC(int farge = 0)
 }
 
 // R 25 Ω, L 2 µH and the C that resonates at F0; sampled every 10 kHz, F0 among the samples.
-std::unique_ptr<TS1P> SerieRLC(int farge = 0)
+std::unique_ptr<TMaalefil> SerieRLC(int farge = 0)
 {
     constexpr double L = 2e-6;
     return Krets("rlc", 6.5, 7.7, 121,
@@ -426,7 +426,7 @@ TEST(Impedansvisning, RedusertKurveGirSammePiksler)
         visning.TilMHz = til;
         double lo = 0, hi = 0;
         TFilListe en;
-        en.push_back(std::make_unique<TS1P>(*fil));
+        en.push_back(std::make_unique<TMaalefil>(*fil));
         ASSERT_TRUE(RXOmraade(en, visning, lo, hi));
         TAkser v{fra, til, 10.0, {56, 30, 1282, 500}, VelgOhmAkse(lo, hi, 470)};
         for (const TOhmverdi verdi : {TOhmverdi::R, TOhmverdi::X})
@@ -744,10 +744,10 @@ TEST(Smithdiagram, BlokkeneGirSammeSvarSomHverPunkt)
     ByggRXBlokker(*filer[1]);
     TFilListe utenBlokker, utenKvarter;
     for (const auto& fil : filer) {
-        utenBlokker.push_back(std::make_unique<TS1P>(*fil));
+        utenBlokker.push_back(std::make_unique<TMaalefil>(*fil));
         utenBlokker.back()->Analyse.RXBlokker.clear();
         utenBlokker.back()->Analyse.Gammabokser.clear();
-        utenKvarter.push_back(std::make_unique<TS1P>(*fil));
+        utenKvarter.push_back(std::make_unique<TMaalefil>(*fil));
         utenKvarter.back()->Analyse.Gammabokser.clear();
     }
     std::mt19937 tilfeldig(3);
@@ -863,7 +863,7 @@ public:
 // a place it cannot get past.
 TEST(Smithdiagram, TastaturetForbiToPunkterPaaSammeFrekvens)
 {
-    auto fil = std::make_unique<TS1P>();
+    auto fil = std::make_unique<TMaalefil>();
     fil->Valg.Vis = true;
     std::vector<TPunkt> punkter;
     for (const auto& [f, r] : {std::pair{7.0, 20.0}, {7.1, 30.0}, {7.1, 40.0}, {7.2, 50.0}, {7.3, 60.0}})
@@ -1113,7 +1113,7 @@ TEST(Baandbreddelinje, StrekOgEndemerkerBareVedFunneKanter)
     EXPECT_EQ(std::find(mine.begin(), mine.end(), QLine(x1, y - 5, x1, y + 6)), mine.end());
 
     // A second file of the same width: its line lies 4 pixels lower, not on top of the first.
-    filer.push_back(std::make_unique<TS1P>(*filer[0]));
+    filer.push_back(std::make_unique<TMaalefil>(*filer[0]));
     filer[1]->Valg.Fargeindeks = 1;
     TStrekopptaker to(maler);
     TegnDiagram(to, 1300, 560, v, TDiagramData{filer, nullptr, nullptr, true, {}, true});
@@ -1231,7 +1231,7 @@ TEST(Pekeravlesning, AntalletForbiDeNavngitteErDetSammeTaltSomGaatt)
         ASSERT_TRUE(filer.back()) << i;
         filer.back()->Valg.Vis = i % 7 != 3;
     }
-    auto bareSWR = std::make_unique<TS1P>();
+    auto bareSWR = std::make_unique<TMaalefil>();
     std::string melding;
     ASSERT_TRUE(TolkTabell(*bareSWR, "Frequency (MHz);SWR\n6;1,5\n7;1,2\n8;1,5\n", melding)) << melding;
     ASSERT_FALSE(HarImpedans(*bareSWR));

@@ -25,7 +25,7 @@ namespace {
 QColor Piksel(const QImage& b, int x, int y) { return b.pixelColor(x, y); }
 
 // A file with the same SWR everywhere from 1 to 30 MHz.
-std::unique_ptr<TS1P> Flat(const std::string& navn, double gamma)
+std::unique_ptr<TMaalefil> Flat(const std::string& navn, double gamma)
 {
     std::vector<std::string> linjer{"# MHz S RI R 50"};
     for (int f = 1; f <= 30; ++f)
@@ -222,9 +222,9 @@ TEST(Tegning, ForklaringenSkjulerIngenDippOgNevnerAogB)
     // A and B first and how many are left out, and goes where it hides no dip.
     TFilListe filer;
     // Its dip in 40 m lies far above the scale, at the top left: where the legend begins.
-    filer.push_back(std::make_unique<TS1P>());
+    filer.push_back(std::make_unique<TMaalefil>());
     std::string melding;
-    ASSERT_TRUE(filer[0]->LesS1P(KURVELO_FIXTURES "/real/NanoVNA-Saver__nanovna-saver__bug_455.s1p", melding));
+    ASSERT_TRUE(filer[0]->LesFil(KURVELO_FIXTURES "/real/NanoVNA-Saver__nanovna-saver__bug_455.s1p", melding));
     filer.push_back(LesFra("/x/dipol.s1p", {"# MHz S RI", "6.6 0.6 0.1", "6.9 0.3 0.1", "7.05 0.05 0", "7.2 0.3 -0.1", "7.6 0.6 -0.1"}));
     filer.push_back(LesFra("/x/vertikal.s1p", {"# MHz S RI", "6.6 0.5 0.1", "7.0 0.4 0.1", "7.12 0.1 0", "7.3 0.3 -0.1", "7.6 0.5 -0.1"}));
     for (std::size_t i = 0; i < filer.size(); ++i)
@@ -728,9 +728,9 @@ TEST(Kurve, EkteFilerGirSammePikslerRedusert)
     for (const auto& e : std::filesystem::directory_iterator(KURVELO_FIXTURES "/real")) {
         if (e.path().extension() != ".s1p")
             continue;
-        TS1P fil;
+        TMaalefil fil;
         std::string melding;
-        if (!fil.LesS1P(e.path().string(), melding))
+        if (!fil.LesFil(e.path().string(), melding))
             continue;
         ++filer;
         for (const auto& [fra, til] : {std::pair{1.0, 10000.0}, std::pair{1.0, 30.0}})
@@ -806,7 +806,7 @@ namespace {
 TEST(Tegning, SWRAleneIImpedansOgSmith)
 {
     TFilListe filer;
-    filer.push_back(std::make_unique<TS1P>());
+    filer.push_back(std::make_unique<TMaalefil>());
     std::string melding;
     ASSERT_TRUE(TolkTabell(*filer.back(), "Freq;SWR\n5;3\n7;1,2\n9;3\n", melding)) << melding;
     filer.back()->Filnavn = "/m/enkel.csv";

@@ -42,10 +42,10 @@ TFilListe Filene(const MidlertidigMappe& mappe)
     TFilListe filer;
     const std::string sti = mappe.Sti("VNA_240502_120000.s1p").string();
     syntetisk::SkrivDipol(sti, 7.1);
-    filer.push_back(std::make_unique<TS1P>());
+    filer.push_back(std::make_unique<TMaalefil>());
     std::string melding;
-    EXPECT_TRUE(filer.back()->LesS1P(sti, melding)) << melding;
-    filer.push_back(std::make_unique<TS1P>());
+    EXPECT_TRUE(filer.back()->LesFil(sti, melding)) << melding;
+    filer.push_back(std::make_unique<TMaalefil>());
     EXPECT_TRUE(TolkTabell(*filer.back(), "Freq;SWR\n6,9;3\n7,1;1,2\n7,3;3\n", melding)) << melding;
     filer.back()->Filnavn = "/m/enkel.csv";
     filer.back()->Valg.Fargeindeks = 1;

@@ -2,7 +2,7 @@
 // Small measurement files for tests, written to a temporary folder.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 #include "support/midlertidig.h"
 #include "support/syntetisk.h"
 
@@ -10,8 +10,8 @@
 #include <string>
 
 // Every point of the file's sweep, and of its measurement before any step, as the views see them.
-inline std::vector<TPunkt> Punktene(const TS1P& f) { return f.Sveip().AllePunkter(); }
-inline std::vector<TPunkt> MaaltePunkter(const TS1P& f) { return f.Maalt ? f.Maalt->AllePunkter() : std::vector<TPunkt>{}; }
+inline std::vector<TPunkt> Punktene(const TMaalefil& f) { return f.Sveip().AllePunkter(); }
+inline std::vector<TPunkt> MaaltePunkter(const TMaalefil& f) { return f.Maalt ? f.Maalt->AllePunkter() : std::vector<TPunkt>{}; }
 
 // A sweep of impedances as given (R, X and SWR of each point), against the reference.
 inline TSveip Impedanser(const std::vector<TPunkt>& punkter, double referanse = 50.0)
@@ -23,9 +23,9 @@ inline TSveip Impedanser(const std::vector<TPunkt>& punkter, double referanse = 
 }
 
 // A file read from lines, as the reader would give it.
-inline std::unique_ptr<TS1P> LesFra(const std::string& navn, const std::vector<std::string>& linjer)
+inline std::unique_ptr<TMaalefil> LesFra(const std::string& navn, const std::vector<std::string>& linjer)
 {
-    auto f = std::make_unique<TS1P>();
+    auto f = std::make_unique<TMaalefil>();
     std::string melding;
     if (!f->LesLinjer(linjer, melding))
         return nullptr;
@@ -34,15 +34,15 @@ inline std::unique_ptr<TS1P> LesFra(const std::string& navn, const std::vector<s
 }
 
 // The synthetic antenna of n points from fra to til MHz, read back.
-inline std::unique_ptr<TS1P> SyntetiskFil(const MidlertidigMappe& mappe, const std::string& navn,
+inline std::unique_ptr<TMaalefil> SyntetiskFil(const MidlertidigMappe& mappe, const std::string& navn,
                                          long n, double fra = 1.0, double til = 30.0)
 {
     const std::string sti = mappe.Sti(navn).string();
     if (!syntetisk::SkrivFil(sti, n, syntetisk::Format::RI, fra, til))
         return nullptr;
-    auto f = std::make_unique<TS1P>();
+    auto f = std::make_unique<TMaalefil>();
     std::string melding;
-    if (!f->LesS1P(sti, melding))
+    if (!f->LesFil(sti, melding))
         return nullptr;
     return f;
 }

@@ -4,7 +4,7 @@
 // with them (judging and refining the minimum, the band statistics) is shared.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace lineaer {
 
 // The sampled minimum as the walk finds it: first point with the lowest SWR among all points
 // with fra ≤ f ≤ til; -1 when none.
-inline long SampletMinimum(const TS1P& fil, double fra, double til)
+inline long SampletMinimum(const TMaalefil& fil, double fra, double til)
 {
     long m = -1;
     for (long k = 0; k < fil.AntallPunkter(); ++k) {
@@ -23,14 +23,14 @@ inline long SampletMinimum(const TS1P& fil, double fra, double til)
     return m;
 }
 
-inline TDipp FinnDipp(const TS1P& fil, double fra, double til)
+inline TDipp FinnDipp(const TMaalefil& fil, double fra, double til)
 {
     const long m = lineaer::SampletMinimum(fil, fra, til);
     return m < 0 ? TDipp{} : DippVedMinimum(fil, static_cast<std::size_t>(m));
 }
 
 // The points strictly inside the band, found by looking at every point.
-inline TBaandSWR BaandSWR(const TS1P& fil, int i)
+inline TBaandSWR BaandSWR(const TMaalefil& fil, int i)
 {
     const TBaand& b = (*HFPlan())[i];
     std::size_t fra = fil.Sveip().Antall();

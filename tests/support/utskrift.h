@@ -2,7 +2,7 @@
 // Readable assertion messages for the measurement types.
 #pragma once
 
-#include "data/s1pdata.h"
+#include "data/maalefil.h"
 
 #include <ostream>
 

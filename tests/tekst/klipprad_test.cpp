@@ -13,9 +13,9 @@
 namespace {
 
 // A file of 40 m in 1 kHz steps with the impedance z(f).
-TS1P Maaling(const std::function<std::complex<double>(double)>& z)
+TMaalefil Maaling(const std::function<std::complex<double>(double)>& z)
 {
-    TS1P fil;
+    TMaalefil fil;
     std::vector<TPunkt> punkter;
     for (int k = 0; k <= 1200; ++k) {
         const double f = 6.5 + k * 0.001;
@@ -29,7 +29,7 @@ TS1P Maaling(const std::function<std::complex<double>(double)>& z)
 using Par = std::pair<std::string, std::string>;
 
 // What the advice's row says of X and in its remark, for a 20 m wire and the target.
-Par XOgMerknad(const TS1P& fil, double maal)
+Par XOgMerknad(const TMaalefil& fil, double maal)
 {
     const std::vector<std::string> rad = KlippradTekster(Klipprad(fil, *HFPlan(), 2, maal, 20.0), TKlippfil{&fil, "a", 20.0});
     return {rad[7], rad[8]};
@@ -43,8 +43,8 @@ TEST(KlippradTekst, XSomSierNoeAnnetEnnDippen)
     const auto serie = [](double ohm) {
         return [ohm](double f) { return std::complex<double>(50.0 + 5000.0 * (f - ohm) * (f - ohm), 500.0 * (f / 7.1 - 7.1 / f)); };
     };
-    const TS1P lav = Maaling(serie(7.0));
-    const TS1P hoy = Maaling(serie(7.2));
+    const TMaalefil lav = Maaling(serie(7.0));
+    const TMaalefil hoy = Maaling(serie(7.2));
     EXPECT_LT(Klipprad(lav, *HFPlan(), 2, 7.05, 20.0).Endring, 0.0);
     EXPECT_GT(Klipprad(hoy, *HFPlan(), 2, 7.15, 20.0).Endring, 0.0);
     EXPECT_EQ(XOgMerknad(lav, 7.05), (Par{"−7 Ω: for kort", "X ved målet sier noe annet enn dippen"}));
@@ -55,7 +55,7 @@ TEST(KlippradTekst, XSomSierNoeAnnetEnnDippen)
 
     // X never crosses zero (20 + 2000·(f − 7)² Ω): no resonance, so no parallel one to turn the
     // reading round. At 7.1 X is +40 Ω: too long, as the dip at 7.0 says.
-    const TS1P uten = Maaling([](double f) { return std::complex<double>(50.0, 20.0 + 2000.0 * (f - 7.0) * (f - 7.0)); });
+    const TMaalefil uten = Maaling([](double f) { return std::complex<double>(50.0, 20.0 + 2000.0 * (f - 7.0) * (f - 7.0)); });
     EXPECT_FALSE(Resonans(uten, *HFPlan(), 2).Funnet);
     EXPECT_EQ(XOgMerknad(uten, 7.1), (Par{"+40 Ω: for lang", "–"}));
 }
@@ -100,7 +100,7 @@ TEST(KlippradTekst, TviletMaalGirIngenKlipp)
 {
     // A 20,00 m wire in series resonance at 7,05 MHz (X = 500·(f/7,05 − 7,05/f) Ω), asked for the
     // centre of 40 m: the cut by the ratio rule, 20·(7,05/7,1 − 1) = −14,1 cm, 80 % of it first.
-    const TS1P fil = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 7.05 - 7.05 / f)); });
+    const TMaalefil fil = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 7.05 - 7.05 / f)); });
     const TKlippfil f{&fil, "a", 20.0};
     TKlippgrunnlag g;
     g.Filer = {f};
@@ -137,7 +137,7 @@ TEST(KlippradTekst, TviletMaalGirIngenKlipp)
 
     // The fit through A and B gives its end effect, (6,95·20,3 − 7,05·20) / (7,05 − 6,95) = 0,85 m,
     // for any target, but the length only for one it trusts.
-    const TS1P b = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 6.95 - 6.95 / f)); });
+    const TMaalefil b = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 6.95 - 6.95 / f)); });
     g.Filer.push_back({&b, "b", 20.3});
     g.A = 0;
     g.B = 1;
@@ -155,7 +155,7 @@ TEST(KlippradTekst, TviletMaalGirIngenKlipp)
 
 TEST(KlippradTekst, AOgBMerketSomIForklaringen)
 {
-    const TS1P fil = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 7.05 - 7.05 / f)); });
+    const TMaalefil fil = Maaling([](double f) { return std::complex<double>(50.0, 500.0 * (f / 7.05 - 7.05 / f)); });
     TKlippgrunnlag g;
     g.Filer = {{&fil, "a", 20.0}, {&fil, "b", 20.0}, {&fil, "c", 20.0}};
     g.MaalMHz = 7.1;

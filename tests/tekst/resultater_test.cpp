@@ -15,7 +15,7 @@ namespace {
 
 // 40 m: a series circuit (R 40 Ω) that resonates at 7.1 MHz, its SWR below 1.5 at the first
 // point already (an open lower edge); 20 m: a parallel one (R 60 Ω) at 14.2 MHz.
-std::unique_ptr<TS1P> Liten()
+std::unique_ptr<TMaalefil> Liten()
 {
     const std::vector<std::string> linjer = {
         "# MHz S RI R 50",
@@ -37,7 +37,7 @@ std::unique_ptr<TS1P> Liten()
         "14.40 0.100219347 -0.091526983",
         "14.50 0.111454181 -0.135112005",
         "14.80 0.836065574 -0.196721311"};
-    auto fil = std::make_unique<TS1P>();
+    auto fil = std::make_unique<TMaalefil>();
     std::string melding;
     EXPECT_TRUE(fil->LesLinjer(linjer, melding)) << melding;
     fil->Filnavn = "/tmp/ant \"x\", y.s1p";
@@ -128,12 +128,12 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
 {
     TFilListe filer;
     filer.push_back(Liten());
-    auto antenne = std::make_unique<TS1P>();
+    auto antenne = std::make_unique<TMaalefil>();
     std::string melding;
-    ASSERT_TRUE(antenne->LesS1P(KURVELO_FIXTURES "/antenne.s1p", melding)) << melding;
+    ASSERT_TRUE(antenne->LesFil(KURVELO_FIXTURES "/antenne.s1p", melding)) << melding;
     filer.push_back(std::move(antenne));
-    const TS1P& liten = *filer[0];
-    const TS1P& ant = *filer[1];
+    const TMaalefil& liten = *filer[0];
+    const TMaalefil& ant = *filer[1];
 
     EXPECT_EQ(BreddeTekst(Baandbredde(liten, *HFPlan(), 2, 2.0), Baandbredde(liten, *HFPlan(), 2, 1.5)), "≥ 453 / ≥ 328");
     EXPECT_EQ(BreddeTekst(Baandbredde(liten, *HFPlan(), 4, 2.0), Baandbredde(liten, *HFPlan(), 4, 1.5)), "629 / 604");
@@ -151,7 +151,7 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
         linjer.push_back(std::to_string(f) + " " + std::to_string((r * r - 2500 + x * x) / n) + " " +
                          std::to_string(100 * x / n));
     }
-    TS1P skjev;
+    TMaalefil skjev;
     std::string grunn;
     ASSERT_TRUE(skjev.LesLinjer(linjer, grunn)) << grunn;
     EXPECT_NE(Resonanstips(skjev, *HFPlan(), 2).find("\nLangt fra dippen: "), std::string::npos)
@@ -189,7 +189,7 @@ TEST(Resultattekster, UtenforBaandetFraDippenSelv)
                          std::to_string(2 * x / n));
     }
     TFilListe filer;
-    filer.push_back(std::make_unique<TS1P>());
+    filer.push_back(std::make_unique<TMaalefil>());
     std::string melding;
     ASSERT_TRUE(filer[0]->LesLinjer(linjer, melding)) << melding;
     filer.push_back(Liten());

@@ -472,9 +472,9 @@ TEST(RapportPunkter, EkteFilerOgEnSomIkkeKanLeses)
     EXPECT_NE(k.Feil.find("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_9.s1p"), std::string::npos);
     const auto linjer = Del(k.Ut, '\n');
     ASSERT_EQ(linjer.size(), 1u + 2501u + 1u);
-    TS1P fil;
+    TMaalefil fil;
     std::string melding;
-    ASSERT_TRUE(fil.LesS1P(kort, melding));
+    ASSERT_TRUE(fil.LesFil(kort, melding));
     for (std::size_t i = 0; i < fil.Sveip().Antall(); i += 250) {
         const auto felt = Del(linjer[i + 1], ',');
         EXPECT_EQ(Tall(felt[1]), fil.Sveip().Punkt(i).FrekvMHz);

@@ -321,7 +321,7 @@ TEST(Baandplanvindu, HvilkenPlanFileneLiggerI)
     MidlertidigMappe mappe;
     const auto fil = [&](double fra, double til) {
         TFilListe filer;
-        auto f = std::make_unique<TS1P>();
+        auto f = std::make_unique<TMaalefil>();
         f->SettMaalt(Impedanser({{fra, 50, 0, 1}, {til, 50, 0, 1}}), false);
         filer.push_back(std::move(f));
         return filer;

@@ -345,7 +345,7 @@ TEST(Folging, EgetValgAvASlipperValgetSomVenterPaaFilen)
         Skriv(b, Sveip(3.0));
         const std::size_t n = f.Tilstand.Filer().size() + 1;
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.Tilstand.Filer().size() == n; }, 10000)) << mappe;
-        const TS1P& lest = *f.Tilstand.Filer().back();
+        const TMaalefil& lest = *f.Tilstand.Filer().back();
         EXPECT_EQ(lest.Filnavn, b);
         EXPECT_FALSE(lest.Valg.Vis);
         EXPECT_EQ(lest.Valg.Kabelvalg, "tull");

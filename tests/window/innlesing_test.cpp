@@ -188,7 +188,7 @@ TEST(Oppstart, InnstillingenesValgVenterPaaFileneSine)
     oppstart.Start();
     ASSERT_TRUE(u.VentPaaLasting());
     ASSERT_EQ(u.Tilstand.Filer().size(), 1u);
-    const TS1P& fa = *u.Tilstand.Filer()[0];
+    const TMaalefil& fa = *u.Tilstand.Filer()[0];
     EXPECT_FALSE(fa.Valg.Vis);
     EXPECT_EQ(fa.Valg.Lengde, 21.6);
     EXPECT_EQ(fa.Valg.Kabelvalg, "tull");
@@ -207,9 +207,9 @@ TEST(Oppstart, InnstillingenesValgVenterPaaFileneSine)
     // b can be read now; read as the follower reads it, it joins as A.
     syntetisk::SkrivFil(b, 100, syntetisk::Format::MA);
     TLesing lest;
-    lest.Fil = std::make_unique<TS1P>();
+    lest.Fil = std::make_unique<TMaalefil>();
     std::string grunn;
-    ASSERT_TRUE(lest.Fil->LesS1P(b, grunn)) << grunn;
+    ASSERT_TRUE(lest.Fil->LesFil(b, grunn)) << grunn;
     EXPECT_TRUE(oppstart.TaImotUlest(b, lest));
     ASSERT_EQ(u.Tilstand.Filer().size(), 2u);
     EXPECT_EQ(u.Tilstand.A(), 1);

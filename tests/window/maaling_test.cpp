@@ -107,7 +107,7 @@ TEST(Maaling, EttSveipLagresSomFilOgLeggesTilListen)
     const QString sti = lagret.at(0).at(0).toString();
     EXPECT_TRUE(QFileInfo(sti).fileName().startsWith(QStringLiteral("Kurvelo_"))) << sti.toStdString();
     ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
-    const TS1P& fil = *f.Tilstand.Filer()[0];
+    const TMaalefil& fil = *f.Tilstand.Filer()[0];
     EXPECT_EQ(fil.AntallPunkter(), 250);
     EXPECT_EQ(fil.ForsteMHz(), 6.58);
     const TDipp d = DippIBaand(fil, *f.Tilstand.Plan(), 2);

@@ -32,9 +32,9 @@ std::string S(const QString& s) { return s.toStdString(); }
 TPunkt P(double f, double swr) { return {f, 50.0 * swr, 0.0, swr}; }
 
 // A dip exactly at f with SWR s: the repeated frequency beside it leaves nothing to refine.
-std::unique_ptr<TS1P> DippVed(double f, double s)
+std::unique_ptr<TMaalefil> DippVed(double f, double s)
 {
-    auto fil = std::make_unique<TS1P>();
+    auto fil = std::make_unique<TMaalefil>();
     fil->Filnavn = "/x/dipp.s1p";
     fil->SettMaalt(Impedanser({P(6.5, 3), P(f, s), P(f, s + 1), P(7.6, 3)}), false);
     return fil;

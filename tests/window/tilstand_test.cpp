@@ -14,9 +14,9 @@
 
 namespace {
 
-std::unique_ptr<TS1P> Fil(const std::string& sti)
+std::unique_ptr<TMaalefil> Fil(const std::string& sti)
 {
-    auto f = std::make_unique<TS1P>();
+    auto f = std::make_unique<TMaalefil>();
     f->Filnavn = sti;
     return f;
 }
@@ -29,7 +29,7 @@ std::vector<std::string> Navn(const TTilstand& t)
     return n;
 }
 
-std::string Navn(const TS1P* f) { return f ? f->Visningsnavn() : "-"; }
+std::string Navn(const TMaalefil* f) { return f ? f->Visningsnavn() : "-"; }
 
 } // namespace
 
@@ -165,7 +165,7 @@ TEST(Tilstand, HverOperasjonSierHvaDenEndret)
         {"a file removed", [](TTilstand& t) { t.Fjern(0); }, Bit(TEndring::Filer)},
         {"a file moved", [](TTilstand& t) { t.Flytt(0, 1); }, Bit(TEndring::Filer)},
         {"an unread file", [](TTilstand& t) { t.LeggTilUlest({{"/u.s1p", true, std::nullopt}, {}, {}}); }, Bit(TEndring::Filer)},
-        {"a new read", [](TTilstand& t) { TS1P n; t.TaMaaling(*t.Filer()[0], std::move(n)); }, Bit(TEndring::Maalinger)},
+        {"a new read", [](TTilstand& t) { TMaalefil n; t.TaMaaling(*t.Filer()[0], std::move(n)); }, Bit(TEndring::Maalinger)},
         {"a stale file", [](TTilstand& t) { t.MerkForeldet(*t.Filer()[1], {}); }, Bit(TEndring::Maalinger)},
         {"a check mark", [](TTilstand& t) { t.SettVis(0, false); }, Bit(TEndring::Filvalg)},
         {"a length", [](TTilstand& t) { t.SettLengde(t.Filer()[0].get(), 20.5); }, Bit(TEndring::Filvalg)},
@@ -324,7 +324,7 @@ TEST(Tilstand, EnNyPlanBeholderBaandeneSomHarNavnIDen)
 namespace {
 
 // Points of one reflection against 50 Ω from 1 to 30 MHz.
-std::unique_ptr<TS1P> MedGamma(const std::string& sti, double g)
+std::unique_ptr<TMaalefil> MedGamma(const std::string& sti, double g)
 {
     auto f = Fil(sti);
     std::vector<TPunkt> punkter;
@@ -349,7 +349,7 @@ TEST(Tilstand, EnMatekabelSomIkkePasserLengerHuskesOgBrukesIgjenNaarDenPasser)
     const auto kabel = LagLagretKabel("10,0.66,10@10", feil);
     ASSERT_TRUE(kabel) << feil;
     ASSERT_TRUE(t.SettMatekabel(0, kabel).Ok);
-    TS1P& fil = *t.Filer()[0];
+    TMaalefil& fil = *t.Filer()[0];
     EXPECT_EQ(fil.Valg.Kabelvalg, "10,0.66,10@10");
 
     std::vector<TEndring> meldt;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The measurement unit: one loaded one-port Touchstone file, the band plan and the band analysis.
-// Plain C++; nothing here knows about the window.
+// The measurement unit: one loaded file of a sweep (a one-port Touchstone file or any other shape
+// it was read from), the band plan and the band analysis. Plain C++; nothing here knows about the
+// window.
 #pragma once
 
 #include <algorithm>
@@ -110,7 +111,7 @@ struct TFilvalg {
     // the file's name counts (see Lengde).
     std::optional<double> Lengde;
     // The feedline the file was measured through, to be seen through to the antenna; none: the
-    // measurement as it is (see TS1P::SettMatekabel).
+    // measurement as it is (see TMaalefil::SettMatekabel).
     std::shared_ptr<const TMatekabel> Matekabel;
     // The feedline as the user chose it, in the settings' form, whether it is in force or not;
     // empty for none. Kept when it cannot be used (its file gone, a correction that no longer
@@ -120,7 +121,7 @@ struct TFilvalg {
 };
 
 // One loaded file: its measurement, the analysis made from it, and the user's choices for it.
-class TS1P : public TMaaling {
+class TMaalefil : public TMaaling {
 public:
     TAnalyse Analyse;
     TFilvalg Valg;
@@ -139,16 +140,16 @@ public:
     // Takes the measurement and analysis of a new read of the file, keeping the user's choices;
     // its points are no longer from an older read. The feedline correction is made anew; where it
     // no longer fits the new points (not Ok) it is dropped, and the sweep is the measurement's own.
-    TKorrigert TaMaalingFra(TS1P&& ny);
+    TKorrigert TaMaalingFra(TMaalefil&& ny);
 
     // The sweep seen through a feedline, made anew from the measurement (none gives it back), and
     // analysed anew. Nothing is read again. A correction that is plainly wrong (see TKorrigert)
     // is refused, and nothing changes; one that is not is kept in Korreksjon.
     TKorrigert SettMatekabel(std::shared_ptr<const TMatekabel> kabel);
 
-    // Reads the file and analyses it; on failure the message names the reason and the object is
-    // of no further use.
-    bool LesS1P(const std::string& filnavn, std::string& melding,
+    // Reads the file, in whatever shape it has, and analyses it; on failure the message names the
+    // reason and the object is of no further use.
+    bool LesFil(const std::string& filnavn, std::string& melding,
                 TLesestyring* styring = nullptr);
     // The lines of a file already read; a message about a data line names it by its number in
     // linjenr (the line's place among them, from 1, without).
@@ -185,43 +186,43 @@ private:
 // and are found anew otherwise. An index the plan does not have gives empty answers.
 
 // Linear interpolation of SWR at f; false (and swr 0) outside the measured range.
-bool SWRVed(const TS1P& fil, double f, double& swr);
+bool SWRVed(const TMaalefil& fil, double f, double& swr);
 // The same for resistance and reactance (ohm); false (and 0, 0) outside the measured range.
-bool ImpedansVed(const TS1P& fil, double f, double& r, double& x);
+bool ImpedansVed(const TMaalefil& fil, double f, double& r, double& x);
 // SWR minimum in fra … til that is a true local minimum of the whole file, refined between
 // its neighbours by a quadratic fit of impedance or admittance.
-TDipp FinnDipp(const TS1P& fil, double fra, double til);
+TDipp FinnDipp(const TMaalefil& fil, double fra, double til);
 // The first point with the lowest SWR among those with fra ≤ f ≤ til; the file's point count
 // when there is none.
-std::size_t SampletMinimum(const TS1P& fil, double fra, double til);
+std::size_t SampletMinimum(const TMaalefil& fil, double fra, double til);
 // First point with the lowest SWR among points fra … til − 1 (til when the range is empty).
-std::size_t ForsteLaveste(const TS1P& fil, std::size_t fra, std::size_t til);
+std::size_t ForsteLaveste(const TMaalefil& fil, std::size_t fra, std::size_t til);
 // First points with the lowest and with the highest SWR among points fra … til − 1 (non-empty).
-void LavesteOgHoyeste(const TS1P& fil, std::size_t fra, std::size_t til, std::size_t& lav,
+void LavesteOgHoyeste(const TMaalefil& fil, std::size_t fra, std::size_t til, std::size_t& lav,
                       std::size_t& hoy);
 // Builds SWRBlokker for the current points.
-void ByggSWRBlokker(TS1P& fil);
+void ByggSWRBlokker(TMaalefil& fil);
 // Builds RXBlokker and Gammabokser for the current points.
-void ByggRXBlokker(TS1P& fil);
+void ByggRXBlokker(TMaalefil& fil);
 // Both of the above, a big file's in two halves at once.
-void ByggBlokkene(TS1P& fil);
+void ByggBlokkene(TMaalefil& fil);
 // Analyses every band of the file's plan (Analyse.Plan) in the current points, for DippIBaand,
 // BaandSWR, Baandbredde (at 2 and 1.5) and Resonans to answer from.
-void ByggBaandminne(TS1P& fil);
+void ByggBaandminne(TMaalefil& fil);
 // Whether the analysis kept with the file answers for its points in the plan: its dips, and
 // (Fullt) the rest.
-bool BaandminnetGjelder(const TS1P& fil, const TBaandplan& plan);
-bool BaandminnetFullt(const TS1P& fil, const TBaandplan& plan);
+bool BaandminnetGjelder(const TMaalefil& fil, const TBaandplan& plan);
+bool BaandminnetFullt(const TMaalefil& fil, const TBaandplan& plan);
 // First points with the lowest and the highest resistance (reaktans false) or reactance among
 // points fra … til − 1 (non-empty).
-void LavesteOgHoyesteOhm(const TS1P& fil, bool reaktans, std::size_t fra, std::size_t til,
+void LavesteOgHoyesteOhm(const TMaalefil& fil, bool reaktans, std::size_t fra, std::size_t til,
                          std::size_t& lav, std::size_t& hoy);
 // Lowest and highest of R and X together among points fra … til − 1; lo > hi when empty.
-void RXGrenser(const TS1P& fil, std::size_t fra, std::size_t til, double& lo, double& hi);
+void RXGrenser(const TMaalefil& fil, std::size_t fra, std::size_t til, double& lo, double& hi);
 // Whether the sampled minimum at index m is a dip: a true local minimum of the whole file.
-bool ErDipp(const TS1P& fil, std::size_t m);
+bool ErDipp(const TMaalefil& fil, std::size_t m);
 // The second half of FinnDipp: is the sampled minimum at index m a dip, and where is it refined to.
-TDipp DippVedMinimum(const TS1P& fil, std::size_t m);
+TDipp DippVedMinimum(const TMaalefil& fil, std::size_t m);
 // The refinement's quadratic through the immittances (impedance, or admittance when BrukY) at
 // three frequencies, and the reference in the same units: searched on a grid of GitterSteg steps
 // from F0 to F2 for the least SWR of a passive load.
@@ -235,8 +236,8 @@ struct TForfining {
 // d becomes the grid's first step with the lowest SWR where that is below d.SWR (d unchanged
 // otherwise), exactly as a walk over every step finds it.
 void MinsteSWRPaaGitteret(const TForfining& g, TDipp& d);
-TDipp DippIBaand(const TS1P& fil, const TBaandplan& plan, int i);
-TBaandSWR BaandSWR(const TS1P& fil, const TBaandplan& plan, int i);
+TDipp DippIBaand(const TMaalefil& fil, const TBaandplan& plan, int i);
+TBaandSWR BaandSWR(const TMaalefil& fil, const TBaandplan& plan, int i);
 // How B differs from A in one band: dip frequency (MHz) and SWR when both have a dip, SWR at the
 // band centre when both cover the band.
 struct TForskjell {
@@ -248,18 +249,18 @@ struct TForskjell {
     double SWRA = 0.0, SWRB = 0.0;         // the two dips' SWR, when Dipp
     double SWRMidtA = 0.0, SWRMidtB = 0.0; // the two SWRs at the centre, when Midt
 };
-TForskjell Forskjell(const TS1P& a, const TS1P& b, const TBaandplan& plan, int i);
+TForskjell Forskjell(const TMaalefil& a, const TMaalefil& b, const TBaandplan& plan, int i);
 
 // Band i's width at the limit (see TBaandbredde).
-TBaandbredde Baandbredde(const TS1P& fil, const TBaandplan& plan, int i, double grense);
+TBaandbredde Baandbredde(const TMaalefil& fil, const TBaandplan& plan, int i, double grense);
 // Band i's resonance (see TResonans).
-TResonans Resonans(const TS1P& fil, const TBaandplan& plan, int i);
+TResonans Resonans(const TMaalefil& fil, const TBaandplan& plan, int i);
 
 // BaandSWR once the points strictly inside the band are known to be fra … til − 1.
-TBaandSWR BaandSWRMellom(const TS1P& fil, const TBaand& b, std::size_t fra, std::size_t til);
+TBaandSWR BaandSWRMellom(const TMaalefil& fil, const TBaand& b, std::size_t fra, std::size_t til);
 
 // Whether the file's points carry the antenna's impedance (not so for SWR alone).
-inline bool HarImpedans(const TS1P& fil) { return !fil.Leseinfo.UtenImpedans; }
+inline bool HarImpedans(const TMaalefil& fil) { return !fil.Leseinfo.UtenImpedans; }
 
 // The loaded files in the order they were added; a file's position is its identity.
-using TFilListe = std::vector<std::unique_ptr<TS1P>>;
+using TFilListe = std::vector<std::unique_ptr<TMaalefil>>;
