@@ -3,6 +3,7 @@
 // no string per line or word, the point array is sized once from a count of the lines.
 #include "data/ascii.h"
 #include "data/lesefil.h"
+#include "data/linjeleser.h"
 #include "data/matekabel.h"
 #include "data/maaletid.h"
 #include "data/maalefil.h"
@@ -400,288 +401,8 @@ private:
     std::vector<std::pair<std::size_t, double>> referanser_{{0, 50.0}};
 };
 
-// --- splitting bytes into lines ------------------------------------------------------------------
-
-// Line ends are CR LF, LF or CR. Hands complete lines of buf[start, fylt) to linje and returns
-// where the unfinished rest begins. A CR at the very end waits for the next block, which may
-// start with its LF.
-template <class Linje>
-std::size_t DelLinjer(const char* buf, std::size_t start, std::size_t fylt, bool slutt,
-                      Linje&& linje, bool& stoppet)
-{
-    constexpr std::size_t Ukjent = static_cast<std::size_t>(-1);
-    const auto finn = [&](char c, std::size_t fra) {
-        const void* t = std::memchr(buf + fra, c, fylt - fra);
-        return t ? static_cast<std::size_t>(static_cast<const char*>(t) - buf) : fylt;
-    };
-    // Each search result is kept until passed, so a file with only one kind of line end is
-    // scanned once for the other kind, not once per line.
-    std::size_t lf = Ukjent;
-    std::size_t cr = Ukjent;
-    std::size_t p = start;
-    while (p < fylt) {
-        // A run of line ends is a run of empty lines, which count for nothing in any pass.
-        while (p < fylt && (buf[p] == '\n' || buf[p] == '\r'))
-            ++p;
-        if (p == fylt)
-            break;
-        if (lf == Ukjent || lf < p)
-            lf = finn('\n', p);
-        if (cr == Ukjent || cr < p)
-            cr = finn('\r', p);
-        const std::size_t ende = std::min(lf, cr);
-        std::size_t neste;
-        if (ende == fylt) {
-            if (!slutt)
-                break;
-            neste = fylt;
-        } else if (ende == cr) {
-            if (cr + 1 == fylt && !slutt)
-                break;
-            neste = cr + 1;
-            if (neste < fylt && buf[neste] == '\n')
-                ++neste;
-        } else {
-            neste = lf + 1;
-        }
-        if (!linje(std::string_view(buf + p, ende - p))) {
-            stoppet = true;
-            return fylt;
-        }
-        p = neste;
-    }
-    return p;
-}
-
-std::string Systemfeil(std::string_view hva, const std::string& filnavn, int feilkode)
-{
-    return std::string(hva) + " «" + filnavn + "»: " + std::system_category().message(feilkode);
-}
-
-class Fil {
-public:
-    ~Fil()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-
-    explicit Fil(TLesestyring* styring) : styring_(styring) {}
-
-    bool Aapne(const std::string& filnavn, std::string& melding)
-    {
-        // Non-blocking, so a FIFO cannot stall the open; only regular files are read.
-        fd_ = ::open(filnavn.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd_ < 0) {
-            melding = Systemfeil("Kan ikke åpne", filnavn, errno);
-            return false;
-        }
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0) {
-            melding = Systemfeil("Kan ikke lese", filnavn, errno);
-            return false;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            melding = Systemfeil("Kan ikke lese", filnavn, EISDIR);
-            return false;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            melding = "Kan ikke lese «" + filnavn + "»: det er ingen vanlig fil";
-            return false;
-        }
-        // What the file holds now is what is read: a file that a writer keeps appending to is
-        // not followed past this.
-        storrelse_ = static_cast<std::size_t>(st.st_size);
-        stempel_ = Stempel(st);
-        return true;
-    }
-
-    static TFilstempel Stempel(const struct stat& st)
-    {
-        return {true,
-                std::int64_t(st.st_mtim.tv_sec),
-                std::int64_t(st.st_mtim.tv_nsec),
-                std::int64_t(st.st_ctim.tv_sec),
-                std::int64_t(st.st_ctim.tv_nsec),
-                std::int64_t(st.st_size),
-                std::uint64_t(st.st_dev),
-                std::uint64_t(st.st_ino)};
-    }
-    const TFilstempel& Stempel() const { return stempel_; }
-
-    // Bytes read (never beyond the size at opening), 0 at the end, -1 with errno on failure
-    // (ECANCELED when the read was called off).
-    long Les(char* til, std::size_t n)
-    {
-        n = std::min(n, storrelse_ - lest_);
-        if (n == 0)
-            return 0;
-        if (styring_ && styring_->Avbryt.load(std::memory_order_relaxed)) {
-            errno = ECANCELED;
-            return -1;
-        }
-        for (;;) {
-            const ssize_t lest = ::read(fd_, til, n);
-            if (lest >= 0 || errno != EINTR) {
-                if (lest > 0) {
-                    lest_ += static_cast<std::size_t>(lest);
-                    if (styring_)
-                        styring_->Lest.fetch_add(lest, std::memory_order_relaxed);
-                }
-                krympet_ = krympet_ || lest == 0; // the end came before the size at opening
-                return static_cast<long>(lest);
-            }
-        }
-    }
-
-    // Whether the file has become shorter than it was at opening: what was read is then part
-    // of something that no longer exists.
-    bool Krympet()
-    {
-        struct stat st {};
-        return krympet_ || (::fstat(fd_, &st) == 0 && static_cast<std::size_t>(st.st_size) < storrelse_);
-    }
-
-    bool TilStart() { return Fra(0, storrelse_); }
-
-    // Reads from byte fra on, and no further than byte til.
-    bool Fra(std::size_t fra, std::size_t til)
-    {
-        lest_ = fra;
-        storrelse_ = til;
-        return ::lseek(fd_, static_cast<off_t>(fra), SEEK_SET) == static_cast<off_t>(fra);
-    }
-    std::size_t Plass() const { return lest_; }
-    std::size_t Storrelse() const { return storrelse_; }
-    // Reads after the walk (to count lines for a message) are no progress of the read.
-    void UtenStyring() { styring_ = nullptr; }
-
-private:
-    TLesestyring* styring_;
-    bool krympet_ = false;
-    int fd_ = -1;
-    std::size_t storrelse_ = 0;
-    std::size_t lest_ = 0;
-    TFilstempel stempel_;
-};
-
-class Blokkbuffer {
-public:
-    explicit Blokkbuffer(std::size_t n) : data_(new char[n]), kapasitet_(n) {}
-    char* Data() { return data_.get(); }
-    std::size_t Kapasitet() const { return kapasitet_; }
-    // Keeps the first `behold` bytes; only a line longer than the buffer makes it grow.
-    void Doble(std::size_t behold)
-    {
-        std::unique_ptr<char[]> ny(new char[kapasitet_ * 2]);
-        std::memcpy(ny.get(), data_.get(), behold);
-        data_ = std::move(ny);
-        kapasitet_ *= 2;
-    }
-
-private:
-    std::unique_ptr<char[]> data_;
-    std::size_t kapasitet_;
-};
-
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
-
-bool ErLinjeslutt(char c) { return c == '\n' || c == '\r'; }
-
-// Walks the lines of the file from its start and hands each to `linje` (false from it stops the
-// walk). A line longer than LengsteLinje is never kept whole: `lang` hears of it once, and the
-// rest of it is passed over up to its line end.
-// grunn, when given, follows where in the file buf[0] is, so a line's place in the file is
-// *grunn + (line − buf.Data()). fraStart false: the walk goes on from where the file stands, in the
-// middle of a file, where a byte-order mark is no mark.
-template <class Linje, class Lang>
-bool GaaGjennomLinjer(Fil& fil, Blokkbuffer& buf, const std::string& filnavn, Linje&& linje,
-                      Lang&& lang, std::string& melding, std::uint64_t* grunn = nullptr,
-                      bool fraStart = true)
-{
-    if (fraStart && !fil.TilStart()) {
-        melding = Systemfeil("Kan ikke lese", filnavn, errno);
-        return false;
-    }
-    std::uint64_t ubrukt = 0;
-    std::uint64_t& g = grunn ? *grunn : ubrukt;
-    g = fil.Plass();
-    std::size_t fylt = 0;
-    std::size_t start = 0;
-    bool forsteBlokk = fraStart;
-    bool hopperOver = false; // inside a line too long to keep
-    bool stoppet = false;
-    const auto hel = [&](std::string_view l) {
-        if (l.size() <= LengsteLinje)
-            return linje(l);
-        lang();
-        return true;
-    };
-    while (!stoppet) {
-        if (start > 0) {
-            std::memmove(buf.Data(), buf.Data() + start, fylt - start);
-            fylt -= start;
-            g += start;
-            start = 0;
-        }
-        if (fylt == buf.Kapasitet()) {
-            if (fylt > LengsteLinje) {
-                lang();
-                hopperOver = true;
-                g += fylt;
-                fylt = 0;
-            } else {
-                buf.Doble(fylt);
-            }
-        }
-        const long n = fil.Les(buf.Data() + fylt, buf.Kapasitet() - fylt);
-        if (n < 0) {
-            melding = Systemfeil("Kan ikke lese", filnavn, errno);
-            return false;
-        }
-        const bool slutt = n == 0;
-        fylt += static_cast<std::size_t>(n);
-        if (hopperOver) {
-            // Its line end begins the next line: at most an empty line, which counts for nothing.
-            const char* b = buf.Data();
-            const char* ende = std::find_if(b, b + fylt, ErLinjeslutt);
-            start = static_cast<std::size_t>(ende - b);
-            hopperOver = ende == b + fylt;
-            if (hopperOver) {
-                g += fylt;
-                fylt = start = 0;
-                if (slutt)
-                    break;
-                continue;
-            }
-        }
-        if (forsteBlokk) {
-            if (fylt < Bom.size() && !slutt)
-                continue;
-            forsteBlokk = false;
-            if (std::string_view(buf.Data(), fylt).starts_with(Bom))
-                start = Bom.size();
-        }
-        start = DelLinjer(buf.Data(), start, fylt, slutt, hel, stoppet);
-        if (slutt)
-            break;
-    }
-    return true;
-}
-
 // By its first line.
 bool ErUTF16(std::string_view start) { return Utf16Art(start) != TUtf16::Nei; }
-
-// A large point array is filled once from start to end; huge pages spare it most of the page
-// faults that 4 KiB pages would take. Only whole 2 MiB stretches inside it can have them.
-void BrukStoreSider(const void* start, std::size_t bytes)
-{
-    constexpr std::uintptr_t Stor = std::uintptr_t{2} << 20;
-    const auto a = (reinterpret_cast<std::uintptr_t>(start) + Stor - 1) & ~(Stor - 1);
-    const auto b = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(Stor - 1);
-    if (b > a)
-        ::madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
-}
 
 // Lines long enough to be a data line ("1 2 3" at the least): the point array never needs more.
 bool KanVaereDatalinje(std::string_view linje) { return linje.size() >= 5; }
@@ -698,7 +419,7 @@ bool ErOpsjonslinje(std::string_view l)
 // Where a big file can be split: just after the first line feed from its middle on (a line
 // begins there whatever came before: a long line ends at it too, and it cannot be the first half
 // of a CR LF). 0 when there is none within a block.
-std::uint64_t Delingspunkt(Fil& fil, std::size_t storrelse, Blokkbuffer& buf)
+std::uint64_t Delingspunkt(TFil& fil, std::size_t storrelse, TBlokkbuffer& buf)
 {
     const std::size_t midt = storrelse / 2;
     if (!fil.Fra(midt, storrelse))
@@ -720,7 +441,7 @@ struct TStopp {
 
 // Hands each line to the reader, noting where the one it stops at begins.
 template <class Leser>
-auto Linjegiver(Leser& leser, Blokkbuffer& buf, TStopp& stopp)
+auto Linjegiver(Leser& leser, TBlokkbuffer& buf, TStopp& stopp)
 {
     return [&leser, &buf, &stopp](std::string_view l) {
         if (leser.Linje(l))
@@ -730,25 +451,8 @@ auto Linjegiver(Leser& leser, Blokkbuffer& buf, TStopp& stopp)
     };
 }
 
-// The number of the line that begins at byte sted, counted as the walk counts lines: CR LF, LF
-// and CR each end one. Only a message needs it, so the file is read again up to there.
-std::uint64_t Linjenummer(Fil& fil, Blokkbuffer& buf, std::uint64_t sted)
-{
-    fil.UtenStyring();
-    if (!fil.Fra(0, sted))
-        return 0;
-    std::uint64_t nr = 1;
-    bool cr = false;
-    for (long n; (n = fil.Les(buf.Data(), buf.Kapasitet())) > 0;)
-        for (const char c : std::string_view(buf.Data(), static_cast<std::size_t>(n))) {
-            nr += c == '\r' || (c == '\n' && !cr);
-            cr = c == '\r';
-        }
-    return nr;
-}
-
 // A refusal of a data line, named by its line.
-std::string Datalinjefeil(Fil& fil, Blokkbuffer& buf, std::uint64_t sted, const std::string& grunn)
+std::string Datalinjefeil(TFil& fil, TBlokkbuffer& buf, std::uint64_t sted, const std::string& grunn)
 {
     const std::uint64_t nr = Linjenummer(fil, buf, sted);
     return nr == 0 ? grunn : "linje " + std::to_string(nr) + ": " + grunn;
@@ -779,8 +483,8 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
 {
     bool talt = false;
     try {
-        Fil fil(styring);
-        Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
+        TFil fil(styring);
+        TBlokkbuffer buf(std::max<std::size_t>(blokk, 4));
         // Not the file the first half reads, or not readable: the read goes on in one go, which
         // says what is wrong.
         h.Ok = fil.Aapne(filnavn, h.Melding) && fil.Stempel() == stempel && fil.Fra(deling, storrelse);
@@ -790,7 +494,7 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
                 h.Opsjon = h.Opsjon || ErOpsjonslinje(l);
                 return true;
             };
-            h.Ok = GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, h.Melding, nullptr, false);
+            h.Ok = GaaGjennomLinjer(fil, buf, filnavn, tell, [](std::string_view) {}, h.Melding, nullptr, false);
         }
         talt = true;
         h.Talt.set_value();
@@ -802,7 +506,7 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
         for (const std::string& o : opsjoner.get())
             leser.Linje(o);
         TStopp stopp;
-        const auto lang = [&] { leser.LangLinje(); };
+        const auto lang = [&](std::string_view) { leser.LangLinje(); };
         h.Ok = fil.Fra(deling, storrelse) &&
                GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, h.Melding, &stopp.Grunn, false);
         h.Krympet = fil.Krympet();
@@ -818,7 +522,7 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
 }
 
 // The read in one go of lines already counted.
-bool LesIEttStrekk(TMaalefil& s1p, Fil& fil, Blokkbuffer& buf, const std::string& filnavn,
+bool LesIEttStrekk(TMaalefil& s1p, TFil& fil, TBlokkbuffer& buf, const std::string& filnavn,
                    std::size_t kandidater, std::string& melding)
 {
     std::vector<TSveippunkt> punkter;
@@ -826,7 +530,7 @@ bool LesIEttStrekk(TMaalefil& s1p, Fil& fil, Blokkbuffer& buf, const std::string
     punkter.reserve(kandidater);
     BrukStoreSider(punkter.data(), kandidater * sizeof(TSveippunkt));
     TStopp stopp;
-    const auto lang = [&] { leser.LangLinje(); };
+    const auto lang = [&](std::string_view) { leser.LangLinje(); };
     if (!GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, melding, &stopp.Grunn))
         return false;
     if (fil.Krympet()) {
@@ -840,12 +544,12 @@ bool LesIEttStrekk(TMaalefil& s1p, Fil& fil, Blokkbuffer& buf, const std::string
 bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
             TLesestyring* styring, bool kanDele)
 {
-    Fil fil(styring);
+    TFil fil(styring);
     if (!fil.Aapne(filnavn, melding))
         return false;
     s1p.Stempel = fil.Stempel();
     const std::size_t storrelse = fil.Storrelse();
-    Blokkbuffer buf(std::max<std::size_t>(blokk, 4));
+    TBlokkbuffer buf(std::max<std::size_t>(blokk, 4));
 
     // A big file is counted and read in two halves at once, each reader writing its points where
     // they belong in the one array: the first from its start, the second from the place its first
@@ -921,7 +625,7 @@ bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::
         melding = Systemfeil("Kan ikke lese", filnavn, errno);
         return false;
     }
-    if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [] {}, melding))
+    if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [](std::string_view) {}, melding))
         return false;
     if (utf16) {
         melding = Utf16Melding;
@@ -952,7 +656,7 @@ bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::
     andre.Skriv.set_value(punkter + kandidaterFoer);
     skrivSendt = true;
     TStopp stopp;
-    const auto lang = [&] { forsteLeser.LangLinje(); };
+    const auto lang = [&](std::string_view) { forsteLeser.LangLinje(); };
     const bool ok = fil.Fra(0, deling) &&
                     GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(forsteLeser, buf, stopp), lang, melding, &stopp.Grunn);
     stoppAndre();
@@ -994,7 +698,7 @@ TFilstempel Filstempel(const std::string& sti)
     struct stat st {};
     if (::stat(sti.c_str(), &st) != 0)
         return {};
-    return Fil::Stempel(st);
+    return TFil::Stempel(st);
 }
 
 bool LesTouchstoneIBlokker(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::string& melding,
