@@ -514,3 +514,178 @@ TEST(Kilder, TabellerSomLesesEtterOverskriftenSierIkkeNoe)
         }
     }
 }
+
+namespace {
+
+// One frame of numbers a Touchstone file may hold, in the words a program might write it.
+std::string Ordet(double v, int stil)
+{
+    char b[48];
+    std::snprintf(b, sizeof b, stil % 4 == 0 ? "%.9e" : stil % 4 == 1 ? "%.6g" : stil % 4 == 2 ? "%.12f" : "%+.5f", v);
+    return b;
+}
+
+double Brok(double x) { return x - std::floor(x); }
+
+// S11 of every Touchstone shape, read from a file larger than a block (so records lie across the
+// edges of blocks), is the .s1p's of the same words to the last bit in each format: every point,
+// the reference, the unit, the format and the date in a comment.
+TEST(Kilder, FlerportfilerGirEnportfilensPunkterOverBlokkgrenser)
+{
+    MidlertidigMappe mappe;
+    constexpr int N = 30000;
+    for (const std::string format : {"MA", "DB", "RI"}) {
+        SCOPED_TRACE(format);
+        const std::string topp = "! 2024-05-01 12:30\n", opsjon = "# kHz S " + format + " R 75\n";
+        std::string s1p = topp + opsjon, s2p = s1p, s3p = s1p;
+        std::string ts1 = topp + "[Version] 2.0\n" + opsjon + "[Number of Ports] 1\n[Network Data]\n";
+        std::string ts2 = topp + "[Version] 2.0\n" + opsjon + "[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+                          "[Number of Frequencies] " + std::to_string(N) + "\n[Network Data]\n";
+        for (int i = 0; i < N; ++i) {
+            // |Γ| above 1 too (SWR ∞), and a dB figure above 0.
+            const double u = Brok(i * 0.618034), w = Brok(i * 0.377);
+            const double a = format == "MA" ? 0.05 + 1.1 * u : format == "DB" ? -40.0 + 45.0 * u : -1.05 + 2.1 * u;
+            const double b = format == "RI" ? -1.05 + 2.1 * w : -180.0 + 360.0 * w;
+            const std::string s11 = Ordet(1000.0 + i * 0.37, i) + " " + Ordet(a, i + 1) + " " + Ordet(b, i + 2);
+            const std::string resten = " " + Ordet(w, i) + " " + Ordet(-u, i + 3);
+            s1p += s11 + "\n";
+            s2p += s11 + resten + resten + resten + "\n";
+            const std::string rad = Ordet(u, i) + " " + Ordet(w, i + 1) + resten + resten + "\n";
+            s3p += s11 + resten + resten + "\n " + rad + rad;
+            ts1 += i % 5 == 0 ? s11.substr(0, s11.rfind(' ')) + "\n" + s11.substr(s11.rfind(' ') + 1) + "\n" : s11 + "\n";
+            ts2 += s11 + resten + resten + resten + "\n";
+        }
+        ts1 += "[End]\n";
+        TMaalefil fasit;
+        std::string melding;
+        ASSERT_TRUE(fasit.LesFil(mappe.Skriv("a.s1p", s1p), melding)) << melding;
+        ASSERT_EQ(fasit.AntallPunkter(), N);
+        struct Tilfelle {
+            const char* Navn;
+            const std::string& Tekst;
+        };
+        for (const Tilfelle& t : {Tilfelle{"a.s2p", s2p}, {"a.s3p", s3p}, {"a.ts", ts1}, {"b.ts", ts2}, {"ts2.s2p", ts2}}) {
+            SCOPED_TRACE(t.Navn);
+            ASSERT_GT(t.Tekst.size(), std::size_t{1} << 20) << "more than a block";
+            TMaalefil f;
+            ASSERT_TRUE(f.LesFil(mappe.Skriv(t.Navn, t.Tekst), melding)) << melding;
+            ASSERT_TRUE(f.Maalt);
+            EXPECT_EQ(f.Maalt->Form(), fasit.Maalt->Form());
+            EXPECT_EQ(f.Maalt->Referanse(), 75.0);
+            ASSERT_EQ(f.Maalt->Antall(), fasit.Maalt->Antall());
+            EXPECT_TRUE(std::equal(f.Maalt->Punkter().begin(), f.Maalt->Punkter().end(), fasit.Maalt->Punkter().begin()));
+            EXPECT_EQ(f.Leseinfo.Enhet, "kHz");
+            EXPECT_EQ(f.Leseinfo.Format, format);
+            EXPECT_EQ(f.Leseinfo.Referanse, 75.0);
+            EXPECT_EQ(f.Leseinfo.Forkastet, 0);
+            EXPECT_EQ(f.Kommentartid, fasit.Kommentartid);
+            ASSERT_TRUE(f.Kommentartid);
+        }
+    }
+}
+
+// Which of two faults a file says: the shape's own (a word, a count, a keyword) wherever it
+// stands comes before what the one-port reader finds in the points (a frequency no double holds,
+// parameters that are no S-parameters), a record cut short before the noise data's faults, and the
+// count of frequencies before the points. Lines are counted at LF alone, as they always were in
+// these shapes: a CR before it (CR CR LF) or alone in a line is no line end of its own.
+TEST(Kilder, FeilenSomSiesErDenFilenAlltidHarSagt)
+{
+    struct Tilfelle {
+        const char* Navn;
+        int Art; // 0 table, 2–4 ports, 5 Touchstone 2.0
+        std::string Tekst;
+        const char* Melding;
+    };
+    const Tilfelle tilfeller[] = {
+        {"a word after a frequency too large", 2,
+         "# GHz S RI R 50\n7.0 0.5 -0.1 1 2 3 4 5 6\n1e306 0.5 -0.1 1 2 3 4 5 6\n7.2 0.5 x 1 2 3 4 5 6\n",
+         "linje 4: «x» er ikke et tall"},
+        {"a count after Y parameters", 2, "# MHz Y RI R 50\n7.0 0.5 -0.1 1 2 3 4 5 6\n7.1 0.5 -0.1 1 2 3\n",
+         "linje 3: ventet 9 tall for en fil med 2 porter, fant 6 (stemmer filendelsen med antall porter?)"},
+        {"a record cut short after a frequency too large", 3,
+         "# GHz S RI R 50\n1e306 0.5 -0.1 1 1 1 1\n1 1 1 1 1 1\n1 1 1 1 1 1\n7 0.5 -0.1 1 1 1 1\n",
+         "linje 5: posten slutter etter 7 av 19 tall"},
+        {"a frequency too large after comments and an empty line", 2,
+         "! x\n# GHz S RI R 50\n\n7 0.5 0 1 1 1 1 1 1\n1e306 0.5 0 1 1 1 1 1 1\n",
+         "linje 5: frekvensen er for stor til å regnes om til MHz"},
+        {"data after [End] after a word", 5,
+         "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n7.0 0.5 x\n[End]\n7.1\n",
+         "linje 7: noe etter [End]"},
+        {"the count of frequencies before a frequency too large", 5,
+         "[Version] 2.0\n# GHz S RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 4\n[Network Data]\n"
+         "7 0.5 0\n1e306 0.5 0\n7.2 0.5 0\n",
+         "[Number of Frequencies] sier 4, men dataene har 3"},
+        {"a record cut short before the noise data's fault", 5,
+         "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n[Network Data]\n7.0 0.5 -0.1 1 2 3 4\n5 6\n"
+         "7.1 0.1 0.05 1 2 3\n[Noise Data]\n7.0 1.5 0.5 10\n",
+         "linje 7: posten slutter etter 6 av 9 tall"},
+        {"[Reference] on a later line", 5,
+         "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Reference]\n! c\n\n-5\n[Network Data]\n",
+         "linje 7: [Reference] må være en motstand over null (ohm)"},
+        {"[Reference] without one", 5, "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Reference]\n\n[Network Data]\n",
+         "linje 4: [Reference] må være en motstand over null (ohm)"},
+        {"a row's fields after a frequency too large", 0, "Freq (GHz);SWR\n1;1,5\n1e306;1,5\n2;1,5;3\n",
+         "linje 4: 3 felt der overskriften har 2 (skilt med semikolon)"},
+        {"a word after an SWR below 1", 0, "Freq;SWR\n7;0,9\n7,1;x\n", "linje 3: «x» i kolonnen «SWR» er ikke et tall"},
+        {"no UTF-16 before a header without a frequency", 0, Utf16(u"Foo;R\n7;1\n", true, true) + "\x00\xD8"s,
+         "Filen er lagret som UTF-16, men byte 23 og videre er ikke gyldig UTF-16"},
+        {"CR CR LF in a two-port file", 2, "# MHz S RI R 50\r\r\n7.0 0.5 -0.1 1 2 3 4 5 6\r\r\n7.1 0.1 x 1 2 3 4 5 6\r\r\n",
+         "linje 3: «x» er ikke et tall"},
+        {"CR CR LF in Touchstone 2.0", 5, "[Version] 2.0\r\r\n# MHz S RI R 50\r\r\n[Number of Ports] 8\r\r\n",
+         "linje 3: [Number of Ports] må være fra 1 til 4"},
+        {"a CR alone in a table's row", 0, "Freq;R;X\r\n7,0;50;0\r7,1;50;0\r\n7,2;50;0\r\n",
+         "linje 2: 5 felt der overskriften har 3 (skilt med semikolon)"},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TMaalefil f;
+        std::string melding;
+        const bool ok = t.Art == 0   ? TolkTabell(f, t.Tekst, melding)
+                        : t.Art == 5 ? TolkTouchstone2(f, t.Tekst, melding)
+                                     : TolkNPort(f, t.Tekst, t.Art, melding);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(melding, t.Melding);
+    }
+}
+
+// A table's name on a one-port Touchstone file: read as the one-port file it is, in UTF-16 too.
+TEST(Kilder, TouchstoneMedTabellnavnLesesSomEnportfil)
+{
+    MidlertidigMappe mappe;
+    const TMaalefil fasit = Enport(S1P);
+    const std::u16string tekst = u"! 2024-05-01 12:30\n# MHz S RI R 50\n7.0 0.5 -0.1\n7.1 0.1 0.05\n7.2 0.45 0.2\n";
+    for (const std::string& innhold : {std::string(S1P), Utf16(tekst, true, true), Utf16(tekst, false, false)}) {
+        TMaalefil f;
+        std::string melding;
+        ASSERT_TRUE(f.LesFil(mappe.Skriv("maaling.txt", innhold), melding)) << melding;
+        EXPECT_EQ(Punktene(f), Punktene(fasit));
+        EXPECT_EQ(f.Kommentartid, fasit.Kommentartid);
+        EXPECT_EQ(f.Leseinfo.Kilde, "");
+        EXPECT_EQ(f.Leseinfo.Format, "RI");
+    }
+}
+
+// The other shapes are read through the read's control as a one-port file is: a read called off
+// before it begins reads nothing, and each of a read's two passes counts its bytes.
+TEST(Kilder, AndreFormerLesesMedStyringen)
+{
+    MidlertidigMappe mappe;
+    const std::string s2p = "# MHz S RI R 50\n7.0 0.5 -0.1 1 2 3 4 5 6\n7.1 0.1 0.05 1 2 3 4 5 6\n7.2 0.45 0.2 1 2 3 4 5 6\n";
+    const std::string tabell = "Freq;SWR\n7;1,5\n7,1;1,2\n7,2;1,6\n";
+    for (const auto& [navn, innhold] : {std::pair{"a.s2p", s2p}, {"a.csv", tabell}}) {
+        SCOPED_TRACE(navn);
+        const std::string sti = mappe.Skriv(navn, innhold);
+        TLesestyring styring;
+        styring.Avbryt = true;
+        TMaalefil f;
+        std::string melding;
+        EXPECT_FALSE(f.LesFil(sti, melding, &styring));
+        EXPECT_EQ(styring.Lest.load(), 0);
+        styring.Avbryt = false;
+        ASSERT_TRUE(f.LesFil(sti, melding, &styring)) << melding;
+        EXPECT_EQ(styring.Lest.load(), static_cast<std::int64_t>(2 * innhold.size()));
+    }
+}
+
+} // namespace
