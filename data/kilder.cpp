@@ -1,22 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The other shapes, each read straight into the sweep as the one-port file is read: in blocks,
+// line by line in place (linjeleser.h), their S11 made a point by the one-port grammar from the
+// very numbers a .s1p would hold (enportleser.h), a table's columns taken as measured. A .sNp or
+// a .ts file is walked once, its points kept as they come; a table twice, once to find its header
+// and count its rows, once for them. A big file's walk is shared by two threads, each reading half.
+// Lines are counted at LF alone, as these shapes have always been, and a line is named by where it
+// begins: its number is counted only for the message that names it. No file is too big but for
+// memory.
 #include "data/kilder.h"
 
-#include "data/skrivfil.h"
 #include "data/ascii.h"
+#include "data/enportleser.h"
+#include "data/linjeleser.h"
 #include "data/tall.h"
 #include "data/utf8.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <memory>
 #include <optional>
+#include <span>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// Text files of other shapes are read whole and made into one-port lines, a few times their size
-// in memory at once; a table or a multi-port file of 128 MB holds millions of points.
-constexpr std::int64_t StorsteAnnenFil = std::int64_t{128} << 20;
+constexpr TLinjeslutt LF = TLinjeslutt::BareLf;
 
 std::string Liten(std::string_view s)
 {
@@ -27,34 +42,34 @@ std::string Liten(std::string_view s)
     return t;
 }
 
+bool ErBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 std::string_view Trimmet(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    while (!s.empty() && ErBlank(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    while (!s.empty() && ErBlank(s.back()))
         s.remove_suffix(1);
     return s;
 }
 
-std::vector<std::string_view> Linjer(std::string_view tekst)
-{
-    // A byte order mark, as spreadsheets on Windows write one before a table.
-    if (tekst.starts_with("\xEF\xBB\xBF"))
-        tekst.remove_prefix(3);
-    std::vector<std::string_view> l;
-    while (!tekst.empty()) {
-        const std::size_t nl = tekst.find('\n');
-        l.push_back(tekst.substr(0, nl));
-        if (nl == std::string_view::npos)
-            break;
-        tekst.remove_prefix(nl + 1);
-    }
-    return l;
-}
-
 std::vector<std::string_view> Ord(std::string_view s) { return BlankskilteOrd(s); }
 
-std::string Linje(std::size_t nr) { return "linje " + std::to_string(nr + 1); }
+// The same into a list kept from line to line.
+void OrdI(std::string_view s, std::vector<std::string_view>& ord)
+{
+    ord.clear();
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && ErBlank(s[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < s.size() && !ErBlank(s[i]))
+            ++i;
+        if (i > start)
+            ord.push_back(s.substr(start, i - start));
+    }
+}
 
 std::string Tall(double v)
 {
@@ -62,10 +77,189 @@ std::string Tall(double v)
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-// What a read of another shape found, before it is told to the one-port reader.
-void Merk(TMaalefil& fil, std::string filnavn, const std::string& kilde, bool utenImpedans)
+// A refusal, and the line it names by where that line begins.
+struct TFeil {
+    std::optional<std::uint64_t> Sted;
+    std::string Tekst; // what follows "linje N" when Sted, else the whole message
+
+    explicit operator bool() const { return !Tekst.empty(); }
+    friend bool operator==(const TFeil&, const TFeil&) = default;
+    void Sett(std::optional<std::uint64_t> sted, std::string tekst)
+    {
+        Sted = sted;
+        Tekst = std::move(tekst);
+    }
+};
+
+constexpr const char* ForLang = ": linjen er for lang (over 1 MB)";
+
+// Small files are read in one go: a thread costs more than it saves there.
+constexpr std::uint64_t MinsteDelteFil = std::uint64_t{8} << 20;
+
+// One read of another shape: its source, the buffer its walks read into, and the lines its
+// messages and notes name, numbered at the end. A big file is read in two halves at once, split
+// at the first line that begins after its middle (Deling).
+class TLesing {
+public:
+    TLesing(TKilde& kilde, std::string filnavn) : Kilde(kilde), Filnavn(std::move(filnavn)) {}
+    // A file, which a second opening may read half of.
+    TLesing(TFil& fil, std::string filnavn, TLesestyring* styring)
+        : Kilde(fil), Filnavn(std::move(filnavn)), Fil(&fil), Styring(styring), Storrelse(fil.Storrelse())
+    {
+        if (Storrelse < MinsteDelteFil || std::thread::hardware_concurrency() < 2)
+            return;
+        char b[1 << 16];
+        const std::uint64_t midt = Storrelse / 2;
+        const long n = fil.LesVed(b, sizeof b, midt);
+        const char* lf = n > 0 ? static_cast<const char*>(std::memchr(b, '\n', static_cast<std::size_t>(n))) : nullptr;
+        if (lf && midt + static_cast<std::uint64_t>(lf - b) + 1 < Storrelse)
+            Deling = midt + static_cast<std::uint64_t>(lf - b) + 1;
+    }
+
+    TKilde& Kilde;
+    std::string Filnavn; // for a failed walk's message
+    TFil* const Fil = nullptr;
+    TLesestyring* const Styring = nullptr;
+    const std::uint64_t Storrelse = 0;
+    std::uint64_t Deling = 0; // 0: in one go
+    TBlokkbuffer Buf{StandardBlokk};
+    std::string Melding; // a failed walk's
+
+    // Walks every line from the start: linje(l, sted) with where the line begins (false stops
+    // the walk), lang(start, sted) for a line too long to keep, with its start.
+    template <class Linje, class Lang>
+    bool Gaa(Linje&& linje, Lang&& lang)
+    {
+        if (!Kilde.Hel()) {
+            Melding = Systemfeil("Kan ikke lese", Filnavn, errno);
+            return false;
+        }
+        return Gaa(true, linje, lang);
+    }
+    // The same for the lines of the file from byte fra (the start, or a line's start) up to til.
+    template <class Linje, class Lang>
+    bool GaaDel(std::uint64_t fra, std::uint64_t til, Linje&& linje, Lang&& lang)
+    {
+        if (!Kilde.Fra(fra, til)) {
+            Melding = Systemfeil("Kan ikke lese", Filnavn, errno);
+            return false;
+        }
+        return Gaa(fra == 0, linje, lang);
+    }
+
+    // The message of a refusal; the source is not read for progress after this.
+    std::string Tekst(const TFeil& f)
+    {
+        if (!f.Sted)
+            return f.Tekst;
+        return "linje " + std::to_string(Linjenummer<LF>(Kilde, Buf, *f.Sted)) + f.Tekst;
+    }
+
+    // The source changed under the walks: what they read is no one file.
+    bool Endret(std::string& melding, bool andreKrympet = false)
+    {
+        if (!andreKrympet && !Kilde.Krympet())
+            return false;
+        melding = "Filen ble endret mens den ble lest";
+        return true;
+    }
+
+private:
+    template <class Linje, class Lang>
+    bool Gaa(bool fraStart, Linje& linje, Lang& lang)
+    {
+        std::uint64_t grunn = 0;
+        const auto sted = [&](std::string_view l) { return grunn + static_cast<std::uint64_t>(l.data() - Buf.Data()); };
+        return GaaGjennomLinjer<LF>(
+            Kilde, Buf, Filnavn, [&](std::string_view l) { return linje(l, sted(l)); },
+            [&](std::string_view l) { lang(l, sted(l)); }, Melding, &grunn, fraStart);
+    }
+};
+
+// The second half of a read in two halves: its own opening of the file, its lines from where the
+// halves meet walked on a thread of its own while the first half is walked. Whatever it reads
+// into must outlive it.
+class TAndreHalvdel {
+public:
+    TAndreHalvdel() = default;
+    TAndreHalvdel(const TAndreHalvdel&) = delete;
+    TAndreHalvdel& operator=(const TAndreHalvdel&) = delete;
+    ~TAndreHalvdel()
+    {
+        if (traad_.joinable())
+            traad_.join();
+    }
+
+    // False when it cannot begin (the file is no longer the one the first half reads, or the
+    // system has no thread to spare): the first half then reads on in one go.
+    template <class Linje, class Lang>
+    bool Start(const TLesing& forste, Linje linje, Lang lang)
+    {
+        fil_ = std::make_unique<TFil>(forste.Styring);
+        fil_->Vekt(forste.Fil->Vekt());
+        std::string m;
+        if (!fil_->Aapne(forste.Filnavn, m) || !(fil_->Stempel() == forste.Fil->Stempel()))
+            return false;
+        les_ = std::make_unique<TLesing>(*fil_, forste.Filnavn);
+        if (forste.Styring)
+            forste.Styring->Delingspunkt = forste.Deling;
+        try {
+            traad_ = std::thread([this, fra = forste.Deling, til = forste.Storrelse, linje, lang]() mutable {
+                try {
+                    ok_ = les_->GaaDel(fra, til, linje, lang);
+                    krympet_ = fil_->Krympet();
+                } catch (...) {
+                    feil_ = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
+
+    // Waits for its walk: false, with the message, when that failed.
+    bool Vent(std::string& melding)
+    {
+        traad_.join();
+        if (feil_)
+            std::rethrow_exception(feil_);
+        if (!ok_)
+            melding = les_->Melding;
+        return ok_;
+    }
+    bool Krympet() const { return krympet_; }
+
+private:
+    std::unique_ptr<TFil> fil_;
+    std::unique_ptr<TLesing> les_;
+    std::thread traad_;
+    bool ok_ = false, krympet_ = false;
+    std::exception_ptr feil_;
+};
+
+// The first line of the file's bytes as they lie (a byte order mark included), at most 256 bytes
+// of it, ended at any of slutt.
+std::string Forstelinje(TKilde& kilde, std::string_view slutt)
 {
-    fil.Filnavn = std::move(filnavn);
+    char b[256];
+    const long n = kilde.Begynnelse(b, sizeof b);
+    const std::string_view s(b, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return std::string(s.substr(0, s.find_first_of(slutt)));
+}
+
+// A Touchstone file in UTF-16 is refused as the one-port reader refuses it.
+bool ErUtf16(TKilde& kilde, std::string& melding)
+{
+    if (Utf16Art(Forstelinje(kilde, "\r\n")) == TUtf16::Nei)
+        return false;
+    melding = Utf16Melding;
+    return true;
+}
+
+// What a read of another shape found, beyond the points.
+void Merk(TMaalefil& fil, const std::string& kilde, bool utenImpedans)
+{
     fil.Leseinfo.Kilde = kilde;
     if (utenImpedans) {
         // The bands again, knowing there is no reactance to find a resonance in; none of the
@@ -76,69 +270,82 @@ void Merk(TMaalefil& fil, std::string filnavn, const std::string& kilde, bool ut
     }
 }
 
-// The one-port text made from another shape is read as a one-port file is; a data line it
-// refuses is named by the line of the file it came from (linjenr), and every other check the
-// user needs is made before.
-bool SomEnport(TMaalefil& fil, const std::vector<std::string>& linjer, const std::string& kilde, std::string& melding,
-               const std::vector<std::size_t>* linjenr = nullptr)
+std::size_t TallIPost(int porter) { return 1 + 2 * static_cast<std::size_t>(porter) * static_cast<std::size_t>(porter); }
+
+// Numbers on each line of a version 1 record: all on one for up to two ports, else a row per line.
+std::size_t TallPaaLinje(int porter, std::size_t i)
 {
-    std::string filnavn = std::move(fil.Filnavn);
-    if (!fil.LesLinjer(linjer, melding, linjenr))
-        return false;
-    Merk(fil, std::move(filnavn), kilde, false);
-    return true;
+    if (porter <= 2)
+        return TallIPost(porter);
+    return (i == 0 ? 1 : 0) + 2 * static_cast<std::size_t>(porter);
 }
 
-// A Touchstone file in UTF-16 is refused as the one-port reader refuses it.
-bool ErUtf16(std::string_view tekst, std::string& melding)
+// A line of the noise data (after the network data, "hvor"), checked as words that are numbers
+// already: five of them. Network data after it would be lost, so it stops the read.
+bool Stoylinje(int porter, std::size_t tall, std::uint64_t sted, const char* hvor, TFeil& feil)
 {
-    if (Utf16Art(tekst.substr(0, std::min(tekst.find_first_of("\r\n"), std::size_t{256}))) == TUtf16::Nei)
-        return false;
-    melding = Utf16Melding;
-    return true;
+    if (tall == 5)
+        return true;
+    if (tall == TallPaaLinje(porter, 0))
+        feil.Sett(sted, std::string(": S-parametre etter ") + hvor + "; nettverksdataene må stå foran dem");
+    else
+        feil.Sett(sted, ": ventet 5 tall (støyparametre), fant " + std::to_string(tall));
+    return false;
 }
 
-// The data of a Touchstone file of n ports: the option line and comments as they stand, and for
-// each frequency its S11 with the frequency, in the words of the file. Version 1 puts a record's
-// matrix on one line for up to two ports and a row per line above; version 2 lets records run
-// over lines at will (fri).
-struct TNportleser {
-    // enkel: where the single-ended port 1 stands among the matrix's ports (0 but in a mixed-mode
-    // file): S11 is the matrix's element (enkel, enkel).
-    TNportleser(int porter, bool fri, std::size_t enkel = 0) : Porter(porter), Fri(fri), Enkel(enkel) {}
-    int Porter;
-    bool Fri;
-    std::size_t Enkel;
-    std::vector<std::string> Ut;
-    std::vector<std::size_t> Nr; // the line of the file each of Ut's came from, from 1
-    std::string Melding;
-    std::vector<std::string_view> post; // the record being read
-    std::size_t postLinje = 0;
-    bool fantOpsjon = false;
-    std::size_t poster = 0;
-    double forrigeF = -1.0;
-    bool stoy = false; // the noise data after a two-port's network data
-
-    std::size_t TallIPost() const { return 1 + 2 * static_cast<std::size_t>(Porter) * static_cast<std::size_t>(Porter); }
-    // Numbers on each line of a version 1 record: all on one for up to two ports, else a row per line.
-    std::size_t TallPaaLinje(std::size_t i) const
+// The points of a Touchstone file of n ports: each record's frequency and S11 (the matrix's
+// element (enkel, enkel)) go to the one-port grammar with the comments and the first option line,
+// in the order of the file. Version 1 puts a record's matrix on one line for up to two ports and a
+// row per line above; version 2 lets records run over lines at will (fri).
+class TNportleser {
+public:
+    TNportleser(TEnportleser& enport, int porter, bool fri, std::size_t enkel = 0)
+        : Porter(porter), Fri(fri), Enkel(enkel), enport_(enport),
+          s11_(1 + 2 * enkel * (static_cast<std::size_t>(porter) + 1))
     {
-        if (Porter <= 2)
-            return TallIPost();
-        return (i == 0 ? 1 : 0) + 2 * static_cast<std::size_t>(Porter);
     }
 
-    void Skriv(std::string linje, std::size_t nr)
+    const int Porter;
+    const bool Fri;
+    const std::size_t Enkel;
+    // The shape's own refusal: the read stops at it.
+    TFeil Feil;
+    // The one-port grammar's (a point no number holds, parameters that are no S-parameters): told
+    // only when the shape has none, so the read goes on to look for one.
+    TFeil Enportfeil;
+    std::size_t Poster = 0;
+
+    std::size_t TallIPost() const { return ::TallIPost(Porter); }
+    std::size_t TallPaaLinje(std::size_t i) const { return ::TallPaaLinje(Porter, i); }
+
+    // The reader of a second half: it begins at a line in the network data with the file's first
+    // option line read already (opsjon, where that lies before it), and takes that its first line
+    // begins a record. What it cannot know from its own lines it says (see Fortsetter).
+    void SomAndreHalvdel(const std::optional<std::string>& opsjon)
     {
-        Ut.push_back(std::move(linje));
-        Nr.push_back(nr + 1);
+        if (opsjon)
+            Linje(*opsjon, 0);
+        fantOpsjon_ = true;
+        andre_ = true;
+    }
+    // Whether a second half's reader read its lines as they are read after this one's: this one
+    // ended at a record's end in the network data, its first option line is the one the other
+    // began from (and the other found none of its own where this one has none), and it made a
+    // point before the other's lines, so a comment there says nothing.
+    bool Fortsetter(const TNportleser& andre) const
+    {
+        return postAntall_ == 0 && !stoy_ && !andre.usikker_ && opsjon_ == andre.opsjon_ &&
+               (fantOpsjon_ || !andre.sattOpsjon_) && enport_.Antall() > 0;
     }
 
-    bool Linje(std::string_view linje, std::size_t nr)
+    // False when the read stops at this line (Feil).
+    bool Linje(std::string_view linje, std::uint64_t sted)
     {
+        if (const int svar = RaskLinje(linje, sted); svar >= 0)
+            return svar == 1;
         if (const std::size_t k = linje.find('!'); k != std::string_view::npos) {
             if (Trimmet(linje.substr(0, k)).empty()) {
-                Skriv(std::string(linje), nr); // a comment line: a date in it counts
+                TilEnport(linje); // a comment line: a date in it counts
                 return true;
             }
             linje = linje.substr(0, k);
@@ -147,174 +354,261 @@ struct TNportleser {
         if (linje.empty())
             return true;
         if (linje.front() == '#') {
-            if (!fantOpsjon)
-                Skriv(std::string(linje), nr);
-            fantOpsjon = true;
+            if (!fantOpsjon_) {
+                opsjon_ = linje;
+                TilEnport(linje);
+            }
+            sattOpsjon_ = sattOpsjon_ || andre_;
+            fantOpsjon_ = true;
             return true;
         }
-        const std::vector<std::string_view> ord = Ord(linje);
-        for (const std::string_view w : ord) {
-            double v = 0.0;
-            if (!LesTall(w, v)) {
-                Melding = ::Linje(nr) + ": «" + std::string(w.substr(0, 40)) + "» er ikke et tall";
+        OrdI(linje, ord_);
+        tall_.resize(ord_.size());
+        for (std::size_t i = 0; i < ord_.size(); ++i)
+            if (!LesTall(ord_[i], tall_[i])) {
+                Feil.Sett(sted, ": «" + std::string(ord_[i].substr(0, 40)) + "» er ikke et tall");
                 return false;
             }
-        }
-        if (stoy)
-            return Stoylinje(ord.size(), nr, "støyparametrene");
-        if (!Fri) {
-            const std::size_t linjeIPost = post.empty() ? 0 : 1 + (post.size() - TallPaaLinje(0)) / (2 * static_cast<std::size_t>(Porter));
-            // A two-port's noise data: five numbers a line from a frequency not above the last.
-            double f = 0.0;
-            if (Porter == 2 && post.empty() && ord.size() == 5 && LesTall(ord[0], f) && f <= forrigeF) {
-                stoy = true;
-                return true;
-            }
-            if (ord.size() != TallPaaLinje(linjeIPost)) {
-                Melding = ::Linje(nr) + ": ventet " + std::to_string(TallPaaLinje(linjeIPost)) + " tall for en fil med " +
-                          std::to_string(Porter) + " porter, fant " + std::to_string(ord.size()) +
-                          " (stemmer filendelsen med antall porter?)";
-                return false;
-            }
-        }
-        for (const std::string_view w : ord) {
-            if (post.empty())
-                postLinje = nr;
-            post.push_back(w);
-            if (post.size() == TallIPost()) {
-                const std::size_t s11 = 1 + 2 * Enkel * (static_cast<std::size_t>(Porter) + 1);
-                Skriv(std::string(post[0]) + " " + std::string(post[s11]) + " " + std::string(post[s11 + 1]), postLinje);
-                LesTall(post[0], forrigeF);
-                ++poster;
-                post.clear();
-            }
-        }
-        return true;
+        return Tallene(tall_, sted);
     }
-    // A line of the noise data (after the network data, "hvor"), checked as words that are
-    // numbers already: five of them. Network data after it would be lost, so it stops the read.
-    bool Stoylinje(std::size_t tall, std::size_t nr, const char* hvor)
+
+    // A line too long to keep: read as its start where a comment begins in it, else refused.
+    bool LangLinje(std::string_view start, std::uint64_t sted)
     {
-        if (tall == 5)
-            return true;
-        if (tall == TallPaaLinje(0))
-            Melding = ::Linje(nr) + ": S-parametre etter " + hvor + "; nettverksdataene må stå foran dem";
-        else
-            Melding = ::Linje(nr) + ": ventet 5 tall (støyparametre), fant " + std::to_string(tall);
+        if (start.find('!') != std::string_view::npos)
+            return Linje(start, sted);
+        Feil.Sett(sted, ForLang);
         return false;
     }
 
+    // The end of the network data: no record may be cut short.
     bool Avslutt()
     {
-        if (!post.empty()) {
-            Melding = ::Linje(postLinje) + ": posten slutter etter " + std::to_string(post.size()) + " av " +
-                      std::to_string(TallIPost()) + " tall";
-            return false;
+        if (postAntall_ == 0)
+            return true;
+        Feil.Sett(postSted_, ": posten slutter etter " + std::to_string(postAntall_) + " av " +
+                                 std::to_string(TallIPost()) + " tall");
+        return false;
+    }
+
+private:
+    // The bulk of a file is lines of numbers alone: each read straight off the line, its end the
+    // number's. Anything else (a comment, an option line, a word) is left to the full rules,
+    // which give the same for such a line. 1: read, 0: the read stops here, −1: not such a line.
+    // Only the numbers a point is made of are read for their value; the rest need only be numbers.
+    int RaskLinje(std::string_view linje, std::uint64_t sted)
+    {
+        constexpr std::size_t Flest = 16;
+        double v[Flest];
+        std::size_t n = 0;
+        const char* p = linje.data();
+        const char* slutt = p + linje.size();
+        const std::size_t iPost = TallIPost();
+        std::size_t k = postAntall_; // the next number's place in its record
+        for (;;) {
+            while (p != slutt && ErBlank(*p))
+                ++p;
+            if (p == slutt)
+                break;
+            if (n == Flest)
+                return -1;
+            p = !stoy_ && (k == 0 || k == s11_ || k == s11_ + 1) ? LesTallStart(p, slutt, v[n]) : TallSlutt(p, slutt);
+            if (!p || (p != slutt && !ErBlank(*p)))
+                return -1;
+            ++n;
+            if (++k == iPost)
+                k = 0;
         }
-        if (!fantOpsjon) {
-            Ut.insert(Ut.begin(), "# GHz S MA R 50"); // the format's default
-            Nr.insert(Nr.begin(), 0);
+        if (n == 0)
+            return -1;
+        // A whole record on its line, as most files write them.
+        if (postAntall_ == 0 && n == iPost && !stoy_) {
+            postSted_ = sted;
+            f_ = v[0];
+            a_ = v[s11_];
+            b_ = v[s11_ + 1];
+            Post();
+            return 1;
+        }
+        return Tallene(std::span<const double>(v, n), sted) ? 1 : 0;
+    }
+
+    bool Tallene(std::span<const double> tall, std::uint64_t sted)
+    {
+        if (stoy_)
+            return Stoylinje(Porter, tall.size(), sted, "støyparametrene", Feil);
+        if (!Fri) {
+            const std::size_t linjeIPost =
+                postAntall_ == 0 ? 0 : 1 + (postAntall_ - TallPaaLinje(0)) / (2 * static_cast<std::size_t>(Porter));
+            // A two-port's noise data: five numbers a line from a frequency not above the last.
+            if (Porter == 2 && postAntall_ == 0 && tall.size() == 5 && (andre_ && Poster == 0)) {
+                usikker_ = true; // whether it is depends on the record before this half
+                return false;
+            }
+            if (Porter == 2 && postAntall_ == 0 && tall.size() == 5 && tall[0] <= forrigeF_) {
+                stoy_ = true;
+                return true;
+            }
+            if (tall.size() != TallPaaLinje(linjeIPost)) {
+                Feil.Sett(sted, ": ventet " + std::to_string(TallPaaLinje(linjeIPost)) + " tall for en fil med " +
+                                    std::to_string(Porter) + " porter, fant " + std::to_string(tall.size()) +
+                                    " (stemmer filendelsen med antall porter?)");
+                return false;
+            }
+        }
+        for (const double v : tall) {
+            if (postAntall_ == 0) {
+                postSted_ = sted;
+                f_ = v;
+            }
+            if (postAntall_ == s11_)
+                a_ = v;
+            else if (postAntall_ == s11_ + 1)
+                b_ = v;
+            if (++postAntall_ == TallIPost())
+                Post();
         }
         return true;
     }
+
+    // A record read whole: its point.
+    void Post()
+    {
+        if (!Enportfeil && !enport_.Punkt(f_, a_, b_))
+            Enportfeil.Sett(postSted_, ": " + enport_.Melding());
+        forrigeF_ = f_;
+        ++Poster;
+        postAntall_ = 0;
+    }
+
+    // A comment or the first option line, as a one-port file's line.
+    void TilEnport(std::string_view linje)
+    {
+        if (!Enportfeil && !enport_.Linje(linje))
+            Enportfeil.Sett(std::nullopt, enport_.Melding());
+    }
+
+    TEnportleser& enport_;
+    const std::size_t s11_; // S11's place in a record
+    std::size_t postAntall_ = 0; // numbers of the record being read
+    std::uint64_t postSted_ = 0; // where its first line begins
+    double f_ = 0.0, a_ = 0.0, b_ = 0.0;
+    bool fantOpsjon_ = false;
+    std::string opsjon_; // the first option line, as the one-port grammar was given it
+    double forrigeF_ = -1.0;
+    bool stoy_ = false; // the noise data after a two-port's network data
+    bool andre_ = false;      // a second half's reader
+    bool sattOpsjon_ = false; // a second half's, which found an option line of its own
+    bool usikker_ = false;    // a second half's, which cannot tell noise data from a record
+    std::vector<std::string_view> ord_;
+    std::vector<double> tall_;
 };
 
 std::string Nportkilde(int porter) { return "S11 fra " + std::to_string(porter) + "-port-fil"; }
 
-// A "[Version]" line before the data: a Touchstone 2.0 file whatever its name.
-bool ErTouchstone2(std::string_view tekst)
-{
-    for (const std::string_view l : Linjer(tekst)) {
-        const std::string_view t = Trimmet(l);
-        if (t.empty() || t.front() == '!' || t.front() == '#')
-            continue;
-        return Liten(t.substr(0, 9)) == "[version]";
-    }
-    return false;
-}
+// --- Touchstone 2.0 ----------------------------------------------------------------------------
 
-} // namespace
+enum class TTs2Linje { Foer, Nettverk, Stoy, Hopp };
 
-TKildeart Kildeart(std::string_view sti, int& porter)
-{
-    porter = 1;
-    const std::size_t punktum = sti.rfind('.');
-    const std::size_t skille = sti.rfind('/');
-    if (punktum == std::string_view::npos || (skille != std::string_view::npos && punktum < skille))
-        return TKildeart::S1P;
-    const std::string endelse = Liten(sti.substr(punktum + 1));
-    if (endelse == "ts")
-        return TKildeart::Touchstone2;
-    if (endelse == "csv" || endelse == "txt")
-        return TKildeart::Tabell;
-    if (endelse.size() == 3 && endelse[0] == 's' && endelse[2] == 'p' && endelse[1] >= '2' && endelse[1] <= '4') {
-        porter = endelse[1] - '0';
-        return TKildeart::NPort;
-    }
-    return TKildeart::S1P;
-}
+// The keywords of a Touchstone 2.0 file, line by line: what each line is (before the data: a
+// comment or the option line; network data; noise data; nothing to read), and what the keywords
+// say. Both walks of a read go through one, so both see every line alike.
+class TTs2Struktur {
+public:
+    TFeil Feil; // the read stops at it
+    int Porter = 0;
+    std::optional<std::size_t> Frekvenser;
+    std::optional<std::string> Referanse;
+    bool Versjon = false, Data = false;
+    // [Mixed-Mode Order] and where its line begins.
+    std::optional<std::pair<std::vector<std::string>, std::uint64_t>> Moduser;
 
-bool TolkNPort(TMaalefil& fil, std::string_view tekst, int porter, std::string& melding)
-{
-    if (ErUtf16(tekst, melding))
-        return false;
-    TNportleser l(porter, false);
-    const std::vector<std::string_view> linjer = Linjer(tekst);
-    for (std::size_t i = 0; i < linjer.size(); ++i)
-        if (!l.Linje(linjer[i], i)) {
-            melding = l.Melding;
-            return false;
-        }
-    if (!l.Avslutt()) {
-        melding = l.Melding;
-        return false;
-    }
-    return SomEnport(fil, l.Ut, Nportkilde(porter), melding, &l.Nr);
-}
-
-bool TolkTouchstone2(TMaalefil& fil, std::string_view tekst, std::string& melding)
-{
-    if (ErUtf16(tekst, melding))
-        return false;
-    const std::vector<std::string_view> linjer = Linjer(tekst);
-    int porter = 0;
-    std::optional<std::size_t> frekvenser;
-    std::optional<std::string> referanse;
-    bool versjon = false, data = false, stoy = false, slutt = false, info = false;
-    std::vector<std::pair<std::string_view, std::size_t>> nettverk; // the network data's lines
-    std::vector<std::pair<std::string_view, std::size_t>> stoydata; // the noise data's
-    std::vector<std::string> foer;                                  // comments and the option line
-    std::optional<std::pair<std::vector<std::string_view>, std::size_t>> moduser; // [Mixed-Mode Order], its line
-    for (std::size_t i = 0; i < linjer.size(); ++i) {
-        std::string_view linje = linjer[i];
-        const std::size_t k = linje.find('!');
-        const std::string_view uten = Trimmet(k == std::string_view::npos ? linje : linje.substr(0, k));
-        if (slutt) {
-            // Nothing may follow [End]: data there would be lost.
-            if (!uten.empty()) {
-                melding = Linje(i) + ": noe etter [End]";
-                return false;
+    TTs2Linje Linje(std::string_view linje, std::uint64_t sted)
+    {
+        // The line without its comment, trimmed: whether it is empty and how it begins is told by
+        // its first character that is no blank; a keyword's needs the whole.
+        const auto forste = std::find_if(linje.begin(), linje.end(), [](char c) { return !ErBlank(c); });
+        std::string_view uten;
+        if (forste != linje.end() && *forste != '!') {
+            uten = linje.substr(static_cast<std::size_t>(forste - linje.begin()), 1);
+            if (*forste == '[' || venterReferanse_) {
+                const std::size_t k = linje.find('!');
+                uten = Trimmet(k == std::string_view::npos ? linje : linje.substr(0, k));
             }
-            continue;
+        }
+        if (venterReferanse_) {
+            // The references may stand on the lines after the keyword.
+            if (uten.empty())
+                return TTs2Linje::Hopp;
+            const std::uint64_t nokkel = *venterReferanse_;
+            venterReferanse_.reset();
+            if (uten.front() != '[' && uten.front() != '#')
+                SettReferanse(Ord(uten), sted);
+            else
+                SettReferanse({}, nokkel);
+            return TTs2Linje::Hopp;
+        }
+        if (slutt_) {
+            // Nothing may follow [End]: data there would be lost.
+            if (!uten.empty())
+                Feil.Sett(sted, ": noe etter [End]");
+            return TTs2Linje::Hopp;
         }
         if (uten.empty() || uten.front() != '[') {
-            if (info)
-                continue;
-            if (stoy)
-                stoydata.emplace_back(linje, i);
-            else if (data)
-                nettverk.emplace_back(linje, i);
-            else if (!uten.empty() && uten.front() != '#') {
-                melding = Linje(i) + ": data før [Network Data]";
-                return false;
-            } else
-                foer.emplace_back(linje);
-            continue;
+            if (info_)
+                return TTs2Linje::Hopp;
+            if (stoy_)
+                return TTs2Linje::Stoy;
+            if (Data)
+                return TTs2Linje::Nettverk;
+            if (!uten.empty() && uten.front() != '#') {
+                Feil.Sett(sted, ": data før [Network Data]");
+                return TTs2Linje::Hopp;
+            }
+            return TTs2Linje::Foer;
         }
+        Nokkelord(uten, sted);
+        return TTs2Linje::Hopp;
+    }
+
+    // A line too long to keep: its start says what it is where a comment begins in it; a keyword
+    // of such a length is refused.
+    TTs2Linje LangLinje(std::string_view start, std::uint64_t sted)
+    {
+        if (start.find('!') == std::string_view::npos && Trimmet(start).starts_with('[')) {
+            Feil.Sett(sted, ForLang);
+            return TTs2Linje::Hopp;
+        }
+        return Linje(start, sted);
+    }
+
+    friend bool operator==(const TTs2Struktur&, const TTs2Struktur&) = default;
+
+    // The end of the file: a [Reference] waiting for its references has none.
+    void Avslutt()
+    {
+        if (venterReferanse_)
+            SettReferanse({}, *venterReferanse_);
+        venterReferanse_.reset();
+    }
+
+private:
+    void SettReferanse(const std::vector<std::string_view>& verdi, std::uint64_t sted)
+    {
+        double r = 0.0;
+        if (verdi.empty() || !LesTall(verdi[0], r) || !(r > 0.0)) {
+            Feil.Sett(sted, ": [Reference] må være en motstand over null (ohm)");
+            return;
+        }
+        Referanse = std::string(verdi[0]);
+    }
+
+    void Nokkelord(std::string_view uten, std::uint64_t sted)
+    {
         const std::size_t lukk = uten.find(']');
         if (lukk == std::string_view::npos) {
-            melding = Linje(i) + ": nøkkelordet mangler «]»";
-            return false;
+            Feil.Sett(sted, ": nøkkelordet mangler «]»");
+            return;
         }
         const std::string nokkel = Liten(uten.substr(1, lukk - 1));
         const std::vector<std::string_view> verdi = Ord(uten.substr(lukk + 1));
@@ -324,146 +618,572 @@ bool TolkTouchstone2(TMaalefil& fil, std::string_view tekst, std::string& meldin
             return !verdi.empty() && e == std::errc() && p == w.data() + w.size();
         };
         if (nokkel == "version") {
-            versjon = true;
-            if (verdi.empty() || (verdi[0] != "2.0" && verdi[0] != "2.1")) {
-                melding = Linje(i) + ": bare Touchstone versjon 2.0 og 2.1 kan leses";
-                return false;
-            }
+            Versjon = true;
+            if (verdi.empty() || (verdi[0] != "2.0" && verdi[0] != "2.1"))
+                Feil.Sett(sted, ": bare Touchstone versjon 2.0 og 2.1 kan leses");
         } else if (nokkel == "number of ports") {
             std::size_t n = 0;
-            if (!heltall(n) || n < 1 || n > 4) {
-                melding = Linje(i) + ": [Number of Ports] må være fra 1 til 4";
-                return false;
-            }
-            porter = static_cast<int>(n);
+            if (!heltall(n) || n < 1 || n > 4)
+                Feil.Sett(sted, ": [Number of Ports] må være fra 1 til 4");
+            else
+                Porter = static_cast<int>(n);
         } else if (nokkel == "number of frequencies") {
             std::size_t n = 0;
-            if (!heltall(n) || n == 0) {
-                melding = Linje(i) + ": [Number of Frequencies] må være et helt tall over null";
-                return false;
-            }
-            frekvenser = n;
+            if (!heltall(n) || n == 0)
+                Feil.Sett(sted, ": [Number of Frequencies] må være et helt tall over null");
+            else
+                Frekvenser = n;
         } else if (nokkel == "reference") {
-            double r = 0.0;
-            // The references may stand on the lines after the keyword.
-            std::vector<std::string_view> neste = verdi;
-            for (std::size_t j = i + 1; neste.empty() && j < linjer.size(); ++j) {
-                const std::string_view t = Trimmet(linjer[j].substr(0, linjer[j].find('!')));
-                if (t.empty())
-                    continue;
-                if (t.front() != '[' && t.front() != '#') {
-                    neste = Ord(t);
-                    i = j;
-                }
-                break;
-            }
-            if (neste.empty() || !LesTall(neste[0], r) || !(r > 0.0)) {
-                melding = Linje(i) + ": [Reference] må være en motstand over null (ohm)";
-                return false;
-            }
-            referanse = std::string(neste[0]);
+            if (verdi.empty())
+                venterReferanse_ = sted;
+            else
+                SettReferanse(verdi, sted);
         } else if (nokkel == "matrix format") {
-            if (verdi.empty() || (Liten(verdi[0]) != "full" && porter > 1)) {
-                melding = Linje(i) + ": bare [Matrix Format] Full kan leses";
-                return false;
-            }
+            if (verdi.empty() || (Liten(verdi[0]) != "full" && Porter > 1))
+                Feil.Sett(sted, ": bare [Matrix Format] Full kan leses");
         } else if (nokkel == "mixed-mode order") {
-            moduser.emplace(verdi, i);
+            Moduser.emplace(std::vector<std::string>(verdi.begin(), verdi.end()), sted);
         } else if (nokkel == "network data") {
-            data = true;
+            Data = true;
         } else if (nokkel == "noise data") {
-            stoy = true;
+            stoy_ = true;
         } else if (nokkel == "end") {
-            slutt = true;
+            slutt_ = true;
         } else if (nokkel == "begin information") {
-            info = true;
+            info_ = true;
         } else if (nokkel == "end information") {
-            info = false;
+            info_ = false;
         }
     }
-    if (!versjon || porter == 0 || !data) {
-        melding = "ikke en Touchstone 2.0-fil: " +
-                  std::string(!versjon ? "[Version] 2.0" : porter == 0 ? "[Number of Ports]" : "[Network Data]") + " mangler";
-        return false;
-    }
-    // Mixed modes: the matrix's ports are the entries of the order, differential (D2,3), common
-    // (C2,3) or single-ended (S1). S11 is the single-ended port 1's, where the order has it.
-    std::size_t enkel = 0;
-    if (moduser) {
-        const auto& [orden, nr] = *moduser;
-        for (std::size_t j = 0; j < orden.size(); ++j) {
-            const std::string w = Liten(orden[j]);
-            const bool par = w.size() >= 4 && (w[0] == 'd' || w[0] == 'c') && w.find(',') != std::string::npos;
-            if (!par && !(w.size() >= 2 && w[0] == 's')) {
-                melding = Linje(nr) + ": «" + std::string(orden[j].substr(0, 20)) +
-                          "» er ingen port i [Mixed-Mode Order] (som D1,2, C1,2 eller S1)";
-                return false;
-            }
-            if (w == "s1")
-                enkel = j + 1;
+
+    bool stoy_ = false, slutt_ = false, info_ = false;
+    std::optional<std::uint64_t> venterReferanse_; // the [Reference] line without references on it
+};
+
+// The option line with [Reference]'s resistance in place of its own.
+std::string MedReferanse(std::string_view linje, const std::string& referanse)
+{
+    std::string ny;
+    const std::vector<std::string_view> ord = Ord(Trimmet(linje));
+    for (std::size_t j = 0; j < ord.size(); ++j) {
+        if (Liten(ord[j]) == "r" && j + 1 < ord.size()) {
+            ++j;
+            continue;
         }
-        if (orden.size() != static_cast<std::size_t>(porter)) {
-            melding = Linje(nr) + ": [Mixed-Mode Order] har " + std::to_string(orden.size()) + " porter, filen " +
-                      std::to_string(porter);
-            return false;
-        }
-        if (enkel == 0) {
-            melding = Linje(nr) + ": filen har blandede moduser ([Mixed-Mode Order]) uten port 1 alene (S1); "
-                                  "S11 kan ikke leses av den";
-            return false;
-        }
-        --enkel;
+        ny += std::string(ord[j]) + " ";
     }
-    TNportleser l(porter, true, enkel);
-    for (const std::string& f : foer) {
-        std::string linje = f;
-        // [Reference] replaces the option line's R: the option line is written again with it.
-        if (referanse && Trimmet(linje).starts_with("#")) {
-            std::string ny;
-            const std::vector<std::string_view> ord = Ord(Trimmet(linje));
-            for (std::size_t j = 0; j < ord.size(); ++j) {
-                if (Liten(ord[j]) == "r" && j + 1 < ord.size()) {
-                    ++j;
-                    continue;
-                }
-                ny += std::string(ord[j]) + " ";
-            }
-            linje = ny + "R " + *referanse;
-        }
-        l.Linje(linje, 0);
-    }
-    for (const auto& [linje, nr] : nettverk)
-        if (!l.Linje(linje, nr)) {
-            melding = l.Melding;
-            return false;
-        }
-    if (!l.Avslutt()) {
-        melding = l.Melding;
-        return false;
-    }
-    for (const auto& [linje, nr] : stoydata) {
-        const std::string_view t = Trimmet(linje.substr(0, linje.find('!')));
-        const std::vector<std::string_view> ord = Ord(t);
-        for (const std::string_view w : ord)
-            if (double v = 0.0; !LesTall(w, v)) {
-                melding = Linje(nr) + ": «" + std::string(w.substr(0, 40)) + "» er ikke et tall";
-                return false;
-            }
-        if (!ord.empty() && !l.Stoylinje(ord.size(), nr, "[Noise Data]")) {
-            melding = l.Melding;
-            return false;
-        }
-    }
-    if (frekvenser && *frekvenser != l.poster) {
-        melding = "[Number of Frequencies] sier " + std::to_string(*frekvenser) + ", men dataene har " +
-                  std::to_string(l.poster);
-        return false;
-    }
-    return SomEnport(fil, l.Ut, porter == 1 ? "Touchstone 2.0" : Nportkilde(porter) + " (Touchstone 2.0)", melding,
-                     &l.Nr);
+    return ny + "R " + referanse;
 }
 
-namespace {
+// A "[Version]" line before the data: a Touchstone 2.0 file whatever its name.
+bool ErTouchstone2Linje(std::string_view t) { return Liten(t.substr(0, 9)) == "[version]"; }
+
+// A line that is an option line to the readers of these shapes.
+bool ErOpsjonslinje(std::string_view l)
+{
+    const auto i = std::find_if(l.begin(), l.end(), [](char c) { return !ErBlank(c); });
+    return i != l.end() && *i == '#';
+}
+
+// One half of the second walk of a Touchstone 2.0 file (or the whole): its lines by the keywords
+// before them, and the points of its network data, its noise data checked. In a file's one walk
+// (VidereEtterFeil) the keywords are still looked through after a fault of the data, as the first
+// of two walks would.
+struct TTs2Halvdel {
+    TNportleser* L;
+    TTs2Struktur Struktur; // as it stands where the half begins
+    const std::optional<std::string>& Referanse;
+    bool VidereEtterFeil = false;
+    TFeil Stoyfeil;
+    std::vector<std::string_view> Ord;
+
+    bool Linje(std::string_view linje, std::uint64_t sted)
+    {
+        if (!VidereEtterFeil)
+            return !L->Feil && Les(Struktur.Linje(linje, sted), linje, sted);
+        if (Struktur.Feil)
+            return false;
+        const TTs2Linje art = Struktur.Linje(linje, sted);
+        if (!Struktur.Feil && !L->Feil)
+            Les(art, linje, sted);
+        return !Struktur.Feil;
+    }
+
+    void Lang(std::string_view start, std::uint64_t sted)
+    {
+        if (Struktur.Feil)
+            return;
+        const TTs2Linje art = Struktur.LangLinje(start, sted);
+        if (L->Feil || art == TTs2Linje::Hopp)
+            return;
+        if (start.find('!') != std::string_view::npos)
+            Les(art, start, sted);
+        else if (art != TTs2Linje::Stoy)
+            L->Feil.Sett(sted, ForLang);
+        else if (!Stoyfeil)
+            Stoyfeil.Sett(sted, ForLang);
+    }
+
+    bool Les(TTs2Linje art, std::string_view linje, std::uint64_t sted)
+    {
+        switch (art) {
+        case TTs2Linje::Foer:
+            // [Reference] replaces the option line's R: the option line is written again with it.
+            if (Referanse && Trimmet(linje).starts_with("#"))
+                L->Linje(MedReferanse(linje, *Referanse), sted);
+            else
+                L->Linje(linje, sted);
+            return true;
+        case TTs2Linje::Nettverk: return L->Linje(linje, sted);
+        case TTs2Linje::Stoy:
+            if (!Stoyfeil) {
+                OrdI(Trimmet(linje.substr(0, linje.find('!'))), Ord);
+                for (const std::string_view w : Ord)
+                    if (double v = 0.0; !LesTall(w, v)) {
+                        Stoyfeil.Sett(sted, ": «" + std::string(w.substr(0, 40)) + "» er ikke et tall");
+                        return true;
+                    }
+                if (!Ord.empty())
+                    Stoylinje(L->Porter, Ord.size(), sted, "[Noise Data]", Stoyfeil);
+            }
+            return true;
+        case TTs2Linje::Hopp: break;
+        }
+        return true;
+    }
+};
+
+// Where S11 stands among a mixed-mode file's ports: the single-ended port 1's (0 without mixed
+// modes); false, with the message, when the order has no such port or is none.
+bool EnkelPort(TLesing& les, const TTs2Struktur& s, std::size_t& enkel, std::string& melding)
+{
+    enkel = 0;
+    if (!s.Moduser)
+        return true;
+    // Mixed modes: the matrix's ports are the entries of the order, differential (D2,3), common
+    // (C2,3) or single-ended (S1). S11 is the single-ended port 1's, where the order has it.
+    const auto& [orden, sted] = *s.Moduser;
+    for (std::size_t j = 0; j < orden.size(); ++j) {
+        const std::string w = Liten(orden[j]);
+        const bool par = w.size() >= 4 && (w[0] == 'd' || w[0] == 'c') && w.find(',') != std::string::npos;
+        if (!par && !(w.size() >= 2 && w[0] == 's')) {
+            melding = les.Tekst({sted, ": «" + orden[j].substr(0, 20) +
+                                           "» er ingen port i [Mixed-Mode Order] (som D1,2, C1,2 eller S1)"});
+            return false;
+        }
+        if (w == "s1")
+            enkel = j + 1;
+    }
+    if (orden.size() != static_cast<std::size_t>(s.Porter)) {
+        melding = les.Tekst({sted, ": [Mixed-Mode Order] har " + std::to_string(orden.size()) + " porter, filen " +
+                                       std::to_string(s.Porter)});
+        return false;
+    }
+    if (enkel == 0) {
+        melding = les.Tekst({sted, ": filen har blandede moduser ([Mixed-Mode Order]) uten port 1 alene (S1); "
+                                   "S11 kan ikke leses av den"});
+        return false;
+    }
+    --enkel;
+    return true;
+}
+
+// What ends a read of Touchstone 2.0, in the order the file has its faults: the keywords', the
+// network data's, a record cut short at its end, the noise data's, the count of frequencies, then
+// the points'. One walk's halves each (the second's, when read, after the first's).
+bool AvsluttTouchstone2(TMaalefil& fil, TLesing& les, const TTs2Struktur& s, TTs2Halvdel& forste, TEnportleser& enport,
+                        TTs2Halvdel* andre, TEnportleser* enportAndre, std::string& melding)
+{
+    TNportleser& l = *forste.L;
+    const TFeil* feil = l.Feil ? &l.Feil : andre && andre->L->Feil ? &andre->L->Feil : nullptr;
+    if (!feil && !(andre ? *andre->L : l).Avslutt())
+        feil = andre ? &andre->L->Feil : &l.Feil;
+    if (!feil)
+        feil = forste.Stoyfeil ? &forste.Stoyfeil : andre && andre->Stoyfeil ? &andre->Stoyfeil : nullptr;
+    if (feil) {
+        melding = les.Tekst(*feil);
+        return false;
+    }
+    const std::size_t poster = l.Poster + (andre ? andre->L->Poster : 0);
+    if (s.Frekvenser && *s.Frekvenser != poster) {
+        melding = "[Number of Frequencies] sier " + std::to_string(*s.Frekvenser) + ", men dataene har " +
+                  std::to_string(poster);
+        return false;
+    }
+    if (l.Enportfeil || (andre && andre->L->Enportfeil)) {
+        melding = les.Tekst(l.Enportfeil ? l.Enportfeil : andre->L->Enportfeil);
+        return false;
+    }
+    if (!enport.Avslutt(melding, enportAndre))
+        return false;
+    fil.Analyser();
+    Merk(fil, s.Porter == 1 ? "Touchstone 2.0" : Nportkilde(s.Porter) + " (Touchstone 2.0)", false);
+    return true;
+}
+
+std::string IkkeTouchstone2(const TTs2Struktur& s)
+{
+    return "ikke en Touchstone 2.0-fil: " +
+           std::string(!s.Versjon ? "[Version] 2.0" : s.Porter == 0 ? "[Number of Ports]" : "[Network Data]") + " mangler";
+}
+
+// Touchstone 2.0 in two walks, for any order of its keywords: the first reads them wherever they
+// stand, the second the points with them.
+bool LesTouchstone2ToGanger(TMaalefil& fil, TLesing& les, std::string& melding)
+{
+    if (les.Fil)
+        les.Fil->Vekt(1);
+    // The first walk: the keywords, wherever they stand, the keywords' state where the second
+    // half begins, and the first option line before it.
+    TTs2Struktur s;
+    const std::uint64_t deling = les.Deling;
+    std::optional<TTs2Struktur> ved;
+    std::optional<std::pair<std::string, bool>> opsjon; // and whether it stands before the data
+    const auto sett = [&](TTs2Linje art, std::string_view l, std::uint64_t sted) {
+        const bool andre = deling != 0 && sted >= deling;
+        if (!opsjon && !andre && (art == TTs2Linje::Foer || art == TTs2Linje::Nettverk) && ErOpsjonslinje(l))
+            opsjon.emplace(std::string(l), art == TTs2Linje::Foer);
+        return !s.Feil;
+    };
+    const auto foer = [&](std::uint64_t sted) {
+        if (deling != 0 && !ved && sted >= deling)
+            ved = s;
+        return !s.Feil;
+    };
+    if (!les.Gaa([&](std::string_view l, std::uint64_t sted) { return foer(sted) && sett(s.Linje(l, sted), l, sted); },
+                 [&](std::string_view l, std::uint64_t sted) {
+                     if (foer(sted))
+                         sett(s.LangLinje(l, sted), l, sted);
+                 })) {
+        melding = les.Melding;
+        return false;
+    }
+    s.Avslutt();
+    if (s.Feil) {
+        melding = les.Tekst(s.Feil);
+        return false;
+    }
+    if (!s.Versjon || s.Porter == 0 || !s.Data) {
+        melding = IkkeTouchstone2(s);
+        return false;
+    }
+    std::size_t enkel = 0;
+    if (!EnkelPort(les, s, enkel, melding))
+        return false;
+
+    // The second walk: the points, from the comments and the option line before the data and
+    // the network data, and the noise data checked; a big file's second half on a thread of its
+    // own, from the keywords' state there, taken to begin a record (as a file that writes a record
+    // a line has it) and checked to have done so.
+    TEnportleser enport(fil);
+    TNportleser l(enport, s.Porter, true, enkel);
+    TTs2Halvdel forste{&l, TTs2Struktur{}, s.Referanse, false, {}, {}};
+    TMaalefil kladd;
+    TEnportleser enportAndre(kladd);
+    TNportleser lAndre(enportAndre, s.Porter, true, enkel);
+    TTs2Halvdel andre{&lAndre, ved ? *ved : TTs2Struktur{}, s.Referanse, false, {}, {}};
+    const auto linje = [](TTs2Halvdel& h) { return [&h](std::string_view t, std::uint64_t sted) { return h.Linje(t, sted); }; };
+    const auto lang = [](TTs2Halvdel& h) { return [&h](std::string_view t, std::uint64_t sted) { h.Lang(t, sted); }; };
+    TAndreHalvdel halvdel;
+    bool delt = false;
+    if (ved) {
+        std::optional<std::string> tekst;
+        if (opsjon)
+            tekst = opsjon->second && s.Referanse ? MedReferanse(opsjon->first, *s.Referanse) : opsjon->first;
+        lAndre.SomAndreHalvdel(tekst);
+        delt = halvdel.Start(les, linje(andre), lang(andre));
+    }
+    if (!(delt ? les.GaaDel(0, deling, linje(forste), lang(forste)) : les.Gaa(linje(forste), lang(forste)))) {
+        melding = les.Melding;
+        return false;
+    }
+    bool medAndre = false;
+    if (delt) {
+        std::string m;
+        const bool ok = halvdel.Vent(m);
+        if (!l.Feil && !l.Fortsetter(lAndre)) {
+            // Not as the second half took it: the first reads on in one go.
+            if (!les.GaaDel(deling, les.Storrelse, linje(forste), lang(forste))) {
+                melding = les.Melding;
+                return false;
+            }
+        } else if (!l.Feil) {
+            if (!ok) {
+                melding = m;
+                return false;
+            }
+            medAndre = true;
+        }
+    }
+    if (les.Endret(melding, medAndre && halvdel.Krympet()))
+        return false;
+    return AvsluttTouchstone2(fil, les, s, forste, enport, medAndre ? &andre : nullptr,
+                              medAndre ? &enportAndre : nullptr, melding);
+}
+
+// Touchstone 2.0 in one walk, as files write it: every keyword of its header before the network
+// data. The comments before the data go to the one-port grammar as they come, the option line
+// (with [Reference]'s resistance) once the header is whole, and the points as they come; a big
+// file's second half on a thread of its own from there. A file whose header is not whole before
+// its data, or that changes after it, is read in two walks instead.
+bool LesTouchstone2(TMaalefil& fil, TLesing& les, std::string& melding)
+{
+    if (ErUtf16(les.Kilde, melding))
+        return false;
+    if (les.Fil)
+        les.Fil->Vekt(2);
+    bool toGanger = false;
+    TEnportleser enport(fil);
+    std::optional<TNportleser> l;
+    std::optional<std::string> opsjon, tekst; // the first option line before the data, and as it is read
+    std::optional<std::string> referanse;      // [Reference] as the header has it
+    struct THode {
+        int Porter;
+        std::optional<std::string> Referanse;
+        std::optional<std::pair<std::vector<std::string>, std::uint64_t>> Moduser;
+        bool operator==(const THode&) const = default;
+    };
+    std::optional<THode> hode;
+    TTs2Halvdel forste{nullptr, TTs2Struktur{}, referanse, true, {}, {}};
+    TMaalefil kladd;
+    TEnportleser enportAndre(kladd);
+    std::optional<TNportleser> lAndre;
+    TTs2Halvdel andre{nullptr, TTs2Struktur{}, referanse, true, {}, {}};
+    std::optional<TTs2Struktur> ved;
+    TAndreHalvdel halvdel;
+    bool delt = false;
+    const auto linjeAndre = [&andre](std::string_view t, std::uint64_t sted) { return andre.Linje(t, sted); };
+    const auto langAndre = [&andre](std::string_view t, std::uint64_t sted) { andre.Lang(t, sted); };
+    // The header whole at the first line of network data: the points can be read from here.
+    const auto begynn = [&](std::uint64_t sted) {
+        const TTs2Struktur& s = forste.Struktur;
+        std::size_t enkel = 0;
+        std::string m;
+        if (s.Porter == 0 || !EnkelPort(les, s, enkel, m))
+            return false;
+        referanse = s.Referanse;
+        hode = THode{s.Porter, s.Referanse, s.Moduser};
+        l.emplace(enport, s.Porter, true, enkel);
+        forste.L = &*l;
+        if (opsjon)
+            tekst = referanse && Trimmet(*opsjon).starts_with("#") ? MedReferanse(*opsjon, *referanse) : *opsjon;
+        if (tekst)
+            l->Linje(*tekst, sted);
+        if (les.Deling > sted) {
+            lAndre.emplace(enportAndre, s.Porter, true, enkel);
+            lAndre->SomAndreHalvdel(tekst);
+            andre.L = &*lAndre;
+            andre.Struktur = s;
+            ved = s;
+            delt = halvdel.Start(les, linjeAndre, langAndre);
+        }
+        return true;
+    };
+    const auto linje = [&](std::string_view t, std::uint64_t sted) {
+        if (forste.L)
+            return forste.Linje(t, sted);
+        TTs2Struktur& s = forste.Struktur;
+        if (s.Feil)
+            return false;
+        const TTs2Linje art = s.Linje(t, sted);
+        if (s.Feil)
+            return false;
+        switch (art) {
+        case TTs2Linje::Foer:
+            if (ErOpsjonslinje(t)) {
+                if (!opsjon)
+                    opsjon.emplace(t);
+            } else if (const std::size_t k = t.find('!'); k != std::string_view::npos && Trimmet(t.substr(0, k)).empty()) {
+                enport.Linje(t); // a comment before the data: a date in it counts
+            }
+            return true;
+        case TTs2Linje::Hopp: return true;
+        case TTs2Linje::Stoy: break;
+        case TTs2Linje::Nettverk:
+            if (!begynn(sted))
+                break;
+            forste.Les(art, t, sted);
+            return true;
+        }
+        toGanger = true;
+        return false;
+    };
+    const auto lang = [&](std::string_view t, std::uint64_t sted) {
+        if (forste.L)
+            forste.Lang(t, sted);
+        else
+            toGanger = true;
+    };
+    if (!les.Gaa([&](std::string_view t, std::uint64_t sted) { return !toGanger && !(delt && sted >= les.Deling) && linje(t, sted); },
+                 [&](std::string_view t, std::uint64_t sted) {
+                     if (!toGanger && !(delt && sted >= les.Deling))
+                         lang(t, sted);
+                 })) {
+        melding = les.Melding;
+        return false;
+    }
+    bool medAndre = false;
+    if (delt) {
+        std::string m;
+        const bool ok = halvdel.Vent(m);
+        if (!toGanger && !forste.Struktur.Feil) {
+            if (forste.Struktur != *ved || !l->Fortsetter(*lAndre)) {
+                // Not as the second half took it: the first reads on in one go.
+                if (!les.GaaDel(les.Deling, les.Storrelse, linje, lang)) {
+                    melding = les.Melding;
+                    return false;
+                }
+            } else {
+                if (!ok) {
+                    melding = m;
+                    return false;
+                }
+                medAndre = true;
+            }
+        }
+    }
+    if (!toGanger && !forste.Struktur.Feil && !forste.L)
+        toGanger = true; // no network data: the two walks say what is missing
+    if (toGanger)
+        return LesTouchstone2ToGanger(fil, les, melding);
+    if (les.Endret(melding, medAndre && halvdel.Krympet()))
+        return false;
+    if (forste.Struktur.Feil) {
+        melding = les.Tekst(forste.Struktur.Feil);
+        return false;
+    }
+    TTs2Struktur& s = medAndre ? andre.Struktur : forste.Struktur;
+    if (!s.Feil)
+        s.Avslutt();
+    if (s.Feil) {
+        melding = les.Tekst(s.Feil);
+        return false;
+    }
+    if (!(THode{s.Porter, s.Referanse, s.Moduser} == *hode))
+        return LesTouchstone2ToGanger(fil, les, melding); // the header changed after the data began
+    if (!s.Versjon) {
+        melding = IkkeTouchstone2(s);
+        return false;
+    }
+    return AvsluttTouchstone2(fil, les, s, forste, enport, medAndre ? &andre : nullptr,
+                              medAndre ? &enportAndre : nullptr, melding);
+}
+
+// --- version 1 of two to four ports -------------------------------------------------------------
+
+// The start of a .sNp file, looked at before its walk: whether a "[Version]" line before the data
+// makes it a Touchstone 2.0 file, and its first option line where that comes before the data
+// (what the reader of a second half begins from).
+struct TNporthode {
+    bool Touchstone2 = false;
+    std::optional<std::string> Opsjon;
+};
+
+bool LesHode(TLesing& les, bool finnVersjon, TNporthode& h, std::string& melding)
+{
+    bool funnet = false;
+    const auto linje = [&](std::string_view l, std::uint64_t) {
+        const std::string_view t = Trimmet(l);
+        if (!h.Opsjon && ErOpsjonslinje(l))
+            h.Opsjon.emplace(l);
+        if (t.empty() || t.front() == '!' || t.front() == '#')
+            return true;
+        funnet = true;
+        h.Touchstone2 = finnVersjon && ErTouchstone2Linje(t);
+        return false;
+    };
+    const auto lang = [&](std::string_view start, std::uint64_t sted) { linje(start, sted); };
+    // Mostly within its first bytes, read aside; else the file is walked up to its first data.
+    std::string start(std::size_t{1} << 16, '\0');
+    const long n = les.Kilde.Begynnelse(start.data(), start.size());
+    if (n > 0) {
+        start.resize(static_cast<std::size_t>(n));
+        const bool hele = static_cast<std::size_t>(n) < (std::size_t{1} << 16);
+        if (!hele)
+            start.resize(start.rfind('\n') == std::string::npos ? 0 : start.rfind('\n') + 1);
+        TMinnekilde kilde(start);
+        TLesing foran(kilde, les.Filnavn);
+        foran.Gaa(linje, lang);
+        if (funnet || hele)
+            return true;
+    }
+    h = {};
+    if (!les.Gaa(linje, lang)) {
+        melding = les.Melding;
+        return false;
+    }
+    return true;
+}
+
+// A .sNp file of version 1 in one walk, its points kept as they come; a big file's second half
+// on a thread of its own, where each line is a record, taken to begin with the option line the
+// file's start has, and checked to have been read as the first half's reader reads on.
+bool LesNPort(TMaalefil& fil, TLesing& les, int porter, const TNporthode& hode, std::string& melding)
+{
+    if (les.Fil)
+        les.Fil->Vekt(2);
+    TEnportleser enport(fil);
+    TNportleser l(enport, porter, false);
+    const auto linje = [](TNportleser& l) {
+        return [&l](std::string_view t, std::uint64_t sted) { return !l.Feil && l.Linje(t, sted); };
+    };
+    const auto lang = [](TNportleser& l) {
+        return [&l](std::string_view t, std::uint64_t sted) {
+            if (!l.Feil)
+                l.LangLinje(t, sted);
+        };
+    };
+    TMaalefil kladd;
+    TEnportleser enportAndre(kladd);
+    TNportleser lAndre(enportAndre, porter, false);
+    TAndreHalvdel halvdel;
+    bool delt = false;
+    if (les.Deling != 0 && porter <= 2) {
+        lAndre.SomAndreHalvdel(hode.Opsjon);
+        delt = halvdel.Start(les, linje(lAndre), lang(lAndre));
+    }
+    if (!(delt ? les.GaaDel(0, les.Deling, linje(l), lang(l)) : les.Gaa(linje(l), lang(l)))) {
+        melding = les.Melding;
+        return false;
+    }
+    bool medAndre = false;
+    if (delt) {
+        std::string m;
+        const bool ok = halvdel.Vent(m);
+        if (!l.Feil && !l.Fortsetter(lAndre)) {
+            // Not as the second half took it: the first reads on in one go.
+            if (!les.GaaDel(les.Deling, les.Storrelse, linje(l), lang(l))) {
+                melding = les.Melding;
+                return false;
+            }
+        } else if (!l.Feil) {
+            if (!ok) {
+                melding = m;
+                return false;
+            }
+            medAndre = true;
+        }
+    }
+    if (les.Endret(melding, medAndre && halvdel.Krympet()))
+        return false;
+    // The file's own faults in its order, a record cut short at its end, then the points'.
+    const TFeil* feil = l.Feil ? &l.Feil : medAndre && lAndre.Feil ? &lAndre.Feil : nullptr;
+    if (!feil && !(medAndre ? lAndre : l).Avslutt())
+        feil = medAndre ? &lAndre.Feil : &l.Feil;
+    if (!feil)
+        feil = l.Enportfeil ? &l.Enportfeil : medAndre && lAndre.Enportfeil ? &lAndre.Enportfeil : nullptr;
+    if (feil) {
+        melding = les.Tekst(*feil);
+        return false;
+    }
+    if (!enport.Avslutt(melding, medAndre ? &enportAndre : nullptr))
+        return false;
+    fil.Analyser();
+    Merk(fil, Nportkilde(porter), false);
+    return true;
+}
+
+// --- analysers' tables --------------------------------------------------------------------------
 
 enum class TKolonne { Ingen, Frekvens, R, X, Z, Fase, SWR };
 
@@ -518,18 +1238,27 @@ TKolonne Kolonne(std::string_view felt, double& enhet, bool& harEnhet, bool& gra
     return TKolonne::Ingen;
 }
 
-std::vector<std::string_view> Felter(std::string_view linje, char skille)
+void FelterI(std::string_view linje, char skille, std::vector<std::string_view>& f)
 {
-    if (skille == ' ')
-        return Ord(linje);
-    std::vector<std::string_view> f;
+    if (skille == ' ') {
+        OrdI(linje, f);
+        return;
+    }
+    f.clear();
     for (;;) {
         const std::size_t k = linje.find(skille);
         f.push_back(Trimmet(linje.substr(0, k)));
         if (k == std::string_view::npos)
-            return f;
+            return;
         linje.remove_prefix(k + 1);
     }
+}
+
+std::vector<std::string_view> Felter(std::string_view linje, char skille)
+{
+    std::vector<std::string_view> f;
+    FelterI(linje, skille, f);
+    return f;
 }
 
 // A number with "." or, where the separator is not a comma, "," as its decimal sign.
@@ -548,7 +1277,6 @@ bool ErKommentar(std::string_view l)
 {
     return l.empty() || l.front() == '#' || l.front() == '!' || l.starts_with("//");
 }
-
 
 // A line that could be a row of a table: split by some separator into two or more fields, every
 // one a number with either decimal sign.
@@ -611,189 +1339,430 @@ TOverskrift LesOverskrift(std::string_view overskrift)
     return o;
 }
 
-// A table saved as UTF-16 ("Unicode text" from a spreadsheet on Windows), made into UTF-8:
-// false with a message when its bytes are no UTF-16.
-bool FraUtf16(std::string_view b, TUtf16 art, std::string& ut, std::string& melding)
+// What the first walk of a table found: where its header is (a title above it passed over) and
+// how many lines in each half could be its rows.
+struct TTabelloversikt {
+    std::optional<std::uint64_t> ForsteSted, HodeSted; // the first line that is no comment, the header
+    std::string Forste, Hode;                          // their text, trimmed
+    std::vector<std::uint64_t> Titler;                 // where the title lines begin
+    std::size_t Kandidater[2] = {0, 0};
+    bool Touchstone = false; // a one-port Touchstone file by its first line (an option line)
+    TFeil Feil;
+};
+
+bool SeOverTabell(TLesing& les, bool finnTouchstone, TTabelloversikt& o, std::string& melding)
 {
-    const auto enhet = [&](std::size_t i) {
-        const auto x = static_cast<unsigned char>(b[i]), y = static_cast<unsigned char>(b[i + 1]);
-        return art == TUtf16::LE ? char32_t(x | (y << 8)) : char32_t((x << 8) | y);
-    };
-    ut.clear();
-    ut.reserve(b.size() / 2 + b.size() / 8);
-    std::size_t i = (b.starts_with("\xFF\xFE") || b.starts_with("\xFE\xFF")) ? 2 : 0;
-    for (; i + 1 < b.size(); i += 2) {
-        char32_t c = enhet(i);
-        if (c >= 0xDC00 && c <= 0xDFFF)
-            break;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 3 >= b.size() || enhet(i + 2) < 0xDC00 || enhet(i + 2) > 0xDFFF)
-                break;
-            c = 0x10000 + ((c - 0xD800) << 10) + (enhet(i + 2) - 0xDC00);
-            i += 2;
+    bool forStart = finnTouchstone;
+    bool hodeFunnet = false;
+    const auto linje = [&](std::string_view l, std::uint64_t sted) {
+        const std::string_view t = Trimmet(l);
+        if (forStart && !t.empty() && t.front() != '!') {
+            forStart = false;
+            if (t.front() == '#') {
+                o.Touchstone = true;
+                return false;
+            }
         }
-        if (c < 0x80) {
-            ut += static_cast<char>(c);
-        } else if (c < 0x800) {
-            ut += static_cast<char>(0xC0 | (c >> 6));
-            ut += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            ut += static_cast<char>(0xE0 | (c >> 12));
-            ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            ut += static_cast<char>(0x80 | (c & 0x3F));
+        o.Kandidater[0] += l.size() >= 3;
+        if (hodeFunnet || ErKommentar(t))
+            return true;
+        if (!o.ForsteSted) {
+            o.ForsteSted = sted;
+            o.Forste = t;
+        }
+        // A spreadsheet may write a title above the header: lines that name no table's columns
+        // and cannot be a row of numbers are passed over until the header. Without one before the
+        // first row, the first line is the header, and the message says what it lacks.
+        if (LesOverskrift(t).Hel()) {
+            hodeFunnet = true;
+            o.HodeSted = sted;
+            o.Hode = t;
+        } else if (KanVaereRad(t)) {
+            hodeFunnet = true;
+            o.Titler.clear();
         } else {
-            ut += static_cast<char>(0xF0 | (c >> 18));
-            ut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            ut += static_cast<char>(0x80 | (c & 0x3F));
+            o.Titler.push_back(sted);
         }
+        return true;
+    };
+    // A line too long to keep is a comment or a row by its start (the second walk refuses such a
+    // row where it stands); anything else before the header is refused.
+    const auto lang = [&](std::string_view start, std::uint64_t sted) {
+        if (o.Feil || o.Touchstone)
+            return;
+        if (hodeFunnet || ErKommentar(Trimmet(start))) {
+            linje(start, sted);
+            return;
+        }
+        o.Feil.Sett(sted, ForLang);
+    };
+    const auto hel = [&](std::string_view l, std::uint64_t sted) { return !o.Feil && !o.Touchstone && linje(l, sted); };
+    // A big file's second half only counts its lines, on a thread of its own.
+    const auto tell = [&o](std::string_view l, std::uint64_t) {
+        o.Kandidater[1] += l.size() >= 3;
+        return true;
+    };
+    TAndreHalvdel andre;
+    const bool delt = les.Deling != 0 && andre.Start(les, tell, [tell](std::string_view l, std::uint64_t s) { tell(l, s); });
+    if (!(delt ? les.GaaDel(0, les.Deling, hel, lang) : les.Gaa(hel, lang))) {
+        melding = les.Melding;
+        return false;
     }
-    if (i < b.size()) {
-        melding = "Filen er lagret som UTF-16, men byte " + std::to_string(i + 1) + " og videre er ikke gyldig UTF-16";
+    if (delt) {
+        std::string m;
+        const bool ok = andre.Vent(m);
+        if (!o.Feil && !o.Touchstone && (!hodeFunnet || forStart)) {
+            // The header, or what the file is, is found only in the second half: the first reads on.
+            o.Kandidater[1] = 0;
+            const std::uint64_t deling = les.Deling;
+            les.Deling = 0;
+            if (!les.GaaDel(deling, les.Storrelse, hel, lang)) {
+                melding = les.Melding;
+                return false;
+            }
+        } else if (!ok && !o.Feil && !o.Touchstone) {
+            melding = m;
+            return false;
+        }
+    } else {
+        les.Deling = 0;
+    }
+    if (!o.HodeSted) {
+        o.HodeSted = o.ForsteSted;
+        o.Hode = o.Forste;
+    }
+    if (o.HodeSted == o.ForsteSted)
+        o.Titler.clear();
+    return true;
+}
+
+// The rows of a table after its header, as the file has them (the frequency in the table's unit:
+// the unit may be known only from the largest of them), written one after the other.
+struct TRadleser {
+    const TOverskrift& H;
+    std::uint64_t HodeSted;
+    TEnportleser* Enport; // for a date in a comment before the header (the first half's)
+    TSveippunkt* Skriv;
+    std::size_t Antall = 0;
+    double StorstF = 0.0;
+    TFeil Feil;
+    std::vector<std::string_view> F;
+
+    bool Linje(std::string_view l, std::uint64_t sted)
+    {
+        if (Feil)
+            return false;
+        if (sted <= HodeSted) {
+            if (sted < HodeSted && Enport && Trimmet(l).starts_with("!"))
+                Enport->Linje(l);
+            return true;
+        }
+        const std::string_view t = Trimmet(l);
+        if (ErKommentar(t))
+            return true;
+        const char skille = H.Skille;
+        FelterI(t, skille, F);
+        // A separator at the row's end is no field; any other count than the header's is a row
+        // cut short or split by a decimal comma.
+        while (F.size() > H.Navn.size() && F.back().empty())
+            F.pop_back();
+        if (F.size() != H.Navn.size()) {
+            const char* tegn = skille == ';' ? "semikolon" : skille == '\t' ? "tabulator" : skille == ',' ? "komma" : "mellomrom";
+            Feil.Sett(sted, ": " + std::to_string(F.size()) + " felt der overskriften har " +
+                                std::to_string(H.Navn.size()) + " (skilt med " + tegn + ")");
+            return false;
+        }
+        const bool rx = H.RX(), zfase = H.ZFase();
+        const int k[3] = {H.F, rx ? H.R : zfase ? H.Z : H.SWR, rx ? H.X : zfase ? H.Fase : -1};
+        double verdi[3] = {};
+        for (int j = 0; j < 3; ++j) {
+            if (k[j] < 0)
+                continue;
+            const std::string_view w = F[static_cast<std::size_t>(k[j])];
+            if (!Desimaltall(w, skille != ',', verdi[j])) {
+                Feil.Sett(sted, ": «" + std::string(w.substr(0, 40)) + "» i kolonnen «" +
+                                    std::string(Trimmet(H.Navn[static_cast<std::size_t>(k[j])])) + "» er ikke et tall");
+                return false;
+            }
+        }
+        StorstF = std::max(StorstF, verdi[0]);
+        Skriv[Antall++] = {verdi[0], verdi[1], verdi[2], 0.0};
+        return true;
+    }
+
+    void Lang(std::string_view start, std::uint64_t sted)
+    {
+        if (sted > HodeSted && !ErKommentar(Trimmet(start)) && !Feil)
+            Feil.Sett(sted, ForLang);
+    }
+};
+
+// Points of a table's rows, as the file has them: frequency, and R and X, |Z| and phase, or SWR.
+bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::string& melding)
+{
+    if (o.Feil) {
+        melding = les.Tekst(o.Feil);
+        return false;
+    }
+    if (!o.ForsteSted) {
+        melding = "filen har ingen tabell (ingen overskrift med kolonnenavn)";
+        return false;
+    }
+    const std::uint64_t hodeSted = *o.HodeSted;
+    const TOverskrift h = LesOverskrift(o.Hode);
+    const std::string hvor = " («" + o.Hode.substr(0, 80) + "»)";
+    if (h.F < 0) {
+        melding = les.Tekst({hodeSted, hvor + ": fant ingen frekvenskolonne (Freq, Frequency, Frekvens)"});
+        return false;
+    }
+    const bool rx = h.RX(), zfase = h.ZFase();
+    if (!h.Hel()) {
+        melding = les.Tekst({hodeSted, hvor + ": fant ikke R og X, |Z| og fase, eller SWR"});
+        return false;
+    }
+
+    // The rows; a big file's second half on a thread of its own.
+    TEnportleser enport(fil);
+    TSveippunkt* punkter = enport.Tabell(o.Kandidater[0] + o.Kandidater[1]);
+    TRadleser forste{h, hodeSted, &enport, punkter, 0, 0.0, {}, {}};
+    TRadleser andre{h, hodeSted, nullptr, punkter + o.Kandidater[0], 0, 0.0, {}, {}};
+    const auto linje = [](TRadleser& r) { return [&r](std::string_view t, std::uint64_t sted) { return r.Linje(t, sted); }; };
+    const auto lang = [](TRadleser& r) { return [&r](std::string_view t, std::uint64_t sted) { r.Lang(t, sted); }; };
+    TAndreHalvdel halvdel;
+    const bool delt = les.Deling > hodeSted && halvdel.Start(les, linje(andre), lang(andre));
+    if (!(delt ? les.GaaDel(0, les.Deling, linje(forste), lang(forste)) : les.Gaa(linje(forste), lang(forste)))) {
+        melding = les.Melding;
+        return false;
+    }
+    bool medAndre = false;
+    if (delt) {
+        std::string m;
+        const bool ok = halvdel.Vent(m);
+        if (!forste.Feil && !ok) {
+            melding = m;
+            return false;
+        }
+        medAndre = !forste.Feil;
+    }
+    if (les.Endret(melding, medAndre && halvdel.Krympet()))
+        return false;
+    if (forste.Feil || (medAndre && andre.Feil)) {
+        melding = les.Tekst(forste.Feil ? forste.Feil : andre.Feil);
+        return false;
+    }
+    std::size_t n = forste.Antall;
+    double storstF = forste.StorstF;
+    if (medAndre) {
+        std::memmove(punkter + n, punkter + o.Kandidater[0], andre.Antall * sizeof(TSveippunkt));
+        n += andre.Antall;
+        storstF = std::max(storstF, andre.StorstF);
+    }
+    if (n == 0) {
+        melding = les.Tekst({hodeSted, hvor + ": tabellen har bare overskriften, ingen rader"});
+        return false;
+    }
+    // Without a unit: Hz when the numbers are that large, else MHz.
+    const double enhet = h.HarEnhet ? h.Enhet : storstF > 1e5 ? 1e-6 : 1.0;
+    // The points as measured: R and X as the table gives them (a negative R too: its SWR is ∞, as
+    // a Touchstone file's |Γ| above 1 gives), not through a reflection that would round them. A
+    // big table's in two halves at once; the fault told is the first.
+    constexpr std::size_t Ingen = static_cast<std::size_t>(-1);
+    struct TUtfall {
+        std::size_t Feil = Ingen; // the first point that stops the read
+        const char* Grunn = nullptr; // its row's fault, or none for an SWR below 1
+        double SWR = 0.0, MHz = 0.0;
+        std::size_t Uendelig = Ingen; // the first point that is no finite number
+    };
+    const auto gjor = [&](std::size_t fra, std::size_t til, TUtfall& u) {
+        for (std::size_t i = fra; i < til; ++i) {
+            TSveippunkt& p = punkter[i];
+            const double rF = p.FrekvMHz, rA = p.A, rB = p.B;
+            p.FrekvMHz = rF * enhet;
+            u.Feil = i;
+            if (!std::isfinite(p.FrekvMHz)) {
+                u.Grunn = ": frekvensen er for stor til å regnes om til MHz";
+                return;
+            }
+            if (rx || zfase) {
+                const double vinkel = zfase && !rx ? (h.Grader ? rB * std::acos(-1.0) / 180.0 : rB) : 0.0;
+                p.A = rx ? rA : rA * std::cos(vinkel);
+                p.B = rx ? rB : rA * std::sin(vinkel);
+                if (!std::isfinite(p.A) || !std::isfinite(p.B)) {
+                    u.Grunn = ": impedansen er ikke et endelig tall";
+                    return;
+                }
+                p.SWR = SWRFraGamma(Absverdi(Refleksjon(p.A, p.B, 50.0)));
+            } else {
+                // SWR alone: no phase, and no impedance; a resistance of that SWR stands in for
+                // the views that need one (see TSveip::TForm::BareSWR).
+                if (!(rA >= 1.0)) {
+                    u.SWR = rA;
+                    u.MHz = p.FrekvMHz;
+                    return;
+                }
+                const bool total = SWRFraGamma((rA - 1.0) / (rA + 1.0)) == TotalRefleksjon;
+                p.A = p.B = 0.0;
+                p.SWR = total ? TotalRefleksjon : rA;
+            }
+            u.Feil = Ingen;
+            if (u.Uendelig == Ingen && (!std::isfinite(p.A) || !std::isfinite(p.B) || !std::isfinite(p.SWR)))
+                u.Uendelig = i;
+        }
+    };
+    TUtfall u[2];
+    const std::size_t midt = n >= (std::size_t{1} << 16) && std::thread::hardware_concurrency() >= 2 ? n / 2 : n;
+    {
+        std::thread annen;
+        if (midt < n) {
+            try {
+                annen = std::thread(gjor, midt, n, std::ref(u[1]));
+            } catch (const std::system_error&) {
+                gjor(midt, n, u[1]);
+            }
+        }
+        gjor(0, midt, u[0]);
+        if (annen.joinable())
+            annen.join();
+    }
+    const TUtfall& forst = u[0].Feil != Ingen || u[1].Feil == Ingen ? u[0] : u[1];
+    if (forst.Feil != Ingen) {
+        if (!forst.Grunn) {
+            melding = "SWR " + Tall(forst.SWR) + " ved " + Tall(forst.MHz) + " MHz er under 1";
+            return false;
+        }
+        // The row's line: the table's rows walked again up to it (a message needs it only).
+        std::size_t rad = 0;
+        std::uint64_t radsted = 0;
+        les.Gaa(
+            [&](std::string_view l, std::uint64_t sted) {
+                if (sted <= hodeSted || ErKommentar(Trimmet(l)))
+                    return true;
+                radsted = sted;
+                return rad++ < forst.Feil;
+            },
+            [](std::string_view, std::uint64_t) {});
+        melding = les.Tekst({radsted, forst.Grunn});
+        return false;
+    }
+    if (u[0].Uendelig != Ingen || u[1].Uendelig != Ingen) {
+        melding = "et punkt er ikke et endelig tall";
+        return false;
+    }
+    enport.Linje("# MHz S RI R 50");
+    if (!enport.Avslutt(melding, n, rx || zfase ? TSveip::TForm::Impedans : TSveip::TForm::BareSWR))
+        return false;
+    fil.Analyser();
+    Merk(fil, rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", !rx && !zfase);
+    std::vector<std::int64_t> titler;
+    for (const std::uint64_t nr : Linjenumre<LF>(les.Kilde, les.Buf, o.Titler))
+        titler.push_back(static_cast<std::int64_t>(nr));
+    fil.Leseinfo.Tittellinjer = std::move(titler);
+    return true;
+}
+
+// A source's read: a file's may be split in two halves.
+void Lesing(std::optional<TLesing>& les, TKilde& kilde, TFil* fil, TLesestyring* styring, const std::string& filnavn)
+{
+    if (fil)
+        les.emplace(*fil, filnavn, styring);
+    else
+        les.emplace(kilde, filnavn);
+}
+
+// A table, from a file (where a one-port Touchstone file may bear a table's name) or from text.
+bool LesTabell(TMaalefil& fil, TKilde& raa, TFil* rafil, TLesestyring* styring, const std::string& filnavn,
+               std::string& melding)
+{
+    // A table saved as UTF-16 ("Unicode text" from a spreadsheet on Windows) is read as the UTF-8
+    // it stands for.
+    const TUtf16 art = Utf16Art(Forstelinje(raa, "\n"));
+    std::optional<TUtf16kilde> utf16;
+    if (art != TUtf16::Nei)
+        utf16.emplace(raa, art);
+    TKilde& kilde = utf16 ? static_cast<TKilde&>(*utf16) : raa;
+    std::optional<TLesing> les;
+    Lesing(les, kilde, utf16 ? nullptr : rafil, styring, filnavn);
+    TTabelloversikt o;
+    if (!SeOverTabell(*les, rafil != nullptr, o, melding))
+        return false;
+    if (o.Touchstone) {
+        if (!LesEnport(fil, kilde, filnavn, melding))
+            return false;
+        Merk(fil, "", false);
+        return true;
+    }
+    return LesTabellen(fil, *les, o, melding);
+}
+
+// A file of another shape from its source: a file (filKilde), or a text for tests.
+bool LesKilde(TMaalefil& fil, TKilde& kilde, TFil* filKilde, TLesestyring* styring, const std::string& filnavn,
+              TKildeart art, int porter, std::string& melding)
+{
+    if (art == TKildeart::Tabell)
+        return LesTabell(fil, kilde, filKilde, styring, filnavn, melding);
+    std::optional<TLesing> les;
+    Lesing(les, kilde, filKilde, styring, filnavn);
+    if (art == TKildeart::Touchstone2)
+        return LesTouchstone2(fil, *les, melding);
+    if (ErUtf16(kilde, melding))
+        return false;
+    // Touchstone 2.0 may keep the names of version 1.
+    TNporthode hode;
+    if ((filKilde || les->Deling != 0) && !LesHode(*les, filKilde != nullptr, hode, melding))
+        return false;
+    if (!hode.Touchstone2)
+        return LesNPort(fil, *les, porter, hode, melding);
+    if (!LesTouchstone2(fil, *les, melding))
+        return false;
+    if (fil.Leseinfo.Kilde != Nportkilde(porter) + " (Touchstone 2.0)") {
+        melding = "[Number of Ports] stemmer ikke med filendelsen .s" + std::to_string(porter) + "p";
         return false;
     }
     return true;
 }
 
+// The same from a text: the measurement keeps its name.
+bool LesTekst(TMaalefil& fil, std::string_view tekst, TKildeart art, int porter, std::string& melding)
+{
+    TMinnekilde kilde(tekst);
+    melding.clear();
+    return LesKilde(fil, kilde, nullptr, nullptr, fil.Filnavn, art, porter, melding);
+}
+
 } // namespace
+
+TKildeart Kildeart(std::string_view sti, int& porter)
+{
+    porter = 1;
+    const std::size_t punktum = sti.rfind('.');
+    const std::size_t skille = sti.rfind('/');
+    if (punktum == std::string_view::npos || (skille != std::string_view::npos && punktum < skille))
+        return TKildeart::S1P;
+    const std::string endelse = Liten(sti.substr(punktum + 1));
+    if (endelse == "ts")
+        return TKildeart::Touchstone2;
+    if (endelse == "csv" || endelse == "txt")
+        return TKildeart::Tabell;
+    if (endelse.size() == 3 && endelse[0] == 's' && endelse[2] == 'p' && endelse[1] >= '2' && endelse[1] <= '4') {
+        porter = endelse[1] - '0';
+        return TKildeart::NPort;
+    }
+    return TKildeart::S1P;
+}
+
+bool TolkNPort(TMaalefil& fil, std::string_view tekst, int porter, std::string& melding)
+{
+    return LesTekst(fil, tekst, TKildeart::NPort, porter, melding);
+}
+
+bool TolkTouchstone2(TMaalefil& fil, std::string_view tekst, std::string& melding)
+{
+    return LesTekst(fil, tekst, TKildeart::Touchstone2, 1, melding);
+}
 
 bool TolkTabell(TMaalefil& fil, std::string_view tekst, std::string& melding)
 {
-    std::string utf8;
-    if (const TUtf16 art = Utf16Art(tekst.substr(0, std::min(tekst.find('\n'), std::size_t{256})));
-        art != TUtf16::Nei) {
-        if (!FraUtf16(tekst, art, utf8, melding))
-            return false;
-        tekst = utf8;
-    }
-    const std::vector<std::string_view> linjer = Linjer(tekst);
-    std::size_t forste = 0;
-    while (forste < linjer.size() && ErKommentar(Trimmet(linjer[forste])))
-        ++forste;
-    if (forste == linjer.size()) {
-        melding = "filen har ingen tabell (ingen overskrift med kolonnenavn)";
-        return false;
-    }
-    // A spreadsheet may write a title above the header: lines that name no table's columns and
-    // cannot be a row of numbers are passed over until the header. Without one before the first
-    // row, the first line is the header, and the message says what it lacks.
-    std::size_t hode = forste;
-    std::vector<std::int64_t> titler;
-    for (std::size_t i = forste; i < linjer.size(); ++i) {
-        const std::string_view l = Trimmet(linjer[i]);
-        if (ErKommentar(l))
-            continue;
-        if (LesOverskrift(l).Hel()) {
-            hode = i;
-            break;
-        }
-        if (KanVaereRad(l)) {
-            titler.clear();
-            break;
-        }
-        titler.push_back(static_cast<std::int64_t>(i + 1));
-    }
-    if (hode == forste)
-        titler.clear();
-    const std::string_view overskrift = Trimmet(linjer[hode]);
-    const TOverskrift o = LesOverskrift(overskrift);
-    const std::string hvor = Linje(hode) + " («" + std::string(overskrift.substr(0, 80)) + "»)";
-    if (o.F < 0) {
-        melding = hvor + ": fant ingen frekvenskolonne (Freq, Frequency, Frekvens)";
-        return false;
-    }
-    const bool rx = o.RX(), zfase = o.ZFase();
-    if (!o.Hel()) {
-        melding = hvor + ": fant ikke R og X, |Z| og fase, eller SWR";
-        return false;
-    }
-    const char skille = o.Skille;
-    const bool komma = skille != ',';
-    struct TRad {
-        double F, A, B;
-        std::size_t Linje;
-    };
-    std::vector<TRad> rader;
-    double storstF = 0.0;
-    for (std::size_t i = hode + 1; i < linjer.size(); ++i) {
-        const std::string_view l = Trimmet(linjer[i]);
-        if (ErKommentar(l))
-            continue;
-        std::vector<std::string_view> f = Felter(l, skille);
-        // A separator at the row's end is no field; any other count than the header's is a row
-        // cut short or split by a decimal comma.
-        while (f.size() > o.Navn.size() && f.back().empty())
-            f.pop_back();
-        if (f.size() != o.Navn.size()) {
-            const char* tegn = skille == ';' ? "semikolon" : skille == '\t' ? "tabulator" : skille == ',' ? "komma" : "mellomrom";
-            melding = Linje(i) + ": " + std::to_string(f.size()) + " felt der overskriften har " +
-                      std::to_string(o.Navn.size()) + " (skilt med " + tegn + ")";
-            return false;
-        }
-        double verdi[3] = {};
-        const int k[3] = {o.F, rx ? o.R : zfase ? o.Z : o.SWR, rx ? o.X : zfase ? o.Fase : -1};
-        for (int j = 0; j < 3; ++j) {
-            if (k[j] < 0)
-                continue;
-            if (!Desimaltall(f[static_cast<std::size_t>(k[j])], komma, verdi[j])) {
-                melding = Linje(i) + ": «" + std::string(f[static_cast<std::size_t>(k[j])].substr(0, 40)) +
-                          "» i kolonnen «" + std::string(Trimmet(o.Navn[static_cast<std::size_t>(k[j])])) + "» er ikke et tall";
-                return false;
-            }
-        }
-        storstF = std::max(storstF, verdi[0]);
-        rader.push_back({verdi[0], verdi[1], verdi[2], i});
-    }
-    if (rader.empty()) {
-        melding = hvor + ": tabellen har bare overskriften, ingen rader";
-        return false;
-    }
-    // Without a unit: Hz when the numbers are that large, else MHz.
-    const double enhet = o.HarEnhet ? o.Enhet : storstF > 1e5 ? 1e-6 : 1.0;
-    std::vector<std::string> foer;
-    for (std::size_t i = 0; i < hode; ++i)
-        if (Trimmet(linjer[i]).starts_with("!"))
-            foer.emplace_back(linjer[i]);
-    foer.emplace_back("# MHz S RI R 50");
-    // The points as measured: R and X as the table gives them (a negative R too: its SWR is ∞, as
-    // a Touchstone file's |Γ| above 1 gives), not through a reflection that would round them.
-    std::vector<TSveippunkt> punkter;
-    punkter.reserve(rader.size());
-    for (const TRad& r : rader) {
-        TSveippunkt p;
-        p.FrekvMHz = r.F * enhet;
-        if (!std::isfinite(p.FrekvMHz)) {
-            melding = Linje(r.Linje) + ": frekvensen er for stor til å regnes om til MHz";
-            return false;
-        }
-        if (rx || zfase) {
-            const double vinkel = zfase && !rx ? (o.Grader ? r.B * std::acos(-1.0) / 180.0 : r.B) : 0.0;
-            p.A = rx ? r.A : r.A * std::cos(vinkel);
-            p.B = rx ? r.B : r.A * std::sin(vinkel);
-            if (!std::isfinite(p.A) || !std::isfinite(p.B)) {
-                melding = Linje(r.Linje) + ": impedansen er ikke et endelig tall";
-                return false;
-            }
-            p.SWR = SWRFraGamma(Absverdi(Refleksjon(p.A, p.B, 50.0)));
-        } else {
-            // SWR alone: no phase, and no impedance; a resistance of that SWR stands in for the
-            // views that need one (see TSveip::TForm::BareSWR).
-            if (!(r.A >= 1.0)) {
-                melding = "SWR " + Tall(r.A) + " ved " + Tall(p.FrekvMHz) + " MHz er under 1";
-                return false;
-            }
-            const bool total = SWRFraGamma((r.A - 1.0) / (r.A + 1.0)) == TotalRefleksjon;
-            p.SWR = total ? TotalRefleksjon : r.A;
-        }
-        punkter.push_back(p);
-    }
-    std::string filnavn = std::move(fil.Filnavn);
-    if (!fil.LesPunkter(foer, rx || zfase ? TSveip::TForm::Impedans : TSveip::TForm::BareSWR, std::move(punkter),
-                        melding))
-        return false;
-    Merk(fil, std::move(filnavn), rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", !rx && !zfase);
-    fil.Leseinfo.Tittellinjer = std::move(titler);
-    return true;
+    return LesTekst(fil, tekst, TKildeart::Tabell, 1, melding);
 }
 
 bool LesAnnenKilde(TMaalefil& fil, const std::string& sti, TKildeart art, int porter, std::string& melding,
@@ -802,51 +1771,19 @@ bool LesAnnenKilde(TMaalefil& fil, const std::string& sti, TKildeart art, int po
     fil.Filnavn = sti;
     if (styring && styring->Avbryt)
         return false;
-    fil.Stempel = Filstempel(sti);
-    std::string tekst;
-    switch (LesHeleFilen(sti, StorsteAnnenFil, tekst)) {
-    case THelFilLest::Lest: break;
-    case THelFilLest::Mangler: melding = "Filen finnes ikke"; return false;
-    case THelFilLest::ForStor: melding = "Filen er for stor til å leses (høyst 128 MB for denne filtypen)"; return false;
-    case THelFilLest::Ulesbar: melding = "Filen kan ikke leses"; return false;
+    TFil kilde(styring);
+    if (!kilde.Aapne(sti, melding)) {
+        melding = kilde.Aapningsfeil() == ENOENT ? "Filen finnes ikke" : "Filen kan ikke leses";
+        return false;
     }
-    if (styring)
-        styring->Lest = static_cast<std::int64_t>(tekst.size()) * 2;
-    // A table named .txt may be a one-port Touchstone file all the same, in UTF-16 too.
-    if (art == TKildeart::Tabell) {
-        if (const TUtf16 u = Utf16Art(std::string_view(tekst).substr(0, std::min(tekst.find('\n'), std::size_t{256})));
-            u != TUtf16::Nei) {
-            std::string utf8;
-            if (!FraUtf16(tekst, u, utf8, melding))
-                return false;
-            tekst = std::move(utf8);
-        }
-        const std::vector<std::string_view> linjer = Linjer(tekst);
-        for (const std::string_view l : linjer) {
-            const std::string_view t = Trimmet(l);
-            if (t.empty() || t.front() == '!')
-                continue;
-            if (t.front() == '#')
-                return SomEnport(fil, std::vector<std::string>(linjer.begin(), linjer.end()), "", melding);
-            break;
-        }
+    fil.Stempel = kilde.Stempel();
+    try {
+        return LesKilde(fil, kilde, &kilde, styring, sti, art, porter, melding);
+    } catch (const std::bad_alloc&) {
+        melding = "Filen er for stor til å leses";
+    } catch (const std::exception& e) {
+        // The system refused what the read needed: the file is not at fault.
+        melding = std::string("Systemet kunne ikke lese filen nå (") + e.what() + ")";
     }
-    // Touchstone 2.0 may keep the names of version 1.
-    if (art == TKildeart::NPort && ErTouchstone2(tekst)) {
-        if (!TolkTouchstone2(fil, tekst, melding))
-            return false;
-        if (fil.Leseinfo.Kilde != Nportkilde(porter) + " (Touchstone 2.0)") {
-            melding = "[Number of Ports] stemmer ikke med filendelsen .s" + std::to_string(porter) + "p";
-            return false;
-        }
-        return true;
-    }
-    switch (art) {
-    case TKildeart::NPort: return TolkNPort(fil, tekst, porter, melding);
-    case TKildeart::Touchstone2: return TolkTouchstone2(fil, tekst, melding);
-    case TKildeart::Tabell: return TolkTabell(fil, tekst, melding);
-    case TKildeart::S1P: break;
-    }
-    melding = "ukjent filtype";
     return false;
 }

@@ -6,8 +6,10 @@
 
 #include "data/filstempel.h"
 #include "data/lesefil.h"
+#include "data/utf8.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +39,17 @@ public:
     virtual std::size_t Plass() const = 0;
     // Reads after the walk (to count lines for a message) are no progress of the read.
     virtual void UtenStyring() {}
+    // Whether the source has become shorter than it was at opening: what was read is then part
+    // of something that no longer exists.
+    virtual bool Krympet() { return false; }
+    // Up to n of the first bytes, wherever the read stands, and no progress of it; -1 on failure.
+    virtual long Begynnelse(char* til, std::size_t n)
+    {
+        (void)til;
+        (void)n;
+        errno = ENOTSUP;
+        return -1;
+    }
     // What a failed Les (errno feilkode) is told as.
     virtual std::string Lesefeil(const std::string& filnavn, int feilkode) const
     {
@@ -61,9 +74,15 @@ public:
     const TFilstempel& Stempel() const { return stempel_; }
 
     long Les(char* til, std::size_t n) override;
-    // Whether the file has become shorter than it was at opening: what was read is then part
-    // of something that no longer exists.
-    bool Krympet();
+    long Begynnelse(char* til, std::size_t n) override { return LesVed(til, n, 0); }
+    // Up to n bytes from byte fra (within the size at opening), wherever the read stands, and no
+    // progress of it; -1 on failure.
+    long LesVed(char* til, std::size_t n, std::size_t fra);
+    bool Krympet() override;
+    // How many times each byte read counts in the styring's Lest: a read is followed as two walks
+    // of the file, and one that walks it once counts its bytes for both.
+    void Vekt(int vekt) { vekt_ = vekt; }
+    int Vekt() const { return vekt_; }
     bool TilStart() override { return Fra(0, storrelse_); }
     bool Hel() override { return Fra(0, hel_); }
     bool Fra(std::size_t fra, std::size_t til) override;
@@ -73,6 +92,7 @@ public:
 
 private:
     TLesestyring* styring_;
+    int vekt_ = 1;
     bool krympet_ = false;
     int fd_ = -1;
     int aapningsfeil_ = 0;
@@ -80,6 +100,56 @@ private:
     std::size_t hel_ = 0;       // the size at opening
     std::size_t lest_ = 0;
     TFilstempel stempel_;
+};
+
+// Bytes already in memory (a test's text), read as a file's.
+class TMinnekilde final : public TKilde {
+public:
+    explicit TMinnekilde(std::string_view tekst) : tekst_(tekst), til_(tekst.size()) {}
+    long Les(char* til, std::size_t n) override;
+    long Begynnelse(char* til, std::size_t n) override
+    {
+        n = std::min(n, tekst_.size());
+        std::memcpy(til, tekst_.data(), n);
+        return static_cast<long>(n);
+    }
+    bool Fra(std::size_t fra, std::size_t til) override;
+    bool TilStart() override { return Fra(0, til_); }
+    bool Hel() override { return Fra(0, tekst_.size()); }
+    std::size_t Plass() const override { return lest_; }
+
+private:
+    std::string_view tekst_;
+    std::size_t lest_ = 0;
+    std::size_t til_;
+};
+
+// Text saved as UTF-16 (a spreadsheet's "Unicode text"), read as the UTF-8 it stands for: the
+// places are the UTF-8 bytes'. Bytes that are no UTF-16 fail the read where they begin.
+class TUtf16kilde final : public TKilde {
+public:
+    TUtf16kilde(TKilde& raa, TUtf16 art) : raa_(raa), art_(art) {}
+    long Les(char* til, std::size_t n) override;
+    bool Fra(std::size_t fra, std::size_t til) override;
+    bool TilStart() override { return Fra(0, til_); }
+    bool Hel() override { return Fra(0, static_cast<std::size_t>(-1)); }
+    std::size_t Plass() const override { return lest_; }
+    void UtenStyring() override { raa_.UtenStyring(); }
+    bool Krympet() override { return raa_.Krympet(); }
+    std::string Lesefeil(const std::string& filnavn, int feilkode) const override;
+
+private:
+    bool FyllRaa();
+    TKilde& raa_;
+    TUtf16 art_;
+    std::unique_ptr<char[]> raa_buf_{new char[1 << 16]};
+    std::size_t raaFra_ = 0, raaFylt_ = 0; // raa_buf_[raaFra_, raaFylt_) not yet decoded
+    std::uint64_t raaPlass_ = 0;           // where in the raw bytes raa_buf_[raaFra_] is
+    bool raaSlutt_ = false;
+    char ventende_[4] = {};                // the part of a character that did not fit
+    std::size_t venterFra_ = 0, venterTil_ = 0;
+    std::size_t lest_ = 0, til_ = static_cast<std::size_t>(-1);
+    std::uint64_t feilByte_ = 0; // from 1: the first byte that is no UTF-16
 };
 
 class TBlokkbuffer {

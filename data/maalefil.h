@@ -155,10 +155,6 @@ public:
     // linjenr (the line's place among them, from 1, without).
     bool LesLinjer(const std::vector<std::string>& linjer, std::string& melding,
                    const std::vector<std::size_t>* linjenr = nullptr);
-    // Points made from another shape (a table), with the lines before them (comments and the
-    // option line) read as a file's: a date in the comments counts, fewer than three points fail.
-    bool LesPunkter(const std::vector<std::string>& foer, TSveip::TForm form, std::vector<TSveippunkt> punkter,
-                    std::string& melding);
     // A measurement made elsewhere (a test's points, a sweep of the analyser) taken as the file's;
     // without analysis the sweep stands alone (no block summaries, no band answers: every question
     // walks the points).

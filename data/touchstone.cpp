@@ -7,6 +7,7 @@
 #include "data/matekabel.h"
 #include "data/maaletid.h"
 #include "data/maalefil.h"
+#include "data/enportleser.h"
 #include "data/kilder.h"
 #include "data/sti.h"
 #include "data/tall.h"
@@ -147,6 +148,19 @@ public:
     // A line too long to keep: it is no usable line of any kind.
     void LangLinje() { ++fil_.Leseinfo.Forkastet; }
 
+    // The point of a data line's three numbers read elsewhere, kept there: false when they stop
+    // the read.
+    bool Punkt(const double (&v)[3], TSveippunkt& p)
+    {
+        if (const char* feil = LagPunkt(v[0], v[1], v[2], p)) {
+            Melding = feil;
+            IDatalinje = true;
+            return false;
+        }
+        ++antall_;
+        return true;
+    }
+
     // The sweep of the points read, in punkter (n of them): sorted, and set as the file's
     // measurement. False, with the message, when the read failed or found too few points.
     // The form is the points' own where they are no reflections (a table's).
@@ -167,16 +181,6 @@ public:
             form = SomImpedans(punkter);
         SorterOgKutt(punkter);
         fil_.Maalt = std::make_shared<const TSveip>(*form, referanse_, std::move(punkter));
-        return true;
-    }
-
-    // A point made elsewhere (from a table), as a data line's would be: false when it is not one.
-    bool LeggTil(const TSveippunkt& p)
-    {
-        if (!std::isfinite(p.FrekvMHz) || !std::isfinite(p.A) || !std::isfinite(p.B) || !std::isfinite(p.SWR))
-            return false;
-        punkter_.push_back(p);
-        ++antall_;
         return true;
     }
 
@@ -452,9 +456,10 @@ auto Linjegiver(Leser& leser, TBlokkbuffer& buf, TStopp& stopp)
 }
 
 // A refusal of a data line, named by its line.
-std::string Datalinjefeil(TFil& fil, TBlokkbuffer& buf, std::uint64_t sted, const std::string& grunn)
+template <TLinjeslutt S = TLinjeslutt::CrEllerLf>
+std::string Datalinjefeil(TKilde& fil, TBlokkbuffer& buf, std::uint64_t sted, const std::string& grunn)
 {
-    const std::uint64_t nr = Linjenummer(fil, buf, sted);
+    const std::uint64_t nr = Linjenummer<S>(fil, buf, sted);
     return nr == 0 ? grunn : "linje " + std::to_string(nr) + ": " + grunn;
 }
 
@@ -522,7 +527,8 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
 }
 
 // The read in one go of lines already counted.
-bool LesIEttStrekk(TMaalefil& s1p, TFil& fil, TBlokkbuffer& buf, const std::string& filnavn,
+template <TLinjeslutt S = TLinjeslutt::CrEllerLf>
+bool LesIEttStrekk(TMaalefil& s1p, TKilde& fil, TBlokkbuffer& buf, const std::string& filnavn,
                    std::size_t kandidater, std::string& melding)
 {
     std::vector<TSveippunkt> punkter;
@@ -531,13 +537,13 @@ bool LesIEttStrekk(TMaalefil& s1p, TFil& fil, TBlokkbuffer& buf, const std::stri
     BrukStoreSider(punkter.data(), kandidater * sizeof(TSveippunkt));
     TStopp stopp;
     const auto lang = [&](std::string_view) { leser.LangLinje(); };
-    if (!GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, melding, &stopp.Grunn))
+    if (!GaaGjennomLinjer<S>(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, melding, &stopp.Grunn))
         return false;
     if (fil.Krympet()) {
         melding = "Filen ble endret mens den ble lest";
         return false;
     }
-    melding = stopp.Sted && leser.IDatalinje ? Datalinjefeil(fil, buf, *stopp.Sted, leser.Melding) : leser.Melding;
+    melding = stopp.Sted && leser.IDatalinje ? Datalinjefeil<S>(fil, buf, *stopp.Sted, leser.Melding) : leser.Melding;
     return leser.Avslutt(melding, punkter, punkter.size());
 }
 
@@ -763,23 +769,136 @@ bool TMaalefil::LesLinjer(const std::vector<std::string>& linjer, std::string& m
     return true;
 }
 
-bool TMaalefil::LesPunkter(const std::vector<std::string>& foer, TSveip::TForm form, std::vector<TSveippunkt> punkter,
-                      std::string& melding)
+// --- the grammar for the other shapes --------------------------------------------------------------
+
+// Points kept in blocks of their own as they come, their number not known before: made one
+// array at the end, each block given back as soon as it is copied, so the points are held about
+// once. A block is 2 MiB, a huge page's worth.
+class TPunktblokker {
+public:
+    TPunktblokker() = default;
+    TPunktblokker(const TPunktblokker&) = delete;
+    TPunktblokker& operator=(const TPunktblokker&) = delete;
+    ~TPunktblokker()
+    {
+        for (TSveippunkt* b : blokker_)
+            ::munmap(b, Bytes);
+    }
+
+    void Legg(const TSveippunkt& p)
+    {
+        if (neste_ == slutt_)
+            Ny();
+        *neste_++ = p;
+    }
+    std::size_t Antall() const { return blokker_.empty() ? 0 : (blokker_.size() - 1) * Plass + (neste_ - blokker_.back()); }
+
+    // Appends every point to ut (room for them reserved already) and gives the blocks back.
+    void FlyttTil(std::vector<TSveippunkt>& ut)
+    {
+        for (std::size_t i = 0; i < blokker_.size(); ++i) {
+            TSveippunkt* b = blokker_[i];
+            TSveippunkt* e = i + 1 < blokker_.size() ? b + Plass : neste_;
+            ut.insert(ut.end(), b, e);
+            ::munmap(b, Bytes);
+        }
+        blokker_.clear();
+        neste_ = slutt_ = nullptr;
+    }
+
+private:
+    static constexpr std::size_t Bytes = std::size_t{2} << 20;
+    static constexpr std::size_t Plass = Bytes / sizeof(TSveippunkt);
+
+    // A block on a 2 MiB boundary, so it can be one huge page: twice the room asked for, and
+    // what lies outside the boundaries given back.
+    void Ny()
+    {
+        blokker_.reserve(blokker_.size() + 1);
+        void* r = ::mmap(nullptr, 2 * Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (r == MAP_FAILED)
+            throw std::bad_alloc();
+        const auto a = reinterpret_cast<std::uintptr_t>(r);
+        const std::uintptr_t b = (a + Bytes - 1) & ~(Bytes - 1);
+        if (b > a)
+            ::munmap(r, b - a);
+        if (b + Bytes < a + 2 * Bytes)
+            ::munmap(reinterpret_cast<void*>(b + Bytes), a + 2 * Bytes - (b + Bytes));
+        BrukStoreSider(reinterpret_cast<void*>(b), Bytes);
+        blokker_.push_back(reinterpret_cast<TSveippunkt*>(b));
+        neste_ = blokker_.back();
+        slutt_ = neste_ + Plass;
+    }
+
+    std::vector<TSveippunkt*> blokker_;
+    TSveippunkt* neste_ = nullptr;
+    TSveippunkt* slutt_ = nullptr;
+};
+
+struct TEnportleser::TIndre {
+    explicit TIndre(TMaalefil& fil) : Leser(fil, Punkter) {}
+    std::vector<TSveippunkt> Punkter; // a table's
+    Touchstoneleser Leser;
+    TPunktblokker Blokker;
+};
+
+TEnportleser::TEnportleser(TMaalefil& fil) : indre_(std::make_unique<TIndre>(fil)) {}
+TEnportleser::~TEnportleser() = default;
+
+bool TEnportleser::Linje(std::string_view linje) { return indre_->Leser.Linje(linje); }
+
+bool TEnportleser::Punkt(double f, double a, double b)
 {
-    melding.clear();
-    std::vector<TSveippunkt> lest;
-    Touchstoneleser leser(*this, lest);
-    for (const std::string& l : foer)
-        if (!leser.Linje(l))
-            break;
-    melding = leser.Melding;
-    lest.reserve(punkter.size());
-    for (const TSveippunkt& p : punkter)
-        if (melding.empty() && !leser.LeggTil(p))
-            melding = "et punkt er ikke et endelig tall"; // the table's reader names its line first
-    if (!leser.Avslutt(melding, lest, lest.size(), form))
+    const double v[3] = {f, a, b};
+    TSveippunkt p;
+    if (!indre_->Leser.Punkt(v, p))
         return false;
-    Analyser();
+    indre_->Blokker.Legg(p);
     return true;
 }
 
+const std::string& TEnportleser::Melding() const { return indre_->Leser.Melding; }
+std::size_t TEnportleser::Antall() const { return indre_->Leser.Antall(); }
+
+bool TEnportleser::Avslutt(std::string& melding, TEnportleser* andre)
+{
+    melding = indre_->Leser.Melding;
+    std::vector<TSveippunkt>& alle = indre_->Punkter;
+    const std::size_t n = indre_->Blokker.Antall() + (andre ? andre->indre_->Blokker.Antall() : 0);
+    alle.reserve(n);
+    BrukStoreSider(alle.data(), n * sizeof(TSveippunkt));
+    indre_->Blokker.FlyttTil(alle);
+    if (andre)
+        andre->indre_->Blokker.FlyttTil(alle);
+    return indre_->Leser.Avslutt(melding, alle, alle.size());
+}
+
+TSveippunkt* TEnportleser::Tabell(std::size_t n)
+{
+    indre_->Punkter.reserve(n); // huge pages before the array is first touched
+    BrukStoreSider(indre_->Punkter.data(), n * sizeof(TSveippunkt));
+    indre_->Punkter.resize(n);
+    return indre_->Punkter.data();
+}
+
+bool TEnportleser::Avslutt(std::string& melding, std::size_t n, TSveip::TForm form)
+{
+    melding = indre_->Leser.Melding;
+    return indre_->Leser.Avslutt(melding, indre_->Punkter, n, form);
+}
+
+bool LesEnport(TMaalefil& fil, TKilde& kilde, const std::string& filnavn, std::string& melding)
+{
+    melding.clear();
+    TBlokkbuffer buf(StandardBlokk);
+    std::size_t kandidater = 0;
+    const auto tell = [&](std::string_view l) {
+        kandidater += KanVaereDatalinje(l);
+        return true;
+    };
+    if (!GaaGjennomLinjer<TLinjeslutt::BareLf>(kilde, buf, filnavn, tell, [](std::string_view) {}, melding) ||
+        !LesIEttStrekk<TLinjeslutt::BareLf>(fil, kilde, buf, filnavn, kandidater, melding))
+        return false;
+    fil.Analyser();
+    return true;
+}

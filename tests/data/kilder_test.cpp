@@ -14,7 +14,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -547,7 +549,7 @@ TEST(Kilder, FlerportfilerGirEnportfilensPunkterOverBlokkgrenser)
             const double a = format == "MA" ? 0.05 + 1.1 * u : format == "DB" ? -40.0 + 45.0 * u : -1.05 + 2.1 * u;
             const double b = format == "RI" ? -1.05 + 2.1 * w : -180.0 + 360.0 * w;
             const std::string s11 = Ordet(1000.0 + i * 0.37, i) + " " + Ordet(a, i + 1) + " " + Ordet(b, i + 2);
-            const std::string resten = " " + Ordet(w, i) + " " + Ordet(-u, i + 3);
+            const std::string resten = std::string(" ").append(Ordet(w, i)).append(" ").append(Ordet(-u, i + 3));
             s1p += s11 + "\n";
             s2p += s11 + resten + resten + resten + "\n";
             const std::string rad = Ordet(u, i) + " " + Ordet(w, i + 1) + resten + resten + "\n";
@@ -685,6 +687,143 @@ TEST(Kilder, AndreFormerLesesMedStyringen)
         styring.Avbryt = false;
         ASSERT_TRUE(f.LesFil(sti, melding, &styring)) << melding;
         EXPECT_EQ(styring.Lest.load(), static_cast<std::int64_t>(2 * innhold.size()));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A big file of another shape: n lines of its data after its header, a line put in before line
+// `ved` of them (none when empty), and what ends it.
+std::string StorFil(const std::string& form, int n, const std::string& inn = "", int ved = -1, const std::string& slutt = "")
+{
+    // The same lines again for the next case: made once.
+    struct TLaget {
+        std::string Tekst;
+        std::vector<std::size_t> Sted; // where each record begins
+    };
+    static std::map<std::pair<std::string, int>, TLaget> laget;
+    TLaget& l = laget[{form, n}];
+    if (l.Sted.empty()) {
+        l.Tekst = form == "csv"   ? "! 2024-05-01 12:00\nFreq (GHz);R;X\n"
+                  : form == "swr" ? "Freq;SWR\n"
+                  : form == "s2p" ? "! 2024-05-01 12:00\n# GHz S RI R 50\n"
+                  : form == "s2p uten opsjon" ? "! 2024-05-01 12:00\n"
+                                              : "! 2024-05-01 12:00\n[Version] 2.0\n# GHz S RI R 50\n[Number of Ports] " +
+                                          std::string(form == "ts2" ? "2" : "1") + "\n[Network Data]\n";
+        char linje[160];
+        for (int i = 0; i <= n; ++i) {
+            l.Sted.push_back(l.Tekst.size());
+            if (i == n)
+                break;
+            const double f = 1.0 + i * 1e-5, a = 0.5 * std::sin(i * 1e-3), b = 0.4 * std::cos(i * 7e-4);
+            if (form == "csv")
+                std::snprintf(linje, sizeof linje, "%.6f;%.4f;%.4f\n", f, 50.0 + 40.0 * a, 30.0 * b);
+            else if (form == "swr")
+                std::snprintf(linje, sizeof linje, "%.6f;%.4f\n", f, 1.5 + a);
+            else if (form == "ts1")
+                std::snprintf(linje, sizeof linje, "%.6f %.9f %.9f\n", f, a, b);
+            else if (form == "ts1 over linjer")
+                std::snprintf(linje, sizeof linje, "%.6f %.9f\n%.9f\n", f, a, b);
+            else
+                std::snprintf(linje, sizeof linje, "%.6f %.9f %.9f 0.1 0.2 0.3 0.4 0.5 0.6\n", f, a, b);
+            l.Tekst += linje;
+        }
+    }
+    std::string t = l.Tekst;
+    if (ved >= 0)
+        t.insert(l.Sted[static_cast<std::size_t>(ved)], inn);
+    return t + slutt;
+}
+
+// A big file of every other shape read in two halves at once gives what a read in one go gives
+// (the same text read from memory): the same points, notes and message naming its line, whichever
+// half a fault is in, and where the second half cannot know how to begin (an option line only
+// after data, noise data or a record across the middle, a header that changes after the data,
+// a first half of comments), read on in one go.
+TEST(Kilder, StoreFilerLesesIToHalvdelerSomIEttStrekk)
+{
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "one core: a file is read in one go";
+    MidlertidigMappe mappe;
+    constexpr int N = 160000;
+    const std::string stoy = [] {
+        std::string s;
+        for (int i = 0; i < 3 * N / 4; ++i)
+            s += "1.000000 1.500000000 0.500000000 10.000000 0.300000000\n";
+        return s;
+    }();
+    struct Tilfelle {
+        const char* Navn;
+        const char* Fil; // its name says what it is
+        std::string Tekst;
+        const char* Melding = nullptr; // by hand, where it says which line
+    };
+    const Tilfelle tilfeller[] = {
+        {"a two-port file", "a.s2p", StorFil("s2p", N)},
+        {"a word in the first half", "a.s2p", StorFil("s2p", N, "7.0 0.5 x 1 2 3 4 5 6\n", N / 4)},
+        {"a word in the second half", "a.s2p", StorFil("s2p", N, "7.0 0.5 x 1 2 3 4 5 6\n", 3 * N / 4),
+         "linje 120003: «x» er ikke et tall"},
+        {"a frequency too large in the second half", "a.s2p", StorFil("s2p", N, "1e306 0.5 0 1 2 3 4 5 6\n", 3 * N / 4),
+         "linje 120003: frekvensen er for stor til å regnes om til MHz"},
+        {"a frequency too large in the first half, a word in the second", "a.s2p",
+         StorFil("s2p", N, "1e306 0.5 0 1 2 3 4 5 6\n", N / 4, "7.0 0.5 x 1 2 3 4 5 6\n"),
+         "linje 160004: «x» er ikke et tall"},
+        {"the option line only in the second half", "a.s2p", StorFil("s2p uten opsjon", N, "# kHz S MA R 75\n", 3 * N / 4)},
+        {"noise data across the middle", "a.s2p", StorFil("s2p", N / 4, "", -1, stoy)},
+        {"S-parameters after noise data in the second half", "a.s2p",
+         StorFil("s2p", N / 4, "", -1, stoy + "7.0 0.5 -0.1 1 2 3 4 5 6\n")},
+        {"a first half of comments", "a.s2p",
+         std::string(5u << 20, '!').insert(0, "# MHz S RI R 50\n") + "\n! 2025-06-01 10:00\n" + StorFil("s2p uten opsjon", N)},
+        {"Touchstone 2.0, one port", "a.ts", StorFil("ts1", 2 * N, "", -1, "[End]\n")},
+        {"Touchstone 2.0, two ports", "a.ts", StorFil("ts2", N, "", -1, "[End]\n")},
+        {"Touchstone 2.0, records across lines", "a.ts", StorFil("ts1 over linjer", 2 * N, "", -1, "[End]\n")},
+        {"Touchstone 2.0, a word in the second half", "a.ts", StorFil("ts1", 2 * N, "7.0 x 0\n", 3 * N / 2, "[End]\n")},
+        {"Touchstone 2.0, [Reference] after the data begin", "a.ts",
+         StorFil("ts1", 2 * N, "[Reference] 75\n", 3 * N / 2, "[End]\n")},
+        {"Touchstone 2.0, a word, then data after [End]", "a.ts",
+         StorFil("ts1", 2 * N, "7.0 x 0\n", N / 2, "[End]\n7.1 0 0\n"), "linje 320008: noe etter [End]"},
+        {"Touchstone 2.0, noise data across the middle", "a.ts",
+         StorFil("ts2", N / 4, "", -1, "[Noise Data]\n" + stoy + "[End]\n")},
+        {"Touchstone 2.0, a wrong count", "a.ts",
+         StorFil("ts1", 2 * N, "", -1, "[End]\n").insert(StorFil("ts1", 0).size() - 15, "[Number of Frequencies] 7\n")},
+        {"a table", "a.csv", StorFil("csv", 3 * N)},
+        {"a table's row cut short in the second half", "a.csv", StorFil("csv", 3 * N, "7,1;50\n", 9 * N / 4)},
+        {"a table's frequency too large in the second half", "a.csv", StorFil("csv", 3 * N, "1e306;50;0\n", 9 * N / 4),
+         "linje 360003: frekvensen er for stor til å regnes om til MHz"},
+        {"an SWR below 1 in the second half", "a.csv", StorFil("swr", 4 * N, "7,5;0,9\n", 3 * N)},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        ASSERT_GT(t.Tekst.size(), std::size_t{8} << 20);
+        int porter = 1;
+        const TKildeart art = Kildeart(t.Fil, porter);
+        TMaalefil delt, hel;
+        std::string mDelt, mHel;
+        TLesestyring styring;
+        const bool okDelt = delt.LesFil(mappe.Skriv(t.Fil, t.Tekst), mDelt, &styring);
+        const bool okHel = art == TKildeart::Tabell       ? TolkTabell(hel, t.Tekst, mHel)
+                           : art == TKildeart::Touchstone2 ? TolkTouchstone2(hel, t.Tekst, mHel)
+                                                           : TolkNPort(hel, t.Tekst, porter, mHel);
+        EXPECT_GT(styring.Delingspunkt, 0u) << "not read in two halves";
+        EXPECT_EQ(okDelt, okHel);
+        EXPECT_EQ(mDelt, mHel);
+        if (t.Melding) {
+            EXPECT_EQ(mDelt, t.Melding);
+        }
+        if (!okHel)
+            continue;
+        ASSERT_TRUE(delt.Maalt && hel.Maalt);
+        EXPECT_EQ(delt.Maalt->Form(), hel.Maalt->Form());
+        EXPECT_EQ(delt.Maalt->Referanse(), hel.Maalt->Referanse());
+        ASSERT_EQ(delt.Maalt->Antall(), hel.Maalt->Antall());
+        EXPECT_TRUE(std::equal(delt.Maalt->Punkter().begin(), delt.Maalt->Punkter().end(), hel.Maalt->Punkter().begin()));
+        EXPECT_EQ(delt.Leseinfo.Enhet, hel.Leseinfo.Enhet);
+        EXPECT_EQ(delt.Leseinfo.Format, hel.Leseinfo.Format);
+        EXPECT_EQ(delt.Leseinfo.Referanse, hel.Leseinfo.Referanse);
+        EXPECT_EQ(delt.Leseinfo.Kilde, hel.Leseinfo.Kilde);
+        EXPECT_EQ(delt.Kommentartid, hel.Kommentartid);
     }
 }
 
