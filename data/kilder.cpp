@@ -101,10 +101,11 @@ constexpr std::uint64_t MinsteDelteFil = std::uint64_t{8} << 20;
 // at the first line that begins after its middle (Deling).
 class TLesing {
 public:
-    TLesing(TKilde& kilde, std::string filnavn) : Kilde(kilde), Filnavn(std::move(filnavn)) {}
+    TLesing(TKilde& kilde, std::string filnavn) : Kilde(kilde), Filnavn(std::move(filnavn)), Buf(Blokk(kilde)) {}
     // A file, which a second opening may read half of.
     TLesing(TFil& fil, std::string filnavn, TLesestyring* styring)
-        : Kilde(fil), Filnavn(std::move(filnavn)), Fil(&fil), Styring(styring), Storrelse(fil.Storrelse())
+        : Kilde(fil), Filnavn(std::move(filnavn)), Fil(&fil), Styring(styring), Storrelse(fil.Storrelse()),
+          Buf(Blokk(fil))
     {
         if (Storrelse < MinsteDelteFil || std::thread::hardware_concurrency() < 2)
             return;
@@ -122,7 +123,7 @@ public:
     TLesestyring* const Styring = nullptr;
     const std::uint64_t Storrelse = 0;
     std::uint64_t Deling = 0; // 0: in one go
-    TBlokkbuffer Buf{StandardBlokk};
+    TBlokkbuffer Buf;
     std::string Melding; // a failed walk's
 
     // Walks every line from the start: linje(l, sted) with where the line begins (false stops
@@ -165,6 +166,9 @@ public:
     }
 
 private:
+    // A small file is read in one block of its size.
+    static std::size_t Blokk(const TKilde& kilde) { return std::clamp<std::size_t>(kilde.Anslag() + 1, 64, StandardBlokk); }
+
     template <class Linje, class Lang>
     bool Gaa(bool fraStart, Linje& linje, Lang& lang)
     {

@@ -37,6 +37,8 @@ public:
     // Reads again from the start, up to the end the source had at opening.
     virtual bool Hel() = 0;
     virtual std::size_t Plass() const = 0;
+    // About how many bytes it holds, for the size of a buffer to read it through.
+    virtual std::size_t Anslag() const = 0;
     // Reads after the walk (to count lines for a message) are no progress of the read.
     virtual void UtenStyring() {}
     // Whether the source has become shorter than it was at opening: what was read is then part
@@ -87,6 +89,7 @@ public:
     bool Hel() override { return Fra(0, hel_); }
     bool Fra(std::size_t fra, std::size_t til) override;
     std::size_t Plass() const override { return lest_; }
+    std::size_t Anslag() const override { return hel_; }
     std::size_t Storrelse() const { return storrelse_; }
     void UtenStyring() override { styring_ = nullptr; }
 
@@ -117,6 +120,7 @@ public:
     bool TilStart() override { return Fra(0, til_); }
     bool Hel() override { return Fra(0, tekst_.size()); }
     std::size_t Plass() const override { return lest_; }
+    std::size_t Anslag() const override { return tekst_.size(); }
 
 private:
     std::string_view tekst_;
@@ -134,6 +138,7 @@ public:
     bool TilStart() override { return Fra(0, til_); }
     bool Hel() override { return Fra(0, static_cast<std::size_t>(-1)); }
     std::size_t Plass() const override { return lest_; }
+    std::size_t Anslag() const override { return raa_.Anslag(); }
     void UtenStyring() override { raa_.UtenStyring(); }
     bool Krympet() override { return raa_.Krympet(); }
     std::string Lesefeil(const std::string& filnavn, int feilkode) const override;

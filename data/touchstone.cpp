@@ -773,7 +773,7 @@ bool TMaalefil::LesLinjer(const std::vector<std::string>& linjer, std::string& m
 
 // Points kept in blocks of their own as they come, their number not known before: made one
 // array at the end, each block given back as soon as it is copied, so the points are held about
-// once. A block is 2 MiB, a huge page's worth.
+// once. A block is 2 MiB, a huge page's worth, but the first, which holds all of a small file's.
 class TPunktblokker {
 public:
     TPunktblokker() = default;
@@ -781,8 +781,8 @@ public:
     TPunktblokker& operator=(const TPunktblokker&) = delete;
     ~TPunktblokker()
     {
-        for (TSveippunkt* b : blokker_)
-            ::munmap(b, Bytes);
+        for (std::size_t i = 0; i < blokker_.size(); ++i)
+            ::munmap(blokker_[i], Storrelse(i));
     }
 
     void Legg(const TSveippunkt& p)
@@ -791,48 +791,63 @@ public:
             Ny();
         *neste_++ = p;
     }
-    std::size_t Antall() const { return blokker_.empty() ? 0 : (blokker_.size() - 1) * Plass + (neste_ - blokker_.back()); }
+    std::size_t Antall() const
+    {
+        return blokker_.empty() ? 0 : fulle_ + static_cast<std::size_t>(neste_ - blokker_.back());
+    }
 
     // Appends every point to ut (room for them reserved already) and gives the blocks back.
     void FlyttTil(std::vector<TSveippunkt>& ut)
     {
         for (std::size_t i = 0; i < blokker_.size(); ++i) {
             TSveippunkt* b = blokker_[i];
-            TSveippunkt* e = i + 1 < blokker_.size() ? b + Plass : neste_;
+            TSveippunkt* e = i + 1 < blokker_.size() ? b + Storrelse(i) / sizeof(TSveippunkt) : neste_;
             ut.insert(ut.end(), b, e);
-            ::munmap(b, Bytes);
+            ::munmap(b, Storrelse(i));
         }
         blokker_.clear();
         neste_ = slutt_ = nullptr;
+        fulle_ = 0;
     }
 
 private:
     static constexpr std::size_t Bytes = std::size_t{2} << 20;
-    static constexpr std::size_t Plass = Bytes / sizeof(TSveippunkt);
+    static constexpr std::size_t ForsteBytes = std::size_t{64} << 10;
 
-    // A block on a 2 MiB boundary, so it can be one huge page: twice the room asked for, and
-    // what lies outside the boundaries given back.
+    static std::size_t Storrelse(std::size_t blokk) { return blokk == 0 ? ForsteBytes : Bytes; }
+
+    // The first block is small (a small file's points fit in it); the others each on a 2 MiB
+    // boundary, so each can be one huge page: twice the room is asked for, and what lies outside
+    // the boundaries given back.
     void Ny()
     {
         blokker_.reserve(blokker_.size() + 1);
-        void* r = ::mmap(nullptr, 2 * Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        const bool forste = blokker_.empty();
+        if (!forste)
+            fulle_ += Storrelse(blokker_.size() - 1) / sizeof(TSveippunkt);
+        const std::size_t bytes = forste ? ForsteBytes : 2 * Bytes;
+        void* r = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (r == MAP_FAILED)
             throw std::bad_alloc();
         const auto a = reinterpret_cast<std::uintptr_t>(r);
-        const std::uintptr_t b = (a + Bytes - 1) & ~(Bytes - 1);
-        if (b > a)
-            ::munmap(r, b - a);
-        if (b + Bytes < a + 2 * Bytes)
-            ::munmap(reinterpret_cast<void*>(b + Bytes), a + 2 * Bytes - (b + Bytes));
-        BrukStoreSider(reinterpret_cast<void*>(b), Bytes);
+        std::uintptr_t b = a;
+        if (!forste) {
+            b = (a + Bytes - 1) & ~(Bytes - 1);
+            if (b > a)
+                ::munmap(r, b - a);
+            if (b + Bytes < a + bytes)
+                ::munmap(reinterpret_cast<void*>(b + Bytes), a + bytes - (b + Bytes));
+            BrukStoreSider(reinterpret_cast<void*>(b), Bytes);
+        }
         blokker_.push_back(reinterpret_cast<TSveippunkt*>(b));
         neste_ = blokker_.back();
-        slutt_ = neste_ + Plass;
+        slutt_ = neste_ + Storrelse(blokker_.size() - 1) / sizeof(TSveippunkt);
     }
 
     std::vector<TSveippunkt*> blokker_;
     TSveippunkt* neste_ = nullptr;
     TSveippunkt* slutt_ = nullptr;
+    std::size_t fulle_ = 0; // points in the blocks before the last
 };
 
 struct TEnportleser::TIndre {
