@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <random>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -250,6 +251,75 @@ TEST(VondInput, IkkeVanligFilHengerIkke)
     std::string melding;
     EXPECT_FALSE(f.LesFil(fifo, melding));
     EXPECT_NE(melding.find(fifo), std::string::npos) << melding;
+}
+
+// The other shapes have no bound on their size but memory: a two-port file over the 128 MB they
+// were once held to (its lines long with comments, so the points are few) is read, and a FIFO or
+// a missing file by such a name is said without waiting.
+TEST(VondInput, AndreFormerHarIngenGrenseUtenomMinnet)
+{
+    MidlertidigMappe mappe;
+    const std::string sti = mappe.Sti("stor.s2p").string();
+    constexpr int Linjer = 140000;
+    {
+        std::ofstream ut(sti, std::ios::binary);
+        ut << "# MHz S RI R 50\n";
+        const std::string kommentar = " ! " + std::string(950, 'k') + "\n";
+        char linje[96];
+        for (int i = 0; i < Linjer; ++i) {
+            std::snprintf(linje, sizeof linje, "%d.%05d 0.5 -0.1 0 0 0 0 0 0", 1 + i / 100000, i % 100000);
+            ut << linje << kommentar;
+        }
+    }
+    ASSERT_GT(std::filesystem::file_size(sti), std::uintmax_t{128} << 20);
+    TMaalefil f;
+    std::string melding;
+    ASSERT_TRUE(f.LesFil(sti, melding)) << melding;
+    EXPECT_EQ(f.AntallPunkter(), Linjer);
+    EXPECT_EQ(f.Leseinfo.Kilde, "S11 fra 2-port-fil");
+    EXPECT_EQ(f.ForsteMHz(), 1.0);
+    EXPECT_EQ(f.SisteMHz(), 2.39999);
+
+    const std::string fifo = mappe.Sti("fifo.s2p").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(f.LesFil(fifo, melding));
+    EXPECT_EQ(melding, "Filen kan ikke leses");
+    EXPECT_FALSE(f.LesFil(mappe.Sti("borte.csv").string(), melding));
+    EXPECT_EQ(melding, "Filen finnes ikke");
+}
+
+// A line too long to keep in the other shapes: a comment that long after a record's numbers is
+// passed over and the record read; any other such line is refused with its line, where a one-port
+// file passes it over.
+TEST(VondInput, LangLinjeIAndreFormer)
+{
+    const std::string lang(LengsteLinje + 10, 'x');
+    struct Tilfelle {
+        const char* Fil;
+        std::string Tekst;
+        const char* Melding; // empty: read, with 4 points
+    };
+    const std::string s2p = "# MHz S RI R 50\n7.0 0.5 -0.1 1 2 3 4 5 6\n";
+    for (const Tilfelle& t : {
+             Tilfelle{"a.s2p", s2p + "7.1 0.1 0.05 1 2 3 4 5 6 ! " + lang + "\n7.2 0.4 0.2 1 2 3 4 5 6\n7.3 0.4 0.2 1 2 3 4 5 6\n", ""},
+             Tilfelle{"a.s2p", s2p + lang + "\n7.2 0.4 0.2 1 2 3 4 5 6\n", "linje 3: linjen er for lang (over 1 MB)"},
+             Tilfelle{"a.ts", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n7.0 0.5 -0.1\n" + lang + "\n[End]\n",
+                      "linje 6: linjen er for lang (over 1 MB)"},
+             Tilfelle{"a.csv", "Freq;R;X\n7,0;50;0\n! " + lang + "\n7,1;50;0\n7,2;50;0\n7,3;50;0\n", ""},
+             Tilfelle{"a.csv", "Freq;R;X\n7,0;50;0\n7,1;50;" + lang + "\n7,2;50;0\n", "linje 3: linjen er for lang (over 1 MB)"},
+             Tilfelle{"a.csv", lang + "\nFreq;R;X\n7,0;50;0\n7,1;50;0\n7,2;50;0\n", "linje 1: linjen er for lang (over 1 MB)"},
+         }) {
+        SCOPED_TRACE(std::string(t.Fil) + ": " + t.Melding);
+        MidlertidigMappe mappe;
+        TMaalefil f;
+        std::string melding;
+        const bool ok = f.LesFil(mappe.Skriv(t.Fil, t.Tekst), melding);
+        EXPECT_EQ(melding, t.Melding);
+        EXPECT_EQ(ok, *t.Melding == '\0');
+        if (ok) {
+            EXPECT_EQ(f.AntallPunkter(), 4);
+        }
+    }
 }
 
 TEST(HelFil, LesesBareNaarDenErVanligOgInnenforGrensen)
