@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reader and band analysis on synthetic antennas of 1e3, 1e5 and 1e6 points.
+// Reader and band analysis on synthetic antennas of 1e3, 1e5 and 1e6 points, and the reader of
+// each other shape side by side with the .s1p of the same points.
+#include "bench/former.h"
 #include "data/deler.h"
 #include "data/lesejobb.h"
 #include "data/maalefil.h"
@@ -67,6 +69,34 @@ void LesFil(benchmark::State& state)
 BENCHMARK(LesFil)
     ->ArgsProduct({{1000, 100000, 1000000}, {0, 1}})
     ->ArgNames({"punkter", "RI"})
+    ->Unit(benchmark::kMillisecond);
+
+// Every shape of former.h (0 s1p, 1 s2p, 2 ts1, 3 ts2, 4 rx) of the same points, read whole.
+void LesForm(benchmark::State& state)
+{
+    const auto form = static_cast<former::TForm>(state.range(1));
+    const std::string navn = (std::filesystem::temp_directory_path() / "kurvelo-bench" /
+                              ("form_" + std::to_string(state.range(0)) + "_" +
+                               former::Formnavn[state.range(1)] + former::Endelse[state.range(1)]))
+                                 .string();
+    std::filesystem::create_directories(std::filesystem::path(navn).parent_path());
+    if (!std::filesystem::exists(navn) && !former::SkrivForm(navn, state.range(0), form))
+        std::abort();
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(navn));
+    for (auto _ : state) {
+        TMaalefil fil;
+        std::string melding;
+        if (!fil.LesFil(navn, melding))
+            state.SkipWithError(melding.c_str());
+        benchmark::DoNotOptimize(fil.SveipPtr().get());
+    }
+    state.SetLabel(former::Formnavn[state.range(1)]);
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(LesForm)
+    ->ArgsProduct({{100000, 1000000}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"punkter", "form"})
     ->Unit(benchmark::kMillisecond);
 
 // The floor for any reader: read the same file in the same blocks and only count newlines.
