@@ -180,6 +180,26 @@ private:
     }
 };
 
+// What a second half's thread writes as it reads, held apart from all the first half reads or
+// writes: in cache lines of its own. Sharing one with the first half's (as locals side by side
+// may), each line would be taken from the other thread's core at every record, and a read would
+// now and then take half as long again.
+template <class T>
+struct TAvsides {
+    template <class... A>
+    explicit TAvsides(A&&... a) : Verdi(std::forward<A>(a)...)
+    {
+    }
+    alignas(128) T Verdi;
+    char Etter[128] = {}; // nothing after it lies in its last line
+};
+
+template <class T, class... A>
+std::unique_ptr<TAvsides<T>> Avsides(A&&... a)
+{
+    return std::make_unique<TAvsides<T>>(std::forward<A>(a)...);
+}
+
 // The second half of a read in two halves: its own opening of the file, its lines from where the
 // halves meet walked on a thread of its own while the first half is walked. Whatever it reads
 // into must outlive it.
@@ -506,6 +526,15 @@ private:
     bool usikker_ = false;    // a second half's, which cannot tell noise data from a record
     std::vector<std::string_view> ord_;
     std::vector<double> tall_;
+};
+
+// A second half's reader of a Touchstone file: its one-port grammar (into a measurement of its
+// own, whose points follow the first half's), and its reader of the shape.
+struct TAndreNport {
+    explicit TAndreNport(int porter, bool fri, std::size_t enkel = 0) : L(Enport, porter, fri, enkel) {}
+    TMaalefil Kladd;
+    TEnportleser Enport{Kladd};
+    TNportleser L;
 };
 
 std::string Nportkilde(int porter) { return "S11 fra " + std::to_string(porter) + "-port-fil"; }
@@ -882,10 +911,11 @@ bool LesTouchstone2ToGanger(TMaalefil& fil, TLesing& les, std::string& melding)
     TEnportleser enport(fil);
     TNportleser l(enport, s.Porter, true, enkel);
     TTs2Halvdel forste{&l, TTs2Struktur{}, s.Referanse, false, {}, {}};
-    TMaalefil kladd;
-    TEnportleser enportAndre(kladd);
-    TNportleser lAndre(enportAndre, s.Porter, true, enkel);
-    TTs2Halvdel andre{&lAndre, ved ? *ved : TTs2Struktur{}, s.Referanse, false, {}, {}};
+    const auto b = Avsides<TAndreNport>(s.Porter, true, enkel);
+    TEnportleser& enportAndre = b->Verdi.Enport;
+    TNportleser& lAndre = b->Verdi.L;
+    const auto h = Avsides<TTs2Halvdel>(TTs2Halvdel{&lAndre, ved ? *ved : TTs2Struktur{}, s.Referanse, false, {}, {}});
+    TTs2Halvdel& andre = h->Verdi;
     const auto linje = [](TTs2Halvdel& h) { return [&h](std::string_view t, std::uint64_t sted) { return h.Linje(t, sted); }; };
     const auto lang = [](TTs2Halvdel& h) { return [&h](std::string_view t, std::uint64_t sted) { h.Lang(t, sted); }; };
     TAndreHalvdel halvdel;
@@ -949,10 +979,9 @@ bool LesTouchstone2(TMaalefil& fil, TLesing& les, std::string& melding)
     };
     std::optional<THode> hode;
     TTs2Halvdel forste{nullptr, TTs2Struktur{}, referanse, true, {}, {}};
-    TMaalefil kladd;
-    TEnportleser enportAndre(kladd);
-    std::optional<TNportleser> lAndre;
-    TTs2Halvdel andre{nullptr, TTs2Struktur{}, referanse, true, {}, {}};
+    std::unique_ptr<TAvsides<TAndreNport>> b; // once the header is whole
+    const auto h = Avsides<TTs2Halvdel>(TTs2Halvdel{nullptr, TTs2Struktur{}, referanse, true, {}, {}});
+    TTs2Halvdel& andre = h->Verdi;
     std::optional<TTs2Struktur> ved;
     TAndreHalvdel halvdel;
     bool delt = false;
@@ -974,9 +1003,9 @@ bool LesTouchstone2(TMaalefil& fil, TLesing& les, std::string& melding)
         if (tekst)
             l->Linje(*tekst, sted);
         if (les.Deling > sted) {
-            lAndre.emplace(enportAndre, s.Porter, true, enkel);
-            lAndre->SomAndreHalvdel(tekst);
-            andre.L = &*lAndre;
+            b = Avsides<TAndreNport>(s.Porter, true, enkel);
+            b->Verdi.L.SomAndreHalvdel(tekst);
+            andre.L = &b->Verdi.L;
             andre.Struktur = s;
             ved = s;
             delt = halvdel.Start(les, linjeAndre, langAndre);
@@ -1031,7 +1060,7 @@ bool LesTouchstone2(TMaalefil& fil, TLesing& les, std::string& melding)
         std::string m;
         const bool ok = halvdel.Vent(m);
         if (!toGanger && !forste.Struktur.Feil) {
-            if (forste.Struktur != *ved || !l->Fortsetter(*lAndre)) {
+            if (forste.Struktur != *ved || !l->Fortsetter(b->Verdi.L)) {
                 // Not as the second half took it: the first reads on in one go.
                 if (!les.GaaDel(les.Deling, les.Storrelse, linje, lang)) {
                     melding = les.Melding;
@@ -1070,7 +1099,7 @@ bool LesTouchstone2(TMaalefil& fil, TLesing& les, std::string& melding)
         return false;
     }
     return AvsluttTouchstone2(fil, les, s, forste, enport, medAndre ? &andre : nullptr,
-                              medAndre ? &enportAndre : nullptr, melding);
+                              medAndre ? &b->Verdi.Enport : nullptr, melding);
 }
 
 // --- version 1 of two to four ports -------------------------------------------------------------
@@ -1137,9 +1166,9 @@ bool LesNPort(TMaalefil& fil, TLesing& les, int porter, const TNporthode& hode, 
                 l.LangLinje(t, sted);
         };
     };
-    TMaalefil kladd;
-    TEnportleser enportAndre(kladd);
-    TNportleser lAndre(enportAndre, porter, false);
+    const auto b = Avsides<TAndreNport>(porter, false);
+    TEnportleser& enportAndre = b->Verdi.Enport;
+    TNportleser& lAndre = b->Verdi.L;
     TAndreHalvdel halvdel;
     bool delt = false;
     if (les.Deling != 0 && porter <= 2) {
@@ -1402,8 +1431,9 @@ bool SeOverTabell(TLesing& les, bool finnTouchstone, TTabelloversikt& o, std::st
     };
     const auto hel = [&](std::string_view l, std::uint64_t sted) { return !o.Feil && !o.Touchstone && linje(l, sted); };
     // A big file's second half only counts its lines, on a thread of its own.
-    const auto tell = [&o](std::string_view l, std::uint64_t) {
-        o.Kandidater[1] += l.size() >= 3;
+    const auto talt = Avsides<std::size_t>(0);
+    const auto tell = [n = &talt->Verdi](std::string_view l, std::uint64_t) {
+        *n += l.size() >= 3;
         return true;
     };
     TAndreHalvdel andre;
@@ -1415,6 +1445,7 @@ bool SeOverTabell(TLesing& les, bool finnTouchstone, TTabelloversikt& o, std::st
     if (delt) {
         std::string m;
         const bool ok = andre.Vent(m);
+        o.Kandidater[1] = talt->Verdi;
         if (!o.Feil && !o.Touchstone && (!hodeFunnet || forStart)) {
             // The header, or what the file is, is found only in the second half: the first reads on.
             o.Kandidater[1] = 0;
@@ -1529,7 +1560,8 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
     TEnportleser enport(fil);
     TSveippunkt* punkter = enport.Tabell(o.Kandidater[0] + o.Kandidater[1]);
     TRadleser forste{h, hodeSted, &enport, punkter, 0, 0.0, {}, {}};
-    TRadleser andre{h, hodeSted, nullptr, punkter + o.Kandidater[0], 0, 0.0, {}, {}};
+    const auto b = Avsides<TRadleser>(TRadleser{h, hodeSted, nullptr, punkter + o.Kandidater[0], 0, 0.0, {}, {}});
+    TRadleser& andre = b->Verdi;
     const auto linje = [](TRadleser& r) { return [&r](std::string_view t, std::uint64_t sted) { return r.Linje(t, sted); }; };
     const auto lang = [](TRadleser& r) { return [&r](std::string_view t, std::uint64_t sted) { r.Lang(t, sted); }; };
     TAndreHalvdel halvdel;
