@@ -136,7 +136,7 @@ struct TVekter {
 };
 
 template <bool Admittans>
-void Ranger(const TForfining& g, const TVekter& w, TRangering& r)
+[[gnu::always_inline]] inline void Ranger(const TForfining& g, const TVekter& w, TRangering& r)
 {
     const double f0 = g.F0, f1 = g.F1, r0 = g.R0;
     const double h = (g.F2 - f0) / GitterSteg;
@@ -160,6 +160,18 @@ void Ranger(const TForfining& g, const TVekter& w, TRangering& r)
         r.Q[k] = n / m;
         r.Re[k] = vr;
     }
+}
+
+// A machine with AVX2 takes the walk four steps at a time; each step's arithmetic is the same.
+__attribute__((target_clones("avx2", "default"))) void RangerAdmittans(const TForfining& g, const TVekter& w,
+                                                                       TRangering& r)
+{
+    Ranger<true>(g, w, r);
+}
+__attribute__((target_clones("avx2", "default"))) void RangerImpedans(const TForfining& g, const TVekter& w,
+                                                                      TRangering& r)
+{
+    Ranger<false>(g, w, r);
 }
 
 // The most a Lagrange weight ((f − a)(f − b)·c) and its slope reach for f in f0 … f2.
@@ -213,9 +225,9 @@ void MinsteSWRPaaGitteret(const TForfining& g, TDipp& d)
 
     TRangering r;
     if (g.BrukY)
-        Ranger<true>(g, w, r);
+        RangerAdmittans(g, w, r);
     else
-        Ranger<false>(g, w, r);
+        RangerImpedans(g, w, r);
     // The least rank of a surely positive resistance.
     double minste = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < r.Q.size(); ++i)
