@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/matekabel.h"
 
+#include "data/oversettelse.h"
+#include "data/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -70,18 +73,26 @@ Kx Omregnet(Kx g, double r0, double r1) { return (r0 - r1 + g * (r0 + r1)) / (r0
 
 } // namespace
 
+double TTapledd::DBPer100m(double mhz) const { return K0 + K1 * std::sqrt(mhz) + K2 * mhz; }
+
+TTapledd TTapledd::Gjennom(TTappunkt a, TTappunkt b)
+{
+    const double s1 = std::sqrt(a.MHz), s2 = std::sqrt(b.MHz);
+    const double d = s1 * b.MHz - s2 * a.MHz;
+    return {0.0, (a.DBPer100m * b.MHz - b.DBPer100m * a.MHz) / d, (s1 * b.DBPer100m - s2 * a.DBPer100m) / d};
+}
+
 double TKabelmodell::TapDB100m(double mhz) const
 {
-    if (Tap.empty() || !(mhz > 0.0))
+    if (!(mhz > 0.0))
+        return 0.0;
+    if (Ledd)
+        return Ledd->DBPer100m(mhz);
+    if (Tap.empty())
         return 0.0;
     if (Tap.size() == 1 || Tap[0].MHz == Tap[1].MHz)
         return Tap[0].DBPer100m * std::sqrt(mhz / Tap[0].MHz);
-    // a·√f + b·f through both points.
-    const double s1 = std::sqrt(Tap[0].MHz), s2 = std::sqrt(Tap[1].MHz);
-    const double d = s1 * Tap[1].MHz - s2 * Tap[0].MHz;
-    const double a = (Tap[0].DBPer100m * Tap[1].MHz - Tap[1].DBPer100m * Tap[0].MHz) / d;
-    const double b = (s1 * Tap[1].DBPer100m - s2 * Tap[0].DBPer100m) / d;
-    return a * std::sqrt(mhz) + b * mhz;
+    return TTapledd::Gjennom(Tap[0], Tap[1]).DBPer100m(mhz);
 }
 
 std::string Modellfeil(const TKabelmodell& k)
@@ -101,62 +112,156 @@ std::string Modellfeil(const TKabelmodell& k)
             return "tapet gis som dB per 100 m (0 eller mer) ved en frekvens over 0 MHz";
     if (k.Tap.size() == 2 && k.Tap[0].MHz == k.Tap[1].MHz)
         return "de to tapene må gjelde hver sin frekvens";
+    if (k.Ledd && !(std::isfinite(k.Ledd->K0) && std::isfinite(k.Ledd->K1) && std::isfinite(k.Ledd->K2)))
+        return Tekst("Matekabel", "kabelens tap er ikke et tall");
     return {};
 }
 
-// Velocity factor and matched loss as the makers publish them (loss given per 100 ft converted to
-// per 100 m). Figures:
+namespace {
+
+TKabeltype Kabel(const char* navn, double z0, double vf, TTapledd tap, const char* kilde)
+{
+    return {navn, z0, vf, tap, kilde};
+}
+
+// Two losses of a datasheet, in dB per 100 ft at f MHz.
+TTapledd Blad100ft(double mhz1, double tap1, double mhz2, double tap2)
+{
+    return TTapledd::Gjennom({mhz1, Fra100ft(tap1)}, {mhz2, Fra100ft(tap2)});
+}
+
+// k0, k1, k2 in dB per 100 ft, as AC6LA's tables give them.
+TTapledd Ledd100ft(double k0, double k1, double k2) { return {Fra100ft(k0), Fra100ft(k1), Fra100ft(k2)}; }
+
+// Lower case of the letters a cable's name may have: ASCII, Latin-1, Greek and Cyrillic.
+char32_t Liten(char32_t c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB) ||
+        (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    return c;
+}
+
+// What no name is told apart by: punctuation, signs and symbols (®, ™, ”, Ω as the unit).
+bool Tegn(char32_t c)
+{
+    return c < 0x30 || (c > 0x39 && c < 0x41) || (c > 0x5A && c < 0x61) || (c > 0x7A && c < 0xC0) || c == 0xD7 ||
+           c == 0xF7 || c == 0x3A9 || c == 0x3C9 || (c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c >= 0xFFF0;
+}
+
+void LeggTilUtf8(std::string& ut, char32_t c)
+{
+    if (c < 0x80) {
+        ut += static_cast<char>(c);
+    } else if (c < 0x800) {
+        ut += static_cast<char>(0xC0 | (c >> 6));
+        ut += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        ut += static_cast<char>(0xE0 | (c >> 12));
+        ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ut += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        ut += static_cast<char>(0xF0 | (c >> 18));
+        ut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ut += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+// Velocity factor and matched loss as the makers or a named table give them (loss per 100 ft
+// converted to per 100 m). Where the figures Kurvelo first had were more than a tenth off the
+// public tables (9913, RG-8X and RG-213 above 100 MHz, the window line), they are the table's;
+// RG-59's centre of copper-clad steel loses more at 160 m than √f gives, which k0 carries.
 //   RG-58      Belden 8259 (RG-58A/U) datasheet: VP 66 %, 1.4 dB/100 ft at 10 MHz, 4.9 at 100 MHz.
-//   RG-8X      Belden 9258 datasheet: VP 82 %, 1.0 dB/100 ft at 10 MHz, 4.7 at 150 MHz.
-//   RG-213     Belden 8267 (RG-213/U) datasheet: VP 66 %, 0.6 dB/100 ft at 10 MHz, 1.9 at 100 MHz.
+//   RG-8X      AC6LA's Belden 9258 (AntScope2's table): VP 82 %, k1 0.269040, k2 0.005725 dB/100 ft.
+//   RG-213     AC6LA's Belden 8267 (AntScope2's table): VP 66 %, k1 0.189926, k2 0.002161 dB/100 ft.
 //   LMR-240    Times Microwave LMR-240 datasheet: VP 84 %, 1.3 dB/100 ft at 30 MHz, 5.3 at 450 MHz.
 //   LMR-400    Times Microwave LMR-400 datasheet: VP 85 %, 0.7 dB/100 ft at 30 MHz, 2.7 at 450 MHz.
 //   LMR-600    Times Microwave LMR-600 datasheet: VP 87 %, 0.4 dB/100 ft at 30 MHz, 1.7 at 450 MHz.
-//   9913       Belden 9913 datasheet: VP 84 %, 0.5 dB/100 ft at 10 MHz, 2.8 at 450 MHz.
+//   9913       AC6LA's Belden 9913 (AntScope2's table): VP 84 %, k1 0.1205, k2 0.000657 dB/100 ft.
 //   Ecoflex 10 SSB-Electronic Ecoflex 10 datasheet: VF 0.85, 1.2 dB/100 m at 10 MHz, 3.9 at 100 MHz.
-//   RG-59      Belden 8241 (RG-59/U) datasheet: 75 Ω, VP 66 %, 1.1 dB/100 ft at 10 MHz, 3.4 at 100 MHz.
-//   450 Ω      Window line, 450 Ω nominal (JSC 1318 / Wireman 551 type): VF 0.91, 0.2 dB/100 m at
-//              10 MHz, 0.8 at 100 MHz (dry). Wet window line changes a good deal.
-const std::array<TKabeltype, 10> Kabeltyper = {{
-    {"RG-58", 50.0, 0.66, {{10.0, Fra100ft(1.4)}, {100.0, Fra100ft(4.9)}}},
-    {"RG-8X", 50.0, 0.82, {{10.0, Fra100ft(1.0)}, {150.0, Fra100ft(4.7)}}},
-    {"RG-213", 50.0, 0.66, {{10.0, Fra100ft(0.6)}, {100.0, Fra100ft(1.9)}}},
-    {"LMR-240", 50.0, 0.84, {{30.0, Fra100ft(1.3)}, {450.0, Fra100ft(5.3)}}},
-    {"LMR-400", 50.0, 0.85, {{30.0, Fra100ft(0.7)}, {450.0, Fra100ft(2.7)}}},
-    {"LMR-600", 50.0, 0.87, {{30.0, Fra100ft(0.4)}, {450.0, Fra100ft(1.7)}}},
-    {"9913", 50.0, 0.84, {{10.0, Fra100ft(0.5)}, {450.0, Fra100ft(2.8)}}},
-    {"Ecoflex 10", 50.0, 0.85, {{10.0, 1.2}, {100.0, 3.9}}},
-    {"RG-59", 75.0, 0.66, {{10.0, Fra100ft(1.1)}, {100.0, Fra100ft(3.4)}}},
-    {"450 Ω stigeledning", 450.0, 0.91, {{10.0, 0.2}, {100.0, 0.8}}},
-}};
-
-const TKabeltype* FinnKabeltype(std::string_view navn)
+//   RG-59      Belden 8241 (RG-59/U), 75 Ω, VP 66 %, in AC6LA's TLDetails (k0 0.594885, k1 0.319915,
+//              k2 0.001754 dB/100 ft, its k0 the DC resistance's loss joined to the skin effect's as
+//              the conductor's internal impedance): k0 + k1·√f + k2·f fitted to that loss from 1.8 to
+//              440 MHz (within 5 %): 0.2679, 0.2637, 0.004183 dB/100 ft.
+//   450 Ω      AC6LA's TLDetails, its generic 450 Ω window line (dry): VF 0.91, k1 0.022439, k2
+//              0.000459 dB/100 ft (its k0 of 0.009651 changes 1.8 MHz by 2 %). Wet window line,
+//              and the lines of copper-clad steel wire sold as 450 Ω, lose a good deal more.
+const TKabelliste& Kabeltyper()
 {
-    // Letters and digits only, small: "rg213" is "RG-213", "450" is the window line.
-    const auto nokkel = [](std::string_view s) {
-        std::string n;
-        for (const char c : s)
-            if (std::isalnum(static_cast<unsigned char>(c)))
-                n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return n;
+    static const TKabelliste kabler = {
+        Kabel("RG-58", 50.0, 0.66, Blad100ft(10.0, 1.4, 100.0, 4.9),
+              TEKST_NOOP("Kabelkilde", "datablad for Belden 8259 (RG-58A/U)")),
+        Kabel("RG-8X", 50.0, 0.82, Ledd100ft(0.0, 0.269040, 0.005725),
+              TEKST_NOOP("Kabelkilde", "www.ac6la.com: Belden 9258 (RG-8X), som i AntScope2s tabell")),
+        Kabel("RG-213", 50.0, 0.66, Ledd100ft(0.0, 0.189926, 0.002161),
+              TEKST_NOOP("Kabelkilde", "www.ac6la.com: Belden 8267 (RG-213), som i AntScope2s tabell")),
+        Kabel("LMR-240", 50.0, 0.84, Blad100ft(30.0, 1.3, 450.0, 5.3),
+              TEKST_NOOP("Kabelkilde", "datablad for Times Microwave LMR-240")),
+        Kabel("LMR-400", 50.0, 0.85, Blad100ft(30.0, 0.7, 450.0, 2.7),
+              TEKST_NOOP("Kabelkilde", "datablad for Times Microwave LMR-400")),
+        Kabel("LMR-600", 50.0, 0.87, Blad100ft(30.0, 0.4, 450.0, 1.7),
+              TEKST_NOOP("Kabelkilde", "datablad for Times Microwave LMR-600")),
+        Kabel("9913", 50.0, 0.84, Ledd100ft(0.0, 0.1205, 0.000657),
+              TEKST_NOOP("Kabelkilde", "www.ac6la.com: Belden 9913 (RG-8), som i AntScope2s tabell")),
+        Kabel("Ecoflex 10", 50.0, 0.85, TTapledd::Gjennom({10.0, 1.2}, {100.0, 3.9}),
+              TEKST_NOOP("Kabelkilde", "datablad for SSB-Electronic Ecoflex 10")),
+        Kabel("RG-59", 75.0, 0.66, Ledd100ft(0.2679, 0.2637, 0.004183),
+              TEKST_NOOP("Kabelkilde", "AC6LA TLDetails: Belden 8241 (RG-59/U), senterleder av kobberbelagt stål")),
+        Kabel("450 Ω stigeledning", 450.0, 0.91, Ledd100ft(0.0, 0.022439, 0.000459),
+              TEKST_NOOP("Kabelkilde", "AC6LA TLDetails: generisk 450 Ω vindusledning, tørr")),
     };
-    const std::string n = nokkel(navn);
-    for (const TKabeltype& t : Kabeltyper) {
-        const std::string k = nokkel(t.Navn);
-        if (!n.empty() && (k == n || (k.rfind(n, 0) == 0 && n == "450")))
+    return kabler;
+}
+
+std::string Kabelnokkel(std::string_view navn)
+{
+    std::string n;
+    for (std::size_t i = 0; i < navn.size();) {
+        const std::size_t lengde = Utf8Tegnlengde(navn, i);
+        if (lengde == 0) { // not UTF-8: the byte as it is, so names of such bytes stay apart
+            n += navn[i++];
+            continue;
+        }
+        const char32_t c = Utf8Kodepunkt(navn, i, lengde);
+        i += lengde;
+        if (!Tegn(c))
+            LeggTilUtf8(n, Liten(c));
+    }
+    return n;
+}
+
+const TKabeltype* FinnKabeltype(std::string_view navn, const TKabelliste& liste)
+{
+    for (const TKabeltype& t : liste)
+        if (t.Navn == navn)
+            return &t;
+    const std::string n = Kabelnokkel(navn);
+    if (n.empty())
+        return nullptr;
+    for (const TKabeltype& t : liste) {
+        const std::string k = Kabelnokkel(t.Navn);
+        if (k == n || (n == "450" && k.rfind(n, 0) == 0))
             return &t;
     }
     return nullptr;
 }
 
+const TKabeltype* FinnKabeltype(std::string_view navn) { return FinnKabeltype(navn, Kabeltyper()); }
+
 TKabelmodell Modell(const TKabeltype& type, double lengdeM)
 {
     TKabelmodell m;
-    m.Type = std::string(type.Navn);
+    m.Type = type.Navn;
     m.Z0 = type.Z0;
     m.LengdeM = lengdeM;
     m.VF = type.VF;
-    m.Tap = {type.Tap[0], type.Tap[1]};
+    m.Ledd = type.Tap;
     return m;
 }
 

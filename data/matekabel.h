@@ -23,15 +23,30 @@ struct TTappunkt {
     friend bool operator==(const TTappunkt&, const TTappunkt&) = default;
 };
 
+// Matched loss in dB per 100 m at f MHz as k0 + k1·√f + k2·f: the conductors' skin effect grows
+// with √f, the dielectric's loss with f, and k0 is the loss that stays at low frequencies where
+// a centre of copper-clad steel carries current in its steel (most coax has none).
+struct TTapledd {
+    double K0 = 0.0;
+    double K1 = 0.0;
+    double K2 = 0.0;
+    friend bool operator==(const TTapledd&, const TTapledd&) = default;
+
+    double DBPer100m(double mhz) const;
+    // The line a·√f + b·f through two losses at different frequencies.
+    static TTapledd Gjennom(TTappunkt a, TTappunkt b);
+};
+
 // A line of real characteristic impedance Z0, its physical length, velocity factor and matched
-// loss: given at one frequency it is taken as the conductors' (∝ √f), given at two as a·√f + b·f
-// through both (conductors and dielectric).
+// loss: a listed cable's by its terms (Ledd); typed by the user, given at one frequency it is taken
+// as the conductors' (∝ √f), given at two as a·√f + b·f through both (conductors and dielectric).
 struct TKabelmodell {
     std::string Type; // a listed cable's name; empty for values the user typed
     double Z0 = 50.0;
     double LengdeM = 0.0;
     double VF = 0.66;
-    std::vector<TTappunkt> Tap; // one or two, at different frequencies
+    std::vector<TTappunkt> Tap;   // one or two, at different frequencies, as typed
+    std::optional<TTapledd> Ledd; // a listed cable's loss; Tap is then empty
     friend bool operator==(const TKabelmodell&, const TKabelmodell&) = default;
 
     // dB per 100 m at f MHz (0 without loss points).
@@ -41,15 +56,27 @@ struct TKabelmodell {
 // Why a model cannot be used, or empty when it can.
 std::string Modellfeil(const TKabelmodell& k);
 
-// A cable of the list, with the datasheet its figures are from.
+// A cable of the list, and where its figures are from (shown beside it).
 struct TKabeltype {
-    std::string_view Navn;
-    double Z0;
-    double VF;
-    TTappunkt Tap[2];
+    std::string Navn;
+    double Z0 = 50.0;
+    double VF = 0.66;
+    TTapledd Tap;
+    std::string Kilde;
+    friend bool operator==(const TKabeltype&, const TKabeltype&) = default;
 };
-extern const std::array<TKabeltype, 10> Kabeltyper;
-// By its name, ignoring case, blanks and hyphens ("rg213", "RG-213"); null for none.
+using TKabelliste = std::vector<TKabeltype>;
+
+// The cables Kurvelo has always listed by these names, which settings and command lines keep.
+const TKabelliste& Kabeltyper();
+// A cable's name as it is compared: letters and digits only, small ("rg213" for "RG-213", "lmr400"
+// for "LMR®-400"); letters beyond ASCII (Cyrillic, Latin-1) are kept, small where they have a case.
+std::string Kabelnokkel(std::string_view navn);
+// By its name in the list: the very name first, then the same letters and digits ignoring case,
+// blanks and hyphens ("rg213", "RG 213"), the first such in the list's order; "450" is the window
+// line. Null for none.
+const TKabeltype* FinnKabeltype(std::string_view navn, const TKabelliste& liste);
+// The same among Kabeltyper().
 const TKabeltype* FinnKabeltype(std::string_view navn);
 // The model of a listed cable of the given length.
 TKabelmodell Modell(const TKabeltype& type, double lengdeM);

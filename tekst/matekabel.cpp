@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/matekabel.h"
 
+#include "data/oversettelse.h"
 #include "data/sti.h"
 #include "data/tall.h"
 #include "tekst/csv.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -121,24 +123,52 @@ std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::stri
 
 std::string Taptekst(double dbPer100m) { return FormaterTall(dbPer100m, "0.0##"); }
 
-std::string Kabeltypetekst()
+namespace {
+
+// Characters, not bytes: "Ω" and Cyrillic are two bytes each.
+std::size_t Tegn(std::string_view s)
 {
-    std::string t = "Kabel                Z0 (Ω)  VF    Tap (dB/100 m)\n";
-    for (const TKabeltype& k : Kabeltyper) {
-        std::string navn(k.Navn);
-        // Padded by characters, not bytes: "Ω" is two bytes.
-        std::size_t tegn = 0;
-        for (const unsigned char c : navn)
-            tegn += (c & 0xC0) != 0x80;
-        navn.append(tegn < 21 ? 21 - tegn : 1, ' ');
-        std::string z0 = FormaterTall(k.Z0, "0");
-        z0.append(z0.size() < 8 ? 8 - z0.size() : 1, ' ');
-        t += navn + z0 + FormaterTall(k.VF, "0.00") + "  ";
-        for (int i = 0; i < 2; ++i)
-            t += (i ? ", " : "") + Taptekst(k.Tap[i].DBPer100m) + " ved " +
-                 FormaterTall(k.Tap[i].MHz, "0") + " MHz";
-        t += "\n";
+    std::size_t n = 0;
+    for (const unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string Venstre(std::string s, std::size_t bredde)
+{
+    const std::size_t n = Tegn(s);
+    s.append(n < bredde ? bredde - n : 1, ' ');
+    return s;
+}
+
+std::string Hoyre(const std::string& s, std::size_t bredde)
+{
+    const std::size_t n = Tegn(s);
+    return std::string(n < bredde ? bredde - n : 1, ' ') + s;
+}
+
+} // namespace
+
+std::string Kabeltypetekst(const TKabelliste& kabler)
+{
+    std::size_t bredde = 20;
+    for (const TKabeltype& k : kabler)
+        bredde = std::max(bredde, Tegn(k.Navn) + 2);
+    std::string t = Tekst("Kabeltyper", "Tap i dB/100 m ved hver frekvens, og hvor tallene er fra.") + "\n";
+    t += Venstre(Tekst("Kabeltyper", "Kabel"), bredde) + Venstre("Z0 (Ω)", 8) + Venstre("VF", 6);
+    for (const double mhz : Visningsfrekvenser)
+        t += Hoyre(FormaterTall(mhz, "0.#") + " MHz", 9);
+    t += "  " + Tekst("Kabeltyper", "Kilde") + "\n";
+    for (const TKabeltype& k : kabler) {
+        t += Venstre(TerminalTrygg(k.Navn), bredde) + Venstre(FormaterTall(k.Z0, "0.#"), 8) +
+             Venstre(FormaterTall(k.VF, "0.00#"), 6);
+        for (const double mhz : Visningsfrekvenser)
+            t += Hoyre(FormaterTall(k.Tap.DBPer100m(mhz), "0.00"), 9);
+        t += "  " + TerminalTrygg(Tekst("Kabelkilde", k.Kilde.c_str())) + "\n";
     }
+    t += Tekst("Kabeltyper", "Kablene fra AntScope2: kabeltabellen © 2016-2020 Rig Expert Ukraine Ltd., under "
+                             "MIT-lisens (se pakkens copyright-fil).") +
+         "\n";
     return t;
 }
 
@@ -166,7 +196,7 @@ std::string Kabelegenskapstekst(const TMaaltKabel& kabel, std::optional<double> 
     return t;
 }
 
-std::optional<TKabelmodell> TolkKabelmodell(std::string_view tekst, std::string& feil)
+std::optional<TKabelmodell> TolkKabelmodell(std::string_view tekst, std::string& feil, const TKabelliste& kjente)
 {
     std::vector<std::string_view> deler;
     for (std::size_t fra = 0;;) {
@@ -188,8 +218,8 @@ std::optional<TKabelmodell> TolkKabelmodell(std::string_view tekst, std::string&
     TKabelmodell m;
     double v = 0.0;
     // A listed cable's name comes first, even one that is a number ("450").
-    if (deler.size() == 2 && (FinnKabeltype(deler[0]) || !tall(deler[0], v))) {
-        const TKabeltype* type = FinnKabeltype(deler[0]);
+    if (deler.size() == 2 && (FinnKabeltype(deler[0], kjente) || !tall(deler[0], v))) {
+        const TKabeltype* type = FinnKabeltype(deler[0], kjente);
         if (!type) {
             feil = "ukjent kabel «" + std::string(deler[0]) + "»";
             return std::nullopt;
@@ -255,7 +285,7 @@ std::string LagretKabel(const TMatekabel& kabel)
     return (kabel.Maalt.Kortsluttet ? "kort:" : "aapen:") + kabel.Maalt.Filnavn;
 }
 
-std::optional<TKabelvalg> TolkLagretKabel(std::string_view tekst)
+std::optional<TKabelvalg> TolkLagretKabel(std::string_view tekst, const TKabelliste& kjente)
 {
     TKabelvalg valg;
     for (const auto& [forstavelse, kort] : {std::pair{std::string_view("aapen:"), false}, std::pair{std::string_view("kort:"), true}}) {
@@ -266,15 +296,15 @@ std::optional<TKabelvalg> TolkLagretKabel(std::string_view tekst)
         }
     }
     std::string feil;
-    valg.Modell = TolkKabelmodell(tekst, feil);
+    valg.Modell = TolkKabelmodell(tekst, feil, kjente);
     if (!valg.Modell)
         return std::nullopt;
     return valg;
 }
 
-std::shared_ptr<const TMatekabel> LagLagretKabel(std::string_view lagret, std::string& grunn)
+std::shared_ptr<const TMatekabel> LagLagretKabel(std::string_view lagret, std::string& grunn, const TKabelliste& kjente)
 {
-    const std::optional<TKabelvalg> valg = TolkLagretKabel(lagret);
+    const std::optional<TKabelvalg> valg = TolkLagretKabel(lagret, kjente);
     if (!valg) {
         grunn = "«" + TerminalTrygg(lagret) + "» er ingen matekabel";
         return nullptr;

@@ -87,13 +87,14 @@ Valg:
                    gjennom, tatt bort (for eksempel --kabel 1=25,0.66,4.6@10;
                    ett tap skaleres som √f, to gir a·√f + b·f)
   --kabel N=TYPE,LENGDE_M
-                   det samme for en kjent kabel (se --kabeltyper), for
-                   eksempel --kabel 1=RG-213,25
+                   det samme for en kjent kabel med hele navnet (se
+                   --kabeltyper), for eksempel --kabel 1=RG-213,25
   --kabelfil N=FIL.s1p
                    det samme med kabelen målt med åpen ende (FIL), samme
                    referanse; --kabelfil-kort N=FIL med kortsluttet ende;
                    kabelens elektriske lengde og tap skrives til standard feil
-  --kabeltyper     vis de kjente kablene
+  --kabeltyper     vis de kjente kablene med tapet ved 1,8–435 MHz og hvor
+                   tallene er fra
   --help           vis denne hjelpen
   --version        vis versjonen
 

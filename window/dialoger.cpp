@@ -66,9 +66,9 @@ void TDialoger::VisInfo(QWidget* eier, const QString& tittel, const QString& tek
     boks.exec();
 }
 
-TKabelsvar TDialoger::VelgMatekabel(QWidget* eier, const QString& fil, const TMatekabel* naa)
+TKabelsvar TDialoger::VelgMatekabel(QWidget* eier, const QString& fil, const TMatekabel* naa, const TKabelliste& kabler)
 {
-    TMatekabelDialog dialog(eier, fil, naa);
+    TMatekabelDialog dialog(eier, fil, naa, kabler);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return {false, dialog.Valg()};

@@ -39,6 +39,7 @@ public:
     // With details, a button shows them (the whole list where the text names only a few).
     virtual void VisFeil(QWidget* eier, const QString& tekst, const QString& detaljer = {});
     virtual void VisInfo(QWidget* eier, const QString& tittel, const QString& tekst);
-    // The feedline file `fil` was measured through; `naa` the one it has, or null.
-    virtual TKabelsvar VelgMatekabel(QWidget* eier, const QString& fil, const TMatekabel* naa);
+    // The feedline file `fil` was measured through; `naa` the one it has, or null; `kabler` the
+    // cables to choose among.
+    virtual TKabelsvar VelgMatekabel(QWidget* eier, const QString& fil, const TMatekabel* naa, const TKabelliste& kabler);
 };

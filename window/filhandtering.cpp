@@ -139,7 +139,7 @@ void TMainForm::MatekabelKlikk()
                                    "» har bare SWR, ingen impedans: en matekabel kan ikke tas bort fra den."));
         return;
     }
-    const TKabelsvar svar = dialoger_->VelgMatekabel(this, Q(fil.Visningsnavn()), fil.Valg.Matekabel.get());
+    const TKabelsvar svar = dialoger_->VelgMatekabel(this, Q(fil.Visningsnavn()), fil.Valg.Matekabel.get(), Tilstand.Kabler());
     if (svar.Avbrutt)
         return;
     if (!svar.Kabel) {

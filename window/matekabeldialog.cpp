@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/matekabeldialog.h"
 
+#include "data/oversettelse.h"
 #include "data/tall.h"
 #include "diagram/qtekst.h"
+#include "tekst/kabeltabell.h"
 #include "tekst/matekabel.h"
 #include "tekst/tallformat.h"
 #include "window/filnavn.h"
@@ -21,8 +23,8 @@
 
 namespace {
 
-// The choices of the first selector, after the listed cables.
-enum TArt { Ingen = 0, Egne = 1 + static_cast<int>(Kabeltyper.size()), AapenFil, KortFil };
+// The selector's choices besides the listed cables, which are their places in the list (0 and up).
+enum TArt { Ingen = -1, Egne = -2, AapenFil = -3, KortFil = -4 };
 
 // A number as a Norwegian types it: a decimal comma is a point.
 std::optional<double> Tall(const QLineEdit* felt)
@@ -35,9 +37,15 @@ std::optional<double> Tall(const QLineEdit* felt)
 
 QString Norsk(double v) { return Q(FormaterTall(v, "0.###")); }
 
+QString Kabeltekst(const TKabeltype& k)
+{
+    return QString::fromStdString(k.Navn) + QStringLiteral(" (%1 Ω, VF %2)").arg(Norsk(k.Z0), Norsk(k.VF));
+}
+
 } // namespace
 
-TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const TMatekabel* naa) : QDialog(forelder)
+TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const TMatekabel* naa, const TKabelliste& kabler)
+    : QDialog(forelder), kabler_(kabler)
 {
     setWindowTitle(QStringLiteral("Matekabel – ") + fil);
     auto* lag = new QVBoxLayout(this);
@@ -49,16 +57,16 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
     forklaring->setWordWrap(true);
     lag->addWidget(forklaring);
 
-    auto* skjema = new QFormLayout;
+    auto* skjema = skjema_ = new QFormLayout;
     art_ = new QComboBox(this);
-    art_->addItem(QStringLiteral("Ingen: målingen som den er"));
-    for (const TKabeltype& k : Kabeltyper)
-        art_->addItem(QString::fromUtf8(k.Navn.data(), static_cast<qsizetype>(k.Navn.size())) +
-                      QStringLiteral(" (%1 Ω, VF %2)").arg(Norsk(k.Z0), Norsk(k.VF)));
-    art_->addItem(QStringLiteral("Egne verdier"));
-    art_->addItem(QStringLiteral("Målt kabel med åpen ende"));
-    art_->addItem(QStringLiteral("Målt kabel med kortsluttet ende"));
+    art_->setAccessibleName(tr("Kabel"));
+    art_->setMaxVisibleItems(20);
     skjema->addRow(QStringLiteral("Kabel:"), art_);
+    kilde_ = new QLabel(this);
+    kilde_->setWordWrap(true);
+    kilde_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    kilde_->setAccessibleName(tr("Kilde"));
+    skjema->addRow(tr("Kilde:"), kilde_);
     lengde_ = new QLineEdit(this);
     lengde_->setAccessibleName(QStringLiteral("Lengde (m)"));
     skjema->addRow(QStringLiteral("Lengde (m):"), lengde_);
@@ -99,6 +107,7 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
     rod.setColor(QPalette::WindowText, QColor(170, 0, 0));
     feil_->setPalette(rod);
     lag->addWidget(feil_);
+    lag->addStretch(1); // a taller dialog keeps its fields together at the top
     auto* knapper = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     lag->addWidget(knapper);
     connect(knapper, &QDialogButtonBox::accepted, this, &TMatekabelDialog::accept);
@@ -117,33 +126,49 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
 
     // What the file has now; a cable of one's own starts at 50 Ω.
     egne_ = {QString(), QString(), QString(), QString(), QString(), QStringLiteral("50")};
+    int art = Ingen;
     if (naa && naa->Art == TMatekabel::TArt::Maalt) {
-        art_->setCurrentIndex(naa->Maalt.Kortsluttet ? KortFil : AapenFil);
+        art = naa->Maalt.Kortsluttet ? KortFil : AapenFil;
         fil_->setText(Filtekst(naa->Maalt.Filnavn));
     } else if (naa) {
         const TKabelmodell& m = naa->Modell;
-        const TKabeltype* type = m.Type.empty() ? nullptr : FinnKabeltype(m.Type);
-        forrigeArt_ = type ? 1 + static_cast<int>(type - Kabeltyper.data()) : Egne;
-        art_->setCurrentIndex(forrigeArt_);
+        const TKabeltype* type = m.Type.empty() ? nullptr : FinnKabeltype(m.Type, kabler_);
+        art = type ? static_cast<int>(type - kabler_.data()) : Egne;
         lengde_->setText(Norsk(m.LengdeM));
-        vf_->setText(Norsk(m.VF));
-        z0_->setText(Norsk(m.Z0));
-        if (!m.Tap.empty()) {
-            tap1_->setText(Norsk(m.Tap[0].DBPer100m));
-            mhz1_->setText(Norsk(m.Tap[0].MHz));
-        }
-        if (m.Tap.size() > 1) {
-            tap2_->setText(Norsk(m.Tap[1].DBPer100m));
-            mhz2_->setText(Norsk(m.Tap[1].MHz));
+        if (!type) {
+            // Values of the user's own, or a listed cable no longer listed, as its loss at 10 and 100 MHz.
+            std::vector<TTappunkt> tap = m.Tap;
+            if (m.Ledd)
+                tap = {{10.0, m.TapDB100m(10.0)}, {100.0, m.TapDB100m(100.0)}};
+            const auto ved = [&](std::size_t i, bool mhz) {
+                return i < tap.size() ? Norsk(mhz ? tap[i].MHz : tap[i].DBPer100m) : QString();
+            };
+            egne_ = {Norsk(m.VF), ved(0, false), ved(0, true), ved(1, false), ved(1, true), Norsk(m.Z0)};
         }
     }
+    art_->addItem(QStringLiteral("Ingen: målingen som den er"), Ingen);
+    for (std::size_t i = 0; i < kabler_.size(); ++i)
+        art_->addItem(Kabeltekst(kabler_[i]), static_cast<int>(i));
+    art_->addItem(QStringLiteral("Egne verdier"), Egne);
+    art_->addItem(QStringLiteral("Målt kabel med åpen ende"), AapenFil);
+    art_->addItem(QStringLiteral("Målt kabel med kortsluttet ende"), KortFil);
+    VelgArt(art);
     VisFelter();
     VisKabelfilen();
 }
 
+int TMatekabelDialog::Art() const { return art_->currentIndex() < 0 ? Ingen : art_->currentData().toInt(); }
+
+void TMatekabelDialog::VelgArt(int art)
+{
+    const int i = art_->findData(art);
+    if (i >= 0)
+        art_->setCurrentIndex(i);
+}
+
 void TMatekabelDialog::VisFelter()
 {
-    const int art = art_->currentIndex();
+    const int art = Art();
     const std::array<QLineEdit*, 6> felter = {vf_, tap1_, mhz1_, tap2_, mhz2_, z0_};
     if (forrigeArt_ == Egne && art != Egne) {
         egne_.clear();
@@ -162,22 +187,29 @@ void TMatekabelDialog::VisFelter()
     fil_->setEnabled(fil);
     om_->setVisible(fil);
     feil_->clear();
-    // A listed cable shows its figures, greyed.
-    if (art >= 1 && art < Egne) {
-        const TKabeltype& k = Kabeltyper[static_cast<std::size_t>(art - 1)];
+    kilde_->clear();
+    skjema_->setRowVisible(kilde_, art >= 0);
+    // A listed cable shows its figures, greyed: the loss at 10 and 100 MHz in the fields, and
+    // where it is from with its loss across the bands.
+    if (art >= 0) {
+        const TKabeltype& k = kabler_[static_cast<std::size_t>(art)];
         vf_->setText(Norsk(k.VF));
         z0_->setText(Norsk(k.Z0));
-        tap1_->setText(Q(Taptekst(k.Tap[0].DBPer100m)));
-        mhz1_->setText(Norsk(k.Tap[0].MHz));
-        tap2_->setText(Q(Taptekst(k.Tap[1].DBPer100m)));
-        mhz2_->setText(Norsk(k.Tap[1].MHz));
+        tap1_->setText(Q(Taptekst(k.Tap.DBPer100m(10.0))));
+        mhz1_->setText(QStringLiteral("10"));
+        tap2_->setText(Q(Taptekst(k.Tap.DBPer100m(100.0))));
+        mhz2_->setText(QStringLiteral("100"));
+        QStringList tap;
+        for (const double mhz : Visningsfrekvenser)
+            tap << tr("%1 ved %2 MHz").arg(Q(FormaterTall(k.Tap.DBPer100m(mhz), "0.00")), Q(FormaterTall(mhz, "0.#")));
+        kilde_->setText(tr("%1.\nTap (dB/100 m): %2.").arg(Q(Tekst("Kabelkilde", k.Kilde.c_str())), tap.join(QStringLiteral(", "))));
     }
 }
 
 void TMatekabelDialog::VisKabelfilen()
 {
     // What the measured cable says of itself, to hold against its datasheet.
-    const int art = art_->currentIndex();
+    const int art = Art();
     if ((art != AapenFil && art != KortFil) || fil_->text().trimmed().isEmpty()) {
         om_->clear();
         return;
@@ -197,7 +229,7 @@ void TMatekabelDialog::VisKabelfilen()
 
 void TMatekabelDialog::accept()
 {
-    const int art = art_->currentIndex();
+    const int art = Art();
     TKabelvalg valg;
     if (art == Ingen) {
         valg_.reset();
@@ -221,8 +253,8 @@ void TMatekabelDialog::accept()
         return;
     }
     TKabelmodell m;
-    if (art != Egne) {
-        m = Modell(Kabeltyper[static_cast<std::size_t>(art - 1)], *lengde);
+    if (art >= 0) {
+        m = Modell(kabler_[static_cast<std::size_t>(art)], *lengde);
     } else {
         m.LengdeM = *lengde;
         const std::optional<double> vf = Tall(vf_), z0 = Tall(z0_), t1 = Tall(tap1_), f1 = Tall(mhz1_);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Matekabel…": the cable a file was measured through, so that the window shows the antenna at
-// its feedpoint. A listed cable and its length, values of the user's own, or the same cable
-// measured with its far end open or shorted.
+// its feedpoint. A listed cable (its source shown) and its length, values of the user's own, or the same cable measured with its far end open or shorted.
 #pragma once
 
 #include "data/matekabel.h"
@@ -11,22 +10,30 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
 class TMatekabelDialog : public QDialog {
     Q_OBJECT
 public:
-    TMatekabelDialog(QWidget* forelder, const QString& fil, const TMatekabel* naa);
+    // `kabler`: the cables to choose among, the built-in and the user's own.
+    TMatekabelDialog(QWidget* forelder, const QString& fil, const TMatekabel* naa, const TKabelliste& kabler);
     // What was chosen; none for the measurement as it is.
     std::optional<TKabelvalg> Valg() const { return valg_; }
 
 private:
+    // The choice of the selector: a place in kabler_, or one of the kinds below.
+    int Art() const;
+    void VelgArt(int art);
     void VisFelter();
     void VisKabelfilen();
     void accept() override;
 
+    TKabelliste kabler_;
     QComboBox* art_ = nullptr;
+    QFormLayout* skjema_ = nullptr;
+    QLabel* kilde_ = nullptr; // a listed cable's source and loss, shown for one
     QLineEdit* lengde_ = nullptr;
     QLineEdit* vf_ = nullptr;
     QLineEdit* tap1_ = nullptr;
@@ -40,5 +47,5 @@ private:
     std::optional<TKabelvalg> valg_;
     // The values the user typed for a cable of his own, kept while a listed cable shows its own.
     QStringList egne_;
-    int forrigeArt_ = 0;
+    int forrigeArt_ = -1; // none
 };

@@ -287,7 +287,7 @@ void TOppstart::BrukLagretKabel(TMaalefil& fil, const std::string& lagret)
     if (const auto kjent = lagredeKabler_.find(lagret); underveis_ && kjent != lagredeKabler_.end()) {
         std::tie(kabel, grunn) = kjent->second;
     } else {
-        kabel = LagLagretKabel(lagret, grunn);
+        kabel = LagLagretKabel(lagret, grunn, tilstand_.Kabler());
         if (underveis_)
             lagredeKabler_.emplace(lagret, std::pair(kabel, grunn));
     }

@@ -194,10 +194,10 @@ TTilstand::TKabelstatus TTilstand::TaMaaling(TMaalefil& fil, TMaalefil&& ny)
     return status;
 }
 
-TTilstand::TKabelstatus TTilstand::ProvKabel(TMaalefil& fil)
+TTilstand::TKabelstatus TTilstand::ProvKabel(TMaalefil& fil) const
 {
     std::string grunn;
-    const std::shared_ptr<const TMatekabel> kabel = LagLagretKabel(fil.Valg.Kabelvalg, grunn);
+    const std::shared_ptr<const TMatekabel> kabel = LagLagretKabel(fil.Valg.Kabelvalg, grunn, kabler_);
     return SettKabelvalg(fil, kabel, grunn).empty() ? TKabelstatus::Igjen : TKabelstatus::IkkeBrukt;
 }
 

@@ -9,6 +9,7 @@
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
+#include "tekst/kabeltabell.h"
 #include "tekst/klipprad.h"
 #include "tekst/lagredevalg.h"
 
@@ -166,6 +167,8 @@ public:
     // The plans to choose among: the built-in ones, then the user's.
     const std::vector<TPlan>& Planer() const { return planer_; }
     void SettPlaner(std::vector<TPlan> planer);
+    // The cables a feedline may name.
+    const TKabelliste& Kabler() const { return kabler_; }
     // A free range: no band is chosen, the window stays where it is.
     void SlippBaand();
     void SettOmraade(double fra, double til);
@@ -245,9 +248,10 @@ private:
     // Analyses a file for the plan in use, unless it already is.
     void IPlanen(TMaalefil& fil) const;
     // The user's feedline of the file made and set anew (not announced).
-    static TKabelstatus ProvKabel(TMaalefil& fil);
+    TKabelstatus ProvKabel(TMaalefil& fil) const;
     TVisning visning_;
     std::vector<TPlan> planer_ = InnebygdePlaner();
+    TKabelliste kabler_ = InnebygdeKabler();
     bool visDipper_ = true;
     bool visBaandbredde_ = false;
     bool visKlipprad_ = false;

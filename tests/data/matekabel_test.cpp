@@ -76,6 +76,32 @@ TEST(Matekabel, ModellerSomIkkeKanBrukesSierHvorfor)
         EXPECT_EQ(Modellfeil(c.m).empty(), c.ok) << c.navn << ": " << Modellfeil(c.m);
 }
 
+TEST(Matekabel, TapetMedK0ErKonstantPlussRotPlussLinear)
+{
+    // k0 + k1·√f + k2·f by hand: 0,5 + 2·√4 + 0,01·4 = 4,54 dB/100 m at 4 MHz, and at 100 MHz
+    // 0,5 + 20 + 1 = 21,5; the constant stays where √f and f fall away.
+    TKabelmodell m;
+    m.Ledd = TTapledd{0.5, 2.0, 0.01};
+    EXPECT_NEAR(m.TapDB100m(4.0), 4.54, 1e-12);
+    EXPECT_NEAR(m.TapDB100m(100.0), 21.5, 1e-12);
+    EXPECT_NEAR(m.TapDB100m(1e-6), 0.5, 0.01);
+    EXPECT_EQ(m.TapDB100m(0.0), 0.0);
+    // The terms win over any points the model holds.
+    m.Tap = {{10.0, 99.0}};
+    EXPECT_NEAR(m.TapDB100m(4.0), 4.54, 1e-12);
+    // Through two points: 3 at 10 and 10 at 100 MHz give a = 200 / 216,228 = 0,92495 and
+    // b = 1,6228 / 216,228 = 0,0075049 (solved by hand).
+    const TTapledd to = TTapledd::Gjennom({10.0, 3.0}, {100.0, 10.0});
+    EXPECT_EQ(to.K0, 0.0);
+    EXPECT_NEAR(to.K1, 0.92495, 1e-5);
+    EXPECT_NEAR(to.K2, 0.0075049, 1e-7);
+    EXPECT_NEAR(to.DBPer100m(10.0), 3.0, 1e-12);
+    EXPECT_NEAR(to.DBPer100m(100.0), 10.0, 1e-12);
+    TKabelmodell uendelig;
+    uendelig.Ledd = TTapledd{std::nan(""), 1.0, 0.0};
+    EXPECT_EQ(Modellfeil(uendelig), "kabelens tap er ikke et tall");
+}
+
 TEST(Matekabel, KjenteKablerFinnesUansettSkrivemaate)
 {
     for (const char* navn : {"RG-213", "rg213", "RG 213"})
@@ -91,45 +117,67 @@ TEST(Matekabel, KjenteKablerFinnesUansettSkrivemaate)
     EXPECT_EQ(FinnKabeltype("rg8x")->Navn, "RG-8X");
     EXPECT_EQ(FinnKabeltype("RG-59")->Navn, "RG-59");
     EXPECT_EQ(FinnKabeltype("lmr 400")->Navn, "LMR-400");
-    for (const TKabeltype& t : Kabeltyper)
+    for (const TKabeltype& t : Kabeltyper())
         EXPECT_TRUE(Modellfeil(Modell(t, 10.0)).empty()) << t.Navn;
+
+    // In a longer list the very name comes first, then the first of the same letters and digits.
+    TKabelliste liste = Kabeltyper();
+    liste.push_back({"LMR®-400", 50.0, 0.84, {0.0, 0.4, 0.0009}, "x"});
+    liste.push_back({"Одескабель РК 50 (RG-58)", 50.0, 0.66, {0.0, 1.43, 0.0167}, "y"});
+    EXPECT_EQ(FinnKabeltype("LMR®-400", liste)->Navn, "LMR®-400");
+    EXPECT_EQ(FinnKabeltype("lmr400", liste)->Navn, "LMR-400");
+    EXPECT_EQ(FinnKabeltype("одескабель рк 50 rg58", liste)->Navn, "Одескабель РК 50 (RG-58)") << "Cyrillic in any case";
+    EXPECT_EQ(FinnKabeltype("50 rg58", liste), nullptr) << "the Cyrillic letters count";
+    EXPECT_EQ(Kabelnokkel("HELIAX® FSJ1-50A - 1/4\""), "heliaxfsj150a14");
+    EXPECT_EQ(Kabelnokkel("450 Ω stigeledning"), "450stigeledning");
+    EXPECT_EQ(Kabelnokkel("Åpen LØKKE"), "åpenløkke");
 }
 
-TEST(Matekabel, KjenteKablerHarDatabladetsTall)
+TEST(Matekabel, DeTiKableneHarTalleneFraKildeneSine)
 {
-    // As the makers publish them: Z0, velocity factor, and the loss per 100 ft (American sheets)
-    // or per 100 m at two frequencies.
-    struct Blad {
+    // Z0, velocity factor and the loss at two frequencies of a datasheet (dB per 100 ft of the
+    // American sheets, per 100 m of Ecoflex's), or AC6LA's terms in dB per 100 ft: k0 + k1·√f + k2·f.
+    struct Kilde {
         const char* navn;
         double z0, vf;
-        double mhz1, tap1, mhz2, tap2;
+        double mhz1, tap1, mhz2, tap2; // a sheet's two losses, or none (0)
+        double k0, k1, k2;              // a table's terms
         bool per100ft;
     };
-    const Blad blader[] = {
-        {"RG-58", 50, 0.66, 10, 1.4, 100, 4.9, true},
-        {"RG-8X", 50, 0.82, 10, 1.0, 150, 4.7, true},
-        {"RG-213", 50, 0.66, 10, 0.6, 100, 1.9, true},
-        {"LMR-240", 50, 0.84, 30, 1.3, 450, 5.3, true},
-        {"LMR-400", 50, 0.85, 30, 0.7, 450, 2.7, true},
-        {"LMR-600", 50, 0.87, 30, 0.4, 450, 1.7, true},
-        {"9913", 50, 0.84, 10, 0.5, 450, 2.8, true},
-        {"Ecoflex 10", 50, 0.85, 10, 1.2, 100, 3.9, false},
-        {"RG-59", 75, 0.66, 10, 1.1, 100, 3.4, true},
-        {"450 Ω stigeledning", 450, 0.91, 10, 0.2, 100, 0.8, false},
+    const Kilde kilder[] = {
+        {"RG-58", 50, 0.66, 10, 1.4, 100, 4.9, 0, 0, 0, true},
+        {"RG-8X", 50, 0.82, 0, 0, 0, 0, 0, 0.269040, 0.005725, true},
+        {"RG-213", 50, 0.66, 0, 0, 0, 0, 0, 0.189926, 0.002161, true},
+        {"LMR-240", 50, 0.84, 30, 1.3, 450, 5.3, 0, 0, 0, true},
+        {"LMR-400", 50, 0.85, 30, 0.7, 450, 2.7, 0, 0, 0, true},
+        {"LMR-600", 50, 0.87, 30, 0.4, 450, 1.7, 0, 0, 0, true},
+        {"9913", 50, 0.84, 0, 0, 0, 0, 0, 0.1205, 0.000657, true},
+        {"Ecoflex 10", 50, 0.85, 10, 1.2, 100, 3.9, 0, 0, 0, false},
+        {"RG-59", 75, 0.66, 0, 0, 0, 0, 0.2679, 0.2637, 0.004183, true},
+        {"450 Ω stigeledning", 450, 0.91, 0, 0, 0, 0, 0, 0.022439, 0.000459, true},
     };
-    ASSERT_EQ(std::size(blader), Kabeltyper.size());
-    for (const Blad& b : blader) {
-        const TKabeltype* t = FinnKabeltype(b.navn);
-        ASSERT_NE(t, nullptr) << b.navn;
-        EXPECT_EQ(t->Navn, b.navn);
-        EXPECT_EQ(t->Z0, b.z0) << b.navn;
-        EXPECT_EQ(t->VF, b.vf) << b.navn;
-        const double fot = b.per100ft ? 0.3048 : 1.0; // dB per 100 m times 0.3048 is per 100 ft
-        EXPECT_EQ(t->Tap[0].MHz, b.mhz1) << b.navn;
-        EXPECT_NEAR(t->Tap[0].DBPer100m * fot, b.tap1, 1e-12) << b.navn;
-        EXPECT_EQ(t->Tap[1].MHz, b.mhz2) << b.navn;
-        EXPECT_NEAR(t->Tap[1].DBPer100m * fot, b.tap2, 1e-12) << b.navn;
+    ASSERT_EQ(std::size(kilder), Kabeltyper().size());
+    for (const Kilde& k : kilder) {
+        const TKabeltype* t = FinnKabeltype(k.navn);
+        ASSERT_NE(t, nullptr) << k.navn;
+        EXPECT_EQ(t->Navn, k.navn);
+        EXPECT_EQ(t->Z0, k.z0) << k.navn;
+        EXPECT_EQ(t->VF, k.vf) << k.navn;
+        EXPECT_FALSE(t->Kilde.empty()) << k.navn;
+        const TKabelmodell m = Modell(*t, 10.0);
+        const double fot = k.per100ft ? 0.3048 : 1.0; // dB per 100 m times 0.3048 is per 100 ft
+        if (k.mhz1 > 0) {
+            EXPECT_NEAR(m.TapDB100m(k.mhz1) * fot, k.tap1, 1e-12) << k.navn;
+            EXPECT_NEAR(m.TapDB100m(k.mhz2) * fot, k.tap2, 1e-12) << k.navn;
+            continue;
+        }
+        for (const double f : {1.8, 10.0, 30.0, 145.0, 435.0})
+            EXPECT_NEAR(m.TapDB100m(f) * fot, k.k0 + k.k1 * std::sqrt(f) + k.k2 * f, 1e-12) << k.navn << " " << f;
     }
+    // Every one loses more the higher the frequency, from 100 kHz to 3 GHz.
+    for (const TKabeltype& t : Kabeltyper())
+        for (double f = 0.1; f < 3000.0; f *= 1.5)
+            EXPECT_LT(t.Tap.DBPer100m(f), t.Tap.DBPer100m(f * 1.5)) << t.Navn << " " << f;
 }
 
 TEST(Matekabel, KorreksjonenSlaasPaaOgAvUtenAaLeseFilenIgjen)

@@ -75,9 +75,11 @@ public:
     }
     TKabelsvar Kabelsvar;   // what the feedline dialog answers; cancelled unless set
     QStringList Kabelfiler; // the files it was asked about
-    TKabelsvar VelgMatekabel(QWidget*, const QString& fil, const TMatekabel*) override
+    TKabelliste Kabler;     // the cables it offered the last time
+    TKabelsvar VelgMatekabel(QWidget*, const QString& fil, const TMatekabel*, const TKabelliste& kabler) override
     {
         Kabelfiler << fil;
+        Kabler = kabler;
         return Kabelsvar;
     }
     QStringList Info; // title and text of every information box, one after the other

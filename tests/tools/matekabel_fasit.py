@@ -20,7 +20,11 @@ feil = []
 
 
 def tap_db100m(f_mhz, tap):
-    """Matched loss in dB/100 m: one point scaled as sqrt(f), two as a*sqrt(f) + b*f."""
+    """Matched loss in dB/100 m: one point scaled as sqrt(f), two as a*sqrt(f) + b*f; a listed
+    cable's terms ("ledd", k0, k1, k2) as k0 + k1*sqrt(f) + k2*f."""
+    if tap[0] == "ledd":
+        _, k0, k1, k2 = tap
+        return k0 + k1 * math.sqrt(f_mhz) + k2 * f_mhz
     if len(tap) == 1:
         (f1, l1), = tap
         return l1 * math.sqrt(f_mhz / f1)
@@ -82,7 +86,14 @@ with tempfile.TemporaryDirectory() as mappe:
     kabler = [
         ("modell, ett tap", 50.0, 25.0, 0.66, [(10.0, 4.6)], ["--kabel", "1=25,0.66,4.6@10"]),
         ("modell, to tap og Z0 75", 75.0, 10.0, 0.8, [(10.0, 3.0), (100.0, 10.0)], ["--kabel", "1=10,0.8,3@10,10@100,Z0=75"]),
-        ("kjent kabel RG-213, 30 m", 50.0, 30.0, 0.66, [(10.0, 0.6 / 0.3048), (100.0, 1.9 / 0.3048)], ["--kabel", "1=RG-213,30"]),
+        # AC6LA's Belden 8267 in AntScope2's table: k1 0.189926, k2 0.002161 dB/100 ft.
+        ("kjent kabel RG-213, 30 m", 50.0, 30.0, 0.66, ("ledd", 0.0, 0.189926 / 0.3048, 0.002161 / 0.3048),
+         ["--kabel", "1=RG-213,30"]),
+        # RG-59's steel centre: a constant 0.2679 dB/100 ft beside k1 0.2637 and k2 0.004183.
+        ("kjent kabel RG-59 med k0, 20 m", 75.0, 20.0, 0.66,
+         ("ledd", 0.2679 / 0.3048, 0.2637 / 0.3048, 0.004183 / 0.3048), ["--kabel", "1=RG-59,20"]),
+        ("tabellens kabel LMR®-400, 15 m", 50.0, 15.0, 0.84, ("ledd", 0.0, 0.121879 / 0.3048, 0.000276 / 0.3048),
+         ["--kabel", "1=LMR®-400,15"]),
         ("uten tap, halv bølge på 14 MHz", 50.0, 7.0, 0.98, [(10.0, 0.0)], ["--kabel", "1=7,0.98,0@10"]),
     ]
     for navn, z0, lengde, vf, tap, valg in kabler:

@@ -5,6 +5,7 @@
 #include "tekst/csv.h"
 #include "data/maaletid.h"
 #include "tekst/historikk.h"
+#include "tekst/kabeltabell.h"
 #include "tekst/klipprad.h"
 #include "tekst/resultater.h"
 #include "tekst/trygg.h"
@@ -832,9 +833,21 @@ TEST(RapportKabel, ValgeneOgHvaHverUtdataSier)
         EXPECT_EQ(k.Status, 2) << feil;
         EXPECT_NE(k.Feil.find("kurvelo-rapport: "), std::string::npos) << feil << ": " << k.Feil;
     }
+    // Every known cable, its loss across the bands and where the figures are from.
     const Kjoring typer = Kjor("--kabeltyper");
     EXPECT_EQ(typer.Status, 0);
-    EXPECT_NE(typer.Ut.find("RG-213               50      0,66"), std::string::npos) << typer.Ut;
+    const auto typelinjer = Del(typer.Ut, '\n');
+    ASSERT_EQ(typelinjer.size(), 2u + InnebygdeKabler().size() + 1u + 1u);
+    EXPECT_EQ(typelinjer[1], "Kabel                           Z0 (Ω)  VF      1,8 MHz   10 MHz   30 MHz  145 MHz  435 MHz  Kilde");
+    EXPECT_EQ(typelinjer[4], "RG-213                          50      0,66       0,85     2,04     3,63     8,53    16,08  "
+                             "www.ac6la.com: Belden 8267 (RG-213), som i AntScope2s tabell");
+    EXPECT_EQ(typelinjer[12], "Belden 8215 (RG-6A)             75      0,66       1,17     2,78     4,88    11,14    20,26  "
+                              "www.ac6la.com (AntScope2)");
+    EXPECT_TRUE(typelinjer[typelinjer.size() - 2].starts_with("Kablene fra AntScope2: kabeltabellen © 2016-2020 Rig Expert"));
+    // Any of them by its whole name.
+    const Kjoring belden = Kjor(fil + " --kabel '1=Belden 8267 (RG-213),5'");
+    EXPECT_EQ(belden.Status, 0) << belden.Feil;
+    EXPECT_NE(belden.Ut.find("dipol: ved antennen (Belden 8267 (RG-213), 5,0 m)"), std::string::npos) << belden.Ut;
 
     // The text table says which file is seen at its antenna; the CSV keeps its columns.
     const Kjoring tekst = Kjor(fil + tapsfri);
@@ -876,7 +889,7 @@ TEST(RapportKabel, TabellensSvarErDenKorrigerteFilensSvar)
     EXPECT_NE(linjer[1].find("antenne  ved antennen (RG-213, 5,0 m):  dipp MHz / SWR"), std::string::npos) << linjer[1];
     EXPECT_NE(linjer[1].find("7,1049 / 1,15"), std::string::npos) << linjer[1];
     EXPECT_EQ(linjer[1].find("7,1068"), std::string::npos) << linjer[1];
-    EXPECT_NE(linjer[2].find("86,26  (85,82–86,44)"), std::string::npos) << linjer[2];
+    EXPECT_NE(linjer[2].find("87,98  (87,55–88,15)"), std::string::npos) << linjer[2];
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 
@@ -183,8 +184,8 @@ TEST(Matekabeldialog, EnKjentKabelViserBeggeTapeneOgGirDemTilbake)
 {
     // RG-58 from the list: its figures greyed, the second loss at its own frequency, and OK gives
     // the listed cable with both, as --kabeltyper has them (4,593 at 10, 16,076 at 100 MHz).
-    TMatekabelDialog d(nullptr, QStringLiteral("dipol"), nullptr);
-    auto* art = d.findChild<QComboBox*>();
+    TMatekabelDialog d(nullptr, QStringLiteral("dipol"), nullptr, InnebygdeKabler());
+    auto* art = Finn<QComboBox>(d, QStringLiteral("Kabel"));
     ASSERT_NE(art, nullptr);
     const int rg58 = art->findText(QStringLiteral("RG-58"), Qt::MatchStartsWith);
     ASSERT_GT(rg58, 0);
@@ -205,7 +206,52 @@ TEST(Matekabeldialog, EnKjentKabelViserBeggeTapeneOgGirDemTilbake)
     const TKabelmodell& m = *valg->Modell;
     EXPECT_EQ(m.Type, "RG-58");
     EXPECT_EQ(m.LengdeM, 25.0);
-    ASSERT_EQ(m.Tap.size(), 2u);
-    EXPECT_EQ(m.Tap[1].MHz, 100.0);
-    EXPECT_NEAR(m.Tap[1].DBPer100m, 4.9 / 0.3048, 1e-12);
+    EXPECT_NEAR(m.TapDB100m(100.0), 4.9 / 0.3048, 1e-12);
+    EXPECT_NEAR(m.TapDB100m(10.0), 1.4 / 0.3048, 1e-12);
+}
+
+TEST(Matekabeldialog, TabellensKablerMedKilden)
+{
+    TKabelliste kabler = InnebygdeKabler();
+    kabler.push_back({"Min stige", 400.0, 0.9, {0.1, 0.05, 0.001}, "målt selv (kabler.txt)"});
+    TMatekabelDialog d(nullptr, QStringLiteral("dipol"), nullptr, kabler);
+    auto* art = Finn<QComboBox>(d, QStringLiteral("Kabel"));
+    auto* kilde = Finn<QLabel>(d, QStringLiteral("Kilde"));
+    ASSERT_TRUE(art && kilde);
+    // None chosen, every cable offered: none, the list, one's own values and the two measured.
+    EXPECT_EQ(art->currentText(), QStringLiteral("Ingen: målingen som den er"));
+    EXPECT_EQ(art->count(), 1 + static_cast<int>(kabler.size()) + 3);
+
+    // A listed cable shows its source and its loss across the bands.
+    art->setCurrentIndex(art->findText(QStringLiteral("RG-213"), Qt::MatchStartsWith));
+    EXPECT_EQ(kilde->text(), QStringLiteral("www.ac6la.com: Belden 8267 (RG-213), som i AntScope2s tabell.\nTap (dB/100 m): "
+                                            "0,85 ved 1,8 MHz, 2,04 ved 10 MHz, 3,63 ved 30 MHz, 8,53 ved 145 MHz, 16,08 "
+                                            "ved 435 MHz."));
+    // The table's k1 0,189926 and k2 0,002161 dB/100 ft at 10 MHz: 0,62221 dB/100 ft, 2,041 dB/100 m.
+    EXPECT_EQ(Finn<QLineEdit>(d, QStringLiteral("Tap: dB/100 m"))->text(), QStringLiteral("2,041"));
+    art->setCurrentIndex(art->findText(QStringLiteral("Wireman CQ110 (RG-213)"), Qt::MatchStartsWith));
+    EXPECT_TRUE(kilde->text().startsWith(QStringLiteral("www.ac6la.com (AntScope2).\n"))) << kilde->text().toStdString();
+
+    // One at the end of the list; OK gives it with the length.
+    art->setCurrentIndex(art->findText(QStringLiteral("Min stige"), Qt::MatchStartsWith));
+    EXPECT_TRUE(kilde->text().startsWith(QStringLiteral("målt selv (kabler.txt).\n")));
+    Finn<QLineEdit>(d, QStringLiteral("Lengde (m)"))->setText(QStringLiteral("12"));
+    d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    const std::optional<TKabelvalg> valg = d.Valg();
+    ASSERT_TRUE(valg && valg->Modell);
+    const TKabelmodell& m = *valg->Modell;
+    EXPECT_EQ(m.Type, "Min stige");
+    EXPECT_EQ(m.Z0, 400.0);
+    EXPECT_NEAR(m.TapDB100m(100.0), 0.1 + 0.5 + 0.1, 1e-12);
+
+    // A file's cable from the table opens chosen; one no longer listed opens as values of one's own.
+    TMatekabel naa;
+    naa.Modell = Modell(*FinnKabeltype("Belden 9913 (RG-8)", kabler), 20.0);
+    TMatekabelDialog igjen(nullptr, QStringLiteral("dipol"), &naa, kabler);
+    EXPECT_EQ(Finn<QComboBox>(igjen, QStringLiteral("Kabel"))->currentText(), QStringLiteral("Belden 9913 (RG-8) (50 Ω, VF 0,84)"));
+    naa.Modell.Type = "Borte";
+    TMatekabelDialog borte(nullptr, QStringLiteral("dipol"), &naa, kabler);
+    EXPECT_EQ(Finn<QComboBox>(borte, QStringLiteral("Kabel"))->currentText(), QStringLiteral("Egne verdier"));
+    EXPECT_EQ(Finn<QLineEdit>(borte, QStringLiteral("Tap: MHz"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(Finn<QLineEdit>(borte, QStringLiteral("Lengde (m)"))->text(), QStringLiteral("20"));
 }
