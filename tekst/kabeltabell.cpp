@@ -281,3 +281,25 @@ const TKabelliste& InnebygdeKabler()
     }();
     return kabler;
 }
+
+std::vector<std::size_t> SokKabler(const TKabelliste& liste, std::string_view sok)
+{
+    std::vector<std::string> ord;
+    for (std::size_t fra = 0; fra < sok.size();) {
+        const std::size_t blank = sok.find_first_of(" \t", fra);
+        const std::string n = Kabelnokkel(sok.substr(fra, blank == std::string_view::npos ? blank : blank - fra));
+        if (!n.empty())
+            ord.push_back(n);
+        fra = blank == std::string_view::npos ? sok.size() : blank + 1;
+    }
+    std::vector<std::size_t> funnet;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const std::string navn = Kabelnokkel(liste[i].Navn), kilde = Kabelnokkel(liste[i].Kilde);
+        bool alle = true;
+        for (const std::string& o : ord)
+            alle = alle && (navn.find(o) != std::string::npos || kilde.find(o) != std::string::npos);
+        if (alle)
+            funnet.push_back(i);
+    }
+    return funnet;
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tables of cables as RigExpert's AntScope2 writes them, as the one built into the program. A line "name, Z0, VF, k1, k2, unit[, MHz]", ";" starting a
+// Tables of cables as RigExpert's AntScope2 writes them: the one built into the program, and the
+// user's own beside the settings. A line "name, Z0, VF, k1, k2, unit[, MHz]", ";" starting a
 // comment; the comment before a line names its source. Plain C++.
 #pragma once
 
@@ -35,3 +36,8 @@ TKabeltabell TolkKabeltabell(std::string_view bytes, std::string_view tabell, co
 std::string_view AntScope2Kabeltabell();
 // Kabeltyper() and then AntScope2's cables.
 const TKabelliste& InnebygdeKabler();
+
+// The places in the list of the cables a search finds, in the list's order: those whose name or
+// source holds every word of it by its letters and digits ("rg 213", "belden", "lmr400"); every
+// cable for a search of none.
+std::vector<std::size_t> SokKabler(const TKabelliste& liste, std::string_view sok);

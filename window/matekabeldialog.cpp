@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -58,6 +60,15 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
     lag->addWidget(forklaring);
 
     auto* skjema = skjema_ = new QFormLayout;
+    auto* sokrad = new QHBoxLayout;
+    sok_ = new QLineEdit(this);
+    sok_->setAccessibleName(tr("Søk etter kabel"));
+    sok_->setPlaceholderText(tr("navn, type eller kilde: rg213, lmr 400, belden, fujikura"));
+    sok_->setClearButtonEnabled(true);
+    treff_ = new QLabel(this);
+    sokrad->addWidget(sok_, 1);
+    sokrad->addWidget(treff_);
+    skjema->addRow(tr("Søk:"), sokrad);
     art_ = new QComboBox(this);
     art_->setAccessibleName(tr("Kabel"));
     art_->setMaxVisibleItems(20);
@@ -113,6 +124,7 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
     connect(knapper, &QDialogButtonBox::accepted, this, &TMatekabelDialog::accept);
     connect(knapper, &QDialogButtonBox::rejected, this, &TMatekabelDialog::reject);
     connect(art_, &QComboBox::currentIndexChanged, this, &TMatekabelDialog::VisFelter);
+    connect(sok_, &QLineEdit::textChanged, this, &TMatekabelDialog::Sok);
     connect(fil_, &QLineEdit::editingFinished, this, &TMatekabelDialog::VisKabelfilen);
     connect(lengde_, &QLineEdit::editingFinished, this, &TMatekabelDialog::VisKabelfilen);
     connect(velg, &QPushButton::clicked, this, [this] {
@@ -146,12 +158,7 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
             egne_ = {Norsk(m.VF), ved(0, false), ved(0, true), ved(1, false), ved(1, true), Norsk(m.Z0)};
         }
     }
-    art_->addItem(QStringLiteral("Ingen: målingen som den er"), Ingen);
-    for (std::size_t i = 0; i < kabler_.size(); ++i)
-        art_->addItem(Kabeltekst(kabler_[i]), static_cast<int>(i));
-    art_->addItem(QStringLiteral("Egne verdier"), Egne);
-    art_->addItem(QStringLiteral("Målt kabel med åpen ende"), AapenFil);
-    art_->addItem(QStringLiteral("Målt kabel med kortsluttet ende"), KortFil);
+    Sok();
     VelgArt(art);
     VisFelter();
     VisKabelfilen();
@@ -164,6 +171,38 @@ void TMatekabelDialog::VelgArt(int art)
     const int i = art_->findData(art);
     if (i >= 0)
         art_->setCurrentIndex(i);
+}
+
+void TMatekabelDialog::Sok()
+{
+    const int valgt = art_->count() == 0 ? Ingen : Art();
+    const std::vector<std::size_t> funnet = SokKabler(kabler_, sok_->text().toStdString());
+    const bool med = std::find(funnet.begin(), funnet.end(), static_cast<std::size_t>(valgt)) != funnet.end();
+    {
+        const QSignalBlocker stille(art_);
+        art_->clear();
+        art_->addItem(QStringLiteral("Ingen: målingen som den er"), Ingen);
+        // A listed cable the search does not find stays while nothing else is found, so the
+        // choice is not lost by a word that finds none.
+        if (valgt >= 0 && !med && funnet.empty())
+            art_->addItem(Kabeltekst(kabler_[static_cast<std::size_t>(valgt)]), valgt);
+        for (const std::size_t i : funnet)
+            art_->addItem(Kabeltekst(kabler_[i]), static_cast<int>(i));
+        art_->addItem(QStringLiteral("Egne verdier"), Egne);
+        art_->addItem(QStringLiteral("Målt kabel med åpen ende"), AapenFil);
+        art_->addItem(QStringLiteral("Målt kabel med kortsluttet ende"), KortFil);
+        // A search is made to find a cable: the first it finds is chosen unless the one chosen is among them.
+        const bool ny = !sok_->text().trimmed().isEmpty() && !funnet.empty() && !med;
+        VelgArt(ny ? static_cast<int>(funnet.front()) : valgt);
+    }
+    if (sok_->text().trimmed().isEmpty())
+        treff_->clear();
+    else if (funnet.empty())
+        treff_->setText(tr("Ingen kabel passer"));
+    else
+        treff_->setText(funnet.size() == 1 ? tr("1 kabel passer") : tr("%1 kabler passer").arg(funnet.size()));
+    if (Art() != valgt)
+        VisFelter();
 }
 
 void TMatekabelDialog::VisFelter()

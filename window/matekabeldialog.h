@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Matekabel…": the cable a file was measured through, so that the window shows the antenna at
-// its feedpoint. A listed cable (its source shown) and its length, values of the user's own, or the same cable measured with its far end open or shorted.
+// its feedpoint. A listed cable (found by a search among them all, its source shown) and its
+// length, values of the user's own, or the same cable measured with its far end open or shorted.
 #pragma once
 
 #include "data/matekabel.h"
@@ -26,11 +27,15 @@ private:
     // The choice of the selector: a place in kabler_, or one of the kinds below.
     int Art() const;
     void VelgArt(int art);
+    // The selector's cables as far as the search finds them; the choice stays where it can.
+    void Sok();
     void VisFelter();
     void VisKabelfilen();
     void accept() override;
 
     TKabelliste kabler_;
+    QLineEdit* sok_ = nullptr;
+    QLabel* treff_ = nullptr; // how many the search finds
     QComboBox* art_ = nullptr;
     QFormLayout* skjema_ = nullptr;
     QLabel* kilde_ = nullptr; // a listed cable's source and loss, shown for one

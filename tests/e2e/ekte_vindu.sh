@@ -203,10 +203,10 @@ graa() { skjerm; [ "$(morke)" = 0 ]; }
 vent_paa 10 graa || feil "cellen for 40 m fulgte ikke den nye målingen"
 
 # "Matekabel..." with the real dialog and real keys: the first file's row clicked (found by its
-# colour's swatch in the file list), Ctrl+L, then in the dialog "Egne verdier" (End, then two up:
-# after it come the two measured cables), and through the fields with Tab: 5 m, VF 0,66, no loss
-# at 10 MHz, Enter. Loss would be refused for this file: a point of it reflects nearly all. The
-# settings keep the cable.
+# colour's swatch in the file list), Ctrl+L, then in the dialog from the search field (where it
+# starts) Tab to the selector, "Egne verdier" (End, then two up: after it come the two measured
+# cables), and through the fields with Tab: 5 m, VF 0,66, no loss at 10 MHz, Enter. Loss would be
+# refused for this file: a point of it reflects nearly all. The settings keep the cable.
 liste="250x200+${X}+$((Y + HEIGHT - 220))"
 skjerm
 read -r _ _ sx sy < <(ramme_rundt "$liste" "rgb(0,90,200)")
@@ -217,7 +217,7 @@ kabeldialog() { xdotool search --name "^Matekabel" 2>/dev/null | head -n 1; }
 kabel_apen() { [ -n "$(kabeldialog)" ]; }
 vent_paa 10 kabel_apen || feil "Ctrl+L åpnet ingen dialog for matekabelen"
 xdotool windowfocus --sync "$(kabeldialog)"
-xdotool key End Up Up
+xdotool key Tab End Up Up
 xdotool key Tab; xdotool type 5
 xdotool key Tab; xdotool type 0,66
 xdotool key Tab; xdotool type 0

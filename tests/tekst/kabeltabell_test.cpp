@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cable tables: AntScope2's built into the program, and the ten cables Kurvelo always had held
-// against it.
+// Cable tables: AntScope2's built into the program, a user's own beside the settings, the search
+// among them, and the ten cables Kurvelo always had held against the table.
 #include "tekst/kabeltabell.h"
 #include "tekst/matekabel.h"
 #include "support/midlertidig.h"
@@ -303,6 +303,30 @@ TEST(Kabeltabell, DeTiKableneMotTabellensLinjer)
         }
         std::printf("%s\n", linje.c_str());
     }
+}
+
+TEST(Kabeltabell, SoketFinnerPaaNavnOgKilde)
+{
+    const TKabelliste& alle = InnebygdeKabler();
+    const auto navn = [&](std::string_view sok) {
+        std::vector<std::string> n;
+        for (const std::size_t i : SokKabler(alle, sok))
+            n.push_back(alle[i].Navn);
+        return n;
+    };
+    // Every RG-213 whatever its maker writes, and the ten's RG-213 first.
+    EXPECT_EQ(navn("rg213"), (std::vector<std::string>{"RG-213", "Belden 8267 (RG-213)", "Wireman CQ110 (RG-213)",
+                                                        "Одескабель РК 50 (RG-213 2-11)", "Одескабель РК 50 (RG-213 7-11)",
+                                                        "Одескабель РК 50 (RG-213 7-12)", "M&P RG-213/U /.400\""}));
+    EXPECT_EQ(navn("RG 213 wireman"), (std::vector<std::string>{"Wireman CQ110 (RG-213)"})) << "every word";
+    // By the source too: the ten's RG-8X is AC6LA's Belden 9258.
+    EXPECT_EQ(navn("9258"), (std::vector<std::string>{"RG-8X", "Belden 9258 (RG-8X)"}));
+    EXPECT_EQ(navn("fujikura").size(), 14u);
+    EXPECT_EQ(navn("ОДЕСКАБЕЛЬ рк 75").size(), 7u) << "Cyrillic without case";
+    EXPECT_EQ(navn("LMR®-400-75"), (std::vector<std::string>{"LMR®-400-75"}));
+    EXPECT_TRUE(navn("xyz").empty());
+    EXPECT_EQ(SokKabler(alle, "").size(), alle.size());
+    EXPECT_EQ(SokKabler(alle, " - ").size(), alle.size()) << "no letters, no search";
 }
 
 TEST(Kabeltabell, TilfeldigeBytesGirBareGyldigeKabler)

@@ -210,20 +210,24 @@ TEST(Matekabeldialog, EnKjentKabelViserBeggeTapeneOgGirDemTilbake)
     EXPECT_NEAR(m.TapDB100m(10.0), 1.4 / 0.3048, 1e-12);
 }
 
-TEST(Matekabeldialog, TabellensKablerMedKilden)
+TEST(Matekabeldialog, SoketFinnerKabelenOgDialogenViserKilden)
 {
     TKabelliste kabler = InnebygdeKabler();
     kabler.push_back({"Min stige", 400.0, 0.9, {0.1, 0.05, 0.001}, "målt selv (kabler.txt)"});
     TMatekabelDialog d(nullptr, QStringLiteral("dipol"), nullptr, kabler);
+    auto* sok = Finn<QLineEdit>(d, QStringLiteral("Søk etter kabel"));
     auto* art = Finn<QComboBox>(d, QStringLiteral("Kabel"));
     auto* kilde = Finn<QLabel>(d, QStringLiteral("Kilde"));
-    ASSERT_TRUE(art && kilde);
+    ASSERT_TRUE(sok && art && kilde);
     // None chosen, every cable offered: none, the list, one's own values and the two measured.
     EXPECT_EQ(art->currentText(), QStringLiteral("Ingen: målingen som den er"));
     EXPECT_EQ(art->count(), 1 + static_cast<int>(kabler.size()) + 3);
 
-    // A listed cable shows its source and its loss across the bands.
-    art->setCurrentIndex(art->findText(QStringLiteral("RG-213"), Qt::MatchStartsWith));
+    // A search chooses the first it finds; the source and the loss across the bands are shown.
+    sok->setText(QStringLiteral("rg213"));
+    EXPECT_EQ(art->count(), 1 + 7 + 3);
+    EXPECT_EQ(art->currentText(), QStringLiteral("RG-213 (50 Ω, VF 0,66)"));
+    EXPECT_NE(Finn<QLabel>(d, QStringLiteral("7 kabler passer")), nullptr);
     EXPECT_EQ(kilde->text(), QStringLiteral("www.ac6la.com: Belden 8267 (RG-213), som i AntScope2s tabell.\nTap (dB/100 m): "
                                             "0,85 ved 1,8 MHz, 2,04 ved 10 MHz, 3,63 ved 30 MHz, 8,53 ved 145 MHz, 16,08 "
                                             "ved 435 MHz."));
@@ -231,10 +235,20 @@ TEST(Matekabeldialog, TabellensKablerMedKilden)
     EXPECT_EQ(Finn<QLineEdit>(d, QStringLiteral("Tap: dB/100 m"))->text(), QStringLiteral("2,041"));
     art->setCurrentIndex(art->findText(QStringLiteral("Wireman CQ110 (RG-213)"), Qt::MatchStartsWith));
     EXPECT_TRUE(kilde->text().startsWith(QStringLiteral("www.ac6la.com (AntScope2).\n"))) << kilde->text().toStdString();
+    // A narrower search that still finds it keeps it; one that finds nothing keeps it too.
+    sok->setText(QStringLiteral("wireman"));
+    EXPECT_TRUE(art->currentText().startsWith(QStringLiteral("Wireman CQ110 (RG-213)")));
+    sok->setText(QStringLiteral("zzz"));
+    EXPECT_NE(Finn<QLabel>(d, QStringLiteral("Ingen kabel passer")), nullptr);
+    EXPECT_TRUE(art->currentText().startsWith(QStringLiteral("Wireman CQ110 (RG-213)")));
 
-    // One at the end of the list; OK gives it with the length.
+    // The user's own cable from his table, by a word of its name; OK gives it with the length.
+    sok->setText(QStringLiteral("stige"));
+    EXPECT_EQ(art->currentText(), QStringLiteral("450 Ω stigeledning (450 Ω, VF 0,91)"));
     art->setCurrentIndex(art->findText(QStringLiteral("Min stige"), Qt::MatchStartsWith));
     EXPECT_TRUE(kilde->text().startsWith(QStringLiteral("målt selv (kabler.txt).\n")));
+    sok->clear();
+    EXPECT_EQ(art->currentText(), QStringLiteral("Min stige (400 Ω, VF 0,9)")) << "the choice stays as the search goes";
     Finn<QLineEdit>(d, QStringLiteral("Lengde (m)"))->setText(QStringLiteral("12"));
     d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     const std::optional<TKabelvalg> valg = d.Valg();
