@@ -8,7 +8,12 @@
 #include "tekst/trygg.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 
 // Made by the build from tekst/kabeltabell/cables.txt.
@@ -19,6 +24,10 @@ namespace {
 // What a button, a combo box's row and a settings line can hold.
 constexpr std::size_t LengsteNavn = 60;
 constexpr std::size_t LengsteKilde = 200;
+// A table of cables is some kilobytes; a megabyte is no such table.
+constexpr std::uintmax_t StorsteTabell = 1 << 20;
+// The bad lines said one by one; beyond them, how many more.
+constexpr std::size_t FlestMeldinger = 10;
 
 // One code point as UTF-8; an unpaired surrogate becomes a byte no UTF-8 has, so its line is
 // refused for it.
@@ -267,6 +276,55 @@ TKabeltabell TolkKabeltabell(std::string_view bytes, std::string_view tabell, co
         t.Kabler.push_back(std::move(s.Kabel));
     }
     return t;
+}
+
+TKabeltabell LesKabeltabell(const std::string& sti, const TKabelliste& kjente)
+{
+    const std::filesystem::path p(sti);
+    const std::string filnavn = p.filename().string();
+    TKabeltabell t;
+    const auto feil = [&](std::string grunn) {
+        t.Feil.push_back({0, std::move(grunn)});
+        return t;
+    };
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(p, e))
+        return feil(Tekst("Kabeltabell", "filen finnes ikke eller er ingen vanlig fil"));
+    const std::uintmax_t storrelse = std::filesystem::file_size(p, e);
+    const std::string forStor = Tekst("Kabeltabell", "filen er for stor til å være en kabeltabell (høyst 1 MB)");
+    if (e || storrelse > StorsteTabell)
+        return feil(forStor);
+    std::ifstream inn(p, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(inn), {});
+    if (!inn && !inn.eof())
+        return feil(Tekst("Kabeltabell", "filen kunne ikke leses"));
+    if (bytes.size() > StorsteTabell) // it grew while it was read
+        return feil(forStor);
+    return TolkKabeltabell(bytes, filnavn, kjente);
+}
+
+std::vector<std::string> Kabeltabellmeldinger(const TKabeltabell& tabell, std::string_view filnavn)
+{
+    std::vector<std::string> m;
+    const std::string fil = Sitat(filnavn);
+    for (const TKabellinjefeil& f : tabell.Feil) {
+        if (m.size() == FlestMeldinger) {
+            m.push_back(Fyll(Tekst("Kabeltabell", "%1 linjer til i %2 er ikke tatt med."),
+                             {std::to_string(tabell.Feil.size() - FlestMeldinger), fil}));
+            break;
+        }
+        m.push_back(f.Linje == 0 ? Fyll(Tekst("Kabeltabell", "Kabeltabellen %1 er ikke tatt i bruk: %2."), {fil, f.Grunn})
+                                 : Fyll(Tekst("Kabeltabell", "Linje %1 i %2 er ikke tatt med: %3."),
+                                        {std::to_string(f.Linje), fil, f.Grunn}));
+    }
+    return m;
+}
+
+TKabelliste MedEgneKabler(const TKabelliste& liste, const TKabeltabell& egne)
+{
+    TKabelliste k = liste;
+    k.insert(k.end(), egne.Kabler.begin(), egne.Kabler.end());
+    return k;
 }
 
 std::string_view AntScope2Kabeltabell() { return InnebygdKabeltabell(); }

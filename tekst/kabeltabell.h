@@ -32,6 +32,15 @@ struct TKabeltabell {
 // letters and digits (Kabelnokkel) is refused, so a stored name keeps its meaning.
 TKabeltabell TolkKabeltabell(std::string_view bytes, std::string_view tabell, const TKabelliste& kjente = {});
 
+// A table file of the user's, read (at most 1 MB) and tolked; its cables' source names the file.
+// A file that cannot be read is one bad line 0.
+TKabeltabell LesKabeltabell(const std::string& sti, const TKabelliste& kjente);
+// What a table's bad lines say, a message each (for the first ten, then how many more), naming
+// the file: "Linje 3 i «kabler.txt» er ikke tatt med: …".
+std::vector<std::string> Kabeltabellmeldinger(const TKabeltabell& tabell, std::string_view filnavn);
+// The list with a user's table after it.
+TKabelliste MedEgneKabler(const TKabelliste& liste, const TKabeltabell& egne);
+
 // AntScope2's table as it is built into the program: cables.txt byte for byte.
 std::string_view AntScope2Kabeltabell();
 // Kabeltyper() and then AntScope2's cables.

@@ -2,6 +2,7 @@
 #include "tools/rapport.h"
 
 #include "data/lesejobb.h"
+#include "data/oversettelse.h"
 
 #include "data/tall.h"
 #include "diagram/visningsarter.h"
@@ -89,12 +90,20 @@ Valg:
   --kabel N=TYPE,LENGDE_M
                    det samme for en kjent kabel med hele navnet (se
                    --kabeltyper), for eksempel --kabel 1=RG-213,25
+  --kabeltabell FIL
+                   ta også med kablene i FIL, en kabeltabell som AntScope2s:
+                   én kabel per linje navn, Z0, VF, k1, k2, enhet[, MHz]
+                   (se README); linjer som ikke kan brukes, skrives til
+                   standard feil
   --kabelfil N=FIL.s1p
                    det samme med kabelen målt med åpen ende (FIL), samme
                    referanse; --kabelfil-kort N=FIL med kortsluttet ende;
                    kabelens elektriske lengde og tap skrives til standard feil
-  --kabeltyper     vis de kjente kablene med tapet ved 1,8–435 MHz og hvor
-                   tallene er fra
+  --kabeltyper [SØK]
+                   vis de kjente kablene med tapet ved 1,8–435 MHz og hvor
+                   tallene er fra; med SØK bare dem som har hvert ord av det
+                   i navnet eller kilden, for eksempel --kabeltyper "rg 213"
+                   (status 1 når ingen passer)
   --help           vis denne hjelpen
   --version        vis versjonen
 
@@ -206,8 +215,8 @@ std::pair<int, double> FilLengde(const std::string& tekst)
     return {nr, meter};
 }
 
-// --kabel N=LENGDE_M,VF,DB@MHZ[,DB@MHZ][,Z0=OHM] or N=TYPE,LENGDE_M.
-TValg::TKabel Kabel(const std::string& tekst)
+// --kabel N=LENGDE_M,VF,DB@MHZ[,DB@MHZ][,Z0=OHM] or N=TYPE,LENGDE_M, TYPE one of kjente.
+TValg::TKabel Kabel(const std::string& tekst, const TKabelliste& kjente)
 {
     const std::size_t lik = tekst.find('=');
     if (lik == std::string::npos)
@@ -215,10 +224,38 @@ TValg::TKabel Kabel(const std::string& tekst)
     TValg::TKabel k;
     k.Nr = Heltall("--kabel", tekst.substr(0, lik).c_str(), 1, 1 << 30);
     std::string feil;
-    k.Modell = TolkKabelmodell(std::string_view(tekst).substr(lik + 1), feil);
+    k.Modell = TolkKabelmodell(std::string_view(tekst).substr(lik + 1), feil, kjente);
     if (!k.Modell)
         Bruksfeil("--kabel: " + feil + ", ikke «" + tekst + "» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25; se --kabeltyper)");
     return k;
+}
+
+// --kabeltabell FIL: the user's cables after the others; each bad line is said on standard error
+// and loses only itself, a file that cannot be read is a fault of the options.
+void LesEgneKabler(TKabelliste& kabler, const std::string& sti)
+{
+    const TKabeltabell egne = LesKabeltabell(sti, kabler);
+    const std::vector<std::string> meldinger = Kabeltabellmeldinger(egne, Filnavndel(sti));
+    if (!egne.Feil.empty() && egne.Feil.front().Linje == 0)
+        Bruksfeil("--kabeltabell: " + meldinger.front());
+    for (const std::string& m : meldinger)
+        std::fprintf(stderr, "kurvelo-rapport: %s\n", m.c_str());
+    kabler = MedEgneKabler(kabler, egne);
+}
+
+// --kabeltyper [SØK]: the cables the search finds (all for none), then the end of the run; none
+// found is said on standard error with status 1.
+[[noreturn]] void SkrivKabeltyper(const TKabelliste& kabler, const std::string& sok)
+{
+    TKabelliste funnet;
+    for (const std::size_t i : SokKabler(kabler, sok))
+        funnet.push_back(kabler[i]);
+    if (funnet.empty()) {
+        std::fprintf(stderr, "%s\n", TerminalTrygg(Fyll(Tekst("Kabeltyper", "Ingen kjent kabel passer «%1»."), {sok})).c_str());
+        std::exit(1);
+    }
+    const bool ok = SkrivStandardUt(Kabeltypetekst(funnet));
+    std::exit(LukkStandardUt() && ok ? 0 : 1);
 }
 
 TValg::TKabel Kabelfil(const std::string& valg, const std::string& tekst, bool kort)
@@ -248,6 +285,9 @@ TValg TolkValg(int argc, char** argv)
     TValg v;
     bool bareFiler = false;
     std::optional<std::string> baandnavn; // once the plan is known
+    TKabelliste kabler = InnebygdeKabler();
+    std::vector<std::string> kabeltekster; // once every table of cables is known
+    std::optional<std::string> kabelsok;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto verdi = [&]() -> const char* {
@@ -305,12 +345,13 @@ TValg TolkValg(int argc, char** argv)
         } else if (a == "--lengde") {
             v.Lengder.push_back(FilLengde(verdi()));
         } else if (a == "--kabel") {
-            v.Kabler.push_back(Kabel(verdi()));
+            kabeltekster.push_back(verdi());
+        } else if (a == "--kabeltabell") {
+            LesEgneKabler(kabler, verdi());
         } else if (a == "--kabelfil" || a == "--kabelfil-kort") {
             v.Kabler.push_back(Kabelfil(a, verdi(), a == "--kabelfil-kort"));
         } else if (a == "--kabeltyper") {
-            std::fputs(Kabeltypetekst().c_str(), stdout);
-            std::exit(0);
+            kabelsok = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
         } else if (a == "--pdf") {
             v.Pdf = verdi();
             if (v.Pdf.empty())
@@ -319,6 +360,10 @@ TValg TolkValg(int argc, char** argv)
             Bruksfeil("ukjent valg «" + a + "»");
         }
     }
+    if (kabelsok)
+        SkrivKabeltyper(kabler, *kabelsok);
+    for (const std::string& k : kabeltekster)
+        v.Kabler.push_back(Kabel(k, kabler));
     if (v.Filer.empty())
         Bruksfeil("ingen filer oppgitt");
     if (baandnavn)

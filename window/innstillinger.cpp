@@ -127,6 +127,8 @@ void TMainForm::LesInnstillinger()
     const TLest lest = LesInnstillingsfil(sti, tekst);
     // The user's plans are his whatever became of the settings.
     std::vector<std::string> meldinger = oppstart_->LesEgnePlaner(Filbytes(Planmappe()));
+    for (std::string& m : oppstart_->LesEgneKabler(Filbytes(Kabeltabellfil())))
+        meldinger.push_back(std::move(m));
     if (lest != TLest::Lest && lest != TLest::Mangler) {
         // Nothing applied; the status bar says why when the user can do something about it.
         if (const QString hvorfor = Hvorfor(lest, sti); !hvorfor.isEmpty())
@@ -172,6 +174,11 @@ void TMainForm::LesInnstillinger()
 QString TMainForm::Planmappe() const
 {
     return QFileInfo(InnstillingsFil()).absolutePath() + QStringLiteral("/baandplaner");
+}
+
+QString TMainForm::Kabeltabellfil() const
+{
+    return QFileInfo(InnstillingsFil()).absolutePath() + QStringLiteral("/kabler.txt");
 }
 
 void TMainForm::LagreInnstillinger()

@@ -74,6 +74,8 @@ public:
     void LastFilene();
     // The folder of the user's band plans, beside the settings file.
     QString Planmappe() const;
+    // The user's own table of cables, beside the settings.
+    QString Kabeltabellfil() const;
     // An ending from outside (SIGTERM and the like): an open box is closed, a load called off,
     // and the window closes as if the user closed it.
     void Avslutt();

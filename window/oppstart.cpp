@@ -12,6 +12,7 @@
 #include "tekst/trygg.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 
 TOppstart::TOppstart(TTilstand& tilstand, TInnlesing& innlesing, TOppstartsvindu& vindu,
@@ -32,6 +33,18 @@ std::vector<std::string> TOppstart::LesEgnePlaner(const std::string& mappe)
     }
     tilstand_.SettPlaner(std::move(planer));
     return meldinger;
+}
+
+std::vector<std::string> TOppstart::LesEgneKabler(const std::string& sti)
+{
+    std::error_code feil;
+    if (!std::filesystem::exists(sti, feil)) {
+        tilstand_.SettKabler(InnebygdeKabler());
+        return {};
+    }
+    const TKabeltabell egne = LesKabeltabell(sti, InnebygdeKabler());
+    tilstand_.SettKabler(MedEgneKabler(InnebygdeKabler(), egne));
+    return Kabeltabellmeldinger(egne, std::filesystem::path(sti).filename().string());
 }
 
 void TOppstart::BrukValg(const TLagredeValg& valg, std::vector<std::string> meldinger)

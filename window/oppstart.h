@@ -41,6 +41,9 @@ public:
     // The built-in plans and the user's own from the folder (a path's bytes) into the document;
     // returns what could not be used.
     std::vector<std::string> LesEgnePlaner(const std::string& mappe);
+    // The user's table of cables (sti) after the built-in ones, where there is one; what its
+    // bad lines say.
+    std::vector<std::string> LesEgneKabler(const std::string& sti);
     // What the settings chose: the plan and bands by name (what is gone falls back to the whole
     // plan) at once, the files, A, B and the target kept for Start. meldinger: what of the
     // settings could not be used, said now and again in the start's report.

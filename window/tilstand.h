@@ -167,8 +167,9 @@ public:
     // The plans to choose among: the built-in ones, then the user's.
     const std::vector<TPlan>& Planer() const { return planer_; }
     void SettPlaner(std::vector<TPlan> planer);
-    // The cables a feedline may name.
+    // The cables a feedline may name: the built-in ones, then the user's.
     const TKabelliste& Kabler() const { return kabler_; }
+    void SettKabler(TKabelliste kabler) { kabler_ = std::move(kabler); }
     // A free range: no band is chosen, the window stays where it is.
     void SlippBaand();
     void SettOmraade(double fra, double til);

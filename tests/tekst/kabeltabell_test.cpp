@@ -305,6 +305,52 @@ TEST(Kabeltabell, DeTiKableneMotTabellensLinjer)
     }
 }
 
+TEST(Kabeltabell, EnBrukersFilOgHvaDensDaarligeLinjerSier)
+{
+    MidlertidigMappe mappe;
+    // The fixture as a user's file: its cables with the file's name in their source, and a
+    // message for each bad line, named by its number and the file, the first ten of them.
+    const std::string sti = mappe.Skriv("kabler.txt", Utf16(MedCrLf(Fixtur), false));
+    const TKabeltabell t = LesKabeltabell(sti, InnebygdeKabler());
+    ASSERT_EQ(t.Kabler.size(), 5u);
+    EXPECT_EQ(t.Kabler[2].Kilde, "målt selv (kabler.txt)");
+    ASSERT_EQ(t.Feil.size(), FixturensFeil.size());
+    const std::vector<std::string> m = Kabeltabellmeldinger(t, "kabler.txt");
+    ASSERT_EQ(m.size(), 11u);
+    EXPECT_EQ(m[0], "Linje 12 i «kabler.txt» er ikke tatt med: venter navn, Z0, VF, k1, k2, enhet og gjerne "
+                    "frekvens, skilt med komma (6 eller 7 felt), fant 4.");
+    EXPECT_EQ(m[9], "Linje 21 i «kabler.txt» er ikke tatt med: navnet «25» er et tall; gi kabelen et navn med bokstaver.");
+    EXPECT_EQ(m[10], "4 linjer til i «kabler.txt» er ikke tatt med.");
+    // Ten bad lines are ten messages; a table without one says nothing.
+    TKabeltabell ti = t;
+    ti.Feil.resize(10);
+    EXPECT_EQ(Kabeltabellmeldinger(ti, "kabler.txt").size(), 10u);
+    EXPECT_TRUE(Kabeltabellmeldinger(LesKabeltabell(mappe.Skriv("god.txt", "A, 50, 0.66, 0.2, 0.002, 0\n"), {}),
+                                     "god.txt")
+                    .empty());
+
+    // After the built-in ones, in the file's order.
+    const TKabelliste alle = MedEgneKabler(InnebygdeKabler(), t);
+    ASSERT_EQ(alle.size(), InnebygdeKabler().size() + 5u);
+    EXPECT_EQ(alle.back().Navn, "Ved 10 MHz");
+    EXPECT_EQ(FinnKabeltype("per 100 m", alle)->Navn, "Per 100 m");
+
+    // A file that is no table: the whole file refused, and why; nothing is taken from it.
+    const auto hele = [](const TKabeltabell& tabell) {
+        EXPECT_TRUE(tabell.Kabler.empty());
+        return tabell.Feil.size() == 1 && tabell.Feil[0].Linje == 0 ? tabell.Feil[0].Grunn : "?";
+    };
+    EXPECT_EQ(hele(LesKabeltabell(mappe.Sti("finnes-ikke.txt").string(), {})),
+              "filen finnes ikke eller er ingen vanlig fil");
+    EXPECT_EQ(hele(LesKabeltabell(mappe.Rot().string(), {})), "filen finnes ikke eller er ingen vanlig fil");
+    const std::string stor = mappe.Skriv("stor.txt", std::string((1 << 20) + 1, ';'));
+    EXPECT_EQ(hele(LesKabeltabell(stor, {})), "filen er for stor til å være en kabeltabell (høyst 1 MB)");
+    TKabeltabell ulest;
+    ulest.Feil.push_back({0, "filen kunne ikke leses"});
+    EXPECT_EQ(Kabeltabellmeldinger(ulest, "kabler.txt"),
+              std::vector<std::string>{"Kabeltabellen «kabler.txt» er ikke tatt i bruk: filen kunne ikke leses."});
+}
+
 TEST(Kabeltabell, SoketFinnerPaaNavnOgKilde)
 {
     const TKabelliste& alle = InnebygdeKabler();

@@ -874,6 +874,54 @@ TEST(RapportKabel, ValgeneOgHvaHverUtdataSier)
     EXPECT_NE(ingen.Feil.find("Kunne ikke lese kabelfilen finnes-ikke.s1p"), std::string::npos) << ingen.Feil;
 }
 
+TEST(RapportKabel, EgenKabeltabellOgSoketIKabeltypene)
+{
+    MidlertidigMappe mappe;
+    const std::string fil = mappe.Sti("dipol.s1p").string();
+    ASSERT_TRUE(syntetisk::SkrivFil(fil, 300, syntetisk::Format::RI));
+    const std::string tabell = mappe.Skriv("kabler.txt", "; Kilde: målt selv\n"
+                                                          "Min stige, 400, 0.9, 0.1, 0.05, 2\n"
+                                                          "Halv, 50\n"
+                                                          "RG213, 50, 0.66, 0.2, 0.002, 0\n");
+    // The search: every word in the name or the source, the header and the notice around them.
+    const Kjoring rg213 = Kjor("--kabeltyper 'rg 213 wireman'");
+    EXPECT_EQ(rg213.Status, 0);
+    const auto linjer = Del(rg213.Ut, '\n');
+    ASSERT_EQ(linjer.size(), 5u) << rg213.Ut;
+    EXPECT_TRUE(linjer[2].starts_with("Wireman CQ110 (RG-213)  50      0,66       0,63     1,55")) << linjer[2];
+    const Kjoring ingen = Kjor("--kabeltyper zzz");
+    EXPECT_EQ(ingen.Status, 1);
+    EXPECT_EQ(ingen.Ut, "");
+    EXPECT_EQ(ingen.Feil, "Ingen kjent kabel passer «zzz».\n");
+
+    // The user's table: its cable listed with its source and found by the search, whichever
+    // comes first on the line; each bad line said on standard error, the run goes on.
+    const std::string daarlige = "kurvelo-rapport: Linje 3 i «kabler.txt» er ikke tatt med: venter navn, Z0, VF, k1, "
+                                 "k2, enhet og gjerne frekvens, skilt med komma (6 eller 7 felt), fant 2.\n"
+                                 "kurvelo-rapport: Linje 4 i «kabler.txt» er ikke tatt med: «RG213» er navnet på en "
+                                 "kabel Kurvelo kjenner fra før («RG-213»); gi den et annet navn.\n";
+    for (const std::string& valg : {"--kabeltyper stige --kabeltabell " + tabell, "--kabeltabell " + tabell + " --kabeltyper stige"}) {
+        const Kjoring stige = Kjor(valg);
+        EXPECT_EQ(stige.Status, 0) << valg;
+        EXPECT_EQ(stige.Feil, daarlige) << valg;
+        const auto l = Del(stige.Ut, '\n');
+        ASSERT_EQ(l.size(), 6u) << stige.Ut;
+        // 0,1·√f + 0,05·f dB/100 m: 0,134 + 0,09 at 1,8 MHz, 0,316 + 0,5 at 10 MHz.
+        EXPECT_EQ(l[3], "Min stige           400     0,90       0,22     0,82     2,05     8,45    23,84  målt selv (kabler.txt)");
+    }
+    // --kabel takes it by its name, before or after the table.
+    const Kjoring med = Kjor(fil + " --kabel '1=min stige,5' --kabeltabell " + tabell);
+    EXPECT_EQ(med.Status, 0) << med.Feil;
+    EXPECT_NE(med.Ut.find("dipol: ved antennen (Min stige, 5,0 m)"), std::string::npos) << med.Ut;
+    EXPECT_EQ(Kjor(fil + " --kabel '1=min stige,5'").Status, 2) << "not without the table";
+    // A table that cannot be read is a fault of the options.
+    const Kjoring mangler = Kjor(fil + " --kabeltabell " + mappe.Sti("borte.txt").string());
+    EXPECT_EQ(mangler.Status, 2);
+    EXPECT_NE(mangler.Feil.find("--kabeltabell: Kabeltabellen «borte.txt» er ikke tatt i bruk: filen finnes ikke"),
+              std::string::npos)
+        << mangler.Feil;
+}
+
 TEST(RapportKabel, TabellensSvarErDenKorrigerteFilensSvar)
 {
     // 5 m of RG-213 taken away from the synthetic antenna: the band answers as the table gives

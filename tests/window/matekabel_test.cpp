@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <complex>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -30,6 +32,12 @@ TKabelvalg Tapsfri(double lengde)
     m.Tap = {{10.0, 0.0}};
     v.Modell = m;
     return v;
+}
+
+std::string Les(const QString& sti)
+{
+    std::ifstream inn(sti.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(inn), {}};
 }
 
 void Matekabel(TMainForm& f)
@@ -165,6 +173,41 @@ TEST(Matekabelvindu, LagredeKablerSomIkkeKanBrukesHuskesOgBrukesNaarDeKan)
     EXPECT_NE(ini.find("Kabel2 = aapen:" + t.Mappe.Rot().string() + "\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Kabel3 = aapen:" + kabel + "\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Kabel4 = 7,0.98,0@10\n"), std::string::npos) << ini;
+}
+
+TEST(Matekabelvindu, BrukerensKabeltabellVedInnstillingene)
+{
+    TTestvindu t;
+    const std::filesystem::path tabell = std::filesystem::path(t.Ini().toStdString()).parent_path() / "kabler.txt";
+    std::ofstream(tabell, std::ios::binary) << "; Kilde: målt selv\nMin stige, 400, 0.9, 0.1, 0.05, 2\nHalv, 50\n";
+    TMainForm& f = t.Start({t.Antenne("dipol.s1p")});
+    // The bad line is said at the start; the good one follows the built-in cables in the dialog.
+    EXPECT_EQ(f.Statustekst(), QStringLiteral("Linje 3 i «kabler.txt» er ikke tatt med: venter navn, Z0, VF, k1, k2, "
+                                              "enhet og gjerne frekvens, skilt med komma (6 eller 7 felt), fant 2."));
+    VelgRad(f, 0);
+    const TKabelliste& kabler = f.Tilstand.Kabler();
+    ASSERT_EQ(kabler.size(), InnebygdeKabler().size() + 1u);
+    t.Dialoger->Kabelsvar = {false, TKabelvalg{Modell(kabler.back(), 10.0), {}, false}};
+    Matekabel(f);
+    ASSERT_EQ(t.Dialoger->Kabler.size(), kabler.size());
+    EXPECT_EQ(t.Dialoger->Kabler.back().Navn, "Min stige");
+    EXPECT_EQ(t.Dialoger->Kabler.back().Kilde, "målt selv (kabler.txt)");
+    const QString merke = QStringLiteral("dipol  ved antennen (Min stige, 10,0 m)");
+    EXPECT_EQ(Radtekst(f, 0), merke);
+
+    // The settings name it; the next start finds it in the table again.
+    t.Lukk();
+    EXPECT_NE(Les(t.Ini()).find("Min stige,10"), std::string::npos) << Les(t.Ini());
+    EXPECT_EQ(Radtekst(t.Start(), 0), merke);
+    t.Lukk();
+    // Without the table the choice is kept, not in force, until the cable is known again.
+    std::filesystem::remove(tabell);
+    TMainForm& g = t.Start();
+    EXPECT_EQ(Radtekst(g, 0), QStringLiteral("dipol  som målt: kabelen er ikke brukt"));
+    EXPECT_EQ(g.Statustekst(), QStringLiteral("Matekabelen til «dipol» er ikke brukt: «Min stige,10» er ingen matekabel"));
+    EXPECT_EQ(g.Tilstand.Kabler().size(), InnebygdeKabler().size());
+    t.Lukk();
+    EXPECT_NE(Les(t.Ini()).find("Min stige,10"), std::string::npos) << Les(t.Ini());
 }
 
 TEST(Matekabelvindu, EnFilMedBareSWRSierFraFoerDialogen)
