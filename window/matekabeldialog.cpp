@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -203,6 +204,15 @@ void TMatekabelDialog::Sok()
         treff_->setText(funnet.size() == 1 ? tr("1 kabel passer") : tr("%1 kabler passer").arg(funnet.size()));
     if (Art() != valgt)
         VisFelter();
+}
+
+void TMatekabelDialog::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == sok_) {
+        (lengde_->isEnabled() ? static_cast<QWidget*>(lengde_) : art_)->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TMatekabelDialog::VisFelter()

@@ -32,6 +32,9 @@ private:
     void VisFelter();
     void VisKabelfilen();
     void accept() override;
+    // Enter in the search takes the user on to the length, not out of the dialog with a cable
+    // he has not given a length yet.
+    void keyPressEvent(QKeyEvent* e) override;
 
     TKabelliste kabler_;
     QLineEdit* sok_ = nullptr;

@@ -271,6 +271,12 @@ TEST(Matekabeldialog, SoketFinnerKabelenOgDialogenViserKilden)
     EXPECT_EQ(art->count(), 1 + 7 + 3);
     EXPECT_EQ(art->currentText(), QStringLiteral("RG-213 (50 Ω, VF 0,66)"));
     EXPECT_NE(Finn<QLabel>(d, QStringLiteral("7 kabler passer")), nullptr);
+    // Enter in the search goes on to the length; the dialog stays open.
+    sok->setFocus();
+    QTest::keyClick(sok, Qt::Key_Return);
+    EXPECT_EQ(d.focusWidget(), Finn<QLineEdit>(d, QStringLiteral("Lengde (m)")));
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FALSE(d.Valg().has_value());
     EXPECT_EQ(kilde->text(), QStringLiteral("www.ac6la.com: Belden 8267 (RG-213), som i AntScope2s tabell.\nTap (dB/100 m): "
                                             "0,85 ved 1,8 MHz, 2,04 ved 10 MHz, 3,63 ved 30 MHz, 8,53 ved 145 MHz, 16,08 "
                                             "ved 435 MHz."));
