@@ -80,6 +80,25 @@ TBaandbredde Baandbredde(const TMaalefil& fil, const TBaandplan& plan, int i, do
     return b;
 }
 
+double QFraBaandbredde(double f0MHz, double breddeMHz, double swr)
+{
+    if (!(breddeMHz > 0.0) || !(swr > 1.0))
+        return 0.0;
+    return f0MHz / breddeMHz * (swr - 1.0) / std::sqrt(swr);
+}
+
+TQ QVedDippen(const TMaalefil& fil, const TBaandplan& plan, int i)
+{
+    const TDipp d = DippIBaand(fil, plan, i);
+    if (!d.Funnet || !(d.SWR <= QDippgrense))
+        return {};
+    const TBaandbredde b = Baandbredde(fil, plan, i, QSWR);
+    const double q = b.Finnes ? QFraBaandbredde(d.FrekvMHz, b.TilMHz - b.FraMHz, QSWR) : 0.0;
+    if (!(q > 0.0) || !std::isfinite(q))
+        return {};
+    return {true, q, b.Aapen()};
+}
+
 TResonans Resonans(const TMaalefil& fil, const TBaandplan& plan, int i)
 {
     if (!plan.Har(i))

@@ -31,6 +31,20 @@ struct TBaandbredde {
     bool Aapen() const { return AapenNede || AapenOppe; }
 };
 
+// The antenna's Q at a band's dip from its SWR bandwidth: Q ≈ (f0 / BW)·(s − 1)/√s for the width
+// BW at SWR s, as holds for an antenna matched at its resonance; taken at s = φ² = 2.618, where
+// (s − 1)/√s is 1 and Q is f0 / BW. An edge the measurement ends before makes the width a lower
+// bound and Q an upper one. A dip that is no match is no such antenna: its width reads Q too high
+// or too low by the ratio of its resistance to the reference (a series resonance at SWR 1.2 by
+// some 10 %, at SWR 2 by half), so there is a Q only for a dip at SWR 1.5 or below.
+inline constexpr double QSWR = 2.6180339887498949; // (3 + √5) / 2
+inline constexpr double QDippgrense = 1.5;
+struct TQ {
+    bool Finnes = false;
+    double Q = 0.0;
+    bool Ovre = false; // an upper bound
+};
+
 // Where the reactance crosses zero in the band's dip-search window, the crossing nearest the
 // refined dip (the band centre without a dip), the lower one of two as near; with R there and
 // whether X rises through zero (series resonance) or falls (parallel).

@@ -249,6 +249,10 @@ TForskjell Forskjell(const TMaalefil& a, const TMaalefil& b, const TBaandplan& p
 
 // Band i's width at the limit (see TBaandbredde).
 TBaandbredde Baandbredde(const TMaalefil& fil, const TBaandplan& plan, int i, double grense);
+// Q from a width in MHz at SWR s around f0 (see TQ); 0 for no width.
+double QFraBaandbredde(double f0MHz, double breddeMHz, double swr);
+// Band i's Q at its dip, from its width at QSWR (see TQ).
+TQ QVedDippen(const TMaalefil& fil, const TBaandplan& plan, int i);
 // Band i's resonance (see TResonans).
 TResonans Resonans(const TMaalefil& fil, const TBaandplan& plan, int i);
 

@@ -69,7 +69,7 @@ namespace {
 
 // The rows of files fra … til − 1.
 std::string Tabellrader(const TFilListe& filer, const TBaandplan& plan, const std::vector<std::string>& navn,
-                        std::size_t fra, std::size_t til)
+                        std::size_t fra, std::size_t til, bool medQ)
 {
     std::string ut;
     const auto bredde = [](const TBaandbredde& b) {
@@ -79,7 +79,7 @@ std::string Tabellrader(const TFilListe& filer, const TBaandplan& plan, const st
                KortestTall(b.KHz()) + "," + Bool(b.Aapen());
     };
     for (std::size_t i = fra; i < til; ++i) {
-        const std::string kabel = "," + Kabelfelt(*filer[i]) + "\n";
+        const std::string kabel = "," + Kabelfelt(*filer[i]);
         for (int b = 0; b < plan.Antall(); ++b) {
             const TDipp d = DippIBaand(*filer[i], plan, b);
             const TBaandSWR s = BaandSWR(*filer[i], plan, b);
@@ -98,6 +98,11 @@ std::string Tabellrader(const TFilListe& filer, const TBaandplan& plan, const st
                                  (r.Serie ? "serie" : "parallell")
                            : std::string(",,,");
             ut += kabel;
+            if (medQ) {
+                const TQ q = QVedDippen(*filer[i], plan, b);
+                ut += "," + (q.Finnes && !q.Ovre ? KortestTall(q.Q) : std::string());
+            }
+            ut += '\n';
         }
     }
     return ut;
@@ -106,19 +111,20 @@ std::string Tabellrader(const TFilListe& filer, const TBaandplan& plan, const st
 } // namespace
 
 std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
-                        const std::vector<std::string>& navn)
+                        const std::vector<std::string>& navn, bool medQ)
 {
     std::string ut = "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
                      "midt_mhz,swr_midt,swr_min,swr_maks,"
                      "bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
                      "bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,"
-                     "resonans_mhz,resonans_r_ohm,resonans_type,kabel\n";
+                     "resonans_mhz,resonans_r_ohm,resonans_type,kabel";
+    ut += medQ ? ",q\n" : "\n";
     // Thousands of files' rows are written in parts on every core, and joined in order.
     constexpr std::size_t FilerPerDel = 256;
     std::mutex vakt;
     std::vector<std::pair<std::size_t, std::string>> ferdige;
     IDeler(filer.size(), FilerPerDel, [&](std::size_t fra, std::size_t til) {
-        std::string rader = Tabellrader(filer, plan, navn, fra, til);
+        std::string rader = Tabellrader(filer, plan, navn, fra, til, medQ);
         const std::lock_guard<std::mutex> l(vakt);
         ferdige.emplace_back(fra, std::move(rader));
     });

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-// One row per file and band; the columns are named in the header. The last, kabel, is the feedline
-// correction the file is seen through, as --kabel takes it (empty for none).
+// One row per file and band; the columns are named in the header. Then kabel, the feedline
+// correction the file is seen through, as --kabel takes it (empty for none), and with medQ last q:
+// the Q at the dip from the width at SWR 2.618 (see TQ), empty where there is none or only a bound.
 std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
-                        const std::vector<std::string>& navn);
+                        const std::vector<std::string>& navn, bool medQ = false);
 
 // The points of one file (points fra … til − 1) as CSV rows appended to ut: name, frequency, SWR,
 // return loss (empty where it is infinite), R, X, |Z| and the feedline correction as in

@@ -2,6 +2,7 @@
 #include "tekst/resultater.h"
 #include "tekst/matekabel.h"
 
+#include "data/oversettelse.h"
 #include "tekst/tallformat.h"
 
 #include <algorithm>
@@ -84,6 +85,14 @@ std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv)
     return bredde(to) + " / " + bredde(enOgEnHalv);
 }
 
+std::string QTekst(const TQ& q)
+{
+    if (!q.Finnes)
+        return {};
+    const std::string tall = FormaterTall(q.Q, q.Q < 10.0 ? "0.0" : "0");
+    return Fyll(q.Ovre ? Tekst("Resultater", "Q ≤ %1") : Tekst("Resultater", "Q %1"), {tall});
+}
+
 std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b)
 {
     if (!a.Finnes || !b.Finnes)
@@ -117,6 +126,37 @@ std::string Resonanstips(const TMaalefil& fil, const TBaandplan& plan, int baand
         t += "\nLangt fra dippen: " + FormaterTall(std::abs(r.FrekvMHz - d.FrekvMHz) * 1000.0, "0") +
              " kHz unna, mer enn båndets bredde";
     return t;
+}
+
+namespace {
+
+// The widths at SWR 2 and 1.5, and the Q at the dip after them.
+std::string Breddecelle(const TMaalefil& fil, const TBaandplan& plan, int k)
+{
+    const std::string bredde = BreddeTekst(Baandbredde(fil, plan, k, 2.0), Baandbredde(fil, plan, k, 1.5));
+    const std::string q = QTekst(QVedDippen(fil, plan, k));
+    return q.empty() ? bredde : bredde + "  " + q;
+}
+
+} // namespace
+
+std::string Qtips(const TMaalefil& fil, const TBaandplan& plan, int baand)
+{
+    const TDipp d = DippIBaand(fil, plan, baand);
+    if (!d.Funnet)
+        return {};
+    const TQ q = QVedDippen(fil, plan, baand);
+    if (!q.Finnes) {
+        if (d.SWR > QDippgrense)
+            return Fyll(Tekst("Resultater", "Ingen Q: dippen har SWR over %1, og båndbredden gir Q bare for en "
+                                            "antenne som er tilpasset i dippen"),
+                        {FormaterTall(QDippgrense, "0.0")});
+        return {};
+    }
+    const TBaandbredde b = Baandbredde(fil, plan, baand, QSWR);
+    return Fyll(Tekst("Resultater", "Q ≈ f0 / B = %1 MHz / %2 kHz%3 (B: båndbredden ved SWR 2,618)"),
+                {FormaterMHz(d.FrekvMHz), (b.Aapen() ? "≥ " : "") + FormaterTall(b.KHz(), "0"),
+                 q.Ovre ? " ≤ " + FormaterTall(q.Q, "0.0") : " = " + FormaterTall(q.Q, "0.0")});
 }
 
 int Tabellrader(int antallFiler, bool medBaandbredde)
@@ -158,8 +198,9 @@ std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TMa
         case 1:
             return kolonne == 0 ? "SWR i båndet: midt (min–maks)" : BaandTekst(BaandSWR(fil, plan, k));
         default:
-            return kolonne == 0 ? "SWR ≤ 2 / ≤ 1,5 (kHz)"
-                                : BreddeTekst(Baandbredde(fil, plan, k, 2.0), Baandbredde(fil, plan, k, 1.5));
+            if (kolonne == 0)
+                return Tekst("Resultater", "SWR ≤ 2 / ≤ 1,5 (kHz), Q");
+            return Breddecelle(fil, plan, k);
         }
     }
     const int sammenligning = rad - per * n - 1; // 0, 1 or 2

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the results table: per file a dip row and a band row for each band of the plan,
 // then two rows comparing B with A. With the bandwidth shown, each file gets a third row with
-// its widths at SWR 2 and 1.5 and the comparison a third row with the difference at SWR 2.
+// its widths at SWR 2 and 1.5 and the Q at its dip, and the comparison a third row with the
+// difference at SWR 2.
 // Plain C++: the window and the report program share it.
 #pragma once
 
@@ -52,6 +53,8 @@ std::string DippForskjell(const TForskjell& f);
 std::string MidtForskjell(const TForskjell& f);
 // "248 / 96": the widths in kHz at SWR 2 and 1.5, "≥ " before one with an open edge, "–" for none.
 std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv);
+// "Q 47", "Q 9,8", "Q ≤ 47" for an upper bound; empty for none.
+std::string QTekst(const TQ& q);
 // What follows a file's name in its first row of the table.
 inline constexpr const char* Dipphale = ":  dipp MHz / SWR";
 
@@ -73,6 +76,9 @@ std::string ResonansTekst(const TResonans& r);
 // The tooltip of a file's band cell: the band's resonance, marked when it lies farther from the
 // dip than the band is wide (the crossing then belongs to something else than the dip).
 std::string Resonanstips(const TMaalefil& fil, const TBaandplan& plan, int baand);
+
+// The tooltip's line of a file's width cell: how its Q was found, or why there is none.
+std::string Qtips(const TMaalefil& fil, const TBaandplan& plan, int baand);
 
 // The number of the table's rows for n files.
 int Tabellrader(int antallFiler, bool medBaandbredde);

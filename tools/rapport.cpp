@@ -46,8 +46,12 @@ Valg:
                    bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,
                    bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,bredde15_aapen,
                    resonans_mhz,resonans_r_ohm,resonans_type,kabel
-                   (kabel: korreksjonen for matekabelen, som --kabel tar den)
-  --baandbredde    vis båndbredden ved SWR 2 og 1,5 i tabellen og i bildet
+                   (kabel: korreksjonen for matekabelen, som --kabel tar den);
+                   med --baandbredde til sist også q: antennens Q ved dippen
+                   fra båndbredden ved SWR 2,618 (tom når en kant mangler)
+  --baandbredde    vis båndbredden ved SWR 2 og 1,5 i tabellen og i bildet, og
+                   Q ved dippen i tabellen: Q ≈ f0/B·(s − 1)/√s for bredden B
+                   ved SWR s = 2,618, som gjelder en antenne tilpasset i dippen
   --punkter        skriv hvert målepunkt som CSV i stedet for tabellen:
                    fil,frekv_mhz,swr,returtap_db,r_ohm,x_ohm,z_abs_ohm,kabel
   --pdf FIL        skriv en rapport som PDF (A4 liggende): filene, diagrammet og
@@ -601,7 +605,7 @@ bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
     const std::string ut =
         valg.Klipprad    ? Klippradtekst(valg, lest.EtterPlass)
         : valg.Historikk ? Historikktekst(valg, lest.Filer, lest.Stier)
-        : valg.CSV       ? TabellSomCSV(lest.Filer, *valg.Plan, lest.Stier)
+        : valg.CSV       ? TabellSomCSV(lest.Filer, *valg.Plan, lest.Stier, valg.Baandbredde)
                          : TabellSomTekst(ByggTabelltekster(lest.Filer, *valg.Plan, lest.Nummer(valg.A),
                                                             lest.Nummer(valg.B), valg.Baandbredde)) +
                                Kabellinjer(lest.Filer);

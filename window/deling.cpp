@@ -72,7 +72,7 @@ void TMainForm::LagreDiagram()
         std::vector<std::string> navnene;
         for (const auto& f : Tilstand.Filer())
             navnene.push_back(f->Filnavn);
-        innhold = TabellSomCSV(Tilstand.Filer(), *Tilstand.Plan(), navnene);
+        innhold = TabellSomCSV(Tilstand.Filer(), *Tilstand.Plan(), navnene, Tilstand.VisBaandbredde());
     } else if (valg.Type == TLagringstype::Punkter) {
         innhold = PunktHode;
         for (const auto& f : Tilstand.Filer())

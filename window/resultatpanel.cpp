@@ -228,5 +228,10 @@ QString TResultatpanel::Celletips(int kolonne, int rad) const
         return Q(Filbeskrivelse(*tilstand_.Filer()[info.Fil]));
     if (!tilstand_.VisBaandbredde() || kolonne < 1)
         return {};
-    return QString::fromStdString(Resonanstips(*tilstand_.Filer()[info.Fil], *tilstand_.Plan(), kolonne - 1));
+    const TMaalefil& fil = *tilstand_.Filer()[info.Fil];
+    std::string tips = Resonanstips(fil, *tilstand_.Plan(), kolonne - 1);
+    if (info.Art == TRadart::Bredde)
+        if (const std::string q = Qtips(fil, *tilstand_.Plan(), kolonne - 1); !q.empty())
+            tips += "\n" + q;
+    return QString::fromStdString(tips);
 }

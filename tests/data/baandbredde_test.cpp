@@ -259,3 +259,45 @@ TEST(Resonans, NaermestDenForfinedeDippenIkkeDenSamplede)
 }
 
 } // namespace
+
+// Q from the SWR bandwidth. A series resonance Z = 50 + j·500·(f/f0 − f0/f) against 50 Ω has
+// Q = X0/R = 500/50 = 10 by definition; at SWR s = φ² its reflection |Γ| = (s − 1)/(s + 1) is
+// reached where |X| = R·(s − 1)/√s = 50 Ω, that is f/f0 − f0/f = ±0.1, whose two roots lie
+// 0.1·f0 apart: Q = f0/BW = 10, less only what the straight lines between the points make of it.
+TEST(Baandbredde, QFraBaandbredden)
+{
+    MidlertidigMappe mappe;
+    const std::string sti = mappe.Sti("dipol_40m.s1p").string();
+    ASSERT_TRUE(syntetisk::SkrivDipol(sti, 7.05));
+    TMaalefil dipol;
+    std::string melding;
+    ASSERT_TRUE(dipol.LesFil(sti, melding)) << melding;
+    const TQ q = QVedDippen(dipol, *HFPlan(), 2);
+    ASSERT_TRUE(q.Finnes);
+    EXPECT_FALSE(q.Ovre);
+    EXPECT_NEAR(q.Q, 10.0, 0.01);
+
+    // The formula itself: f0/BW · (s − 1)/√s.
+    EXPECT_DOUBLE_EQ(QFraBaandbredde(7.1, 0.2, QSWR), 35.5 * (QSWR - 1) / std::sqrt(QSWR));
+    EXPECT_NEAR(QFraBaandbredde(7.1, 0.2, QSWR), 35.5, 1e-12);
+    EXPECT_DOUBLE_EQ(QFraBaandbredde(7.1, 0.2, 2.0), 35.5 / std::sqrt(2.0));
+    EXPECT_EQ(QFraBaandbredde(7.1, 0.0, 2.0), 0.0);
+
+    // Points at SWR φ² at 7.0 and 7.2 MHz are the edges: Q = f0/0.2 with f0 the refined dip (7.1
+    // for a dip this even), 35.5; an edge the measurement ends before makes it an upper bound.
+    const double s = QSWR;
+    const TQ lukket = QVedDippen(Fil({P(6.9, 4), P(7.0, s), P(7.1, 1.0 + 1e-9), P(7.2, s), P(7.3, 4)}),
+                                 *HFPlan(), 2);
+    ASSERT_TRUE(lukket.Finnes);
+    EXPECT_FALSE(lukket.Ovre);
+    const TDipp d = DippIBaand(Fil({P(6.9, 4), P(7.0, s), P(7.1, 1.0 + 1e-9), P(7.2, s), P(7.3, 4)}), *HFPlan(), 2);
+    EXPECT_NEAR(lukket.Q, d.FrekvMHz / 0.2, 1e-9);
+    const TQ aapen = QVedDippen(Fil({P(7.0, 1.8), P(7.1, 1.2), P(7.2, s), P(7.3, 4)}), *HFPlan(), 2);
+    ASSERT_TRUE(aapen.Finnes);
+    EXPECT_TRUE(aapen.Ovre);
+    // No dip, or a dip that is no match (above SWR 1.5, though it has a width at φ²): no Q.
+    EXPECT_FALSE(QVedDippen(Fil({P(6.9, 5), P(7.0, 4), P(7.1, 3), P(7.2, 4)}), *HFPlan(), 2).Finnes);
+    EXPECT_FALSE(QVedDippen(Fil({P(6.9, 4), P(7.0, s), P(7.1, 1.6), P(7.2, s), P(7.3, 4)}), *HFPlan(), 2).Finnes);
+    EXPECT_TRUE(QVedDippen(Fil({P(6.9, 4), P(7.0, s), P(7.1, 1.5), P(7.2, s), P(7.3, 4)}), *HFPlan(), 2).Finnes);
+    EXPECT_FALSE(QVedDippen(Fil({P(6.9, 3), P(7.0, 2), P(7.1, 1.5), P(7.2, 1.2)}), *HFPlan(), 2).Finnes);
+}

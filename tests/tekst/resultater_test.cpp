@@ -170,7 +170,8 @@ TEST(Resultattekster, BreddeResonansOgForskjellSomTekst)
 
     const TTabelltekster t = ByggTabelltekster(filer, *HFPlan(), &liten, &ant, true);
     ASSERT_EQ(t.size(), 10u);
-    EXPECT_EQ(t[3][3], "≥ 453 / ≥ 328");
+    // With the width the Q at the dip; an open edge makes it an upper bound.
+    EXPECT_EQ(t[3][3], "≥ 453 / ≥ 328  Q ≤ 15");
     EXPECT_EQ(t[7][3], "+7 / \u22120,09");
     EXPECT_EQ(t[9][3], "≤ \u2212303");
     EXPECT_EQ(t[9][5], "\u2212317");

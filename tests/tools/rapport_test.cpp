@@ -637,7 +637,7 @@ TEST(RapportPDF, FirtiFilerHverTallHelt)
             if (linje.find_first_not_of(" \f") != std::string::npos &&
                 linje.compare(linje.find_first_not_of(" \f"), 4, "Fil ") == 0)
                 continue; // a page's or a block's header row
-            for (const std::string navn : {"SWR ≤ 2 / ≤ 1,5 (kHz)", "B − A: båndbredde SWR ≤ 2 (kHz)"})
+            for (const std::string navn : {"SWR ≤ 2 / ≤ 1,5 (kHz), Q", "B − A: båndbredde SWR ≤ 2 (kHz)"})
                 if (const std::size_t p = linje.find(navn); p != std::string::npos)
                     linje.erase(p, navn.size());
             ut += linje + "\n";
@@ -951,9 +951,12 @@ TEST(RapportBaandplan, ToMeterIVHFPlanenOgEgnePlanfiler)
     ASSERT_EQ(tabell.Status, 0) << tabell.Feil;
     const std::vector<std::string> linjer = Del(tabell.Ut, '\n');
     ASSERT_GE(linjer.size(), 4u);
-    EXPECT_EQ(linjer[0], "Fil                                   6 m  4 m  2 m                70 cm");
-    EXPECT_EQ(linjer[1], "    dipol_145_0.98m:  dipp MHz / SWR  –    –    145,3047 / 1,24    –");
-    EXPECT_EQ(linjer[3], "SWR ≤ 2 / ≤ 1,5 (kHz)                 –    –    10915 / 5615       –");
+    EXPECT_EQ(linjer[0], "Fil                                   6 m  4 m  2 m                  70 cm");
+    EXPECT_EQ(linjer[1], "    dipol_145_0.98m:  dipp MHz / SWR  –    –    145,3047 / 1,24      –");
+    // The file's own Q is 8, at R = 62 Ω: a matched antenna's formula reads its width as
+    // 8 · r / √((ρ²(r + 1)² − (r − 1)²)/(1 − ρ²)) with r = 1.24 and ρ² = 0.2 at SWR φ², that is
+    // 8 · 1.24 / 1.087 = 9.1.
+    EXPECT_EQ(linjer[3], "SWR ≤ 2 / ≤ 1,5 (kHz), Q              –    –    10915 / 5615  Q 9,1  –");
 
     const Kjoring csv = Kjor(dipol + " --csv --baandplan VHF/UHF");
     ASSERT_EQ(csv.Status, 0) << csv.Feil;
@@ -1071,3 +1074,23 @@ TEST(RapportKilder, S2PSomEnS1PGirSammeTabellOgCSV)
 }
 
 } // namespace
+
+// The Q at the dip in the CSV: a column of its own at the end with the bandwidth asked for, and
+// the CSV without it as before. The dipole 50 + j500·(f/f0 − f0/f) Ω has Q = 500/50 = 10.
+TEST(RapportCSV, QSistMedBaandbredden)
+{
+    MidlertidigMappe mappe;
+    const std::string fil = mappe.Sti("dipol.s1p").string();
+    ASSERT_TRUE(syntetisk::SkrivDipol(fil, 7.05));
+    const auto uten = Del(Kjor("--csv " + fil).Ut, '\n');
+    EXPECT_TRUE(uten[0].ends_with(",resonans_type,kabel"));
+    const auto med = Del(Kjor("--csv --baandbredde " + fil).Ut, '\n');
+    ASSERT_EQ(med.size(), uten.size());
+    EXPECT_TRUE(med[0].ends_with(",resonans_type,kabel,q"));
+    for (std::size_t i = 1; i + 1 < med.size(); ++i)
+        EXPECT_TRUE(med[i].starts_with(uten[i] + ",")) << "the old columns as they were";
+    const auto rad = Del(med[1 + 2], ',');
+    ASSERT_EQ(rad.size(), 24u);
+    EXPECT_NEAR(Tall(rad[23]), 10.0, 0.01);
+    EXPECT_EQ(Del(med[1], ',').back(), "") << "80 m has no dip";
+}

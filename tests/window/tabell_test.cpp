@@ -250,8 +250,10 @@ TEST_F(Tabelltest, BaandbreddeRaderTipsOgLagring)
                       QPoint(8, VisBaandbreddeBoks(*f)->height() / 2));
     ASSERT_TRUE(VisBaandbreddeBoks(*f)->isChecked());
     ASSERT_EQ(Tabell(*f)->Rader(), 3 * 2 + 4);
-    EXPECT_EQ(Tabell(*f)->Celle(0, 3), QStringLiteral("SWR ≤ 2 / ≤ 1,5 (kHz)"));
-    EXPECT_EQ(Tabell(*f)->Celle(3, 3), QStringLiteral("156 / 103"));
+    EXPECT_EQ(Tabell(*f)->Celle(0, 3), QStringLiteral("SWR ≤ 2 / ≤ 1,5 (kHz), Q"));
+    EXPECT_EQ(Tabell(*f)->Celle(3, 3), QStringLiteral("156 / 103  Q 33"));
+    // The width cell's tooltip says how its Q was found.
+    EXPECT_TRUE(Celletips(*f, 3, 3).contains(QStringLiteral("\nQ ≈ f0 / B = 7,"))) << Celletips(*f, 3, 3).toStdString();
     EXPECT_EQ(Tabell(*f)->Celle(0, 9), QStringLiteral("B − A: båndbredde SWR ≤ 2 (kHz)"));
     QFont fet = f->font();
     fet.setBold(true);
