@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/rapport.h"
+#include "tools/tilpasning.h"
 
 #include "data/lesejobb.h"
 #include "data/oversettelse.h"
@@ -30,6 +31,13 @@
 #include <condition_variable>
 #include <mutex>
 #include <vector>
+
+void Bruksfeil(const std::string& tekst)
+{
+    std::fprintf(stderr, "kurvelo-rapport: %s\nSe «kurvelo-rapport --help».\n",
+                 TerminalTrygg(tekst).c_str());
+    std::exit(2);
+}
 
 namespace {
 
@@ -87,6 +95,18 @@ Valg:
                    --csv som CSV:
                    tid,tidskilde,fil,baand,dipp_mhz,dipp_swr,swr_midt,
                    bredde2_khz,resonans_mhz
+  --match MHZ      skriv L-nettverkene som tilpasser hver fil ved frekvensen i
+                   stedet for tabellen: de to delene (spole L eller kondensator
+                   C, parallelt eller i serie) for hver løsning, nærmeste E12-
+                   og E24-verdi og SWR de gir, ved frekvensen og i båndet
+                   (--baand, ellers båndet frekvensen ligger i); --match dipp
+                   tar hver fils dipp i --baand. Med --csv som CSV:
+                   fil,frekv_mhz,losning,oppsett,del1,verdi1,del2,verdi2,
+                   swr_e12,swr_e24
+                   (oppsett shunt-serie: del1 parallelt over lasten, så del2
+                   i serie; serie-shunt: del1 i serie, så del2 parallelt;
+                   verdier i nH og pF)
+  --maal-ohm R     motstanden --match tilpasser til (standard 50)
   --kabel N=LENGDE_M,VF,DB100M@MHZ[,DB100M@MHZ][,Z0=OHM]
                    se fil nummer N ved antennen: matekabelen den ble målt
                    gjennom, tatt bort (for eksempel --kabel 1=25,0.66,4.6@10;
@@ -114,13 +134,6 @@ Valg:
 Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses (de andre
 blir likevel rapportert), 2 ved feil i valgene.
 )";
-
-[[noreturn]] void Bruksfeil(const std::string& tekst)
-{
-    std::fprintf(stderr, "kurvelo-rapport: %s\nSe «kurvelo-rapport --help».\n",
-                 TerminalTrygg(tekst).c_str());
-    std::exit(2);
-}
 
 // Standard output written to its end: a failed write or flush (a full disk, a closed pipe) is a
 // failure of the whole run, not a silent short file.
@@ -356,6 +369,7 @@ TValg TolkValg(int argc, char** argv)
             v.Kabler.push_back(Kabelfil(a, verdi(), a == "--kabelfil-kort"));
         } else if (a == "--kabeltyper") {
             kabelsok = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
+        } else if (TolkTilpasningsvalg(a, verdi, v)) {
         } else if (a == "--pdf") {
             v.Pdf = verdi();
             if (v.Pdf.empty())
@@ -401,6 +415,7 @@ TValg TolkValg(int argc, char** argv)
         Bruksfeil("--klipprad trenger et bånd: --baand \"40 m\" eller et annet");
     if (v.Historikk && v.Baand == HelePlanen)
         Bruksfeil("--historikk trenger et bånd: --baand \"40 m\" eller et annet");
+    SjekkTilpasningsvalg(v);
     return v;
 }
 
@@ -603,7 +618,8 @@ TLesteFiler LesFilene(const TValg& valg)
 bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
 {
     const std::string ut =
-        valg.Klipprad    ? Klippradtekst(valg, lest.EtterPlass)
+        valg.Nettverk    ? Tilpasningstekst(valg, lest)
+        : valg.Klipprad  ? Klippradtekst(valg, lest.EtterPlass)
         : valg.Historikk ? Historikktekst(valg, lest.Filer, lest.Stier)
         : valg.CSV       ? TabellSomCSV(lest.Filer, *valg.Plan, lest.Stier, valg.Baandbredde)
                          : TabellSomTekst(ByggTabelltekster(lest.Filer, *valg.Plan, lest.Nummer(valg.A),

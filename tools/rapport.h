@@ -39,6 +39,13 @@ struct TValg {
         int Nr = 0; // file number from 1
     };
     std::vector<TKabel> Kabler;
+    // --match: the L-networks at a frequency, or at each file's dip in --baand; against MaalOhm.
+    struct TNettvalg {
+        double MHz = 0.0;
+        bool VedDippen = false;
+    };
+    std::optional<TNettvalg> Nettverk;
+    std::optional<double> MaalOhm;
 
     bool Bilder() const { return !Png.empty() || !Pdf.empty(); }
 };
@@ -67,6 +74,8 @@ bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest);
 int SkrivPunkter(const TValg& valg);
 
 void Skrivefeilmelding(const std::string& melding);
+// A fault in the options: said on standard error, and the run ends with status 2.
+[[noreturn]] void Bruksfeil(const std::string& tekst);
 
 // Pictures and PDF are painted by kurvelo-rapport-bilder, found beside this program (a build) or
 // where it is installed relative to it; that program takes the same arguments and does the whole

@@ -21,6 +21,8 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <filesystem>
 #include <fstream>
 #include <cstdio>
@@ -1074,6 +1076,123 @@ TEST(RapportKilder, S2PSomEnS1PGirSammeTabellOgCSV)
 }
 
 } // namespace
+
+namespace {
+
+// A load of 10 + j30 Ω at every frequency from 6.9 to 7.4 MHz, as a Touchstone file.
+std::string FastLastfil(const MidlertidigMappe& mappe)
+{
+    const std::string sti = mappe.Sti("last.s1p").string();
+    std::FILE* f = std::fopen(sti.c_str(), "w");
+    std::fprintf(f, "# MHz S RI R 50\n");
+    // Γ = (Z − 50)/(Z + 50) = (−40 + j30)/(60 + j30) = (−40 + j30)(60 − j30)/4500 = (−1500 + j3000)/4500.
+    for (int k = 0; k <= 50; ++k)
+        std::fprintf(f, "%.2f %.17g %.17g\n", 6.9 + 0.01 * k, -1500.0 / 4500.0, 3000.0 / 4500.0);
+    std::fclose(f);
+    return sti;
+}
+
+} // namespace
+
+// --match: the four networks of 10 + j30 Ω (their values by hand in LNettverk.LaerebokasTilfeller:
+// across 0.04 S then 50 Ω in series, 0.02 S then −50 Ω, −10 Ω then 0.04 S, −50 Ω then −0.04 S),
+// one CSV row each with every digit, and the table for a person.
+TEST(RapportTilpasning, CSVOgTekstForFireLosninger)
+{
+    MidlertidigMappe mappe;
+    const std::string fil = FastLastfil(mappe);
+    const Kjoring csv = Kjor("--match 7.1 --csv " + fil);
+    ASSERT_EQ(csv.Status, 0) << csv.Feil;
+    const auto linjer = Del(csv.Ut, '\n');
+    ASSERT_EQ(linjer.size(), 1u + 4u + 1u) << csv.Ut;
+    EXPECT_EQ(linjer[0], "fil,frekv_mhz,losning,oppsett,del1,verdi1,del2,verdi2,swr_e12,swr_e24");
+    const double w = 2 * std::numbers::pi * 7.1e6;
+    const auto pF = [&](double b) { return b / w * 1e12; };            // B = ωC
+    const auto pFSerie = [&](double x) { return -1 / (w * x) * 1e12; }; // X = −1/(ωC)
+    const auto nHSerie = [&](double x) { return x / w * 1e9; };         // X = ωL
+    const auto nHShunt = [&](double b) { return -1 / (w * b) * 1e9; };  // B = −1/(ωL)
+    struct Rad {
+        const char* oppsett;
+        const char* del1;
+        double verdi1;
+        const char* del2;
+        double verdi2;
+    };
+    const Rad ventet[] = {{"shunt-serie", "C", pF(0.04), "L", nHSerie(50)},
+                          {"shunt-serie", "C", pF(0.02), "C", pFSerie(-50)},
+                          {"serie-shunt", "C", pFSerie(-10), "C", pF(0.04)},
+                          {"serie-shunt", "C", pFSerie(-50), "L", nHShunt(-0.04)}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto felt = Del(linjer[1 + i], ',');
+        ASSERT_EQ(felt.size(), 10u) << linjer[1 + i];
+        EXPECT_EQ(felt[0], fil);
+        EXPECT_EQ(felt[1], "7.1");
+        EXPECT_EQ(felt[2], std::to_string(i + 1));
+        EXPECT_EQ(felt[3], ventet[i].oppsett);
+        EXPECT_EQ(felt[4], ventet[i].del1);
+        EXPECT_EQ(felt[6], ventet[i].del2);
+        // Every digit: the text table's three would be far off.
+        EXPECT_NEAR(Tall(felt[5]), ventet[i].verdi1, 1e-12 * ventet[i].verdi1);
+        EXPECT_NEAR(Tall(felt[7]), ventet[i].verdi2, 1e-12 * ventet[i].verdi2);
+        EXPECT_GT(Tall(felt[8]), 1.0);
+        EXPECT_GT(Tall(felt[9]), 1.0);
+    }
+    // The third with standard values: 2200 pF in series (E12 and E24), then 820 pF (E12) or 910 pF
+    // (E24) across, worked with std::complex.
+    const auto swr = [&](double cSerie, double cShunt) {
+        const std::complex<double> z1 = std::complex<double>(10, 30) + std::complex<double>(0, -1 / (w * cSerie * 1e-12));
+        const std::complex<double> inn = 1.0 / (1.0 / z1 + std::complex<double>(0, w * cShunt * 1e-12));
+        const double g = std::abs((inn - 50.0) / (inn + 50.0));
+        return (1 + g) / (1 - g);
+    };
+    EXPECT_NEAR(Tall(Del(linjer[3], ',')[8]), swr(2200, 820), 1e-9);
+    EXPECT_NEAR(Tall(Del(linjer[3], ',')[9]), swr(2200, 910), 1e-9);
+
+    const Kjoring tekst = Kjor("--match 7.1 " + fil);
+    ASSERT_EQ(tekst.Status, 0) << tekst.Feil;
+    const auto t = Del(tekst.Ut, '\n');
+    ASSERT_GE(t.size(), 8u) << tekst.Ut;
+    EXPECT_EQ(t[0], "last: 7,1000 MHz, Z = 10,0 + j30,0 Ω, mål 50 Ω; SWR i båndet 40 m (7,000–7,200 MHz)");
+    EXPECT_TRUE(t[1].starts_with("Nr  Oppsett      Ved lasten")) << t[1];
+    EXPECT_EQ(t[4], "3   serie–shunt  C 2242 pF i serie   C 897 pF parallelt  2200 pF, 820 pF  1,20  2200 pF, 910 pF  1,02  "
+                    "1,04 / 1,24 / 1,06");
+    EXPECT_EQ(t[7], "Delene er tapsfrie; E12 og E24 er nærmeste standardverdi etter forholdet, SWR mot målet.");
+
+    // Another target: 10 Ω lies under 12.5 Ω and its conductance 0.01 S under 1/12.5, four again.
+    EXPECT_EQ(Del(Kjor("--match 7.1 --maal-ohm 12.5 --csv " + fil).Ut, '\n').size(), 1u + 4u + 1u);
+    // 300 Ω: 10 Ω lies under it, its conductance 0.01 S over 1/300 S: only the series part first.
+    const auto hoy = Del(Kjor("--match 7.1 --maal-ohm 300 --csv " + fil).Ut, '\n');
+    ASSERT_EQ(hoy.size(), 1u + 2u + 1u);
+    EXPECT_EQ(Del(hoy[1], ',')[3], "serie-shunt");
+}
+
+// --match dipp: each file at its own dip in the band, the very frequency the table's CSV has; a
+// frequency outside a file, a file without a dip there, and what cannot go together.
+TEST(RapportTilpasning, VedDippenOgHinder)
+{
+    const std::string antenne = KURVELO_FIXTURES "/antenne.s1p";
+    const std::string dipol = KURVELO_FIXTURES "/dipol_145_0.98m.s1p";
+    const auto tabell = Del(Kjor("--csv " + antenne).Ut, '\n');
+    const std::string dippMHz = Del(tabell[1 + 2], ',')[3]; // 40 m
+    const Kjoring k = Kjor("--match dipp --baand 40m --csv " + antenne + " " + dipol);
+    EXPECT_EQ(k.Status, 0) << k.Feil;
+    const auto rader = Del(k.Ut, '\n');
+    ASSERT_GE(rader.size(), 3u);
+    EXPECT_EQ(Del(rader[1], ',')[1], dippMHz);
+    EXPECT_EQ(k.Feil, "dipol_145_0.98m: ingen dipp i 40 m\n");
+    const Kjoring utenfor = Kjor("--match 7.1 " + dipol);
+    EXPECT_EQ(utenfor.Status, 0);
+    EXPECT_EQ(utenfor.Ut, "dipol_145_0.98m: 7,1000 MHz ligger utenfor målingen (130,0000–160,0000 MHz)\n");
+
+    for (const char* feil : {"--match", "--match 0", "--match x", "--match 1e308", "--maal-ohm 75",
+                             "--match 7.1 --maal-ohm 0.5", "--match 7.1 --maal-ohm 20000", "--match dipp",
+                             "--match 7.1 --klipprad --baand 40m", "--match 7.1 --punkter"}) {
+        const Kjoring f = Kjor(std::string(feil) + " " + antenne);
+        EXPECT_EQ(f.Status, 2) << feil;
+        EXPECT_TRUE(f.Feil.starts_with("kurvelo-rapport: ")) << feil << ": " << f.Feil;
+    }
+}
 
 // The Q at the dip in the CSV: a column of its own at the end with the bandwidth asked for, and
 // the CSV without it as before. The dipole 50 + j500·(f/f0 − f0/f) Ω has Q = 500/50 = 10.

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/tilpasning.h"
+
+#include "data/klipprad.h"
+#include "data/tall.h"
+#include "tekst/klipprad.h"
+#include "tekst/lnettverk.h"
+#include "tekst/trygg.h"
+
+#include <cstdio>
+
+#include <optional>
+
+namespace {
+
+double Tall(const std::string& valg, const std::string& tekst)
+{
+    const std::optional<double> v = LesPositivtTall(tekst);
+    if (!v)
+        Bruksfeil(valg + " venter et tall over null, ikke «" + tekst + "»");
+    return *v;
+}
+
+} // namespace
+
+bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char*()>& verdi, TValg& v)
+{
+    if (valg == "--match") {
+        const std::string tekst = verdi();
+        TValg::TNettvalg t = v.Nettverk.value_or(TValg::TNettvalg{});
+        if (tekst == "dipp") {
+            t.VedDippen = true;
+        } else {
+            t.MHz = Tall(valg, tekst);
+            if (!RimeligMaal(t.MHz))
+                Bruksfeil("--match: " + Maalgrenser() + ", ikke «" + tekst + "»");
+        }
+        v.Nettverk = t;
+        return true;
+    }
+    if (valg == "--maal-ohm") {
+        const std::string tekst = verdi();
+        const double ohm = Tall(valg, tekst);
+        if (ohm < 1.0 || ohm > 10000.0)
+            Bruksfeil("--maal-ohm venter en motstand fra 1 til 10000 Ω, ikke «" + tekst + "»");
+        v.MaalOhm = ohm;
+        return true;
+    }
+    return false;
+}
+
+void SjekkTilpasningsvalg(const TValg& v)
+{
+    if (v.MaalOhm && !v.Nettverk)
+        Bruksfeil("--maal-ohm hører til --match");
+    if (!v.Nettverk)
+        return;
+    if (v.Punkter || v.Klipprad || v.Historikk)
+        Bruksfeil("--match, --punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem");
+    if (v.Nettverk->VedDippen && v.Baand == HelePlanen)
+        Bruksfeil("--match dipp trenger et bånd: --baand \"40 m\" eller et annet");
+}
+
+std::string Tilpasningstekst(const TValg& valg, const TLesteFiler& lest)
+{
+    std::vector<TTilpasningsfil> filer;
+    const TBaandplan& plan = *valg.Plan;
+    for (std::size_t i = 0; i < lest.Filer.size(); ++i) {
+        const TMaalefil& fil = *lest.Filer[i];
+        TTilpasningsfil f{&fil, valg.CSV ? lest.Stier[i] : fil.Visningsnavn(), {}};
+        f.Svar = Nettverkene(fil, valg);
+        if (valg.CSV && f.Svar.Hinder != TNetthinder::Ingen)
+            std::fprintf(stderr, "%s\n",
+                         TerminalTrygg(Tilpasningsoverskrift(f.Svar, fil.Visningsnavn(), fil, plan)).c_str());
+        filer.push_back(std::move(f));
+    }
+    return valg.CSV ? TilpasningSomCSV(filer) : TilpasningSomTekst(filer, plan);
+}
+
+TTilpasning Nettverkene(const TMaalefil& fil, const TValg& valg)
+{
+    const TValg::TNettvalg& t = *valg.Nettverk;
+    const double ohm = valg.MaalOhm.value_or(50.0);
+    const int baand = valg.Baand == HelePlanen ? -1 : valg.Baand;
+    if (!t.VedDippen)
+        return Tilpass(fil, *valg.Plan, t.MHz, ohm, baand);
+    const TDipp d = DippIBaand(fil, *valg.Plan, valg.Baand);
+    if (!d.Funnet) {
+        TTilpasning ingen;
+        ingen.Hinder = TNetthinder::IngenDipp;
+        ingen.Baand = valg.Baand;
+        return ingen;
+    }
+    return Tilpass(fil, *valg.Plan, d.FrekvMHz, ohm, baand);
+}
