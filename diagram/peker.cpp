@@ -46,6 +46,13 @@ std::string TFrekvensvisning::Avlesning(const TPekersted& s) const
     return std::move(tekst).Tekst();
 }
 
+std::optional<double> TFrekvensvisning::FrekvensVedPekeren(const TPekersted& s, const TMaalefil*) const
+{
+    if (!s.U.Tegnbar || !s.P.MusOver || s.P.MusX < s.U.Plott.Left || s.P.MusX > s.U.Plott.Right)
+        return std::nullopt;
+    return XTilFrekvens(Akser(s.V, s.U), s.P.MusX);
+}
+
 TPekersted TPekerstyring::Sted() const
 {
     dekning_.Bruk(filer_, eier_.Filutgave());

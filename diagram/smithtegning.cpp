@@ -535,6 +535,20 @@ public:
 
     bool TrengerImpedans() const override { return true; }
 
+    // The keyboard's cursor's frequency, or that of spor's point nearest the pointer.
+    std::optional<double> FrekvensVedPekeren(const TPekersted& s, const TMaalefil* spor) const override
+    {
+        if (s.P.LangsSporet)
+            return s.P.SporMHz;
+        if (!s.U.Tegnbar || !s.P.MusOver || !spor)
+            return std::nullopt;
+        const std::size_t k = NaermestePunkt(*spor, s.V, SmithFlate(s.U.Plott), SmithReferanse(s.Filer), s.P.MusX,
+                                             s.P.MusY);
+        if (k >= spor->Sveip().Antall())
+            return std::nullopt;
+        return spor->Sveip().FrekvMHz(k);
+    }
+
     // Each shown file's point nearest the pointer, with its frequency, R, X and SWR against the
     // chart's reference, and what a load at the place itself would be. The chart is the one the
     // plot holds: a read-out before the next painting reads the plot of the last one.

@@ -12,11 +12,13 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class TDelvis;
 class TLerret;
+struct TNettverksbilde;
 
 inline const QString DiagramFont = QStringLiteral("Segoe UI");
 
@@ -35,6 +37,8 @@ struct TDiagramData {
     TPeker Peker = {};
     bool VisBaandbredde = false; // with a band selected: each file's width at SWR 2
     std::optional<double> MaalMHz = std::nullopt; // the trim advice's target, marked by a line
+    // The L-networks the Smith chart draws; none without a matching asked for.
+    std::shared_ptr<const TNettverksbilde> Nettverk = nullptr;
 };
 
 // The layout of the view for a canvas of W × H, measured with the diagram's font on the canvas.

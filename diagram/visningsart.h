@@ -90,6 +90,12 @@ public:
     // Its plot is the view's frequency across: a drag zooms to its columns, the wheel zooms about
     // the pointer's frequency, and Ctrl+M takes it as the trim advice's target.
     virtual bool OverFrekvens() const { return false; }
+    // The frequency the pointer is at, for a matching: none where the view has none
+    // (the history); spor is the file whose point the Smith chart takes.
+    virtual std::optional<double> FrekvensVedPekeren(const TPekersted&, const TMaalefil* /*spor*/) const
+    {
+        return std::nullopt;
+    }
     // It shows the view's range of frequencies, which the wheel and the page keys move.
     virtual bool ViserOmraadet() const { return true; }
     // The keyboard's cursor steg steps on, or to an end (steg's sign) with tilEnden; spor: the
@@ -113,6 +119,8 @@ public:
                            const TTekstmaal& maal) const override; // forklaring.cpp
     // "f = … MHz" and each shown file's values there.
     std::string Avlesning(const TPekersted& s) const override; // peker.cpp
+    // The pointer's column's, over the plot.
+    std::optional<double> FrekvensVedPekeren(const TPekersted& s, const TMaalefil* spor) const override; // peker.cpp
 
     // The title over the value axis.
     virtual const char* Aksetittel() const = 0;

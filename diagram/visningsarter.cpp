@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/visningsart.h"
 
+#include "diagram/nettverkslag.h"
 #include "diagram/peker.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ struct TRegistrertLag {
 // while the program runs.
 std::vector<TRegistrertLag>& Registrerte()
 {
-    static std::vector<TRegistrertLag> lag;
+    static std::vector<TRegistrertLag> lag = {{&Nettverkslaget(), TDiagramtype::Smith}};
     return lag;
 }
 

@@ -138,6 +138,40 @@ std::vector<std::vector<std::string>> Losningstabell(const TTilpasning& t)
     return rader;
 }
 
+std::vector<std::string> Losningslinjer(const TTilpasning& t, std::size_t valgt, const std::string& navn,
+                                        const TMaalefil& fil, const TBaandplan& plan)
+{
+    if (t.Hinder != TNetthinder::Ingen)
+        return {Fyll(Tekst("Tilpasning", "L-nettverk for %1: %2"), {navn, Hindertekst(t, fil, plan)})};
+    std::vector<std::string> l;
+    l.push_back(Fyll(Tekst("Tilpasning", "L-nettverk for %1 ved %2 MHz til %3 Ω"),
+                     {navn, FormaterMHz(t.FrekvMHz), FormaterTallKort(t.MaalOhm, "0.#")}));
+    if (valgt >= t.Losninger.size())
+        return l;
+    const TLosning& v = t.Losninger[valgt];
+    const TLNettverk& n = v.Eksakt;
+    const bool shuntForst = n.Oppsett == TOppsett::ShuntSerie;
+    l.push_back(Fyll(Tekst("Tilpasning", "Løsning %1 av %2: %3"),
+                     {std::to_string(valgt + 1), std::to_string(t.Losninger.size()), Oppsettnavn(n.Oppsett)}));
+    l.push_back(Fyll(Tekst("Tilpasning", "ved lasten: %1"), {Delplassering(n.VedLasten, shuntForst)}));
+    l.push_back(Fyll(Tekst("Tilpasning", "ved kilden: %1"), {Delplassering(n.VedKilden, !shuntForst)}));
+    const auto standard = [&](const char* serie, const TLNettverk& s, double swr, const std::optional<double>& baand) {
+        std::string deler;
+        for (const TDel* d : {&s.VedLasten, &s.VedKilden})
+            if (d->Art != TDelart::Ingen)
+                deler += (deler.empty() ? "" : ", ") + Deltekst(*d, true);
+        if (deler.empty())
+            deler = "–";
+        if (!baand || !plan.Har(t.Baand))
+            return Fyll(Tekst("Tilpasning", "%1: %2 gir SWR %3"), {serie, deler, FormaterSWR(swr)});
+        return Fyll(Tekst("Tilpasning", "%1: %2 gir SWR %3, i %4 høyst %5"),
+                    {serie, deler, FormaterSWR(swr), plan[t.Baand].Betegnelse, FormaterSWR(*baand)});
+    };
+    l.push_back(standard("E12", v.E12, v.SWRE12, v.BaandSWRE12));
+    l.push_back(standard("E24", v.E24, v.SWRE24, v.BaandSWRE24));
+    return l;
+}
+
 std::string TilpasningSomTekst(const std::vector<TTilpasningsfil>& filer, const TBaandplan& plan)
 {
     std::string ut;

@@ -41,6 +41,12 @@ std::string TilpasningSomTekst(const std::vector<TTilpasningsfil>& filer, const 
 inline constexpr const char* Tilpasningsforbehold = TEKST_NOOP(
     "Tilpasning", "Delene er tapsfrie; E12 og E24 er nærmeste standardverdi etter forholdet, SWR mot målet.");
 
+// What the Smith chart lists beside the networks it draws: the file, frequency and target, then the
+// solution valgt (from 0) with its parts, and its E12 and E24 values with their SWR there and across
+// the band; for none, why.
+std::vector<std::string> Losningslinjer(const TTilpasning& t, std::size_t valgt, const std::string& navn,
+                                        const TMaalefil& fil, const TBaandplan& plan);
+
 inline constexpr const char* TilpasningHode =
     "fil,frekv_mhz,losning,oppsett,del1,verdi1,del2,verdi2,swr_e12,swr_e24\n";
 // One row per network: del1 is the part at the load, values in nH and pF in their shortest exact

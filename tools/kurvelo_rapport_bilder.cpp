@@ -2,13 +2,17 @@
 // kurvelo-rapport-bilder: kurvelo-rapport's run when it is asked for a picture or a PDF, with the
 // same arguments: the text first, then the painting.
 #include "data/skrivfil.h"
+#include "diagram/nettverkslag.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "tools/rapport.h"
+#include "tools/tilpasning.h"
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +25,20 @@ bool SkrivUt(const std::string& sti, const QByteArray& innhold)
         return true;
     Skrivefeilmelding(melding);
     return false;
+}
+
+// --match in the Smith chart: A's networks, or the first file's.
+std::shared_ptr<const TNettverksbilde> Nettverksbilde(const TValg& valg, const TLesteFiler& lest)
+{
+    const TMaalefil* fil = lest.Nummer(valg.A) ? lest.Nummer(valg.A) : lest.Filer.empty() ? nullptr : lest.Filer[0].get();
+    if (!valg.Nettverk || !fil)
+        return nullptr;
+    auto b = std::make_shared<TNettverksbilde>();
+    b->Fil = fil;
+    b->Navn = fil->Visningsnavn();
+    b->Svar = Nettverkene(*fil, valg);
+    b->Valgt = static_cast<std::size_t>(std::max(1, valg.Losning) - 1);
+    return b;
 }
 
 } // namespace
@@ -56,7 +74,8 @@ int main(int argc, char** argv)
         !SkrivUt(valg.Pdf, RapportSomPDF({lest.Filer, a, b, v, valg.Dipper, valg.Baandbredde})))
         return 1;
     if (!valg.Png.empty()) {
-        const TDiagramData data{lest.Filer, a, b, valg.Dipper, {}, valg.Baandbredde};
+        TDiagramData data{lest.Filer, a, b, valg.Dipper, {}, valg.Baandbredde};
+        data.Nettverk = Nettverksbilde(valg, lest);
         const QByteArray png = DiagramSomPNG(valg.Bredde, valg.Hoyde, v, data);
         if (png.isEmpty()) {
             Skrivefeilmelding("kunne ikke lage bildet " + valg.Png);

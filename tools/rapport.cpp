@@ -107,6 +107,10 @@ Valg:
                    i serie; serie-shunt: del1 i serie, så del2 parallelt;
                    verdier i nH og pF)
   --maal-ohm R     motstanden --match tilpasser til (standard 50)
+  --losning N      med --match og --diagram smith: løsning N (1 til 4) tegnes
+                   kraftig i Smith-diagrammet og listes med delene sine; de
+                   andre tynt (standard 1). Nettverkene er for fil nummer --a,
+                   ellers den første filen
   --kabel N=LENGDE_M,VF,DB100M@MHZ[,DB100M@MHZ][,Z0=OHM]
                    se fil nummer N ved antennen: matekabelen den ble målt
                    gjennom, tatt bort (for eksempel --kabel 1=25,0.66,4.6@10;

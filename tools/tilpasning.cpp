@@ -38,6 +38,13 @@ bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char
         v.Nettverk = t;
         return true;
     }
+    if (valg == "--losning") {
+        const std::string tekst = verdi();
+        if (tekst.size() != 1 || tekst[0] < '1' || tekst[0] > '4')
+            Bruksfeil("--losning venter et helt tall fra 1 til 4, ikke «" + tekst + "»");
+        v.Losning = tekst[0] - '0';
+        return true;
+    }
     if (valg == "--maal-ohm") {
         const std::string tekst = verdi();
         const double ohm = Tall(valg, tekst);
@@ -51,8 +58,8 @@ bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char
 
 void SjekkTilpasningsvalg(const TValg& v)
 {
-    if (v.MaalOhm && !v.Nettverk)
-        Bruksfeil("--maal-ohm hører til --match");
+    if ((v.MaalOhm || v.Losning) && !v.Nettverk)
+        Bruksfeil("--maal-ohm og --losning hører til --match");
     if (!v.Nettverk)
         return;
     if (v.Punkter || v.Klipprad || v.Historikk)

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-// Takes --match and --maal-ohm into valg; false for any other option. verdi gives the option's
-// value (or ends the run for a missing one).
+// Takes --match, --maal-ohm and --losning into valg; false for any other option. verdi gives the
+// option's value (or ends the run for a missing one).
 bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char*()>& verdi, TValg& v);
 // What --match cannot go with, once every option is read.
 void SjekkTilpasningsvalg(const TValg& v);

@@ -250,6 +250,19 @@ bool TKlippradVindu::eventFilter(QObject* hvem, QEvent* e)
     return QDialog::eventFilter(hvem, e);
 }
 
+void PlasserVedSiden(QWidget& vindu, const TMainForm& hoved)
+{
+    const QScreen* skjerm = hoved.screen();
+    if (!skjerm)
+        return;
+    if (vindu.layout())
+        vindu.layout()->activate();
+    const QRect ramme = PlassVedSiden(hoved.frameGeometry(), skjerm->availableGeometry(), vindu.frameGeometry().size(),
+                                      hoved.DiagramBunn());
+    vindu.resize(ramme.size() - (vindu.frameGeometry().size() - vindu.size()));
+    vindu.move(ramme.topLeft());
+}
+
 void TKlippradVindu::PlasserForsteGang()
 {
     if (plassert_)

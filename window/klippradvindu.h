@@ -16,6 +16,8 @@ class TMainForm;
 // has room for it, else over the main window's lower part, from diagramBunn down, so the diagram
 // the advice is about stays in sight.
 QRect PlassVedSiden(const QRect& hoved, const QRect& skjerm, QSize onsket, int diagramBunn);
+// A window beside the main window, at its own size, so the diagram it draws in stays in sight.
+void PlasserVedSiden(QWidget& vindu, const TMainForm& hoved);
 
 class TKlippradVindu : public QDialog {
     Q_OBJECT

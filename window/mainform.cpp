@@ -14,6 +14,7 @@
 #include "window/resultatpanel.h"
 #include "window/statuslinje.h"
 #include "window/tilgang.h"
+#include "window/tilpasningsvindu.h"
 #include "window/verktoypanel.h"
 
 #include <QAction>
@@ -95,6 +96,9 @@ void TMainForm::DokumentEndret(TEndring hva)
                                  TEndring::Brytere | TEndring::Klipp | TEndring::Plan;
     if (Har(hva, vistIRaadet))
         OppdaterKlipprad();
+    if (Har(hva, TEndring::Filer | TEndring::Maalinger | TEndring::Filvalg | TEndring::AB | TEndring::Baand |
+                     TEndring::Plan | TEndring::Tilpasning))
+        OppdaterTilpasning();
     // Every other kind shows in the diagram: its kept picture is old. Qt paints it once however
     // often it is asked.
     if (static_cast<unsigned>(hva) & ~static_cast<unsigned>(TEndring::Lasting | TEndring::Utvalg)) {
@@ -214,6 +218,7 @@ std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandpla
         {QStringLiteral("Ctrl+Opp / Ctrl+Ned"), Q(Tasteord(&TTasteord::Skala, "SWR-skalaen høyere / lavere"))},
         {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
         {QStringLiteral("Ctrl+L"), QStringLiteral("Matekabel: se den valgte filen ved antennen, med kabelen tatt bort")},
+        {QStringLiteral("Ctrl+T"), tr("Tilpasning: L-nettverkene for A ved pekerens frekvens (ellers dippen i båndet), i Smith-diagrammet")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
         {QStringLiteral("Ctrl+Shift+M"), QStringLiteral("Mål...: mål direkte med en NanoVNA over USB, én gang eller om og om igjen")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
@@ -279,6 +284,7 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_K), &TMainForm::VisKlipprad);
     tast(QKeySequence(Qt::CTRL | Qt::Key_L), &TMainForm::MatekabelKlikk);
     tast(QKeySequence(Qt::CTRL | Qt::Key_M), &TMainForm::KlippmaalVedPekeren);
+    tast(QKeySequence(Qt::CTRL | Qt::Key_T), &TMainForm::VisTilpasning);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {
         dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), HurtigtasterSomTabell(*Tilstand.Plan()));
@@ -388,5 +394,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
     }
     if (klipprad_)
         klipprad_->close(); // it belongs to the window, and goes with it
+    if (tilpasning_)
+        tilpasning_->close();
     QMainWindow::closeEvent(e);
 }

@@ -32,6 +32,7 @@ class TDiagramlag;
 class TFilpanel;
 class TFolger;
 class TKlippradVindu;
+class TTilpasningsvindu;
 class TResultatpanel;
 class TStatuslinje;
 class TVerktoypanel;
@@ -155,6 +156,14 @@ public:
     // The antenna length of a file, or none (the one in its name then counts).
     void SettLengde(const TMaalefil* fil, std::optional<double> meter);
 
+    // --- matching ---
+    // Ctrl+T: the L-networks beside the window, at the pointer's frequency where it points at one,
+    // drawn on the Smith chart, which is shown.
+    void VisTilpasning();
+    TTilpasningsvindu* Tilpasningsvindu() const { return tilpasning_; }
+    // The frequency at the pointer in the view shown (on the Smith chart spor's point nearest it).
+    std::optional<double> PekerensFrekvens(const TMaalefil* spor) const;
+
     // --- settings, saving, printing ---
     QString InnstillingsFil() const;
     void LesInnstillinger();
@@ -208,6 +217,7 @@ private:
     // What the start needs of the window.
     void VisIStatuslinjen(const QString& tekst, const QString& detaljer) override;
     void OppdaterKlipprad();
+    void OppdaterTilpasning();
 
     // The panels, and what holds them.
     TVerktoypanel* verktoy_ = nullptr;
@@ -228,6 +238,7 @@ private:
     std::unique_ptr<TPekerstyring> pekerstyring_;
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
     TKlippradVindu* klipprad_ = nullptr;      // made when first asked for
+    TTilpasningsvindu* tilpasning_ = nullptr; // made when first asked for
     TAnalysatortilgang analysator_;
     TMaaledialog* maaledialog_ = nullptr; // made when first asked for
 };

@@ -431,6 +431,68 @@ void TTilstand::SettKlippbaandOgMaal(int baand, std::optional<double> mhz)
     Meld(TEndring::Klipp);
 }
 
+void TTilstand::SettVisTilpasning(bool vis)
+{
+    if (vis == visTilpasning_)
+        return;
+    visTilpasning_ = vis;
+    Meld(TEndring::Tilpasning);
+}
+
+void TTilstand::SettTilpasningsfrekvens(std::optional<double> mhz)
+{
+    tilpasning_.MHz = mhz;
+    tilpasning_.Losning = 0;
+    Meld(TEndring::Tilpasning);
+}
+
+void TTilstand::SettTilpasningsmaal(double ohm)
+{
+    tilpasning_.MaalOhm = ohm;
+    tilpasning_.Losning = 0;
+    Meld(TEndring::Tilpasning);
+}
+
+void TTilstand::VelgLosning(std::size_t losning)
+{
+    tilpasning_.Losning = losning;
+    Meld(TEndring::Tilpasning);
+}
+
+const TMaalefil* TTilstand::Tilpasningsfil() const
+{
+    if (const TMaalefil* a = FilA(); a && a->Valg.Vis && HarImpedans(*a))
+        return a;
+    for (const auto& f : filer_)
+        if (f->Valg.Vis && HarImpedans(*f))
+            return f.get();
+    return nullptr;
+}
+
+std::shared_ptr<const TNettverksbilde> TTilstand::Nettverksbilde() const
+{
+    const TMaalefil* fil = Tilpasningsfil();
+    const int baand = visning_.BaandValgt() ? visning_.ValgtBaand : -1;
+    if (!fil || (!tilpasning_.MHz && baand < 0))
+        return nullptr;
+    auto b = std::make_shared<TNettverksbilde>();
+    b->Fil = fil;
+    b->Navn = fil->Visningsnavn();
+    b->Valgt = tilpasning_.Losning;
+    if (tilpasning_.MHz) {
+        b->Svar = Tilpass(*fil, *visning_.Plan, *tilpasning_.MHz, tilpasning_.MaalOhm, baand);
+        return b;
+    }
+    const TDipp d = DippIBaand(*fil, *visning_.Plan, baand);
+    if (!d.Funnet) {
+        b->Svar.Hinder = TNetthinder::IngenDipp;
+        b->Svar.Baand = baand;
+        return b;
+    }
+    b->Svar = Tilpass(*fil, *visning_.Plan, d.FrekvMHz, tilpasning_.MaalOhm, baand);
+    return b;
+}
+
 void TTilstand::SettLaster(bool laster)
 {
     if (laster == laster_)

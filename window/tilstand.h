@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/matekabel.h"
+#include "diagram/nettverkslag.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
 #include "diagram/visning.h"
@@ -21,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // A file of the settings the list holds without points: a load never reached it (no reason),
@@ -46,6 +48,7 @@ enum class TEndring : unsigned {
     Lasting = 1u << 9,   // a load began, went on (Fremdrift) or ended
     Utvalg = 1u << 10,   // the row selected in the file list
     Plan = 1u << 11,     // the band plan: other bands, other band columns
+    Tilpasning = 1u << 12, // the L-networks: shown, their frequency, target or chosen solution
 };
 constexpr TEndring operator|(TEndring a, TEndring b)
 {
@@ -199,6 +202,28 @@ public:
     // The advice's files: every shown one, by its name and length, with A and B among them.
     TKlippgrunnlag Klippgrunnlag() const;
 
+    // --- matching (L-networks) ---
+    // Of A, or the first shown file with an impedance, at a frequency the user gave (typed, or
+    // the pointer's) or at the file's dip in the chosen band; against a resistance; one of the
+    // solutions chosen to be drawn bold.
+    struct TTilpasningsvalg {
+        std::optional<double> MHz; // none: the dip in the chosen band
+        double MaalOhm = 50.0;
+        std::size_t Losning = 0;
+    };
+    bool VisTilpasning() const { return visTilpasning_; }
+    const TTilpasningsvalg& Tilpasningsvalg() const { return tilpasning_; }
+    void SettVisTilpasning(bool vis);
+    // The solution chosen goes back to the first when the frequency or target changes.
+    void SettTilpasningsfrekvens(std::optional<double> mhz);
+    void SettTilpasningsmaal(double ohm);
+    void VelgLosning(std::size_t losning);
+    // The file that is matched, or none.
+    const TMaalefil* Tilpasningsfil() const;
+    // What the Smith chart draws and the matching window lists; none without a file, or without a
+    // frequency (no band chosen and none given).
+    std::shared_ptr<const TNettverksbilde> Nettverksbilde() const;
+
     // --- loading ---
     // While true the list's changes are held back, and announced when it ends.
     void SettLaster(bool laster);
@@ -216,8 +241,11 @@ public:
     // What the diagram and the report are made from.
     TDiagramData Diagramdata(const TPeker& peker) const
     {
-        return {filer_, FilA(), FilB(), visDipper_, peker, visBaandbredde_,
-                visKlipprad_ ? Klippmaal() : std::nullopt};
+        TDiagramData d{filer_, FilA(), FilB(), visDipper_, peker, visBaandbredde_,
+                       visKlipprad_ ? Klippmaal() : std::nullopt};
+        if (visTilpasning_)
+            d.Nettverk = Nettverksbilde();
+        return d;
     }
     TRapport Rapport() const
     {
@@ -258,6 +286,8 @@ private:
     bool visKlipprad_ = false;
     int klippBaand_ = HelePlanen;
     std::optional<double> klippMaal_;
+    bool visTilpasning_ = false;
+    TTilpasningsvalg tilpasning_;
     bool laster_ = false;
     std::optional<TFremdrift> fremdrift_; // while a load that takes a while runs
     int valgtRad_ = -1;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -251,7 +252,9 @@ TEST(Visningsarter, EtLagLeggesTilMedEnRegistrering)
             stiplet += b.pixelColor(peker.MusX, y) != TFirkant::Farge;
         EXPECT_GT(stiplet, 3);
     }
-    EXPECT_TRUE(Lagene(TDiagramtype::Smith).empty());
+    // Gone with its registration; the program's own overlays stay.
+    const std::vector<const TLag*> igjen = Lagene(TDiagramtype::Smith);
+    EXPECT_EQ(std::count(igjen.begin(), igjen.end(), &firkant), 0);
     TUtforming u;
     std::string avlest;
     const QImage b = vis(TDiagramtype::Smith, u, avlest);

@@ -1194,6 +1194,23 @@ TEST(RapportTilpasning, VedDippenOgHinder)
     }
 }
 
+// --losning picks the bold network of --match's picture, 1 to 4, and only with --match.
+TEST(RapportTilpasning, Losning)
+{
+    MidlertidigMappe mappe;
+    const std::string antenne = KURVELO_FIXTURES "/antenne.s1p";
+    const std::string png = mappe.Sti("s.png").string();
+    const Kjoring bilde = Kjor("--match dipp --baand 40m --diagram smith --losning 2 --png " + png + " " + antenne);
+    EXPECT_EQ(bilde.Status, 0) << bilde.Feil;
+    EXPECT_TRUE(std::filesystem::exists(png));
+    for (const char* feil : {"--losning 2", "--match 7.1 --losning 0", "--match 7.1 --losning 5",
+                             "--match 7.1 --losning x"}) {
+        const Kjoring f = Kjor(std::string(feil) + " " + antenne);
+        EXPECT_EQ(f.Status, 2) << feil;
+        EXPECT_TRUE(f.Feil.starts_with("kurvelo-rapport: ")) << feil << ": " << f.Feil;
+    }
+}
+
 // The Q at the dip in the CSV: a column of its own at the end with the bandwidth asked for, and
 // the CSV without it as before. The dipole 50 + j500·(f/f0 − f0/f) Ω has Q = 500/50 = 10.
 TEST(RapportCSV, QSistMedBaandbredden)
