@@ -111,7 +111,8 @@ bool TegnDiagrammet(QPainter& m, const QRect& flate, const TRapport& r)
 {
     TLerret lerret(m);
     lerret.UtenLigaturer();
-    const TDiagramData data{r.Filer, r.A, r.B, r.VisDipper, {}, r.VisBaandbredde};
+    TDiagramData data{r.Filer, r.A, r.B, r.VisDipper, {}, r.VisBaandbredde};
+    data.Markorer = r.Markorer;
     const TUtforming u = DiagramUtforming(lerret, flate.width(), flate.height(), r.Visning, data);
     const TUnderlag underlag = TegnUnderlag(lerret, flate.width(), flate.height(), u, r.Visning, data);
     TegnPeker(lerret, u, r.Visning, data, underlag);

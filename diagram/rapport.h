@@ -19,6 +19,7 @@ struct TRapport {
     bool VisDipper = true;
     bool VisBaandbredde = false;
     QDate Dato = QDate::currentDate();
+    TMarkorvalg Markorer = {}; // drawn in the diagram, their values listed under it
 };
 
 // Paints every page of the report; the device's page layout is set to A4 landscape first.

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TDelvis;
@@ -25,6 +26,12 @@ inline const QString DiagramFont = QStringLiteral("Segoe UI");
 // The caption that names the visible range: a band, the whole plan ("Hele HF"), or the free range
 // in MHz.
 QString Overskriftstekst(const TVisning& v);
+
+// The user's markers (MHz, in the order they came) and the two their delta is between (til − fra).
+struct TMarkorvalg {
+    std::vector<double> MHz;
+    std::pair<std::size_t, std::size_t> Delta{0, 1};
+};
 
 // The ten file colours, by Fargeindeks.
 QColor Filfarge(int fargeindeks);
@@ -39,6 +46,8 @@ struct TDiagramData {
     std::optional<double> MaalMHz = std::nullopt; // the trim advice's target, marked by a line
     // The L-networks the Smith chart draws; none without a matching asked for.
     std::shared_ptr<const TNettverksbilde> Nettverk = nullptr;
+    // The markers every view shows; none by default.
+    TMarkorvalg Markorer = {};
 };
 
 // The layout of the view for a canvas of W × H, measured with the diagram's font on the canvas.

@@ -90,7 +90,7 @@ public:
     // Its plot is the view's frequency across: a drag zooms to its columns, the wheel zooms about
     // the pointer's frequency, and Ctrl+M takes it as the trim advice's target.
     virtual bool OverFrekvens() const { return false; }
-    // The frequency the pointer is at, for a matching: none where the view has none
+    // The frequency the pointer is at, for a marker or a matching: none where the view has none
     // (the history); spor is the file whose point the Smith chart takes.
     virtual std::optional<double> FrekvensVedPekeren(const TPekersted&, const TMaalefil* /*spor*/) const
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/visningsart.h"
 
+#include "diagram/markorlag.h"
 #include "diagram/nettverkslag.h"
 #include "diagram/peker.h"
 
@@ -39,7 +40,11 @@ struct TRegistrertLag {
 // while the program runs.
 std::vector<TRegistrertLag>& Registrerte()
 {
-    static std::vector<TRegistrertLag> lag = {{&Nettverkslaget(), TDiagramtype::Smith}};
+    static std::vector<TRegistrertLag> lag = {{&Nettverkslaget(), TDiagramtype::Smith},
+                                              {&Markorlaget(), TDiagramtype::SWR},
+                                              {&Markorlaget(), TDiagramtype::Impedans},
+                                              {&Smithmarkorlaget(), TDiagramtype::Smith},
+                                              {&Historikkmarkorlaget(), TDiagramtype::Historikk}};
     return lag;
 }
 

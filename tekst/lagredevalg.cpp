@@ -6,6 +6,7 @@
 #include "data/tall.h"
 #include "tekst/csv.h"
 #include "tekst/innstillingsverdier.h"
+#include "tekst/markorer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,6 +36,7 @@ constexpr std::tuple Nokler = {
     TNokkel<std::optional<std::string>>{"Innstillinger", "Klippbaandnavn", &TLagredeValg::Klippbaandnavn},
     TNokkel<std::optional<std::string>>{"Innstillinger", "Lagringsmappe", &TLagredeValg::Lagringsmappe},
     TNokkel<std::optional<int>>{"Innstillinger", "Lagringstype", &TLagredeValg::Lagringstype},
+    TNokkel<std::vector<double>>{"Innstillinger", "Markorer", &TLagredeValg::Markorer},
     TNokkel<bool>{"Vindu", "Maksimert", &TLagredeValg::Maksimert},
     TNokkel<std::optional<int>>{"Vindu", "Venstre", &TLagredeValg::Venstre},
     TNokkel<std::optional<int>>{"Vindu", "Topp", &TLagredeValg::Topp},
@@ -63,6 +65,9 @@ void Tolk(const std::string& tekst, std::optional<double>& v)
         v = mhz;
 }
 
+// Markers in MHz, "7.1;14.2".
+void Tolk(const std::string& tekst, std::vector<double>& v) { v = TolkMarkorer(tekst); }
+
 // A value's text; nothing for a value that is not to be written.
 std::optional<std::string> Tekst(const std::string& v) { return KodetVerdi(v); }
 std::optional<std::string> Tekst(const std::optional<std::string>& v)
@@ -74,6 +79,10 @@ std::optional<std::string> Tekst(bool v) { return v ? "1" : "0"; }
 std::optional<std::string> Tekst(const std::optional<int>& v)
 {
     return v ? std::optional(std::to_string(*v)) : std::nullopt;
+}
+std::optional<std::string> Tekst(const std::vector<double>& v)
+{
+    return v.empty() ? std::nullopt : std::optional(LagredeMarkorer(v));
 }
 std::optional<std::string> Tekst(const std::optional<double>& v)
 {
@@ -212,6 +221,9 @@ void SkrivValg(TIniFil& ini, const TLagredeValg& valg)
     // Back at the band's centre: a target typed before must not come back.
     if (!valg.Klippmaal && ini.Verdi("Innstillinger", "Klippmaal"))
         ini.Sett("Innstillinger", "Klippmaal", "");
+    // Every marker removed: none comes back.
+    if (valg.Markorer.empty() && ini.Verdi("Innstillinger", "Markorer"))
+        ini.Sett("Innstillinger", "Markorer", "");
     ini.LeggTilSeksjon(FilSeksjon, Filnokler(valg));
 }
 

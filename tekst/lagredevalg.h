@@ -38,6 +38,8 @@ struct TLagredeValg {
     // band's centre.
     std::optional<int> Klippbaand;
     std::optional<double> Klippmaal;
+    // The user's markers (MHz, at most eight, in their order); written once there is one.
+    std::vector<double> Markorer;
     // Where the user saved last (bytes), and the type chosen; written once there is one.
     std::optional<std::string> Lagringsmappe;
     std::optional<int> Lagringstype;

@@ -70,12 +70,14 @@ int main(int argc, char** argv)
     v.SkalaTopp = valg.Skala;
     v.Type = valg.Diagram;
     VisBaand(v, lest.Filer, valg.Baand);
-    if (!valg.Pdf.empty() &&
-        !SkrivUt(valg.Pdf, RapportSomPDF({lest.Filer, a, b, v, valg.Dipper, valg.Baandbredde})))
+    TRapport rapport{lest.Filer, a, b, v, valg.Dipper, valg.Baandbredde};
+    rapport.Markorer.MHz = valg.Markorer;
+    if (!valg.Pdf.empty() && !SkrivUt(valg.Pdf, RapportSomPDF(rapport)))
         return 1;
     if (!valg.Png.empty()) {
         TDiagramData data{lest.Filer, a, b, valg.Dipper, {}, valg.Baandbredde};
         data.Nettverk = Nettverksbilde(valg, lest);
+        data.Markorer.MHz = valg.Markorer;
         const QByteArray png = DiagramSomPNG(valg.Bredde, valg.Hoyde, v, data);
         if (png.isEmpty()) {
             Skrivefeilmelding("kunne ikke lage bildet " + valg.Png);

@@ -111,6 +111,9 @@ Valg:
                    kraftig i Smith-diagrammet og listes med delene sine; de
                    andre tynt (standard 1). Nettverkene er for fil nummer --a,
                    ellers den første filen
+  --markor MHZ     en markør ved frekvensen (opptil åtte, gjentatt): i bildet og
+                   PDF-en, og med hver fils verdier der og forskjellen mellom de
+                   to første etter tabellen
   --kabel N=LENGDE_M,VF,DB100M@MHZ[,DB100M@MHZ][,Z0=OHM]
                    se fil nummer N ved antennen: matekabelen den ble målt
                    gjennom, tatt bort (for eksempel --kabel 1=25,0.66,4.6@10;
@@ -628,7 +631,7 @@ bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
         : valg.CSV       ? TabellSomCSV(lest.Filer, *valg.Plan, lest.Stier, valg.Baandbredde)
                          : TabellSomTekst(ByggTabelltekster(lest.Filer, *valg.Plan, lest.Nummer(valg.A),
                                                             lest.Nummer(valg.B), valg.Baandbredde)) +
-                               Kabellinjer(lest.Filer);
+                               Kabellinjer(lest.Filer) + Markortekst(valg, lest);
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
         Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
         return false;

@@ -47,6 +47,7 @@ struct TValg {
     std::optional<TNettvalg> Nettverk;
     std::optional<double> MaalOhm;
     int Losning = 0; // the network the Smith chart shows bold, from 1; 0: not given (the first)
+    std::vector<double> Markorer; // --markor: in the pictures and the PDF, their values after the table
 
     bool Bilder() const { return !Png.empty() || !Pdf.empty(); }
 };

@@ -5,6 +5,7 @@
 #include "data/tall.h"
 #include "tekst/klipprad.h"
 #include "tekst/lnettverk.h"
+#include "tekst/markorer.h"
 #include "tekst/trygg.h"
 
 #include <cstdio>
@@ -45,6 +46,16 @@ bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char
         v.Losning = tekst[0] - '0';
         return true;
     }
+    if (valg == "--markor") {
+        const std::string tekst = verdi();
+        const double mhz = Tall(valg, tekst);
+        if (!RimeligMaal(mhz))
+            Bruksfeil("--markor: " + Maalgrenser() + ", ikke «" + tekst + "»");
+        if (v.Markorer.size() >= 8)
+            Bruksfeil("høyst åtte markører (--markor)");
+        v.Markorer.push_back(mhz);
+        return true;
+    }
     if (valg == "--maal-ohm") {
         const std::string tekst = verdi();
         const double ohm = Tall(valg, tekst);
@@ -82,6 +93,19 @@ std::string Tilpasningstekst(const TValg& valg, const TLesteFiler& lest)
         filer.push_back(std::move(f));
     }
     return valg.CSV ? TilpasningSomCSV(filer) : TilpasningSomTekst(filer, plan);
+}
+
+std::string Markortekst(const TValg& valg, const TLesteFiler& lest)
+{
+    if (valg.Markorer.empty())
+        return {};
+    std::vector<const TMaalefil*> filer;
+    for (const auto& f : lest.Filer)
+        filer.push_back(f.get());
+    std::string t = "\n";
+    for (const std::string& l : Markorlinjer(valg.Markorer, {0, 1}, filer, filer.size()))
+        t += l + "\n";
+    return t;
 }
 
 TTilpasning Nettverkene(const TMaalefil& fil, const TValg& valg)

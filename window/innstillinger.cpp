@@ -146,6 +146,8 @@ void TMainForm::LesInnstillinger()
     VisDipper(valg.VisDipper);
     VisBaandbredde(valg.VisBaandbredde);
     VelgDiagramtype(VisningNummer(valg.Diagramtype).value_or(TDiagramtype::SWR));
+    if (!valg.Markorer.empty())
+        Tilstand.SettMarkorer(valg.Markorer);
 
     if (valg.Bredde) {
         // No bigger than the whole desktop: a size beyond it would only cost memory and time,
@@ -198,6 +200,7 @@ void TMainForm::LagreInnstillinger()
     valg.VisDipper = Tilstand.VisDipper();
     valg.VisBaandbredde = Tilstand.VisBaandbredde();
     valg.Diagramtype = static_cast<int>(Tilstand.Visning().Type);
+    valg.Markorer = Tilstand.Markorer();
     const TBaandplan& plan = *Tilstand.Plan();
     const bool standard = Tilstand.Plan() == HFPlan();
     valg.Baandplan = standard ? std::string() : plan.Navn;

@@ -11,6 +11,7 @@
 #include "window/filpanel.h"
 #include "window/folger.h"
 #include "window/klippradvindu.h"
+#include "window/markorvindu.h"
 #include "window/resultatpanel.h"
 #include "window/statuslinje.h"
 #include "window/tilgang.h"
@@ -99,6 +100,8 @@ void TMainForm::DokumentEndret(TEndring hva)
     if (Har(hva, TEndring::Filer | TEndring::Maalinger | TEndring::Filvalg | TEndring::AB | TEndring::Baand |
                      TEndring::Plan | TEndring::Tilpasning))
         OppdaterTilpasning();
+    if (Har(hva, TEndring::Filer | TEndring::Maalinger | TEndring::Filvalg | TEndring::Markorer))
+        OppdaterMarkorer();
     // Every other kind shows in the diagram: its kept picture is old. Qt paints it once however
     // often it is asked.
     if (static_cast<unsigned>(hva) & ~static_cast<unsigned>(TEndring::Lasting | TEndring::Utvalg)) {
@@ -219,6 +222,8 @@ std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandpla
         {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
         {QStringLiteral("Ctrl+L"), QStringLiteral("Matekabel: se den valgte filen ved antennen, med kabelen tatt bort")},
         {QStringLiteral("Ctrl+T"), tr("Tilpasning: L-nettverkene for A ved pekerens frekvens (ellers dippen i båndet), i Smith-diagrammet")},
+        {QStringLiteral("Ctrl+E"), tr("Markør ved pekerens frekvens, vist i alle diagrammene (høyst åtte)")},
+        {QStringLiteral("Ctrl+Shift+E"), tr("Markørene: verdiene, forskjellen mellom to, skriv inn eller fjern")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
         {QStringLiteral("Ctrl+Shift+M"), QStringLiteral("Mål...: mål direkte med en NanoVNA over USB, én gang eller om og om igjen")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
@@ -285,6 +290,8 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_L), &TMainForm::MatekabelKlikk);
     tast(QKeySequence(Qt::CTRL | Qt::Key_M), &TMainForm::KlippmaalVedPekeren);
     tast(QKeySequence(Qt::CTRL | Qt::Key_T), &TMainForm::VisTilpasning);
+    tast(QKeySequence(Qt::CTRL | Qt::Key_E), &TMainForm::MarkorVedPekeren);
+    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TMainForm::VisMarkorer);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {
         dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), HurtigtasterSomTabell(*Tilstand.Plan()));
@@ -394,7 +401,8 @@ void TMainForm::closeEvent(QCloseEvent* e)
     }
     if (klipprad_)
         klipprad_->close(); // it belongs to the window, and goes with it
-    if (tilpasning_)
-        tilpasning_->close();
+    for (QDialog* vindu : std::initializer_list<QDialog*>{tilpasning_, markorer_})
+        if (vindu)
+            vindu->close();
     QMainWindow::closeEvent(e);
 }

@@ -32,6 +32,7 @@ class TDiagramlag;
 class TFilpanel;
 class TFolger;
 class TKlippradVindu;
+class TMarkorvindu;
 class TTilpasningsvindu;
 class TResultatpanel;
 class TStatuslinje;
@@ -156,11 +157,17 @@ public:
     // The antenna length of a file, or none (the one in its name then counts).
     void SettLengde(const TMaalefil* fil, std::optional<double> meter);
 
-    // --- matching ---
+    // --- matching and markers ---
     // Ctrl+T: the L-networks beside the window, at the pointer's frequency where it points at one,
     // drawn on the Smith chart, which is shown.
     void VisTilpasning();
     TTilpasningsvindu* Tilpasningsvindu() const { return tilpasning_; }
+    // Ctrl+E: a marker at the pointer's frequency; Ctrl+Shift+E: the markers beside the window.
+    void MarkorVedPekeren();
+    void VisMarkorer();
+    TMarkorvindu* Markorvindu() const { return markorer_; }
+    // A marker at mhz, or the status line's word that there are eight already.
+    bool SettMarkor(double mhz);
     // The frequency at the pointer in the view shown (on the Smith chart spor's point nearest it).
     std::optional<double> PekerensFrekvens(const TMaalefil* spor) const;
 
@@ -218,6 +225,7 @@ private:
     void VisIStatuslinjen(const QString& tekst, const QString& detaljer) override;
     void OppdaterKlipprad();
     void OppdaterTilpasning();
+    void OppdaterMarkorer();
 
     // The panels, and what holds them.
     TVerktoypanel* verktoy_ = nullptr;
@@ -239,6 +247,7 @@ private:
     std::unique_ptr<TDiagramlag> diagramlag_; // what a pointer move leaves as it was
     TKlippradVindu* klipprad_ = nullptr;      // made when first asked for
     TTilpasningsvindu* tilpasning_ = nullptr; // made when first asked for
+    TMarkorvindu* markorer_ = nullptr;        // made when first asked for
     TAnalysatortilgang analysator_;
     TMaaledialog* maaledialog_ = nullptr; // made when first asked for
 };

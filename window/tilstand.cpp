@@ -493,6 +493,39 @@ std::shared_ptr<const TNettverksbilde> TTilstand::Nettverksbilde() const
     return b;
 }
 
+bool TTilstand::LeggTilMarkor(double mhz)
+{
+    if (markorer_.size() >= MestMarkorer)
+        return false;
+    markorer_.push_back(mhz);
+    Meld(TEndring::Markorer);
+    return true;
+}
+
+void TTilstand::FjernMarkor(std::size_t i)
+{
+    if (i >= markorer_.size())
+        return;
+    markorer_.erase(markorer_.begin() + static_cast<std::ptrdiff_t>(i));
+    markordelta_ = {0, 1};
+    Meld(TEndring::Markorer);
+}
+
+void TTilstand::SettMarkorer(std::vector<double> mhz)
+{
+    if (mhz.size() > MestMarkorer)
+        mhz.resize(MestMarkorer);
+    markorer_ = std::move(mhz);
+    markordelta_ = {0, 1};
+    Meld(TEndring::Markorer);
+}
+
+void TTilstand::SettMarkordelta(std::size_t fra, std::size_t til)
+{
+    markordelta_ = {fra, til};
+    Meld(TEndring::Markorer);
+}
+
 void TTilstand::SettLaster(bool laster)
 {
     if (laster == laster_)

@@ -49,6 +49,7 @@ enum class TEndring : unsigned {
     Utvalg = 1u << 10,   // the row selected in the file list
     Plan = 1u << 11,     // the band plan: other bands, other band columns
     Tilpasning = 1u << 12, // the L-networks: shown, their frequency, target or chosen solution
+    Markorer = 1u << 13,   // the markers, or the two their delta is between
 };
 constexpr TEndring operator|(TEndring a, TEndring b)
 {
@@ -224,6 +225,18 @@ public:
     // frequency (no band chosen and none given).
     std::shared_ptr<const TNettverksbilde> Nettverksbilde() const;
 
+    // --- markers ---
+    // Up to eight frequencies the user marked, in the order they came, shown in every view.
+    static constexpr std::size_t MestMarkorer = 8;
+    const std::vector<double>& Markorer() const { return markorer_; }
+    // False, nothing changed, when there are eight already.
+    bool LeggTilMarkor(double mhz);
+    void FjernMarkor(std::size_t i);
+    void SettMarkorer(std::vector<double> mhz);
+    // The delta is between these two (places in Markorer): til − fra, M2 − M1 unless chosen.
+    std::pair<std::size_t, std::size_t> Markordelta() const { return markordelta_; }
+    void SettMarkordelta(std::size_t fra, std::size_t til);
+
     // --- loading ---
     // While true the list's changes are held back, and announced when it ends.
     void SettLaster(bool laster);
@@ -245,11 +258,14 @@ public:
                        visKlipprad_ ? Klippmaal() : std::nullopt};
         if (visTilpasning_)
             d.Nettverk = Nettverksbilde();
+        d.Markorer = {markorer_, markordelta_};
         return d;
     }
     TRapport Rapport() const
     {
-        return {filer_, FilA(), FilB(), visning_, visDipper_, visBaandbredde_};
+        TRapport r{filer_, FilA(), FilB(), visning_, visDipper_, visBaandbredde_};
+        r.Markorer = {markorer_, markordelta_};
+        return r;
     }
 
     // Changes whenever the list, a file's points or its choices change, at once (also while the
@@ -288,6 +304,8 @@ private:
     std::optional<double> klippMaal_;
     bool visTilpasning_ = false;
     TTilpasningsvalg tilpasning_;
+    std::vector<double> markorer_;
+    std::pair<std::size_t, std::size_t> markordelta_{0, 1};
     bool laster_ = false;
     std::optional<TFremdrift> fremdrift_; // while a load that takes a while runs
     int valgtRad_ = -1;

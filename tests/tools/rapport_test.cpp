@@ -1211,6 +1211,37 @@ TEST(RapportTilpasning, Losning)
     }
 }
 
+// --markor: every file's values at each marker and the delta of the first two after the table, a
+// marker outside a file said for that file; in the picture too, and at most eight.
+TEST(RapportTilpasning, Markorer)
+{
+    MidlertidigMappe mappe;
+    const std::string antenne = KURVELO_FIXTURES "/antenne.s1p";
+    const std::string dipol = KURVELO_FIXTURES "/dipol_145_0.98m.s1p";
+    const Kjoring k = Kjor("--markor 7.05 --markor 7.15 " + antenne + " " + dipol);
+    ASSERT_EQ(k.Status, 0) << k.Feil;
+    const std::string uten = Kjor(antenne + " " + dipol).Ut;
+    ASSERT_TRUE(k.Ut.starts_with(uten)) << "the table as before, the markers after it";
+    const auto linjer = Del(k.Ut.substr(uten.size()), '\n');
+    ASSERT_EQ(linjer.size(), 1u + 3u * 3u + 1u) << k.Ut;
+    EXPECT_EQ(linjer[1], "M1  7,0500 MHz");
+    EXPECT_TRUE(linjer[2].starts_with("  antenne: SWR ")) << linjer[2];
+    EXPECT_EQ(linjer[3], "  dipol_145_0.98m: utenfor målingen (130,0000–160,0000 MHz)");
+    EXPECT_EQ(linjer[7], "M2 − M1: +100 kHz");
+
+    const std::string png = mappe.Sti("m.png").string();
+    const Kjoring bilde = Kjor("--baand 40m --diagram smith --markor 7.1 --png " + png + " " + antenne);
+    EXPECT_EQ(bilde.Status, 0) << bilde.Feil;
+    EXPECT_TRUE(std::filesystem::exists(png));
+    for (const char* feil : {"--markor 0", "--markor x",
+                             "--markor 1 --markor 2 --markor 3 --markor 4 --markor 5 --markor 6 --markor 7 "
+                             "--markor 8 --markor 9"}) {
+        const Kjoring f = Kjor(std::string(feil) + " " + antenne);
+        EXPECT_EQ(f.Status, 2) << feil;
+        EXPECT_TRUE(f.Feil.starts_with("kurvelo-rapport: ")) << feil << ": " << f.Feil;
+    }
+}
+
 // The Q at the dip in the CSV: a column of its own at the end with the bandwidth asked for, and
 // the CSV without it as before. The dipole 50 + j500·(f/f0 − f0/f) Ω has Q = 500/50 = 10.
 TEST(RapportCSV, QSistMedBaandbredden)
