@@ -58,6 +58,38 @@ void TMaalejobb::Lever(TMaalesvar svar)
         klar_();
 }
 
+void TMaalejobb::Maal(TAnalysator& analysator, const TOpphav& opphav)
+{
+    for (;;) {
+        const auto start = ur_.Naa();
+        TSveiperesultat r;
+        std::string feil;
+        const bool ok = analysator.Sveip(oppdrag_.FraMHz, oppdrag_.TilMHz, oppdrag_.Punkter, oppdrag_.Snitt, avbryt_,
+                                         [this](int gjort, int av) {
+                                             gjort_ = gjort;
+                                             av_ = av;
+                                         },
+                                         r, feil);
+        if (!ok) {
+            // Called off: the half sweep is dropped without a word.
+            if (!avbryt_)
+                Lever({false, {}, {}, feil});
+            return;
+        }
+        TOpphav o = opphav;
+        o.Tid = LokalVeggtid(ur_.Epoke());
+        o.Skann = r.Skann;
+        o.Snitt = oppdrag_.Snitt;
+        Lever({true, std::move(r.Punkter), std::move(o), {}});
+        if (!oppdrag_.Gjenta || avbryt_)
+            return;
+        // A fast device is paced; a slow one is not kept waiting for more than its own time.
+        Pause(start + std::chrono::milliseconds(frister_.SveipMs) - ur_.Naa());
+        if (avbryt_)
+            return;
+    }
+}
+
 void TMaalejobb::Arbeid()
 {
     // Nothing may leave the thread: it would end the program.
@@ -65,39 +97,18 @@ void TMaalejobb::Arbeid()
         std::string feil;
         std::unique_ptr<TStraum> straum = lagStraum_(oppdrag_.Port, feil);
         TOpphav opphav;
-        std::unique_ptr<TOkt> okt = straum ? std::make_unique<TOkt>(*straum, frister_, &avbryt_, ur_.Naa) : nullptr;
-        if (!okt || !okt->Start(feil) || !okt->LesOpphav(opphav, feil)) {
+        std::unique_ptr<TAnalysator> analysator =
+            straum ? FinnAnalysator(*straum, frister_, &avbryt_, ur_.Naa, feil) : nullptr;
+        if (!analysator || !analysator->LesOpphav(opphav, feil)) {
+            if (analysator)
+                analysator->Avslutt();
             Lever({false, {}, {}, feil});
         } else if (oppdrag_.BareOpphav) {
+            analysator->Avslutt();
             Lever({true, {}, std::move(opphav), {}});
         } else {
-            for (;;) {
-                const auto start = ur_.Naa();
-                TSveiperesultat r;
-                const bool ok = okt->Sveip(oppdrag_.FraMHz, oppdrag_.TilMHz, oppdrag_.Punkter, oppdrag_.Snitt, avbryt_,
-                                          [this](int gjort, int av) {
-                                              gjort_ = gjort;
-                                              av_ = av;
-                                          },
-                                          r, feil);
-                if (!ok) {
-                    // Called off: the half sweep is dropped without a word.
-                    if (!avbryt_)
-                        Lever({false, {}, {}, feil});
-                    break;
-                }
-                TOpphav o = opphav;
-                o.Tid = LokalVeggtid(ur_.Epoke());
-                o.Skann = r.Skann;
-                o.Snitt = oppdrag_.Snitt;
-                Lever({true, std::move(r.Punkter), std::move(o), {}});
-                if (!oppdrag_.Gjenta || avbryt_)
-                    break;
-                // A fast device is paced; a slow one is not kept waiting for more than its own time.
-                Pause(start + std::chrono::milliseconds(frister_.SveipMs) - ur_.Naa());
-                if (avbryt_)
-                    break;
-            }
+            Maal(*analysator, opphav);
+            analysator->Avslutt();
         }
     } catch (const std::exception& e) {
         Lever({false, {}, {}, std::string("Systemet kunne ikke måle nå (") + e.what() + ")"});

@@ -4,7 +4,7 @@
 // over as a result; a half sweep never is.
 #pragma once
 
-#include "analysator/okt.h"
+#include "analysator/analysator.h"
 
 #include <atomic>
 #include <chrono>
@@ -69,6 +69,8 @@ public:
 
 private:
     void Arbeid();
+    // Sweeps once, or over and over, until done, failed or called off.
+    void Maal(TAnalysator& analysator, const TOpphav& opphav);
     void Lever(TMaalesvar svar);
     void Pause(std::chrono::steady_clock::duration tid);
 

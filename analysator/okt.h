@@ -6,6 +6,7 @@
 
 #include "analysator/protokoll.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -22,6 +23,14 @@ public:
     virtual ~TStraum() = default;
     virtual bool Skriv(std::string_view data, std::string& feil) = 0;
     virtual long Les(char* buf, std::size_t n, int ventMs, std::string& feil) = 0;
+    // The line's speed, for a device behind a USB-serial bridge; a CDC-ACM device and a test's
+    // stand-in in memory take any.
+    virtual bool SettHastighet(int baud, std::string& feil)
+    {
+        (void)baud;
+        (void)feil;
+        return true;
+    }
 };
 
 // How long a silent device is waited for: an ordinary answer, and a scan (the device sweeps
@@ -34,7 +43,15 @@ struct TFrister {
     // Over and over, the least time from one sweep's start to the next's: a fast device would
     // otherwise rewrite the live file hundreds of times a second.
     int SveipMs = 100;
+    // Finding out what answers on a port: each question's answer is waited for this long (at most
+    // SvarMs), and what a device or another program left in the line is read away until it has
+    // been quiet for StilleMs.
+    int KjenneMs = 1500;
+    int StilleMs = 50;
+    // A binary device streams its points as it measures them: this long a point is allowed for.
+    int PerPunktBinaerMs = 35;
     int Skannfrist(int punkter) const { return SkannMs + PerPunktMs * punkter; }
+    int Kjennefrist() const { return std::min(SvarMs, KjenneMs); }
 };
 
 // The time waits are measured by: the steady clock, or a test's own.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysator/port.h"
 
+#include "data/oversettelse.h"
 #include "tekst/trygg.h"
 
 #include <fcntl.h>
@@ -146,6 +147,34 @@ long TSerieport::Les(char* buf, std::size_t n, int ventMs, std::string& feil)
     // End of file or EIO: the device went (unplugged), or the other end closed.
     feil = "analysatoren ble koblet fra";
     return -1;
+}
+
+bool TSerieport::SettHastighet(int baud, std::string& feil)
+{
+    if (fd_ < 0) {
+        feil = "porten er ikke åpen";
+        return false;
+    }
+    speed_t s = 0;
+    switch (baud) {
+    case 9600: s = B9600; break;
+    case 19200: s = B19200; break;
+    case 38400: s = B38400; break;
+    case 57600: s = B57600; break;
+    case 115200: s = B115200; break;
+    case 230400: s = B230400; break;
+    default:
+        feil = Fyll(Tekst("TSerieport", "porten tar ikke %1 Bd"), {std::to_string(baud)});
+        return false;
+    }
+    termios t{};
+    if (::tcgetattr(fd_, &t) != 0 || ::cfsetispeed(&t, s) != 0 || ::cfsetospeed(&t, s) != 0 ||
+        ::tcsetattr(fd_, TCSADRAIN, &t) != 0) {
+        feil = Fyll(Tekst("TSerieport", "porten kan ikke stilles til %1 Bd: %2"), {std::to_string(baud), Grunn(errno)});
+        return false;
+    }
+    ::tcflush(fd_, TCIFLUSH);
+    return true;
 }
 
 std::vector<TPortinfo> FinnPorter(const std::string& dev, const std::string& sys)

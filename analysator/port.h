@@ -24,6 +24,8 @@ public:
     void Lukk();
     bool Skriv(std::string_view data, std::string& feil) override;
     long Les(char* buf, std::size_t n, int ventMs, std::string& feil) override;
+    // 9600 to 230400 Bd; what was waiting in the line at the old speed is dropped.
+    bool SettHastighet(int baud, std::string& feil) override;
 
 private:
     int fd_ = -1;

@@ -186,9 +186,44 @@ constexpr std::string_view Kjennetegn = "! Målt med Kurvelo direkte fra analysa
 
 bool ErEgenMaaling(std::string_view tekst) { return tekst.starts_with(Kjennetegn); }
 
+std::string Enhetsnavn(const TOpphav& opphav)
+{
+    std::string om = opphav.Versjon;
+    for (const std::string& l : opphav.Info)
+        if (l.rfind("Board:", 0) == 0) {
+            std::string_view board = std::string_view(l).substr(6);
+            while (!board.empty() && board.front() == ' ')
+                board.remove_prefix(1);
+            while (!board.empty() && board.back() == ' ')
+                board.remove_suffix(1);
+            om = std::string(board) + (om.empty() ? "" : ", " + om);
+        }
+    return om;
+}
+
+namespace {
+
+// The file's first line after its mark: which calibration its points carry. A file's own words,
+// the same in every language the program speaks.
+std::string Kalibreringslinje(const TOpphav& o)
+{
+    switch (o.Kalibrering) {
+    case TKalibreringsstand::Ingen:
+        return " (ukalibrert: analysatoren sender målingen uten kalibrering over USB)\n"
+               "! Ukalibrert: tallene er analysatorens rå måling; kalibrer med kortslutning, åpen ende og last\n";
+    case TKalibreringsstand::Kurvelos:
+        return " (kalibrert av Kurvelo: " + o.Kalibreringsnavn + ")\n";
+    case TKalibreringsstand::Enhetens:
+        break;
+    }
+    return " (bare analysatorens egen kalibrering)\n";
+}
+
+} // namespace
+
 std::string SomTouchstone(const std::vector<TMaalepunkt>& sveip, const TOpphav& opphav)
 {
-    std::string t = std::string(Kjennetegn) + " (bare analysatorens egen kalibrering)\n";
+    std::string t = std::string(Kjennetegn) + Kalibreringslinje(opphav);
     for (const std::string& linje : opphav.Info)
         t += "! " + linje + "\n";
     if (!opphav.Versjon.empty())

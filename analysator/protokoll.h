@@ -73,14 +73,28 @@ bool ErRefleksjon(const std::vector<TMaalepunkt>& sveip, std::string& grunn);
 // The complex mean of several sweeps of the same frequencies.
 std::vector<TMaalepunkt> Gjennomsnitt(const std::vector<std::vector<TMaalepunkt>>& sveip);
 
+// The kinds of analyser Kurvelo speaks with: the text shell of the pocket VNAs, the binary
+// register protocol of the NanoVNA V2 and LiteVNA, and RigExpert's AA analysers.
+enum class TFamilie : std::uint8_t { Skall, V2, RigExpert };
+
+// Which calibration the points carry: the device's own (it applies it before it sends them),
+// none (the V2 and LiteVNA send their raw measurement over USB), or one Kurvelo applied.
+enum class TKalibreringsstand : std::uint8_t { Enhetens, Ingen, Kurvelos };
+
 // What the file says of where it came from.
 struct TOpphav {
-    std::vector<std::string> Info; // the device's "info" lines
+    std::vector<std::string> Info; // what the device says of itself ("Board: …" first)
     std::string Versjon;
     std::int64_t Tid = 0; // local wall time, seconds (see data/maaletid.h)
     int Skann = 0;
     int Snitt = 1;
+    TFamilie Familie = TFamilie::Skall;
+    TKalibreringsstand Kalibrering = TKalibreringsstand::Enhetens;
+    std::string Kalibreringsnavn; // with Kurvelos: which calibration, as its comment names it
 };
+
+// The device as the port list shows it: "NanoVNA-H, 1.2.27" (the board and the firmware).
+std::string Enhetsnavn(const TOpphav& opphav);
 
 // A one-port Touchstone file of the sweep in Hz, S RI, R 50, with "!" comments of its origin and a
 // "Date:" line the history reads.

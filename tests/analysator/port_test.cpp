@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The serial port through a pseudo-terminal: the stand-in shell on the other end, the sweep through
-// real termios, and an end that goes away mid-answer.
+// The serial port through a pseudo-terminal: the stand-ins on the other end, the sweep through
+// real termios (the AA's speed among it), and an end that goes away mid-answer.
+#include "analysator/analysator.h"
 #include "analysator/port.h"
+#include "support/falsk_aa.h"
 #include "support/falsk_analysator.h"
+#include "support/falsk_v2.h"
+#include "support/pty_enhet.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <complex>
+#include <functional>
+#include <optional>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -22,66 +29,9 @@
 
 namespace {
 
-// The device's end of a pseudo-terminal: what the port writes is the shell's input, and its
-// answers come back. Gone once Trekk is called: the other end reads an error, as when unplugged.
-class TPtyEnhet {
-public:
-    explicit TPtyEnhet(TFalskOppsett o = {}) : enhet_(std::move(o))
-    {
-        char navn[256];
-        termios t{};
-        cfmakeraw(&t);
-        EXPECT_EQ(::openpty(&master_, &slave_, navn, &t, nullptr), 0);
-        Sti = navn;
-        traad_ = std::thread([this] { Tjen(); });
-    }
-    ~TPtyEnhet()
-    {
-        Trekk();
-        if (slave_ >= 0)
-            ::close(slave_);
-    }
-    void Trekk()
-    {
-        slutt_ = true;
-        if (traad_.joinable())
-            traad_.join();
-        if (master_ >= 0)
-            ::close(master_);
-        master_ = -1;
-    }
-    std::string Sti;
-
-private:
-    void Tjen()
-    {
-        char b[4096];
-        std::string feil;
-        while (!slutt_) {
-            pollfd p{master_, POLLIN, 0};
-            if (::poll(&p, 1, 10) > 0) {
-                const ssize_t n = ::read(master_, b, sizeof b);
-                if (n > 0)
-                    enhet_.Skriv(std::string_view(b, static_cast<std::size_t>(n)), feil);
-            }
-            for (long n; (n = enhet_.Les(b, sizeof b, 0, feil)) > 0;)
-                for (long skrevet = 0; skrevet < n;) {
-                    const ssize_t k = ::write(master_, b + skrevet, static_cast<std::size_t>(n - skrevet));
-                    if (k <= 0)
-                        break;
-                    skrevet += k;
-                }
-        }
-    }
-    TFalskAnalysator enhet_;
-    int master_ = -1, slave_ = -1;
-    std::atomic<bool> slutt_{false};
-    std::thread traad_;
-};
-
 TEST(Serieport, SveipGjennomEnEkteTerminal)
 {
-    TPtyEnhet enhet;
+    TPtyEnhet<TFalskAnalysator> enhet;
     TSerieport port;
     std::string feil;
     ASSERT_TRUE(port.Aapne(enhet.Sti, feil)) << feil;
@@ -158,6 +108,135 @@ TEST(Serieport, EnTerminalFaarTilbakeInnstillingeneSine)
     ::close(master);
     ::close(slave);
 }
+
+TFrister Terminalfrister()
+{
+    TFrister f;
+    f.SvarMs = 1000;
+    f.SkannMs = 2000;
+    f.PerPunktMs = 0;
+    f.KjenneMs = 300;
+    f.StilleMs = 30;
+    return f;
+}
+
+struct TTerminalsveip {
+    bool Ok = false;
+    std::string Feil;
+    std::optional<TFamilie> Familie;
+    TSveiperesultat R;
+};
+
+// Opens the port, finds what answers and sweeps 6,5–7,5 MHz in n points; trekk, when given, is
+// called once the device is found (to pull it out in the middle).
+TTerminalsveip SveipPaa(const std::string& sti, int n, const std::function<void()>& trekk = {})
+{
+    TTerminalsveip s;
+    TSerieport port;
+    if (!port.Aapne(sti, s.Feil))
+        return s;
+    const std::atomic<bool> avbryt{false};
+    std::unique_ptr<TAnalysator> a = FinnAnalysator(port, Terminalfrister(), nullptr, {}, s.Feil);
+    if (!a)
+        return s;
+    s.Familie = a->Familie();
+    TOpphav o;
+    if (trekk)
+        trekk();
+    s.Ok = a->LesOpphav(o, s.Feil) && a->Sveip(6.5, 7.5, n, 1, avbryt, {}, s.R, s.Feil);
+    a->Avslutt();
+    return s;
+}
+
+void LikModellen(const TTerminalsveip& s, int n, double toleranse)
+{
+    ASSERT_TRUE(s.Ok) << s.Feil;
+    ASSERT_EQ(static_cast<int>(s.R.Punkter.size()), n);
+    const std::uint64_t steg = 1'000'000 / static_cast<std::uint64_t>(n - 1);
+    for (int i = 0; i < n; ++i) {
+        const TMaalepunkt& p = s.R.Punkter[static_cast<std::size_t>(i)];
+        ASSERT_EQ(p.FrekvHz, 6'500'000 + steg * static_cast<std::uint64_t>(i));
+        EXPECT_LT(std::abs(std::complex<double>(p.Re, p.Im) - Lastgamma(7.1e6, static_cast<double>(p.FrekvHz))),
+                  toleranse)
+            << i;
+    }
+}
+
+// Each kind of analyser through a real terminal: the AA heard at the speed it listens at, the
+// V2's records in pieces as USB hands them over.
+TEST(Serieport, HverAnalysatorGjennomEnEkteTerminal)
+{
+    {
+        TPtyEnhet<TFalskAnalysator> enhet;
+        ASSERT_TRUE(enhet.Ok());
+        const TTerminalsveip s = SveipPaa(enhet.Sti, 201);
+        EXPECT_EQ(s.Familie, TFamilie::Skall);
+        LikModellen(s, 201, 1e-5);
+    }
+    {
+        TFalskV2Oppsett o;
+        o.Bit = 13;
+        TPtyEnhet<TFalskV2> enhet(o);
+        const TTerminalsveip s = SveipPaa(enhet.Sti, 1001);
+        EXPECT_EQ(s.Familie, TFamilie::V2);
+        LikModellen(s, 1001, 1e-6);
+        enhet.Trekk();
+        EXPECT_FALSE(enhet.Enhet().Datamodus());
+    }
+    for (const int baud : {38400, 115200}) {
+        SCOPED_TRACE(baud);
+        TFalskAAOppsett o;
+        o.Hastighet = baud;
+        TPtyEnhet<TFalskAA> enhet(o);
+        const TTerminalsveip s = SveipPaa(enhet.Sti, 201);
+        EXPECT_EQ(s.Familie, TFamilie::RigExpert);
+        LikModellen(s, 201, 1e-5);
+        enhet.Trekk();
+        EXPECT_EQ(enhet.Enhet().HoerteVerVed, baud) << "the port set the line to the AA's speed";
+    }
+    {
+        // At 9600 Bd it hears only garbage at every speed asked, and answers garbage.
+        TFalskAAOppsett o;
+        o.Hastighet = 9600;
+        TPtyEnhet<TFalskAA> enhet(o);
+        const TTerminalsveip s = SveipPaa(enhet.Sti, 201);
+        EXPECT_FALSE(s.Familie);
+        EXPECT_EQ(s.Feil.rfind("fant ingen analysator her", 0), 0u) << s.Feil;
+        enhet.Trekk();
+        EXPECT_TRUE(enhet.Enhet().Logg.empty()) << "no command reached it whole";
+    }
+}
+
+// Unplugged in the middle of a sweep: the device's end closes, the port reads an error, and the
+// sweep ends with the message instead of waiting out its time.
+TEST(Serieport, EnAnalysatorSomTrekkesUtMidtISveipet)
+{
+    {
+        TFalskV2Oppsett o;
+        o.KobletFraEtter = 500;
+        TPtyEnhet<TFalskV2> enhet(o);
+        const TTerminalsveip s = SveipPaa(enhet.Sti, 1001);
+        EXPECT_FALSE(s.Ok);
+        EXPECT_EQ(s.Feil, "analysatoren ble koblet fra");
+        EXPECT_TRUE(s.R.Punkter.empty());
+    }
+    {
+        TFalskAAOppsett o;
+        o.KobletFraEtter = 100;
+        TPtyEnhet<TFalskAA> enhet(o);
+        const TTerminalsveip s = SveipPaa(enhet.Sti, 201);
+        EXPECT_FALSE(s.Ok);
+        EXPECT_EQ(s.Feil, "analysatoren ble koblet fra");
+    }
+    {
+        // Pulled out by hand once found: the port's end goes before the sweep is asked for.
+        TPtyEnhet<TFalskV2> enhet;
+        const TTerminalsveip s = SveipPaa(enhet.Sti, 1001, [&] { enhet.Trekk(); });
+        EXPECT_FALSE(s.Ok);
+        EXPECT_EQ(s.Feil.rfind("analysatoren ble koblet fra", 0), 0u) << s.Feil;
+    }
+}
+
 
 TEST(Serieport, PorterSomIkkeKanAapnesOgListenMedUSBIdene)
 {

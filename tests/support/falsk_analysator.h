@@ -85,13 +85,20 @@ struct TFalskOppsett {
     int MsPerPunkt = 0;
 };
 
-// Γ of the load at f: a series resonance of 50 Ω (a match at ResonansHz).
-inline std::complex<double> FalskGamma(const TFalskOppsett& o, double f)
+// The load every stand-in measures: a series resonance of 50 Ω and Q 20 at resonansHz, a little
+// loss rising with f.
+inline std::complex<double> Lastimpedans(double resonansHz, double f)
 {
-    const double x = 50.0 * 20.0 * (f / o.ResonansHz - o.ResonansHz / f);
-    const std::complex<double> z(50.0 + 5.0 * f / o.ResonansHz, x);
+    return {50.0 + 5.0 * f / resonansHz, 50.0 * 20.0 * (f / resonansHz - resonansHz / f)};
+}
+inline std::complex<double> Lastgamma(double resonansHz, double f)
+{
+    const std::complex<double> z = Lastimpedans(resonansHz, f);
     return (z - 50.0) / (z + 50.0);
 }
+
+// Γ of the load at f: a series resonance of 50 Ω (a match at ResonansHz).
+inline std::complex<double> FalskGamma(const TFalskOppsett& o, double f) { return Lastgamma(o.ResonansHz, f); }
 
 class TFalskAnalysator : public TStraum {
 public:
@@ -110,6 +117,9 @@ public:
         }
         for (const char c : data) {
             if (o_.IkkeAnalysator)
+                continue;
+            // As the firmware's line reader: other control characters (a V2's NOPs) are passed by.
+            if (c != '\r' && static_cast<unsigned char>(c) < 0x20)
                 continue;
             if (c != '\r') {
                 linje_ += c;
