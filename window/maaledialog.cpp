@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPushButton>
@@ -25,6 +26,10 @@
 namespace {
 
 constexpr int EgetOmraade = -3; // the range selector's last item: typed edges
+// A port item's data: its path (Qt::UserRole), what stands in the way of it, and the kind of
+// analyser that answered on it (a TFamilie; none before it has).
+constexpr int HindringRolle = Qt::UserRole + 1;
+constexpr int FamilieRolle = Qt::UserRole + 2;
 
 QString MHzTekst(double mhz) { return Q(FormaterTall(mhz, "0.000###")); }
 
@@ -98,15 +103,40 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
     mapperad->addWidget(velg);
     skjema->addRow(QStringLiteral("Lagres i:"), mapperad);
 
-    auto* om = new QLabel(QStringLiteral("Bare analysatorens egen kalibrering brukes: kalibrer den for området "
-                                         "før du måler. Hvert sveip lagres som Kurvelo_ÅÅÅÅMMDD_TTMMSS.s1p."),
-                          this);
-    om->setWordWrap(true);
-    lag->addWidget(om);
+    om_ = new QLabel(this);
+    om_->setWordWrap(true);
+    lag->addWidget(om_);
     melding_ = new QLabel(this);
     melding_->setWordWrap(true);
     melding_->setAccessibleName(QStringLiteral("Målemelding"));
     lag->addWidget(melding_);
+
+    // Shown only for a sweep that came without calibration.
+    tilbud_ = new QWidget(this);
+    auto* tilbudsrad = new QHBoxLayout(tilbud_);
+    tilbudsrad->setContentsMargins(0, 0, 0, 0);
+    kalibrer_ = new QPushButton(tr("Kalibrer..."), tilbud_);
+    auto* lagreUkalibrert = new QPushButton(tr("Lagre ukalibrert"), tilbud_);
+    auto* forkast = new QPushButton(tr("Forkast"), tilbud_);
+    for (QPushButton* k : {kalibrer_, lagreUkalibrert, forkast}) {
+        k->setAutoDefault(false);
+        tilbudsrad->addWidget(k);
+    }
+    tilbudsrad->addStretch(1);
+    connect(kalibrer_, &QPushButton::clicked, this, &TMaaledialog::KalibreringOnsket);
+    connect(lagreUkalibrert, &QPushButton::clicked, this, [this] {
+        if (!ukalibrert_)
+            return;
+        const TMaalesvar svar = *ukalibrert_;
+        SkjulTilbudet();
+        LagreNy(svar);
+    });
+    connect(forkast, &QPushButton::clicked, this, [this] {
+        SkjulTilbudet();
+        Meld(tr("Sveipet er forkastet; ingenting er lagret."));
+    });
+    tilbud_->hide();
+    lag->addWidget(tilbud_);
 
     auto* knapper = new QHBoxLayout;
     maal_ = new QPushButton(QStringLiteral("Mål"), this);
@@ -147,7 +177,9 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
 
     SettMappe(Filtekst(vindu_.Tilstand.SisteMappe.empty() ? Filbytes(QDir::homePath()) : vindu_.Tilstand.SisteMappe));
     FyllOmraader();
+    connect(port_, &QComboBox::currentIndexChanged, this, &TMaaledialog::VisPortensType);
     FyllPorter();
+    VisPortensType();
     VisKnapper();
 }
 
@@ -167,9 +199,18 @@ void TMaaledialog::FyllPorter()
     port_->clear();
     prober_.clear();
     for (const TPortinfo& p : tilgang_.Porter()) {
-        port_->addItem(Q(p.Sti) + QStringLiteral(" – ") + Q(p.Beskrivelse), Q(p.Sti));
-        if (p.Kjent)
-            Spor(port_->count() - 1, p.Sti);
+        QString tekst = Q(p.Sti) + QStringLiteral(" – ") + Q(p.Beskrivelse);
+        if (!p.HindringKort.empty())
+            tekst += QStringLiteral(" – ") + Q(p.HindringKort);
+        port_->addItem(tekst, Q(p.Sti));
+        const int rad = port_->count() - 1;
+        if (!p.Hindring.empty()) {
+            port_->setItemData(rad, Q(p.Hindring), HindringRolle);
+            port_->setItemData(rad, Q(p.Hindring), Qt::ToolTipRole);
+        }
+        // A port another program holds is not asked: the question would fail, or disturb it.
+        if (p.Kjent && p.Hindring.empty())
+            Spor(rad, p.Sti);
     }
     const int i = port_->findData(valgt);
     if (i >= 0)
@@ -204,12 +245,28 @@ void TMaaledialog::Spor(int rad, const std::string& sti)
 
 void TMaaledialog::VisOpphav(int rad, const TOpphav& opphav)
 {
-    QString om = Q(opphav.Versjon);
-    for (const std::string& l : opphav.Info)
-        if (l.rfind("Board:", 0) == 0)
-            om = Q(l.substr(6)).trimmed() + QStringLiteral(", ") + om;
+    const QString om = Q(Enhetsnavn(opphav));
     if (!om.isEmpty())
         port_->setItemText(rad, port_->itemText(rad) + QStringLiteral(" – ") + om);
+    port_->setItemData(rad, static_cast<int>(opphav.Familie), FamilieRolle);
+    if (rad == port_->currentIndex())
+        VisPortensType();
+}
+
+void TMaaledialog::VisPortensType()
+{
+    const QVariant familie = port_->currentData(FamilieRolle);
+    // The V2 and the LiteVNA send their measurement without the user's calibration.
+    om_->setText(familie.isValid() && familie.toInt() == static_cast<int>(TFamilie::V2)
+                     ? tr("NanoVNA V2 og LiteVNA sender målingen ukalibrert over USB: Kurvelo tilbyr å kalibrere "
+                          "sveipet, eller lagrer det merket ukalibrert. Hvert sveip lagres som "
+                          "Kurvelo_ÅÅÅÅMMDD_TTMMSS.s1p.")
+                     : QStringLiteral("Bare analysatorens egen kalibrering brukes: kalibrer den for området "
+                                      "før du måler. Hvert sveip lagres som Kurvelo_ÅÅÅÅMMDD_TTMMSS.s1p."));
+    // What stands in the way of the chosen port, and what to do, before it is tried.
+    const QString hindring = port_->currentData(HindringRolle).toString();
+    if (!hindring.isEmpty() && !jobb_)
+        Meld(tr("«%1» er %2.").arg(port_->currentData().toString(), hindring));
 }
 
 void TMaaledialog::FyllOmraader()
@@ -295,6 +352,7 @@ void TMaaledialog::Start(bool gjenta)
     }
     // A port is ours alone while open: what it was asked of itself is let go first.
     prober_.clear();
+    SkjulTilbudet();
     TMaaleoppdrag o;
     o.Port = Filbytes(port);
     o.FraMHz = *fra;
@@ -357,7 +415,11 @@ void TMaaledialog::TaImot()
             continue;
         }
         if (!gjenta_aktiv_) {
-            LagreNy(svar);
+            LagreEllerTilby(std::move(svar));
+            continue;
+        }
+        if (!Kalibrer(svar)) {
+            Stopp();
             continue;
         }
         // One live file, written whole each time; the list shows it like a followed file. It is
@@ -390,7 +452,7 @@ void TMaaledialog::Ferdig()
     if (!feilet_ && gjenta_aktiv_)
         Meld(siste_ ? QStringLiteral("Stoppet; det siste sveipet vises.")
                     : QStringLiteral("Stoppet før et sveip ble ferdig; ingenting er lagret."));
-    else if (!feilet_ && !lagret_)
+    else if (!feilet_ && !lagret_ && !ukalibrert_)
         Meld(QStringLiteral("Stoppet før sveipet ble ferdig; ingenting er lagret."));
     VisKnapper();
 }
@@ -398,7 +460,56 @@ void TMaaledialog::Ferdig()
 void TMaaledialog::LagreSiste()
 {
     if (siste_)
-        LagreNy(*siste_);
+        LagreEllerTilby(*siste_);
+}
+
+bool TMaaledialog::Kalibrer(TMaalesvar& svar)
+{
+    if (svar.Opphav.Kalibrering != TKalibreringsstand::Ingen || !kalibrering_)
+        return true;
+    std::string feil;
+    if (kalibrering_(svar.Punkter, svar.Opphav, feil))
+        return true;
+    Meld(tr("Kalibreringen passer ikke til sveipet: %1.").arg(Q(feil)), true);
+    return false;
+}
+
+void TMaaledialog::LagreEllerTilby(TMaalesvar svar)
+{
+    const bool sagt = !Kalibrer(svar);
+    if (svar.Opphav.Kalibrering == TKalibreringsstand::Ingen) {
+        if (!sagt)
+            Meld(tr("Sveipet fra %1 er ukalibrert: analysatoren sender målingen uten kalibrering over USB. "
+                    "Kalibrer det, eller lagre det merket ukalibrert.")
+                     .arg(Q(Enhetsnavn(svar.Opphav))));
+        TilbyKalibrering(std::move(svar));
+        return;
+    }
+    LagreNy(svar);
+}
+
+void TMaaledialog::TilbyKalibrering(TMaalesvar svar)
+{
+    ukalibrert_ = std::move(svar);
+    kalibrer_->setVisible(isSignalConnected(QMetaMethod::fromSignal(&TMaaledialog::KalibreringOnsket)));
+    tilbud_->show();
+}
+
+void TMaaledialog::SkjulTilbudet()
+{
+    ukalibrert_.reset();
+    tilbud_->hide();
+}
+
+void TMaaledialog::BrukKalibrering(TKalibreringssteg steg)
+{
+    kalibrering_ = std::move(steg);
+    if (!ukalibrert_ || !kalibrering_)
+        return;
+    TMaalesvar svar = *ukalibrert_;
+    SkjulTilbudet();
+    feilet_ = false;
+    LagreEllerTilby(std::move(svar));
 }
 
 void TMaaledialog::reject()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Mål…": sweeps a pocket VNA over USB from the window. The port (with what the device says of
-// itself), the range (a band of the plan, the whole plan, or typed), the points and the mean of
-// several sweeps; "Mål" saves one sweep as a file and adds it to the list, "Gjenta" sweeps again
-// and again into one live trace for trimming, "Lagre" keeps the live trace's sweep as a file.
-// The device works on a thread of its own; the window stays free, Escape stops.
+// "Mål…": sweeps an analyser over USB from the window: a pocket VNA with the text shell, a
+// NanoVNA V2 or LiteVNA, or a RigExpert AA. The port (its USB ids, what the device says of itself,
+// or what stands in the way of it), the range (a band of the plan, the whole plan, or typed), the
+// points and the mean of several sweeps; "Mål" saves one sweep as a file and adds it to the list,
+// "Gjenta" sweeps again and again into one live trace for trimming, "Lagre" keeps the live trace's
+// sweep as a file. A sweep that came without calibration (the V2's) is offered to be calibrated,
+// or saved marked uncalibrated. The device works on a thread of its own; the window stays free,
+// Escape stops.
 #pragma once
 
 #include "analysator/maalejobb.h"
@@ -44,11 +47,19 @@ public:
     void SettMappe(const QString& mappe);
     // Fills the range's selector from the window's plan and band.
     void FyllOmraader();
+    // The calibration that sweeps without one get from here on (empty: none); a sweep that waits
+    // for one gets it at once and is saved.
+    void BrukKalibrering(TKalibreringssteg steg);
+    // The sweep that waits for a calibration or to be saved uncalibrated, if one does.
+    const std::optional<TMaalesvar>& Ukalibrert() const { return ukalibrert_; }
 
 signals:
     // A sweep was saved and added (sti), or the live trace was renewed.
     void Lagret(const QString& sti);
     void Fornyet();
+    // "Kalibrer…" was chosen for a sweep without calibration: whoever offers a calibration opens
+    // its dialog and answers with BrukKalibrering. The button is there only while someone listens.
+    void KalibreringOnsket();
 
 private:
     void FyllPorter();
@@ -61,6 +72,14 @@ private:
     void Ferdig();
     bool LagreNy(const TMaalesvar& svar); // under a time name, added to the list
     void LagreSiste();
+    // A sweep without calibration: calibrated where a calibration is in force (false with the
+    // fault said), else left as it is.
+    bool Kalibrer(TMaalesvar& svar);
+    // Saves it, calibrated or offered to be (or saved marked uncalibrated).
+    void LagreEllerTilby(TMaalesvar svar);
+    void TilbyKalibrering(TMaalesvar svar);
+    void SkjulTilbudet();
+    void VisPortensType();
     void Meld(const QString& tekst, bool feil = false);
     void reject() override; // Escape and closing stop the device first
     void VisKnapper();
@@ -79,6 +98,10 @@ private:
     QPushButton* gjenta_ = nullptr;
     QPushButton* lagre_ = nullptr;
     QPushButton* stopp_ = nullptr;
+    QLabel* om_ = nullptr;
+    QWidget* tilbud_ = nullptr; // the offer for a sweep without calibration
+    QLabel* tilbudstekst_ = nullptr;
+    QPushButton* kalibrer_ = nullptr;
     std::unique_ptr<QObject> vekker_; // queued calls from the job's thread land here
     std::unique_ptr<TMaalejobb> jobb_;
     std::vector<std::unique_ptr<TMaalejobb>> prober_; // "info" and "version" of the listed analysers
@@ -88,5 +111,7 @@ private:
     bool stoppet_ = false; // called off by the user
     bool lagret_ = false;  // a sweep of the work under way is saved
     std::optional<TMaalesvar> siste_; // the live trace's last sweep, for "Lagre"
+    std::optional<TMaalesvar> ukalibrert_; // waits for a calibration or to be saved as it is
+    TKalibreringssteg kalibrering_;
     std::string levendeSti_;
 };

@@ -6,12 +6,19 @@
 #include "support/falsk_aa.h"
 #include "support/falsk_analysator.h"
 #include "support/falsk_v2.h"
+#include "support/midlertidig.h"
 #include "support/pty_enhet.h"
+#include "support/uprivilegert.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -235,6 +242,198 @@ TEST(Serieport, EnAnalysatorSomTrekkesUtMidtISveipet)
         EXPECT_FALSE(s.Ok);
         EXPECT_EQ(s.Feil.rfind("analysatoren ble koblet fra", 0), 0u) << s.Feil;
     }
+}
+
+
+// The port list: each port's USB ids and which it knows for an analyser Kurvelo speaks with, and
+// what stands in the way of one: the programs that hold it (from their open files in /proc, and
+// their lock files; a stale lock names none), with what to do about ModemManager.
+TEST(Serieport, ListenSierHvemSomHolderPorten)
+{
+    MidlertidigMappe rot;
+    const auto mappe = [&](const std::string& m) {
+        std::filesystem::create_directories(rot.Sti(m));
+        return rot.Sti(m);
+    };
+    const std::filesystem::path dev = mappe("dev"), sys = mappe("sys"), proc = mappe("proc"), laas = mappe("lock");
+    struct TUsb {
+        const char* Tty;
+        const char* Vid;
+        const char* Pid;
+        const char* Produkt; // empty: the device gives none
+    };
+    for (const TUsb& u : {TUsb{"ttyACM0", "0483", "5740", "NanoVNA-H"}, {"ttyACM1", "04b4", "0008", ""},
+                          {"ttyUSB0", "0403", "6001", "RigExpert AA-55 ZOOM"}, {"ttyUSB1", "0403", "6001", "FT232R USB UART"}}) {
+        rot.Skriv("dev/" + std::string(u.Tty), "");
+        const std::filesystem::path enhet = mappe("usb/" + std::string(u.Tty) + "/1-1:1.0");
+        std::ofstream(enhet.parent_path() / "idVendor") << u.Vid << "\n";
+        std::ofstream(enhet.parent_path() / "idProduct") << u.Pid << "\n";
+        if (*u.Produkt)
+            std::ofstream(enhet.parent_path() / "product") << u.Produkt << "\n";
+        std::filesystem::create_directories(sys / u.Tty);
+        std::filesystem::create_directory_symlink(enhet, sys / u.Tty / "device");
+    }
+    // ModemManager holds ttyACM0 open; minicom left its lock on ttyUSB0; a stale lock on ttyUSB1.
+    const auto prosess = [&](int pid, const char* navn) {
+        std::filesystem::create_directories(proc / std::to_string(pid) / "fd");
+        std::ofstream(proc / std::to_string(pid) / "comm") << navn << "\n";
+    };
+    prosess(812, "ModemManager");
+    prosess(4343, "minicom");
+    std::filesystem::create_symlink(dev / "ttyACM0", proc / "812" / "fd" / "7");
+    std::filesystem::create_symlink("/dev/null", proc / "812" / "fd" / "0");
+    std::ofstream(laas / "LCK..ttyUSB0") << "      4343\n";
+    std::ofstream(laas / "LCK..ttyUSB1") << "      9999\n";
+
+    TSystemmapper m{dev.string(), sys.string(), proc.string(), laas.string()};
+    const std::vector<TPortinfo> porter = FinnPorter(m);
+    ASSERT_EQ(porter.size(), 4u);
+    struct TVent {
+        const char* Beskrivelse;
+        bool Kjent;
+        const char* Usb;
+        std::string Hindring;
+        const char* Kort;
+    };
+    const TVent vent[] = {
+        {"NanoVNA-H (0483:5740)", true, "0483:5740",
+         "i bruk av ModemManager (prosess 812), som prøver porter som ligner modemer: installer Kurvelo-pakkens "
+         "udev-regel, eller stopp den (sudo systemctl stop ModemManager)",
+         "i bruk av ModemManager (prosess 812)"},
+        {"NanoVNA V2 (04b4:0008)", true, "04b4:0008", "", ""},
+        {"RigExpert AA-55 ZOOM (0403:6001)", true, "0403:6001",
+         "i bruk av minicom (prosess 4343): lukk programmet, eller vent til det slipper porten",
+         "i bruk av minicom (prosess 4343)"},
+        {"FT232R USB UART (0403:6001)", false, "0403:6001", "", ""},
+    };
+    for (std::size_t i = 0; i < porter.size(); ++i) {
+        SCOPED_TRACE(porter[i].Sti);
+        EXPECT_EQ(porter[i].Beskrivelse, vent[i].Beskrivelse);
+        EXPECT_EQ(porter[i].Kjent, vent[i].Kjent);
+        EXPECT_EQ(porter[i].Usb, vent[i].Usb);
+        EXPECT_EQ(porter[i].Hindring, vent[i].Hindring);
+        EXPECT_EQ(porter[i].HindringKort, vent[i].Kort);
+    }
+    TSerieport port;
+    std::string feil;
+    EXPECT_FALSE(port.Aapne(porter[0].Sti, m, feil));
+    EXPECT_EQ(feil, "«" + porter[0].Sti + "» er " + vent[0].Hindring);
+}
+
+// The package's udev rule keeps ModemManager off every USB id the port list knows, and no other.
+TEST(Serieport, UdevRegelenHarDeKjenteIdene)
+{
+    std::ifstream inn(std::string(KURVELO_FIXTURES) + "/../../pakke/70-kurvelo-analysatorer.rules");
+    ASSERT_TRUE(inn);
+    std::vector<std::string> regler;
+    for (std::string l; std::getline(inn, l);)
+        if (l.find("ID_MM_DEVICE_IGNORE") != std::string::npos)
+            regler.push_back(l);
+    std::vector<std::string> vent;
+    for (const TKjentId& k : KjenteIder()) {
+        std::string r = std::string("SUBSYSTEMS==\"usb\", ATTRS{idVendor}==\"") + k.Vid + "\", ATTRS{idProduct}==\"" + k.Pid + "\"";
+        if (k.Produkt)
+            r += std::string(", ATTRS{product}==\"*") + k.Produkt + "*\"";
+        vent.push_back(r + ", ENV{ID_MM_DEVICE_IGNORE}=\"1\"");
+    }
+    EXPECT_EQ(regler, vent);
+}
+
+// A port another program has open is refused with its name, before a byte is sent; one it locks
+// (flock) is refused too, with ModemManager named as the likely one where it runs and the
+// system does not tell who.
+TEST(Serieport, EnPortEtAnnetProgramHolderBlirIkkeAapnet)
+{
+    int master = -1, slave = -1;
+    char navn[256];
+    ASSERT_EQ(::openpty(&master, &slave, navn, nullptr, nullptr), 0);
+    ::close(slave);
+    int klar[2], ferdig[2];
+    ASSERT_EQ(::pipe(klar), 0);
+    ASSERT_EQ(::pipe(ferdig), 0);
+    const pid_t barn = ::fork();
+    ASSERT_GE(barn, 0);
+    if (barn == 0) {
+        // Another program: it opens the port, locks it, and holds it until told.
+        ::prctl(PR_SET_NAME, "nanovna-saver");
+        const int fd = ::open(navn, O_RDWR | O_NOCTTY);
+        const bool laast = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const char c = laast ? 'j' : 'n';
+        (void)!::write(klar[1], &c, 1);
+        char slutt;
+        (void)!::read(ferdig[0], &slutt, 1);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(klar[0], &c, 1), 1);
+    EXPECT_EQ(c, 'j');
+    {
+        TSerieport port;
+        std::string feil;
+        EXPECT_FALSE(port.Aapne(navn, feil));
+        EXPECT_EQ(feil, "«" + std::string(navn) + "» er i bruk av nanovna-saver (prosess " + std::to_string(barn) +
+                            "): lukk programmet, eller vent til det slipper porten");
+    }
+    // Where the system does not show who has it open (another user's program), its lock speaks.
+    MidlertidigMappe tom;
+    std::filesystem::create_directories(tom.Sti("proc/77"));
+    TSystemmapper m;
+    m.Proc = tom.Sti("proc").string();
+    m.Laas = tom.Sti("lock").string();
+    {
+        TSerieport port;
+        std::string feil;
+        EXPECT_FALSE(port.Aapne(navn, m, feil));
+        EXPECT_EQ(feil, "«" + std::string(navn) + "» er i bruk av et annet program (analysatorens eget program, eller et "
+                                                  "terminalprogram?): lukk det og prøv igjen");
+    }
+    std::ofstream(tom.Sti("proc/77/comm")) << "ModemManager\n";
+    {
+        TSerieport port;
+        std::string feil;
+        EXPECT_FALSE(port.Aapne(navn, m, feil));
+        EXPECT_EQ(feil, "«" + std::string(navn) + "» er i bruk av et annet program, trolig ModemManager, som prøver "
+                                                  "porter som ligner modemer: installer Kurvelo-pakkens udev-regel, "
+                                                  "eller stopp den (sudo systemctl stop ModemManager)");
+    }
+    (void)!::write(ferdig[1], "x", 1);
+    int status = 0;
+    ::waitpid(barn, &status, 0);
+    // Let go, it opens.
+    TSerieport port;
+    std::string feil;
+    EXPECT_TRUE(port.Aapne(navn, feil)) << feil;
+    for (const int fd : {klar[0], klar[1], ferdig[0], ferdig[1], master})
+        ::close(fd);
+}
+
+// Without access to the port, it says which group has it and how to join: run as nobody, since
+// root may open anything.
+TEST(Serieport, UtenTilgangSierHvilkenGruppeSomTrengs)
+{
+    MidlertidigMappe rot;
+    const std::string sti = rot.Skriv("ttyACM0", "");
+    const group* dialout = ::getgrnam("dialout");
+    if (!dialout)
+        GTEST_SKIP() << "gruppen dialout finnes ikke";
+    ASSERT_EQ(::chown(sti.c_str(), 0, dialout->gr_gid), 0);
+    ASSERT_EQ(::chmod(sti.c_str(), 0660), 0);
+    std::filesystem::permissions(rot.Rot(), std::filesystem::perms::others_exec | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    const std::string vent = "ingen tilgang: brukeren nobody må være med i gruppen dialout (sudo usermod -aG dialout "
+                             "nobody, logg så ut og inn igjen)";
+    std::string hvorfor;
+    const std::optional<int> svar = uprivilegert::SomNobody(
+        [&] {
+            TSerieport port;
+            std::string feil;
+            const bool aapnet = port.Aapne(sti, feil);
+            return !aapnet && Hindring(sti) == vent && KortHindring(sti) == "ingen tilgang" && feil == "«" + sti + "» kan ikke åpnes: " + vent ? 0 : 1;
+        },
+        hvorfor);
+    if (!svar)
+        GTEST_SKIP() << hvorfor;
+    EXPECT_EQ(*svar, 0);
 }
 
 

@@ -2,16 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A pocket VNA's shell on a pseudo-terminal, for the real window's test: prints the terminal's
 # path, then answers "info", "version" and "scan START STOP POINTS 3" (at most 101 points) over a
-# series resonance at 7.1 MHz, with echo, CR LF and the "ch> " prompt, until it is killed.
+# series resonance at 7.1 MHz, with echo, CR LF and the "ch> " prompt, until it is killed. Other
+# control characters are passed by, as the firmware's line reader does. It keeps only the device's
+# end open: a port held here too would be another program holding it.
 import cmath
 import os
 import pty
 import select
+import time
 import tty
 
 master, slave = pty.openpty()
 tty.setraw(slave)
 print(os.ttyname(slave), flush=True)
+os.close(slave)
 
 
 def gamma(f):
@@ -45,9 +49,14 @@ while True:
     klar, _, _ = select.select([master], [], [], 1.0)
     if not klar:
         continue
-    for c in os.read(master, 4096):
+    try:
+        inn = os.read(master, 4096)
+    except OSError:  # no port open at the other end yet, or any more
+        time.sleep(0.01)
+        continue
+    for c in inn:
         if c == 13:
             os.write(master, svar(linje.decode("ascii", "replace")).encode())
             linje = b""
-        else:
+        elif c >= 32:
             linje += bytes([c])

@@ -21,6 +21,7 @@ dpkg-deb -x "$deb" "$tmp/rot"
 forventet="$(cat <<'LISTE'
 usr/bin/kurvelo
 usr/bin/kurvelo-rapport
+usr/lib/udev/rules.d/70-kurvelo-analysatorer.rules
 usr/libexec/kurvelo/kurvelo-rapport-bilder
 usr/share/applications/kurvelo.desktop
 usr/share/doc/kurvelo/changelog.gz
@@ -34,6 +35,17 @@ LISTE
 )"
 faktisk="$(cd "$tmp/rot" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
 [ "$faktisk" = "$forventet" ] || feil "filene i pakken: $(diff <(echo "$forventet") <(echo "$faktisk") || true)"
+
+# The udev rule keeps ModemManager off each analyser's USB ids, in rules udev can read.
+regel="$tmp/rot/usr/lib/udev/rules.d/70-kurvelo-analysatorer.rules"
+for ider in 'ATTRS{idVendor}=="0483", ATTRS{idProduct}=="5740"' 'ATTRS{idVendor}=="04b4", ATTRS{idProduct}=="0008"' \
+            'ATTRS{idVendor}=="0403", ATTRS{idProduct}=="6001", ATTRS{product}=="\*AA-\*"'; do
+  grep -q "^SUBSYSTEMS==\"usb\", $ider, ENV{ID_MM_DEVICE_IGNORE}=\"1\"$" "$regel" || feil "udev-regelen mangler $ider"
+done
+grep -v '^#' "$regel" | grep -v '^$' | grep -qvE '^(SUBSYSTEMS|ACTION|LABEL)' && feil "udev-regelen har en linje udev ikke venter"
+if command -v udevadm >/dev/null && udevadm verify --help >/dev/null 2>&1; then
+  udevadm verify "$regel" >/dev/null || feil "udevadm verify avviser regelen"
+fi
 
 desktop-file-validate "$tmp/rot/usr/share/applications/kurvelo.desktop" || feil "skrivebordsoppføringen"
 appstreamcli validate --no-net "$tmp/rot/usr/share/metainfo/invalid.kurvelo.Kurvelo.metainfo.xml" >/dev/null ||

@@ -47,6 +47,9 @@ public:
         Sti = navn;
         if (ok_)
             ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+        // The device's end only: a port held open here too would be another program holding it.
+        ::close(slave_);
+        slave_ = -1;
         if (ok_)
             traad_ = std::thread([this] { Tjen(); });
     }
@@ -83,6 +86,9 @@ private:
         while (!slutt_) {
             pollfd p{master_, POLLIN, 0};
             const bool inn = ::poll(&p, 1, 2) > 0 && (p.revents & POLLIN);
+            // No port open at the other end: nothing to hear until one is.
+            if (!inn && (p.revents & POLLHUP))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             termios t{};
             if (::tcgetattr(master_, &t) == 0)
                 enhet_.SettHastighet(Baudtall(::cfgetospeed(&t)), feil);

@@ -4,7 +4,9 @@
 // under way and a stop said, a live file that is not Kurvelo's own left alone, and a sweep named
 // and dated by the local time.
 #include "data/maaletid.h"
+#include "support/falsk_aa.h"
 #include "support/falsk_analysator.h"
+#include "support/falsk_v2.h"
 #include "support/liten_disk.h"
 #include "support/midlertidig.h"
 #include "support/vindu.h"
@@ -39,6 +41,10 @@ struct TMaaletest {
     TMaaledialog* Dialog = nullptr;
     TFrister Frister{200, 200, 0};
     TUr Ur; // the job's clocks: the system's unless a test sets its own
+    // Another device than the shell, made on the jobs' threads each time the port is opened; and
+    // another port list. Set before Start.
+    std::function<std::unique_ptr<TStraum>()> Enhet;
+    std::function<std::vector<TPortinfo>()> Porter;
 
     // The device's setup, read on the jobs' threads each time the port is opened (the listing's
     // question, then the sweep): changed under the lock, as from the test's thread.
@@ -52,7 +58,7 @@ struct TMaaletest {
     {
         TMainForm& f = T.Start();
         TAnalysatortilgang tilgang;
-        tilgang.Porter = [] { return std::vector<TPortinfo>{{"/dev/ttyACM0", "NanoVNA-H (0483:5740)", true}}; };
+        tilgang.Porter = [] { return std::vector<TPortinfo>{{"/dev/ttyACM0", "NanoVNA-H (0483:5740)", true, "0483:5740", "", ""}}; };
         tilgang.Aapne = [this](const std::string& port, std::string& feil) -> std::unique_ptr<TStraum> {
             ++Aapnet;
             if (port != "/dev/ttyACM0") {
@@ -60,8 +66,12 @@ struct TMaaletest {
                 return nullptr;
             }
             const std::lock_guard l(laas_);
+            if (Enhet)
+                return Enhet();
             return std::make_unique<TFalskAnalysator>(oppsett_);
         };
+        if (Porter)
+            tilgang.Porter = Porter;
         tilgang.Frister = Frister;
         tilgang.Ur = Ur;
         f.SettAnalysatortilgang(std::move(tilgang));
@@ -356,6 +366,136 @@ TEST(Maaling, SkannetSomPaagaarVisesOgEnStoppSies)
         EXPECT_TRUE(QDir(m.Mappe()).entryList({QStringLiteral("Kurvelo*")}, QDir::Files).isEmpty());
         EXPECT_TRUE(m.Knapp(QStringLiteral("Mål"))->isEnabled());
     }
+}
+
+// A V2's sweep comes without calibration: it is not saved as it is, but offered to be calibrated
+// (where a calibration listens) or saved marked uncalibrated, or dropped. A calibration in force
+// is applied to every such sweep; one that does not fit is said, and the sweep still waits.
+TEST(Maaling, EtUkalibrertSveipTilbysKalibreringEllerLagresMerket)
+{
+    TMaaletest m;
+    m.Frister.KjenneMs = 200;
+    m.Enhet = [] { return std::make_unique<TFalskV2>(); };
+    TMainForm& f = m.Start();
+    auto* port = m.Dialog->findChildren<QComboBox*>().at(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return port->itemText(0).endsWith(QStringLiteral("NanoVNA V2 (maskinvare 2), 1.3")); }, 5000))
+        << port->itemText(0).toStdString();
+    const auto omTekst = [&] {
+        for (QLabel* l : m.Dialog->findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral("NanoVNA V2 og LiteVNA sender målingen ukalibrert")))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(omTekst()) << "the dialog says what a V2 sends";
+    QSignalSpy lagret(m.Dialog, &TMaaledialog::Lagret);
+    const auto maal = [&] {
+        m.Knapp(QStringLiteral("Mål"))->click();
+        return m.VentPaaStopp();
+    };
+
+    // Nobody offers a calibration: saved marked uncalibrated, or dropped.
+    ASSERT_TRUE(maal());
+    EXPECT_EQ(lagret.count(), 0);
+    ASSERT_TRUE(m.Dialog->Ukalibrert());
+    EXPECT_TRUE(m.Melding().startsWith(QStringLiteral("Sveipet fra NanoVNA V2 (maskinvare 2), 1.3 er ukalibrert"))) << m.Melding().toStdString();
+    EXPECT_FALSE(m.Knapp(QStringLiteral("Kalibrer..."))->isVisible()) << "nobody listens for it";
+    ASSERT_TRUE(m.Knapp(QStringLiteral("Lagre ukalibrert"))->isVisible());
+    EXPECT_TRUE(QDir(m.Mappe()).entryList({QStringLiteral("Kurvelo*")}, QDir::Files).isEmpty());
+    m.Knapp(QStringLiteral("Lagre ukalibrert"))->click();
+    ASSERT_EQ(lagret.count(), 1);
+    const std::string ukalibrert = LesFil(lagret.at(0).at(0).toString().toStdString());
+    EXPECT_EQ(ukalibrert.rfind("! Målt med Kurvelo direkte fra analysatoren (ukalibrert: ", 0), 0u) << ukalibrert.substr(0, 200);
+    EXPECT_EQ(f.Tilstand.Filer().size(), 1u);
+    EXPECT_FALSE(m.Knapp(QStringLiteral("Lagre ukalibrert"))->isVisible());
+    ASSERT_TRUE(maal());
+    m.Knapp(QStringLiteral("Forkast"))->click();
+    EXPECT_EQ(m.Melding(), QStringLiteral("Sveipet er forkastet; ingenting er lagret."));
+    EXPECT_EQ(lagret.count(), 1);
+
+    // A calibration listens: "Kalibrer..." opens it, and its answer saves the waiting sweep.
+    int onsket = 0;
+    const auto steg = [](const char* navn) -> TKalibreringssteg {
+        return [navn](std::vector<TMaalepunkt>& p, TOpphav& o, std::string&) {
+            for (TMaalepunkt& q : p)
+                q.Re = -q.Re; // something a test can see
+            o.Kalibrering = TKalibreringsstand::Kurvelos;
+            o.Kalibreringsnavn = navn;
+            return true;
+        };
+    };
+    QObject::connect(m.Dialog, &TMaaledialog::KalibreringOnsket, m.Dialog, [&] {
+        ++onsket;
+        m.Dialog->BrukKalibrering(steg("SOL i test"));
+    });
+    ASSERT_TRUE(maal());
+    ASSERT_TRUE(m.Knapp(QStringLiteral("Kalibrer..."))->isVisible());
+    m.Knapp(QStringLiteral("Kalibrer..."))->click();
+    EXPECT_EQ(onsket, 1);
+    ASSERT_EQ(lagret.count(), 2);
+    const std::string kalibrert = LesFil(lagret.at(1).at(0).toString().toStdString());
+    EXPECT_EQ(kalibrert.rfind("! Målt med Kurvelo direkte fra analysatoren (kalibrert av Kurvelo: SOL i test)\n", 0), 0u)
+        << kalibrert.substr(0, 200);
+    EXPECT_FALSE(m.Dialog->Ukalibrert());
+    // In force from now on: the next sweep is saved calibrated at once.
+    ASSERT_TRUE(maal());
+    ASSERT_EQ(lagret.count(), 3) << m.Melding().toStdString();
+    EXPECT_NE(LesFil(lagret.at(2).at(0).toString().toStdString()).find("(kalibrert av Kurvelo: SOL i test)"), std::string::npos);
+
+    // One that does not fit the sweep says so, and the sweep waits to be saved as it is.
+    m.Dialog->BrukKalibrering([](std::vector<TMaalepunkt>&, TOpphav&, std::string& feil) {
+        feil = "kalibreringen dekker 1–30 MHz";
+        return false;
+    });
+    ASSERT_TRUE(maal());
+    EXPECT_EQ(lagret.count(), 3);
+    EXPECT_EQ(m.Melding(), QStringLiteral("Kalibreringen passer ikke til sveipet: kalibreringen dekker 1–30 MHz."));
+    EXPECT_TRUE(m.Knapp(QStringLiteral("Lagre ukalibrert"))->isVisible());
+}
+
+// A RigExpert AA applies its own calibration: its sweep is saved at once, as a shell's is.
+TEST(Maaling, EtSveipFraEnAAAnalysatorLagresMedEgenKalibrering)
+{
+    TMaaletest m;
+    m.Frister.KjenneMs = 200;
+    m.Enhet = [] { return std::make_unique<TFalskAA>(); };
+    TMainForm& f = m.Start();
+    QSignalSpy lagret(m.Dialog, &TMaaledialog::Lagret);
+    m.Knapp(QStringLiteral("Mål"))->click();
+    ASSERT_TRUE(m.VentPaaStopp());
+    ASSERT_EQ(lagret.count(), 1) << m.Melding().toStdString();
+    const std::string tekst = LesFil(lagret.at(0).at(0).toString().toStdString());
+    EXPECT_EQ(tekst.rfind("! Målt med Kurvelo direkte fra analysatoren (bare analysatorens egen kalibrering)\n"
+                          "! Board: RigExpert AA-55 ZOOM\n! Fastvare: 125\n", 0),
+              0u)
+        << tekst.substr(0, 300);
+    ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
+    EXPECT_EQ(f.Tilstand.Filer()[0]->AntallPunkter(), 400);
+}
+
+// The port list says what stands in the way of a port; such a port is not asked what it is, and
+// choosing it says why and what to do.
+TEST(Maaling, PortlistenSierHvaSomStaarIVeienForEnPort)
+{
+    TMaaletest m;
+    m.Porter = [] {
+        return std::vector<TPortinfo>{
+            {"/dev/ttyACM0", "NanoVNA-H (0483:5740)", true, "0483:5740",
+             "i bruk av ModemManager (prosess 812), som prøver porter som ligner modemer: installer Kurvelo-pakkens "
+             "udev-regel, eller stopp den (sudo systemctl stop ModemManager)",
+             "i bruk av ModemManager (prosess 812)"},
+            {"/dev/ttyACM1", "NanoVNA V2 (04b4:0008)", true, "04b4:0008", "", ""}};
+    };
+    m.Start();
+    auto* port = m.Dialog->findChildren<QComboBox*>().at(0);
+    ASSERT_EQ(port->count(), 2);
+    EXPECT_EQ(port->itemText(0), QStringLiteral("/dev/ttyACM0 – NanoVNA-H (0483:5740) – i bruk av ModemManager (prosess 812)"));
+    EXPECT_EQ(m.Melding(), QStringLiteral("«/dev/ttyACM0» er i bruk av ModemManager (prosess 812), som prøver porter som "
+                                          "ligner modemer: installer Kurvelo-pakkens udev-regel, eller stopp den (sudo "
+                                          "systemctl stop ModemManager)."));
+    // Only the free port is asked (the stand-in answers on ttyACM0 alone, so its question fails).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.Aapnet.load() == 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(m.Aapnet.load(), 1);
 }
 
 } // namespace
