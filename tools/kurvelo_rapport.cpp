@@ -1,15 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kurvelo-rapport: Kurvelo's results without a window, for scripts and for sharing. Tables and
 // CSV are written here; pictures and PDF by kurvelo-rapport-bilder, which this program becomes.
+#include "tools/maaling.h"
 #include "tools/rapport.h"
+
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     const TValg valg = TolkValg(argc, argv);
+    if (valg.Maaling && !MaalOgLagre(*valg.Maaling))
+        return 1;
     if (valg.Punkter)
         return SkrivPunkter(valg);
     if (valg.Bilder()) {
-        OverlatTilTegneprogrammet(argv);
+        // The painting program reads the file the sweep was written to; it does not measure again.
+        std::vector<std::string> argumenter = UtenMaalevalg(argc, argv);
+        std::vector<char*> a;
+        for (std::string& s : argumenter)
+            a.push_back(s.data());
+        a.push_back(nullptr);
+        OverlatTilTegneprogrammet(a.data());
         return 1;
     }
     const TLesteFiler lest = LesFilene(valg);

@@ -5,6 +5,7 @@
 #include "diagram/nettverkslag.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
+#include "tools/maaling.h"
 #include "tools/rapport.h"
 #include "tools/tilpasning.h"
 
@@ -46,6 +47,8 @@ std::shared_ptr<const TNettverksbilde> Nettverksbilde(const TValg& valg, const T
 int main(int argc, char** argv)
 {
     const TValg valg = TolkValg(argc, argv);
+    if (valg.Maaling && !MaalOgLagre(*valg.Maaling))
+        return 1;
     if (valg.Punkter)
         return SkrivPunkter(valg);
     const TLesteFiler lest = LesFilene(valg);

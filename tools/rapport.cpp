@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/rapport.h"
 #include "tools/tilpasning.h"
+#include "tools/maaling.h"
 
 #include "data/lesejobb.h"
 #include "data/oversettelse.h"
@@ -135,11 +136,21 @@ Valg:
                    tallene er fra; med SØK bare dem som har hvert ord av det
                    i navnet eller kilden, for eksempel --kabeltyper "rg 213"
                    (status 1 når ingen passer)
+  --mal PORT       mål først med analysatoren på PORT (for eksempel /dev/ttyACM0):
+                   en NanoVNA med tekstskall, en NanoVNA V2 eller LiteVNA, eller en
+                   RigExpert AA, den som svarer. Med --fra MHZ, --til MHZ,
+                   --antall N (punkter), --snitt N (gjennomsnittet av N sveip,
+                   standard 1) og --lagre FIL.s1p: sveipet skrives til FIL (en fil
+                   Kurvelo ikke har skrevet, skrives ikke over), og FIL leses så
+                   som en fil gitt der --lagre står. Et sveip fra en V2 er
+                   ukalibrert, og filen sier det. En analysator som svikter, gir
+                   meldingen på standard feil, status 1 og ingen fil.
   --help           vis denne hjelpen
   --version        vis versjonen
 
 Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses (de andre
-blir likevel rapportert), 2 ved feil i valgene.
+blir likevel rapportert) eller målingen med --mal ikke lyktes, 2 ved feil i
+valgene.
 )";
 
 // Standard output written to its end: a failed write or flush (a full disk, a closed pipe) is a
@@ -304,6 +315,10 @@ double Maal(const std::string& tekst)
 
 } // namespace
 
+void Valgfeil(const std::string& tekst) { Bruksfeil(tekst); }
+int HeltallsValg(const std::string& valg, const char* verdi, int minst, int mest) { return Heltall(valg, verdi, minst, mest); }
+double TallValg(const std::string& valg, const std::string& tekst) { return Desimaltall(valg, tekst); }
+
 TValg TolkValg(int argc, char** argv)
 {
     TValg v;
@@ -381,6 +396,7 @@ TValg TolkValg(int argc, char** argv)
             v.Pdf = verdi();
             if (v.Pdf.empty())
                 Bruksfeil("--pdf venter et filnavn");
+        } else if (TolkMaalevalg(a, verdi, v)) {
         } else {
             Bruksfeil("ukjent valg «" + a + "»");
         }
@@ -389,6 +405,7 @@ TValg TolkValg(int argc, char** argv)
         SkrivKabeltyper(kabler, *kabelsok);
     for (const std::string& k : kabeltekster)
         v.Kabler.push_back(Kabel(k, kabler));
+    SjekkMaalevalg(v);
     if (v.Filer.empty())
         Bruksfeil("ingen filer oppgitt");
     if (baandnavn)

@@ -8,10 +8,13 @@
 #include "data/maalefil.h"
 #include "diagram/visning.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+struct TMaalevalg;
 
 struct TValg {
     std::vector<std::string> Filer;
@@ -48,12 +51,19 @@ struct TValg {
     std::optional<double> MaalOhm;
     int Losning = 0; // the network the Smith chart shows bold, from 1; 0: not given (the first)
     std::vector<double> Markorer; // --markor: in the pictures and the PDF, their values after the table
+    // --mal: a sweep to make first, saved to the file --lagre puts among Filer (tools/maaling.h).
+    std::shared_ptr<TMaalevalg> Maaling;
 
     bool Bilder() const { return !Png.empty() || !Pdf.empty(); }
 };
 
 // The command line; a usage fault ends the program with status 2, --help and --version with 0.
 TValg TolkValg(int argc, char** argv);
+// For options parsed in files of their own: a usage fault (status 2), a whole number from minst
+// to mest, a number above zero, each said as the other options say theirs.
+[[noreturn]] void Valgfeil(const std::string& tekst);
+int HeltallsValg(const std::string& valg, const char* verdi, int minst, int mest);
+double TallValg(const std::string& valg, const std::string& tekst);
 
 // Every file given, read; a failure is reported and the rest go on. Positions of A and B count
 // every file given, read or not.
