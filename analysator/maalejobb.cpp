@@ -4,6 +4,7 @@
 #include "analysator/port.h"
 #include "data/maaletid.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -84,7 +85,7 @@ void TMaalejobb::Maal(TAnalysator& analysator, const TOpphav& opphav)
         if (!oppdrag_.Gjenta || avbryt_)
             return;
         // A fast device is paced; a slow one is not kept waiting for more than its own time.
-        Pause(start + std::chrono::milliseconds(frister_.SveipMs) - ur_.Naa());
+        Pause(start + std::chrono::milliseconds(std::max(frister_.SveipMs, taktMs_.load())) - ur_.Naa());
         if (avbryt_)
             return;
     }

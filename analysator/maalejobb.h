@@ -56,6 +56,10 @@ public:
     TMaalejobb& operator=(const TMaalejobb&) = delete;
 
     void Avbryt();
+    // Over and over, the least time from one sweep's start to the next's, where the one who shows
+    // the sweeps needs more than the frister's SveipMs: a window whose renewal costs much keeps
+    // its share of the machine small however fast the device is.
+    void SettTakt(std::chrono::milliseconds takt) { taktMs_ = static_cast<int>(takt.count()); }
     // The results since the last call; over and over, the newest sweep only.
     std::vector<TMaalesvar> Hent();
     bool Ferdig(); // the thread has ended and every result is taken
@@ -82,6 +86,7 @@ private:
     std::atomic<bool> avbryt_{false};
     std::condition_variable avbrutt_; // under laas_, for the pause
     std::atomic<int> gjort_{0}, av_{0};
+    std::atomic<int> taktMs_{0};
     std::mutex laas_;
     std::vector<TMaalesvar> klare_; // under laas_
     bool slutt_ = false;            // under laas_

@@ -5,6 +5,7 @@
 #include "data/tall.h"
 #include "diagram/qtekst.h"
 #include "tekst/tallformat.h"
+#include "window/trimfelt.h"
 #include "window/dialoger.h"
 #include "window/filnavn.h"
 #include "window/last.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <time.h>
+
 namespace {
 
 constexpr int EgetOmraade = -3; // the range selector's last item: typed edges
@@ -30,6 +33,14 @@ constexpr int EgetOmraade = -3; // the range selector's last item: typed edges
 // analyser that answered on it (a TFamilie; none before it has).
 constexpr int HindringRolle = Qt::UserRole + 1;
 constexpr int FamilieRolle = Qt::UserRole + 2;
+
+// The time the window's thread has worked: what a renewal, its painting and all else cost it.
+std::chrono::nanoseconds Arbeidstid()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 QString MHzTekst(double mhz) { return Q(FormaterTall(mhz, "0.000###")); }
 
@@ -110,6 +121,14 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
     melding_->setWordWrap(true);
     melding_->setAccessibleName(QStringLiteral("Målemelding"));
     lag->addWidget(melding_);
+    trimfelt_ = new TTrimfelt(this);
+    trimfelt_->hide();
+    lag->addWidget(trimfelt_);
+    // A length typed in the trim advice, or another band or target, shows at once.
+    connect(&vindu_.Tilstand, &TTilstand::Endret, this, [this] {
+        if (trimfelt_->isVisible())
+            VisTrimavlesning();
+    });
 
     // Shown only for a sweep that came without calibration.
     tilbud_ = new QWidget(this);
@@ -361,6 +380,10 @@ void TMaaledialog::Start(bool gjenta)
     o.Snitt = snitt_->value();
     o.Gjenta = gjenta;
     gjenta_aktiv_ = gjenta;
+    const int valgt = omraade_->currentData().toInt();
+    sveiptBaand_ = vindu_.Tilstand.Plan()->Har(valgt) ? valgt : HelePlanen;
+    trimfelt_->hide();
+    arbeidVedForrige_.reset();
     feilet_ = false;
     stoppet_ = false;
     lagret_ = false;
@@ -437,6 +460,8 @@ void TMaaledialog::TaImot()
             continue;
         }
         siste_ = std::move(svar);
+        VisTrimavlesning();
+        HoldTakt();
         emit Fornyet();
     }
     VisKnapper();
@@ -510,6 +535,38 @@ void TMaaledialog::BrukKalibrering(TKalibreringssteg steg)
     SkjulTilbudet();
     feilet_ = false;
     LagreEllerTilby(std::move(svar));
+}
+
+void TMaaledialog::VisTrimavlesning()
+{
+    const TMaalefil* levende = nullptr;
+    for (const auto& f : vindu_.Tilstand.Filer())
+        if (f->Filnavn == levendeSti_)
+            levende = f.get();
+    // The live trace taken off the list: nothing left to read out until the next sweep.
+    if (!levende) {
+        trimfelt_->hide();
+        return;
+    }
+    const TBaandplan& plan = *vindu_.Tilstand.Plan();
+    const int klippbaand = vindu_.Tilstand.KlippBaand();
+    const int baand = plan.Har(sveiptBaand_) ? sveiptBaand_ : klippbaand;
+    // The trim advice's target where it is for this band; the band's centre otherwise.
+    const double maal = baand == klippbaand && vindu_.Tilstand.Klippmaal() ? *vindu_.Tilstand.Klippmaal()
+                        : plan.Har(baand)                                  ? plan[baand].Midte()
+                                                                           : 0.0;
+    trimfelt_->Vis(Trimavlesning(*levende, plan, baand, maal, Lengde(*levende)));
+    trimfelt_->show();
+}
+
+void TMaaledialog::HoldTakt()
+{
+    // What the window worked from one sweep to the next is what showing one costs it: at most a
+    // fifth of the time between two sweeps goes to that.
+    const std::chrono::nanoseconds naa = Arbeidstid();
+    if (jobb_ && arbeidVedForrige_)
+        jobb_->SettTakt(std::chrono::duration_cast<std::chrono::milliseconds>(5 * (naa - *arbeidVedForrige_)));
+    arbeidVedForrige_ = naa;
 }
 
 void TMaaledialog::reject()

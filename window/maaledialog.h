@@ -4,7 +4,7 @@
 // or what stands in the way of it), the range (a band of the plan, the whole plan, or typed), the
 // points and the mean of several sweeps; "Mål" saves one sweep as a file and adds it to the list,
 // "Gjenta" sweeps again and again into one live trace for trimming, "Lagre" keeps the live trace's
-// sweep as a file. A sweep that came without calibration (the V2's) is offered to be calibrated,
+// sweep as a file; while it runs, a large read-out gives the dip, its SWR and the next cut. A sweep that came without calibration (the V2's) is offered to be calibrated,
 // or saved marked uncalibrated. The device works on a thread of its own; the window stays free,
 // Escape stops.
 #pragma once
@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class TTrimfelt;
 class TEscapeAvbryter;
 class TMainForm;
 
@@ -83,6 +84,10 @@ private:
     void Meld(const QString& tekst, bool feil = false);
     void reject() override; // Escape and closing stop the device first
     void VisKnapper();
+    // The live trace's dip and next cut, for the band swept (or the trim advice's, for a range).
+    void VisTrimavlesning();
+    // A window whose renewals cost it much slows the sweeps down, so it keeps a small share.
+    void HoldTakt();
 
     TMainForm& vindu_;
     TAnalysatortilgang tilgang_;
@@ -99,6 +104,7 @@ private:
     QPushButton* lagre_ = nullptr;
     QPushButton* stopp_ = nullptr;
     QLabel* om_ = nullptr;
+    TTrimfelt* trimfelt_ = nullptr; // shown from the first live sweep on
     QWidget* tilbud_ = nullptr; // the offer for a sweep without calibration
     QLabel* tilbudstekst_ = nullptr;
     QPushButton* kalibrer_ = nullptr;
@@ -114,4 +120,6 @@ private:
     std::optional<TMaalesvar> ukalibrert_; // waits for a calibration or to be saved as it is
     TKalibreringssteg kalibrering_;
     std::string levendeSti_;
+    std::optional<std::chrono::nanoseconds> arbeidVedForrige_; // the window's work at the last renewal
+    int sveiptBaand_ = -1; // the band of the plan the live sweep covers; −1 for none
 };

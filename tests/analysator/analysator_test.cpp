@@ -726,6 +726,44 @@ TEST(Maalejobb, GjentaHolderSegTilTiSveipISekundetUtenAaSinkeEnLangsomEnhet)
     }
 }
 
+// A window whose renewal costs much asks for a slower pace: from then on each sweep begins 250 ms
+// after the one before, on the job's clock, which the test holds.
+TEST(Maalejobb, GjentaHolderTaktenVinduetBerOm)
+{
+    auto felles = std::make_shared<TFalskFelles>();
+    TFalskOppsett oppsett;
+    oppsett.Felles = felles;
+    TMaaleoppdrag o = Gjentaoppdrag();
+    o.Punkter = 100;
+    std::mutex laas;
+    std::vector<std::int64_t> pauser;
+    std::atomic<bool> satt{false};
+    TUr ur{[felles] { return felles->Naa(); }, [&](std::chrono::steady_clock::duration d) {
+               // The first pause waits until the test has asked for its pace, so the next ones keep it.
+               VentPaa([&] { return satt.load(); });
+               const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+               const std::lock_guard l(laas);
+               pauser.push_back(ms);
+               felles->Ms += ms;
+           },
+           {}};
+    std::atomic<int> vekket{0};
+    {
+        TMaalejobb jobb(o, [&](const std::string&, std::string&) { return std::make_unique<TFalskAnalysator>(oppsett); },
+                        [&] { ++vekket; }, {}, ur);
+        jobb.SettTakt(std::chrono::milliseconds(250));
+        satt = true;
+        ASSERT_TRUE(VentPaa([&] { return vekket.load() >= 5; }));
+        jobb.Avbryt();
+    }
+    const std::lock_guard l(laas);
+    ASSERT_GE(pauser.size(), 4u);
+    // The first pause may have been worked out before the pace was asked for, or after.
+    EXPECT_TRUE(pauser[0] == 100 || pauser[0] == 250) << pauser[0];
+    for (std::size_t i = 1; i < pauser.size(); ++i)
+        EXPECT_EQ(pauser[i], 250) << i;
+}
+
 TEST(Maalejobb, PausenMellomSveipeneEnderStraksDenAvbrytes)
 {
     // A minute's pause on the steady clock: Stopp is not kept waiting for it.

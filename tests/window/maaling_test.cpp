@@ -153,6 +153,61 @@ TEST(Maaling, GjentaFornyerEttSporOgLagreTarVarePaaDet)
     EXPECT_TRUE(m.Knapp(QStringLiteral("Mål"))->isEnabled());
 }
 
+// While "Gjenta" runs, the dip and the next cut stand large in the dialog: for the trim advice's
+// band when the range is typed, and anew at once when a length is typed in the advice. The
+// stand-in resonates at 7,0 MHz; 40 m's target is its centre, 7,1 MHz: 7,0 / 7,1 − 1 = −1,408 %,
+// of 20 m 28,17 cm to cut, 80 % of it (22,5 cm) first.
+TEST(Maaling, GjentaViserDippenOgNesteKlippStort)
+{
+    TMaaletest m;
+    m.Endre([](TFalskOppsett& o) { o.ResonansHz = 7.0e6; });
+    TMainForm& f = m.Start();
+    f.VelgBaand(2);
+    m.Dialog->FyllOmraader();
+    auto* omraade = m.Dialog->findChildren<QComboBox*>().at(1);
+    omraade->setCurrentIndex(omraade->count() - 1); // "Eget område"
+    Finn<QLineEdit>(*m.Dialog, QStringLiteral("Fra (MHz)"))->setText(QStringLiteral("6,5"));
+    Finn<QLineEdit>(*m.Dialog, QStringLiteral("Til (MHz)"))->setText(QStringLiteral("7,5"));
+    m.Dialog->findChild<QSpinBox*>()->setValue(1001); // 1 kHz steps: 7,0 MHz is a point
+    const auto tall = [&](const QString& navn) {
+        for (QLabel* l : m.Dialog->findChildren<QLabel*>())
+            if (l->accessibleName() == navn)
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QLabel* dipp = tall(QStringLiteral("Dipp"));
+    QLabel* swr = tall(QStringLiteral("SWR"));
+    QLabel* klipp = tall(QStringLiteral("Neste klipp"));
+    QLabel* merknad = tall(QStringLiteral("Merknad til klipprådet"));
+    ASSERT_TRUE(dipp && swr && klipp && merknad);
+    EXPECT_FALSE(dipp->isVisible()) << "the dialog looks as it did until «Gjenta»";
+
+    QSignalSpy fornyet(m.Dialog, &TMaaledialog::Fornyet);
+    m.Knapp(QStringLiteral("Gjenta"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fornyet.count() >= 1; }, 20000)) << m.Melding().toStdString();
+    EXPECT_TRUE(dipp->isVisible());
+    EXPECT_EQ(dipp->text(), QStringLiteral("7,0000 MHz"));
+    EXPECT_EQ(swr->text(), QStringLiteral("SWR 1,10")); // 55 Ω at resonance: 55 / 50
+    EXPECT_EQ(klipp->text(), QStringLiteral("−1,41 %"));
+    EXPECT_EQ(merknad->text(), QStringLiteral("Endring av lengden; skriv lengden i klipprådet for centimeter. Målet er 7,1000 MHz."));
+    EXPECT_GE(dipp->font().pointSizeF(), 2.5 * m.Dialog->font().pointSizeF()) << "read from a step away";
+
+    ASSERT_EQ(f.Tilstand.Filer().size(), 1u);
+    f.Tilstand.SettLengde(f.Tilstand.Filer()[0].get(), 20.0);
+    EXPECT_EQ(klipp->text(), QStringLiteral("klipp 22,5 cm")) << "at once, not at the next sweep";
+    EXPECT_EQ(merknad->text(), QStringLiteral("Første steg av 28,2 cm i alt, så mål igjen; målet er 7,1000 MHz."));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    ASSERT_TRUE(m.VentPaaStopp());
+    EXPECT_EQ(klipp->text(), QStringLiteral("klipp 22,5 cm")) << "the last sweep's stays";
+    EXPECT_TRUE(dipp->isVisible());
+
+    // One sweep saved ("Mål") is no trimming: the read-out goes.
+    m.Knapp(QStringLiteral("Mål"))->click();
+    EXPECT_FALSE(dipp->isVisible());
+    ASSERT_TRUE(m.VentPaaStopp());
+    EXPECT_FALSE(dipp->isVisible());
+}
+
 TEST(Maaling, EnEnhetSomSvikterSiesIVinduetOgIngentingLagres)
 {
     struct Tilfelle {
