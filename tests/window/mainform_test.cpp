@@ -402,9 +402,9 @@ TEST(Lasting, MappeSomForsvinnerStopperMedEnMelding)
         syntetisk::SkrivFil((mappe / navn).string() + ".s1p", 50, syntetisk::Format::MA);
     }
     TMainForm& f = t.Start();
-    // Moved once the first file is read, on a reading thread, whatever the machine's speed. The
-    // files are read several at once: those read before the folder went are kept, and the load
-    // stops at the first it can no longer find.
+    // Moved once the first file is read, on the reading thread, whatever the machine's speed. One
+    // thread: with several, the others could read every file before the folder goes.
+    f.Lesetraader = 1;
     f.EtterLestFil = [&](std::size_t lest) {
         if (lest == 1)
             std::filesystem::rename(mappe, t.Mappe.Sti("flyttet"));
@@ -412,8 +412,7 @@ TEST(Lasting, MappeSomForsvinnerStopperMedEnMelding)
     f.FormDropFiles({mappe.string()});
     ASSERT_TRUE(VentPaaLasting(f, 30000));
     const std::size_t lest = Navn(f).size();
-    ASSERT_GE(lest, 1u);
-    ASSERT_LT(lest, 201u);
+    ASSERT_EQ(lest, 1u);
     ASSERT_EQ(t.Dialoger->Feil.size(), 1) << t.Dialoger->Feil.join("|").toStdString();
     EXPECT_EQ(t.Dialoger->Feil[0].toStdString(), "Mappen «" + mappe.string() +
                                                      "» finnes ikke lenger. Innlesingen stoppet etter " +
