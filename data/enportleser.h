@@ -22,6 +22,10 @@ public:
     TEnportleser(const TEnportleser&) = delete;
     TEnportleser& operator=(const TEnportleser&) = delete;
 
+    // The file's number of ports and version (a .ts file's is 2.0), for what its option line's
+    // parameters mean; before the option line is read. A new grammar reads a one-port file of
+    // version 1.
+    void SettFil(int porter, bool versjon2);
     // A comment or an option line; false when it stops the read (Melding).
     bool Linje(std::string_view linje);
     // The three numbers of a data line; false when no point can be made of them (Melding, a data

@@ -909,10 +909,12 @@ bool LesTouchstone2ToGanger(TMaalefil& fil, TLesing& les, std::string& melding)
     // own, from the keywords' state there, taken to begin a record (as a file that writes a record
     // a line has it) and checked to have done so.
     TEnportleser enport(fil);
+    enport.SettFil(s.Porter, true);
     TNportleser l(enport, s.Porter, true, enkel);
     TTs2Halvdel forste{&l, TTs2Struktur{}, s.Referanse, false, {}, {}};
     const auto b = Avsides<TAndreNport>(s.Porter, true, enkel);
     TEnportleser& enportAndre = b->Verdi.Enport;
+    enportAndre.SettFil(s.Porter, true);
     TNportleser& lAndre = b->Verdi.L;
     const auto h = Avsides<TTs2Halvdel>(TTs2Halvdel{&lAndre, ved ? *ved : TTs2Struktur{}, s.Referanse, false, {}, {}});
     TTs2Halvdel& andre = h->Verdi;
@@ -996,6 +998,7 @@ bool LesTouchstone2(TMaalefil& fil, TLesing& les, std::string& melding)
             return false;
         referanse = s.Referanse;
         hode = THode{s.Porter, s.Referanse, s.Moduser};
+        enport.SettFil(s.Porter, true);
         l.emplace(enport, s.Porter, true, enkel);
         forste.L = &*l;
         if (opsjon)
@@ -1004,6 +1007,7 @@ bool LesTouchstone2(TMaalefil& fil, TLesing& les, std::string& melding)
             l->Linje(*tekst, sted);
         if (les.Deling > sted) {
             b = Avsides<TAndreNport>(s.Porter, true, enkel);
+            b->Verdi.Enport.SettFil(s.Porter, true);
             b->Verdi.L.SomAndreHalvdel(tekst);
             andre.L = &b->Verdi.L;
             andre.Struktur = s;
@@ -1156,6 +1160,7 @@ bool LesNPort(TMaalefil& fil, TLesing& les, int porter, const TNporthode& hode, 
     if (les.Fil)
         les.Fil->Vekt(2);
     TEnportleser enport(fil);
+    enport.SettFil(porter, false);
     TNportleser l(enport, porter, false);
     const auto linje = [](TNportleser& l) {
         return [&l](std::string_view t, std::uint64_t sted) { return !l.Feil && l.Linje(t, sted); };
@@ -1168,6 +1173,7 @@ bool LesNPort(TMaalefil& fil, TLesing& les, int porter, const TNporthode& hode, 
     };
     const auto b = Avsides<TAndreNport>(porter, false);
     TEnportleser& enportAndre = b->Verdi.Enport;
+    enportAndre.SettFil(porter, false);
     TNportleser& lAndre = b->Verdi.L;
     TAndreHalvdel halvdel;
     bool delt = false;

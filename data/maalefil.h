@@ -30,8 +30,11 @@
 struct TLeseinfo {
     std::string Enhet = "GHz";  // frequency unit in force after the last line
     std::string Format = "MA";  // data format in force after the last line
+    char Parameter = 'S';       // S, or Z or Y made reflections against the reference
     double Referanse = 50.0;    // reference resistance in force after the last line
     std::int64_t Forkastet = 0; // non-empty, non-comment lines that gave no point
+    // The first few of them (numbers from 1), to name them.
+    std::vector<std::int64_t> Forkastede;
     // What the points were taken from when the file is no one-port Touchstone file ("S11 fra
     // 2-port-fil", "R/X-tabell"); empty for one.
     std::string Kilde;

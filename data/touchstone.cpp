@@ -124,6 +124,8 @@ struct TEnportleser::TIndre {
 TEnportleser::TEnportleser(TMaalefil& fil) : indre_(std::make_unique<TIndre>(fil)) {}
 TEnportleser::~TEnportleser() = default;
 
+void TEnportleser::SettFil(int porter, bool versjon2) { indre_->Leser.SettFil(porter, versjon2); }
+
 bool TEnportleser::Linje(std::string_view linje) { return indre_->Leser.Linje(linje); }
 
 bool TEnportleser::Punkt(double f, double a, double b)

@@ -59,18 +59,51 @@ std::uint64_t Delingspunkt(TFil& fil, std::size_t storrelse, TBlokkbuffer& buf)
 struct TStopp {
     std::uint64_t Grunn = 0; // where in the file the buffer begins (see GaaGjennomLinjer)
     std::optional<std::uint64_t> Sted;
+    // Where the first lines passed over as no data begin, to name them.
+    std::vector<std::uint64_t> Forkastet;
+    void Forkast(std::uint64_t sted)
+    {
+        if (Forkastet.size() < MaksForkastedeLinjer)
+            Forkastet.push_back(sted);
+    }
 };
 
-// Hands each line to the reader, noting where the one it stops at begins.
+// Hands each line to the reader, noting where the one it stops at begins and where those it
+// passes over do.
 template <class Leser>
 auto Linjegiver(Leser& leser, TBlokkbuffer& buf, TStopp& stopp)
 {
     return [&leser, &buf, &stopp](std::string_view l) {
-        if (leser.Linje(l))
+        const std::int64_t foer = leser.Forkastet();
+        const std::uint64_t sted = stopp.Grunn + static_cast<std::uint64_t>(l.data() - buf.Data());
+        if (leser.Linje(l)) {
+            if (leser.Forkastet() != foer) [[unlikely]]
+                stopp.Forkast(sted);
             return true;
-        stopp.Sted = stopp.Grunn + static_cast<std::uint64_t>(l.data() - buf.Data());
+        }
+        stopp.Sted = sted;
         return false;
     };
+}
+
+// A line too long to keep, passed over.
+template <class Leser>
+auto Langgiver(Leser& leser, TBlokkbuffer& buf, TStopp& stopp)
+{
+    return [&leser, &buf, &stopp](std::string_view l) {
+        leser.LangLinje();
+        stopp.Forkast(stopp.Grunn + static_cast<std::uint64_t>(l.data() - buf.Data()));
+    };
+}
+
+// The lines passed over, by their numbers.
+template <TLinjeslutt S = TLinjeslutt::CrEllerLf>
+void NavngiForkastede(TMaalefil& fil, TKilde& kilde, TBlokkbuffer& buf, const std::vector<std::uint64_t>& steder)
+{
+    if (steder.empty())
+        return;
+    for (const std::uint64_t nr : Linjenumre<S>(kilde, buf, steder))
+        fil.Leseinfo.Forkastede.push_back(static_cast<std::int64_t>(nr));
 }
 
 // A refusal of a data line, named by its line.
@@ -96,6 +129,7 @@ struct TAndreHalvdel {
     std::size_t Antall = 0;
     std::string Melding;
     std::string Datafeil; // the reader's refusal of a data line, already named by its line
+    std::vector<std::uint64_t> Forkastet; // where lines passed over begin
     bool Krympet = false;
     std::exception_ptr Feil;
 };
@@ -129,11 +163,11 @@ void LesAndreHalvdel(TAndreHalvdel& h, const std::string& filnavn, std::size_t b
         for (const std::string& o : opsjoner.get())
             leser.Linje(o);
         TStopp stopp;
-        const auto lang = [&](std::string_view) { leser.LangLinje(); };
-        h.Ok = fil.Fra(deling, storrelse) &&
-               GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, h.Melding, &stopp.Grunn, false);
+        h.Ok = fil.Fra(deling, storrelse) && GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(leser, buf, stopp),
+                                                              Langgiver(leser, buf, stopp), h.Melding, &stopp.Grunn, false);
         h.Krympet = fil.Krympet();
         h.Antall = leser.Antall();
+        h.Forkastet = std::move(stopp.Forkastet);
         if (h.Ok && stopp.Sted && leser.IDatalinje)
             h.Datafeil = Datalinjefeil(fil, buf, *stopp.Sted, leser.Melding);
     } catch (...) {
@@ -154,14 +188,16 @@ bool LesIEttStrekk(TMaalefil& s1p, TKilde& fil, TBlokkbuffer& buf, const std::st
     punkter.reserve(kandidater);
     BrukStoreSider(punkter.data(), kandidater * sizeof(TSveippunkt));
     TStopp stopp;
-    const auto lang = [&](std::string_view) { leser.LangLinje(); };
-    if (!GaaGjennomLinjer<S>(fil, buf, filnavn, Linjegiver(leser, buf, stopp), lang, melding, &stopp.Grunn))
+    if (!GaaGjennomLinjer<S>(fil, buf, filnavn, Linjegiver(leser, buf, stopp), Langgiver(leser, buf, stopp), melding,
+                             &stopp.Grunn))
         return false;
     if (fil.Krympet()) {
         melding = "Filen ble endret mens den ble lest";
         return false;
     }
     melding = stopp.Sted && leser.IDatalinje ? Datalinjefeil<S>(fil, buf, *stopp.Sted, leser.Melding) : leser.Melding;
+    if (melding.empty())
+        NavngiForkastede<S>(s1p, fil, buf, stopp.Forkastet);
     return leser.Avslutt(melding, punkter, punkter.size());
 }
 
@@ -280,9 +316,8 @@ bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::
     andre.Skriv.set_value(punkter + kandidaterFoer);
     skrivSendt = true;
     TStopp stopp;
-    const auto lang = [&](std::string_view) { forsteLeser.LangLinje(); };
-    const bool ok = fil.Fra(0, deling) &&
-                    GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(forsteLeser, buf, stopp), lang, melding, &stopp.Grunn);
+    const bool ok = fil.Fra(0, deling) && GaaGjennomLinjer(fil, buf, filnavn, Linjegiver(forsteLeser, buf, stopp),
+                                                           Langgiver(forsteLeser, buf, stopp), melding, &stopp.Grunn);
     stoppAndre();
     if (andre.Feil)
         std::rethrow_exception(andre.Feil);
@@ -311,6 +346,9 @@ bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::
     if (andre.Antall > 0) // an empty array may have no place at all
         std::memmove(punkter + n1, punkter + kandidaterFoer, andre.Antall * sizeof(TSveippunkt));
     s1p.Leseinfo.Forkastet += andre.Fil.Leseinfo.Forkastet;
+    for (const std::uint64_t sted : andre.Forkastet)
+        stopp.Forkast(sted);
+    NavngiForkastede(s1p, fil, buf, stopp.Forkastet);
     melding.clear();
     return forsteLeser.Avslutt(melding, alle, n1 + andre.Antall);
 }

@@ -8,6 +8,7 @@
 #include "data/matekabel.h"
 #include "data/maaletid.h"
 #include "data/maalefil.h"
+#include "data/oversettelse.h"
 #include "data/tall.h"
 #include "data/utf8.h"
 
@@ -21,6 +22,9 @@
 #include <optional>
 
 namespace touchstone {
+
+// How many of the lines passed over as no data a read names.
+inline constexpr std::size_t MaksForkastedeLinjer = 10;
 
 inline constexpr std::string_view IngenPunkter = "Fant ingen målepunkter i filen";
 // Fewer points than this make no curve to find a dip in.
@@ -133,6 +137,7 @@ public:
 
     // A line too long to keep: it is no usable line of any kind.
     void LangLinje() { ++fil_.Leseinfo.Forkastet; }
+    std::int64_t Forkastet() const { return fil_.Leseinfo.Forkastet; }
 
     // The point of a data line's three numbers read elsewhere, kept there: false when they stop
     // the read.
@@ -197,11 +202,24 @@ private:
                 format_ = Format::MA;
             else if (LikUtenStore(w, "DB"))
                 format_ = Format::DB;
+            else if (LikUtenStore(w, "S"))
+                SettParameter('S');
             else if (LikUtenStore(w, "Y") || LikUtenStore(w, "Z") || LikUtenStore(w, "H") ||
                      LikUtenStore(w, "G")) {
                 const char type = static_cast<char>(w[0] & ~0x20);
-                Melding = std::string("Bare S-parametre støttes (filen har ") + type + ")";
-                return false;
+                // Z11 or Y11 of more ports is port 1 with the others open or shorted, not S11's
+                // load; H and G are two-port parameters only.
+                if (porter_ > 1) {
+                    Melding = std::string("Bare S-parametre støttes (filen har ") + type + ")";
+                    return false;
+                }
+                if (type == 'H' || type == 'G') {
+                    Melding = Fyll(Tekst("Touchstone", "Filen har %1-parametre, som bare finnes for toporter; "
+                                                       "en enport-fil må ha S-, Z- eller Y-parametre"),
+                                   {std::string_view(&type, 1)});
+                    return false;
+                }
+                SettParameter(type);
             } else if (LikUtenStore(w, "R")) {
                 Ord neste;
                 double r = 0.0;
@@ -238,6 +256,34 @@ private:
             }
         }
         return TSveip::TForm::Impedans;
+    }
+
+    void SettParameter(char type)
+    {
+        parameter_ = type == 'Z' ? Parameter::Z : type == 'Y' ? Parameter::Y : Parameter::S;
+        fil_.Leseinfo.Parameter = type;
+    }
+
+    // Γ of an impedance (Z) or admittance (Y), normalised to the reference in a version 1 file
+    // and in ohm or siemens in version 2.0: Γ = 1 − 2/(z + 1) = 2/(y + 1) − 1, divided with the
+    // denominator scaled so no square overflows. False where Γ is beyond any number (z = −1).
+    bool GammaAv(double re, double im, double& gRe, double& gIm) const
+    {
+        const bool z = parameter_ == Parameter::Z;
+        if (!normert_) {
+            const double k = z ? 1.0 / referanse_ : referanse_;
+            re *= k;
+            im *= k;
+        }
+        const double wRe = re + 1.0, wIm = im;
+        const double s = std::max(std::abs(wRe), std::abs(wIm));
+        if (s == 0.0)
+            return false;
+        const double a = wRe / s, b = wIm / s, d = (a * a + b * b) * s;
+        const double qRe = 2.0 * a / d, qIm = -2.0 * b / d;
+        gRe = z ? 1.0 - qRe : qRe - 1.0;
+        gIm = z ? -qIm : qIm;
+        return std::isfinite(gRe) && std::isfinite(gIm);
     }
 
     void SettEnhet(double faktor, const char* navn)
@@ -349,6 +395,18 @@ private:
             re = uendelig ? 0.0 : mag * std::cos(vinkel);
             im = uendelig ? 0.0 : mag * std::sin(vinkel);
         }
+        if (parameter_ != Parameter::S) [[unlikely]] {
+            // An impedance or admittance beyond any number is an open or a short.
+            if (uendelig) {
+                uendelig = false;
+                re = parameter_ == Parameter::Z ? 1.0 : -1.0;
+                im = 0.0;
+            } else {
+                uendelig = !GammaAv(re, im, re, im);
+                if (uendelig)
+                    re = im = 0.0;
+            }
+        }
         p.FrekvMHz = faktor_ * f;
         if (!std::isfinite(p.FrekvMHz))
             return "frekvensen er for stor til å regnes om til MHz";
@@ -372,6 +430,7 @@ private:
     }
 
     enum class Format { RI, MA, DB };
+    enum class Parameter { S, Z, Y };
 
     TMaalefil& fil_;
     std::vector<TSveippunkt>& punkter_;
@@ -381,11 +440,20 @@ private:
 
 public:
     std::size_t Antall() const { return antall_; }
+    // The file's number of ports, and whether its Z and Y are in ohm and siemens (version 2.0).
+    void SettFil(int porter, bool versjon2)
+    {
+        porter_ = porter;
+        normert_ = !versjon2;
+    }
     void SkrivTil(TSveippunkt* skriv) { skriv_ = skriv; }
 
 private:
     double faktor_ = 1000.0; // Touchstone's default unit is GHz
     Format format_ = Format::MA;
+    Parameter parameter_ = Parameter::S;
+    int porter_ = 1;      // of the file the grammar reads S11 of
+    bool normert_ = true; // Z and Y normalised to the reference, as version 1 has them
     double referanse_ = 50.0; // in force now
     // Where each reference in force began, as the points' places in reading order.
     std::vector<std::pair<std::size_t, double>> referanser_{{0, 50.0}};

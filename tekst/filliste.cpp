@@ -4,6 +4,7 @@
 #include "tekst/matekabel.h"
 
 #include "data/ascii.h"
+#include "data/oversettelse.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
 
@@ -145,6 +146,22 @@ int LedigFarge(const TFilListe& filer)
     return static_cast<int>(filer.size() % 10);
 }
 
+std::string ForkastedeLinjer(const TLeseinfo& info)
+{
+    const std::vector<std::int64_t>& nr = info.Forkastede;
+    if (nr.empty())
+        return {};
+    if (nr.size() == 1 && info.Forkastet == 1)
+        return Fyll(Tekst("Filbeskrivelse", "linje %1"), {std::to_string(nr[0])});
+    std::string foran;
+    for (std::size_t i = 0; i + 1 < nr.size(); ++i)
+        foran += (i == 0 ? "" : ", ") + std::to_string(nr[i]);
+    if (static_cast<std::int64_t>(nr.size()) < info.Forkastet)
+        return Fyll(Tekst("Filbeskrivelse", "linjene %1 med flere"),
+                    {foran + (foran.empty() ? "" : ", ") + std::to_string(nr.back())});
+    return Fyll(Tekst("Filbeskrivelse", "linjene %1 og %2"), {foran, std::to_string(nr.back())});
+}
+
 std::string Filbeskrivelse(const TMaalefil& fil)
 {
     const TLeseinfo& info = fil.Leseinfo;
@@ -154,6 +171,10 @@ std::string Filbeskrivelse(const TMaalefil& fil)
          FormaterTall(info.Referanse, "0.###") + " ohm\n";
     t += std::to_string(fil.AntallPunkter()) + " punkter, " + FormaterTall(fil.ForsteMHz(), "0.###") +
          "–" + FormaterTall(fil.SisteMHz(), "0.###") + " MHz\n";
+    if (info.Parameter == 'Z')
+        t += Tekst("Filbeskrivelse", "Impedanser (Z-parametre), regnet om til refleksjon mot referansen") + "\n";
+    else if (info.Parameter == 'Y')
+        t += Tekst("Filbeskrivelse", "Admittanser (Y-parametre), regnet om til refleksjon mot referansen") + "\n";
     if (!info.Kilde.empty())
         t += "Lest som " + info.Kilde + (HarImpedans(fil) ? "" : " (ingen impedans)") + "\n";
     if (const std::vector<std::int64_t>& titler = info.Tittellinjer; !titler.empty()) {
@@ -171,6 +192,8 @@ std::string Filbeskrivelse(const TMaalefil& fil)
                         : std::to_string(forkastet) +
                               (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"
                                               : " linjer kunne ikke brukes og ble forkastet");
+    if (const std::string hvilke = ForkastedeLinjer(info); !hvilke.empty())
+        t += " (" + hvilke + ")";
     if (fil.Valg.Matekabel) {
         t += "\nVist " + VedAntennen(*fil.Valg.Matekabel) + ": kabelen er tatt bort fra målingen";
         if (const std::string merknad = Korreksjonstekst(fil.Korreksjon); !merknad.empty())

@@ -51,6 +51,9 @@ int LedigFarge(const TFilListe& filer);
 // lines passed over; and, for a file gone from the disk or one that could not be read again, that
 // its points are from the last read.
 std::string Filbeskrivelse(const TMaalefil& fil);
+// The lines a read passed over as no data, by number ("linje 7", "linjene 7, 9 og 12"); empty
+// when none are named.
+std::string ForkastedeLinjer(const TLeseinfo& info);
 
 
 // A file a load could not add, and why.

@@ -493,6 +493,16 @@ std::string Kabellinjer(const TFilListe& filer)
 
 } // namespace
 
+// A read that passed over lines as no data names them, so what is shown is known to lack them.
+static void SiFraOmForkastede(const std::string& sti, const TMaalefil& fil)
+{
+    if (const std::string hvilke = ForkastedeLinjer(fil.Leseinfo); !hvilke.empty())
+        std::fprintf(stderr, "%s\n",
+                     TerminalTrygg(Fyll(Tekst("Rapport", "%1: %2 er ikke data og ble hoppet over"),
+                                        {Filnavndel(sti), hvilke}))
+                         .c_str());
+}
+
 // --punkter: file by file, the rows written on as they are made, so no more than one file's
 // points and a small buffer are held at a time.
 int SkrivPunkter(const TValg& valg)
@@ -509,6 +519,7 @@ int SkrivPunkter(const TValg& valg)
             status = 1;
             continue;
         }
+        SiFraOmForkastede(sti, fil);
         if (!BrukKabel(valg, static_cast<int>(&sti - valg.Filer.data()) + 1, sti, fil)) {
             status = 1;
             continue;
@@ -625,6 +636,7 @@ TLesteFiler LesFilene(const TValg& valg)
                 lest.EtterPlass.push_back(nullptr);
                 continue;
             }
+            SiFraOmForkastede(sti, *l.Fil);
             if (!BrukKabel(valg, static_cast<int>(lest.EtterPlass.size()) + 1, sti, *l.Fil)) {
                 lest.Status = 1;
                 lest.EtterPlass.push_back(nullptr);

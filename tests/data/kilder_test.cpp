@@ -828,3 +828,34 @@ TEST(Kilder, StoreFilerLesesIToHalvdelerSomIEttStrekk)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Kilder, ZOgYIAndreFormer)
+{
+    // Touchstone 2.0 holds Z in ohm, not normalised: 50 Ω against 50 Ω is Γ 0, 100 Ω is Γ 1/3.
+    TMaalefil ts;
+    std::string m;
+    ASSERT_TRUE(TolkTouchstone2(ts,
+                                "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Network Data]\n"
+                                "1 50 0\n2 100 0\n3 25 0\n[End]\n",
+                                m))
+        << m;
+    EXPECT_NEAR(ts.Sveip().Gamma(0).Re, 0.0, 1e-15);
+    EXPECT_NEAR(ts.Sveip().Gamma(1).Re, 1.0 / 3.0, 1e-15);
+    EXPECT_NEAR(ts.Sveip().R(2), 25.0, 1e-12);
+    // Z11 of more ports is no S11: refused.
+    for (const char* t : {"# MHz Z RI R 50\n7 1 0 0 0 0 0 1 0\n", "# MHz Y RI R 50\n7 1 0 0 0 0 0 1 0\n"}) {
+        TMaalefil f;
+        EXPECT_FALSE(TolkNPort(f, t, 2, m));
+        EXPECT_EQ(m, std::string("Bare S-parametre støttes (filen har ") + t[6] + ")");
+    }
+    TMaalefil f;
+    EXPECT_FALSE(TolkTouchstone2(f,
+                                 "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 2\n[Network Data]\n"
+                                 "1 50 0 0 0 0 0 50 0\n",
+                                 m));
+    EXPECT_EQ(m, "Bare S-parametre støttes (filen har Z)");
+}
+
+} // namespace

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include <unistd.h>
 
@@ -203,16 +204,65 @@ TEST(Opsjonslinje, GjelderForLinjeneEtterSeg)
     EXPECT_EQ(l.Fil.Sveip().Punkt(2).R, 50.0);        // read before the option line, with R 50
 }
 
-TEST(Opsjonslinje, AndreParametreEnnSAvvises)
+TEST(Opsjonslinje, HOgGAvvisesMedGrunnen)
 {
-    for (const char* type : {"Z", "Y", "H", "G", "z"}) {
+    for (const char* type : {"H", "G", "h"}) {
         SCOPED_TRACE(type);
         const Lest l = LesLinjene({"1 0 0", "2 0 0", "3 0 0", std::string("# MHz ") + type + " RI R 50",
                                    "4 0 0"});
         EXPECT_FALSE(l.Ok);
         const char stor = static_cast<char>(std::toupper(static_cast<unsigned char>(type[0])));
-        EXPECT_EQ(l.Melding, std::string("Bare S-parametre støttes (filen har ") + stor + ")");
+        EXPECT_EQ(l.Melding, std::string("Filen har ") + stor +
+                                 "-parametre, som bare finnes for toporter; en enport-fil må ha S-, Z- eller "
+                                 "Y-parametre");
     }
+}
+
+TEST(Opsjonslinje, ZOgYBlirRefleksjonMotReferansen)
+{
+    // Version 1 holds Z and Y normalised to R: z = Z/R, y = Y·R, and Γ = (z − 1)/(z + 1). The
+    // answers by hand (numpy): z = 0.99∠−4° gives Γ = −0.005031253413621509 − 0.03491988660109088j
+    // and Z = 75·z = 74.06913073179194 − 5.179418175501303j Ω; y = 0.5∠30° gives
+    // Γ = 0.35443808881436417 − 0.23629205920957613j and Z = 50/y = 86.60254037844388 − 50j Ω.
+    struct Tilfelle {
+        const char* hode;
+        const char* data;
+        double gRe, gIm, r, x, swr;
+    };
+    const Tilfelle tilfeller[] = {
+        {"# MHz Z RI R 50", "1 0", 0.0, 0.0, 50.0, 0.0, 1.0},
+        {"# mhz z ri r 50", "2 0", 1.0 / 3.0, 0.0, 100.0, 0.0, 2.0},
+        {"# MHz Z MA R 75", "0.99 -4", -0.005031253413621509, -0.03491988660109088, 74.06913073179194,
+         -5.179418175501303, 1.0731414161035036},
+        {"# MHz Y MA R 50", "0.5 30", 0.35443808881436417, -0.23629205920957613, 86.60254037844388, -50.0,
+         (1 + 0.4259815677325498) / (1 - 0.4259815677325498)},
+        {"# MHz Y RI R 50", "2 0", -1.0 / 3.0, 0.0, 25.0, 0.0, 2.0},
+        // A short and an open: Z 0 is Γ −1, Y 0 is Γ 1 (total reflection).
+        {"# MHz Z RI R 50", "0 0", -1.0, 0.0, 0.0, 0.0, TotalRefleksjon},
+        {"# MHz Y RI R 50", "0 0", 1.0, 0.0, TotalRefleksjon, 0.0, TotalRefleksjon},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(std::string(t.hode) + " / " + t.data);
+        const Lest l = MedTrePunkter(t.hode, t.data);
+        ASSERT_TRUE(l.Ok) << l.Melding;
+        const TSveip& s = l.Fil.Sveip();
+        EXPECT_NEAR(s.Gamma(0).Re, t.gRe, 1e-12);
+        EXPECT_NEAR(s.Gamma(0).Im, t.gIm, 1e-12);
+        EXPECT_NEAR(s.R(0), t.r, 1e-9 * std::max(1.0, t.r));
+        EXPECT_NEAR(s.X(0), t.x, 1e-9);
+        EXPECT_NEAR(s.SWR(0), t.swr, 1e-9 * t.swr);
+        EXPECT_EQ(l.Fil.Leseinfo.Parameter, static_cast<char>(std::toupper(static_cast<unsigned char>(t.hode[6]))));
+    }
+    // −R is beyond any Γ: total reflection at −Z0, as a Touchstone S file's Γ beyond any number.
+    const Lest minus = MedTrePunkter("# MHz Z RI R 50", "-1 0");
+    ASSERT_TRUE(minus.Ok) << minus.Melding;
+    EXPECT_EQ(minus.Fil.Sveip().SWR(0), TotalRefleksjon);
+    EXPECT_EQ(minus.Fil.Sveip().R(0), -50.0);
+    // An S line after a Z line makes the points after it reflections again.
+    const Lest begge = LesLinjene({"# MHz Z RI R 50", "1 1 0", "# S", "2 0 0", "3 0 0"});
+    ASSERT_TRUE(begge.Ok) << begge.Melding;
+    EXPECT_NEAR(begge.Fil.Sveip().R(0), 50.0, 1e-12);
+    EXPECT_NEAR(begge.Fil.Sveip().R(1), 50.0, 1e-12);
 }
 
 TEST(Datalinjer, BareLinjerMedTreTallBlirPunkter)
@@ -606,7 +656,7 @@ TEST(Fil, EkteMaalefiler)
         {"scikit-rf__scikit-rf__P1-MSL_Open_50.s1p", 10000, 1.0, 10000.0, ""},
         {"scikit-rf__scikit-rf__metas_tdr_short_10ps_dc_40g.s1p", 5, 0.0, 40000.0, ""},
         {"scikit-rf__scikit-rf__ts_ex_8.s1p", 0, 0, 0, "Fant bare 1 målepunkt i filen; det trengs minst 3"},
-        {"scikit-rf__scikit-rf__ts_ex_9.s1p", 0, 0, 0, "Bare S-parametre støttes (filen har Z)"},
+        {"scikit-rf__scikit-rf__ts_ex_9.s1p", 5, 100.0, 500.0, ""},
     };
     std::size_t antallFiler = 0;
     for (const auto& e : std::filesystem::directory_iterator(KURVELO_FIXTURES "/real"))
@@ -628,6 +678,45 @@ TEST(Fil, EkteMaalefiler)
         for (const TPunkt& p : Punktene(f))
             ASSERT_GE(p.SWR, 1.0) << p;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Fil, LinjerSomIkkeErDataNavngis)
+{
+    // The lines passed over are named by number, the first ten of them, in a small file and in
+    // one big enough to be read in two halves (a line in each half), CR LF and lone CR alike.
+    MidlertidigMappe m;
+    const std::string liten = m.Skriv("liten.s1p", "! a\r\n# MHz S RI R 50\r\n1 0 0\r\nx y z\r\n2 0 0\rnei\r3 0 0\r\n");
+    TMaalefil f;
+    std::string melding;
+    ASSERT_TRUE(f.LesFil(liten, melding)) << melding;
+    EXPECT_EQ(f.Leseinfo.Forkastet, 2);
+    EXPECT_EQ(f.Leseinfo.Forkastede, (std::vector<std::int64_t>{4, 6}));
+
+    std::string tekst = "# MHz S RI R 50\n1 0 0\nikke data\n";
+    const std::size_t linjer = 1'200'000; // about 9.6 MB: two halves
+    for (std::size_t i = 0; i < linjer; ++i)
+        tekst += "2 0.5 0\n";
+    tekst += "heller ikke\n3 0 0\n";
+    const std::string stor = m.Skriv("stor.s1p", tekst);
+    TLesestyring styring;
+    TMaalefil s;
+    ASSERT_TRUE(s.LesFil(stor, melding, &styring)) << melding;
+    if (std::thread::hardware_concurrency() >= 2)
+        EXPECT_NE(styring.Delingspunkt, 0u) << "read in two halves";
+    EXPECT_EQ(s.Leseinfo.Forkastede, (std::vector<std::int64_t>{3, static_cast<std::int64_t>(linjer) + 4}));
+
+    std::string mange = "# MHz S RI R 50\n1 0 0\n2 0 0\n3 0 0\n";
+    for (int i = 0; i < 12; ++i)
+        mange += "x\n";
+    const std::string mangeSti = m.Skriv("mange.s1p", mange);
+    TMaalefil g;
+    ASSERT_TRUE(g.LesFil(mangeSti, melding)) << melding;
+    EXPECT_EQ(g.Leseinfo.Forkastet, 12);
+    EXPECT_EQ(g.Leseinfo.Forkastede, (std::vector<std::int64_t>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 } // namespace

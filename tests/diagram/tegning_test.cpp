@@ -748,7 +748,7 @@ TEST(Kurve, EkteFilerGirSammePikslerRedusert)
                 }
             }
     }
-    EXPECT_EQ(filer, 7);
+    EXPECT_EQ(filer, 8);
 }
 
 } // namespace

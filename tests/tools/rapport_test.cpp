@@ -160,17 +160,21 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
     MidlertidigMappe mappe;
     const auto god = mappe.Sti("god.s1p").string();
     syntetisk::SkrivFil(god, 300, syntetisk::Format::MA);
-    const std::string z = KURVELO_FIXTURES "/real/scikit-rf__scikit-rf__ts_ex_9.s1p";
+    const auto h = mappe.Sti("h.s1p").string();
+    {
+        std::ofstream(h) << "# MHz H RI R 50\n1 0 0\n2 0 0\n3 0 0\n";
+    }
 
     const Kjoring ok = Kjor(god + " " + god + " --a 1 --b 2");
     EXPECT_EQ(ok.Status, 0) << ok.Feil;
     EXPECT_NE(ok.Ut.find("B − A: dipp kHz / SWR"), std::string::npos) << ok.Ut;
     EXPECT_NE(ok.Ut.find("A  god:  dipp MHz / SWR"), std::string::npos) << ok.Ut;
 
-    const Kjoring enFeil = Kjor(z + " " + god + " --csv");
+    const Kjoring enFeil = Kjor(h + " " + god + " --csv");
     EXPECT_EQ(enFeil.Status, 1);
-    EXPECT_NE(enFeil.Feil.find("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_9.s1p:\n"
-                               "Bare S-parametre støttes (filen har Z)"),
+    EXPECT_NE(enFeil.Feil.find("Kunne ikke lese h.s1p:\n"
+                               "Filen har H-parametre, som bare finnes for toporter; en enport-fil må ha S-, Z- "
+                               "eller Y-parametre"),
               std::string::npos)
         << enFeil.Feil;
     EXPECT_EQ(Del(enFeil.Ut, '\n').size(), 1u + HFPlan()->Antall() + 1u); // the good file is reported
@@ -377,16 +381,16 @@ TEST(RapportCSV, BaandbreddeOgResonansForEkteFiler)
             filer += " '" + e.path().string() + "'";
     filer += " '" KURVELO_FIXTURES "/antenne.s1p'";
     const Kjoring k = Kjor(filer + " --csv");
-    EXPECT_EQ(k.Status, 1) << "two of the real files cannot be read";
+    EXPECT_EQ(k.Status, 1) << "one of the real files cannot be read";
     const auto linjer = Del(k.Ut, '\n');
-    ASSERT_EQ(linjer.size(), 1u + 8u * HFPlan()->Antall() + 1u);
+    ASSERT_EQ(linjer.size(), 1u + 9u * HFPlan()->Antall() + 1u);
     EXPECT_TRUE(linjer[0].ends_with(",swr_maks,bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,"
                                     "bredde2_aapen,bredde15_fra_mhz,bredde15_til_mhz,bredde15_khz,"
                                     "bredde15_aapen,resonans_mhz,resonans_r_ohm,resonans_type,kabel"));
     for (std::size_t i = 0; i + 1 < linjer.size(); ++i)
         ASSERT_EQ(Del(linjer[i], ',').size(), 23u) << linjer[i];
     // The synthetic antenna's 40 m row as it stands, to the last digit.
-    EXPECT_EQ(linjer[1 + 7 * HFPlan()->Antall() + 2],
+    EXPECT_EQ(linjer[1 + 8 * HFPlan()->Antall() + 2],
               std::string(KURVELO_FIXTURES "/antenne.s1p") +
                   ",40 m,1,7.106779264221,1.1576742441539816,1,1,7.1,1.2102688293283521,1.1596040803109,"
                   "3.013881322710498,7.000854549780594,7.150990975284318,150.13642550372452,0,7.040710220921969,"
@@ -469,10 +473,10 @@ TEST(RapportPunkter, VerdierRegnetUavhengigAvLeseren)
 TEST(RapportPunkter, EkteFilerOgEnSomIkkeKanLeses)
 {
     const std::string kort = KURVELO_FIXTURES "/real/andypfau__sparameterviewer__short.s1p";
-    const std::string z = KURVELO_FIXTURES "/real/scikit-rf__scikit-rf__ts_ex_9.s1p";
-    const Kjoring k = Kjor(z + " " + kort + " --punkter");
+    const std::string en = KURVELO_FIXTURES "/real/scikit-rf__scikit-rf__ts_ex_8.s1p";
+    const Kjoring k = Kjor(en + " " + kort + " --punkter");
     EXPECT_EQ(k.Status, 1);
-    EXPECT_NE(k.Feil.find("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_9.s1p"), std::string::npos);
+    EXPECT_NE(k.Feil.find("Kunne ikke lese scikit-rf__scikit-rf__ts_ex_8.s1p"), std::string::npos);
     const auto linjer = Del(k.Ut, '\n');
     ASSERT_EQ(linjer.size(), 1u + 2501u + 1u);
     TMaalefil fil;

@@ -247,8 +247,11 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
 {
     TTestvindu t;
     const QString a1 = t.Antenne("antenne1.s1p");
+    // Outside the folder dropped below, where it would fail.
+    const MidlertidigMappe annen;
+    const QString h = QString::fromStdString(annen.Skriv("h.s1p", "# MHz H RI R 50\n1 0 0\n2 0 0\n3 0 0\n"));
     TMainForm& f = t.Start();
-    t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p"), a1,
+    t.Dialoger->Svar = {h, a1,
                         t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
     AapneKnapp(f)->click();
     VentPaaLasting(f);
@@ -256,7 +259,8 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
     // One box for the load, once it is over, naming each file with its reason.
     ASSERT_EQ(t.Dialoger->Feil.size(), 1);
     EXPECT_EQ(t.Dialoger->Feil[0], QStringLiteral("Kunne ikke lese 2 av 3 filer:\n\n"
-                                                  "scikit-rf__scikit-rf__ts_ex_9.s1p: Bare S-parametre støttes (filen har Z)\n"
+                                                  "h.s1p: Filen har H-parametre, som bare finnes for toporter; en "
+                                                  "enport-fil må ha S-, Z- eller Y-parametre\n"
                                                   "scikit-rf__scikit-rf__ts_ex_8.s1p: Fant bare 1 målepunkt i filen; det trengs minst 3"));
     // A single file's box is as it always was.
     t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_8.s1p")};
@@ -275,7 +279,7 @@ TEST(Lasting, UlesbareFilerGirEnFeilboksOgResten)
     EXPECT_EQ(f.Tilstand.SisteMappe, mappe);
 
     // "Åpne..." where every file fails leaves an empty list.
-    t.Dialoger->Svar = {t.Ekte("scikit-rf__scikit-rf__ts_ex_9.s1p")};
+    t.Dialoger->Svar = {h};
     AapneKnapp(f)->click();
     VentPaaLasting(f);
     EXPECT_TRUE(f.Tilstand.Filer().empty());
@@ -1266,7 +1270,7 @@ TEST(Deling, VerktoytipsForteller)
     TMainForm& f = t.Start({sti});
     EXPECT_EQ(Radtips(f, 0),
               sti + QStringLiteral("\nEnhet kHz, format RI, referanse 75 ohm\n3 punkter, 1–3 MHz\n"
-                                   "2 linjer kunne ikke brukes og ble forkastet"));
+                                   "2 linjer kunne ikke brukes og ble forkastet (linjene 3 og 6)"));
 }
 
 } // namespace
