@@ -12,6 +12,7 @@
 #include "data/ascii.h"
 #include "data/enportleser.h"
 #include "data/linjeleser.h"
+#include "data/oversettelse.h"
 #include "data/tall.h"
 #include "data/utf8.h"
 
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -1224,10 +1226,35 @@ bool LesNPort(TMaalefil& fil, TLesing& les, int porter, const TNporthode& hode, 
 
 // --- analysers' tables --------------------------------------------------------------------------
 
-enum class TKolonne { Ingen, Frekvens, R, X, Z, Fase, SWR };
+enum class TKolonne { Ingen, Frekvens, R, X, Z, Fase, SWR, S11Re, S11Im, S11Mag, S11dB, S11Fase, RL };
 
-// A header word by its meaning: "Freq (MHz)", "R", "Rs", "X", "|Z|", "Phase", "SWR", in English
-// or Norwegian; the unit in brackets is taken apart.
+bool Blant(std::string_view ord, std::initializer_list<std::string_view> liste)
+{
+    return std::find(liste.begin(), liste.end(), ord) != liste.end();
+}
+
+// A column of S11 by the part of its name that is not "S11" ("re" of "re(S11)", "db" of
+// "S11 (dB)", "phase" of "S11 Phase (deg)"), in the languages analysers write.
+TKolonne S11Kolonne(const std::string& del)
+{
+    if (Blant(del, {"re", "real", "reell", "realteil", "realpart", "r"}))
+        return TKolonne::S11Re;
+    if (Blant(del, {"im", "imag", "imaginary", "imaginær", "imaginaer", "imaginärteil", "imaginaerteil", "imagpart",
+                    "imaginærdel", "i"}))
+        return TKolonne::S11Im;
+    for (const char* v : {"phase", "fase", "ang", "arg", "vinkel", "winkel", "phi", "θ"})
+        if (del.find(v) != std::string::npos)
+            return TKolonne::S11Fase;
+    if (del.find("db") != std::string::npos || del.find("logmag") != std::string::npos)
+        return TKolonne::S11dB;
+    if (Blant(del, {"||", "mag", "magnitude", "abs", "lin", "linmag", "betrag", "amplitude", "|", "|mag|"}))
+        return TKolonne::S11Mag;
+    return TKolonne::Ingen;
+}
+
+// A header word by its meaning: "Freq (MHz)", "R", "Rs", "X", "re(Z)", "|Z|", "Phase", "SWR",
+// "re(S11)", "S11 (dB)", "Return Loss", in English, Norwegian or German; the unit in brackets is
+// taken apart.
 TKolonne Kolonne(std::string_view felt, double& enhet, bool& harEnhet, bool& grader)
 {
     std::string navn, hake;
@@ -1255,10 +1282,34 @@ TKolonne Kolonne(std::string_view felt, double& enhet, bool& harEnhet, bool& gra
             break;
         }
     }
-    grader = hake != "rad" && hake != "radians" && hake != "radianer";
-    for (const char* f : {"freq", "frequency", "frekvens", "f", "frq"})
+    // Radians where the name or its brackets end so ("arg(S11) [rad]"); "grad" is degrees.
+    const auto radianer = [](std::string_view t) {
+        return (t.ends_with("rad") && !t.ends_with("grad")) || t.ends_with("radians") || t.ends_with("radianer");
+    };
+    grader = !radianer(hake) && !radianer(navn);
+    for (const char* f : {"freq", "frequency", "frekvens", "f", "frq", "frequenz", "fréquence", "frecuencia",
+                          "frequenza", "частота", "Частота"})
         if (navn == f)
             return TKolonne::Frekvens;
+    // S11 by name or by its brackets: "re(S11)", "S11 Real", "|S11|", "Gamma", "|Γ|".
+    const std::string hele = navn + hake;
+    for (const char* g : {"s11", "gamma", "Γ", "γ", "rho", "ρ"})
+        if (const std::size_t k = hele.find(g); k != std::string::npos) {
+            const std::string del = hele.substr(0, k) + hele.substr(k + std::strlen(g));
+            if ((std::string_view(g) == "rho" || std::string_view(g) == "ρ") && del.empty())
+                return TKolonne::S11Mag; // ρ alone is |Γ|
+            return S11Kolonne(del);
+        }
+    if (Blant(navn, {"returnloss", "rl", "returtap", "returdemping", "rückflussdämpfung", "ruckflussdampfung",
+                     "rueckflussdaempfung"}))
+        return TKolonne::RL;
+    // The parts of Z by their brackets: "re(Z)", "im(Z)".
+    if (hake == "z" && Blant(navn, {"re", "real"}))
+        return TKolonne::R;
+    if (hake == "z" && Blant(navn, {"im", "imag"}))
+        return TKolonne::X;
+    if (hake == "z" && Blant(navn, {"arg", "phase", "angle"}))
+        return TKolonne::Fase;
     for (const char* r : {"r", "rs", "resistance", "resistans", "re(z)", "rez", "real", "zreal"})
         if (navn == r)
             return TKolonne::R;
@@ -1271,7 +1322,7 @@ TKolonne Kolonne(std::string_view felt, double& enhet, bool& harEnhet, bool& gra
     for (const char* v : {"phase", "fase", "angle", "vinkel", "arg(z)", "argz", "θ", "phi"})
         if (navn == v)
             return TKolonne::Fase;
-    for (const char* s : {"swr", "vswr"})
+    for (const char* s : {"swr", "vswr", "swv", "ksv", "КСВ"})
         if (navn == s)
             return TKolonne::SWR;
     return TKolonne::Ingen;
@@ -1335,19 +1386,34 @@ bool KanVaereRad(std::string_view l)
 // A table's header: its separator and the columns it names.
 struct TOverskrift {
     char Skille = ' ';
+    char RadSkille = ' '; // the rows' (a header with ";" may have rows with ",")
     std::vector<std::string_view> Navn;
     int F = -1, R = -1, X = -1, Z = -1, Fase = -1, SWR = -1;
+    int S11Re = -1, S11Im = -1, S11Mag = -1, S11dB = -1, S11Fase = -1, RL = -1;
     double Enhet = 1.0;
-    bool HarEnhet = false, Grader = true;
+    bool HarEnhet = false, Grader = true, S11Grader = true;
 
     bool RX() const { return R >= 0 && X >= 0; }
     bool ZFase() const { return Z >= 0 && Fase >= 0; }
+    bool S11RI() const { return S11Re >= 0 && S11Im >= 0; }
+    bool S11MagFase() const { return (S11Mag >= 0 || S11dB >= 0) && S11Fase >= 0; }
+    // S11 itself is the most direct of them, and its points are made from it.
+    bool S11() const { return S11RI() || S11MagFase(); }
     // A frequency and something to make points of.
-    bool Hel() const { return F >= 0 && (RX() || ZFase() || SWR >= 0); }
+    bool Hel() const { return F >= 0 && (S11() || RX() || ZFase() || SWR >= 0); }
 };
+
+// A header line as AntScope2's .nwl writes it, between slashes: /"Freq(MHz)" "Rs" "Xs"/.
+std::string_view UtenSkraastreker(std::string_view t)
+{
+    if (t.size() >= 2 && t.front() == '/' && t.back() == '/' && t[1] != '/')
+        return Trimmet(t.substr(1, t.size() - 2));
+    return t;
+}
 
 TOverskrift LesOverskrift(std::string_view overskrift)
 {
+    overskrift = UtenSkraastreker(overskrift);
     TOverskrift o;
     const auto antall = [&](char c) { return std::count(overskrift.begin(), overskrift.end(), c); };
     o.Skille = antall(';') > 0 ? ';' : antall('\t') > 0 ? '\t' : antall(',') > 0 ? ',' : ' ';
@@ -1370,12 +1436,43 @@ TOverskrift LesOverskrift(std::string_view overskrift)
             o.Grader = g;
             break;
         case TKolonne::SWR: mal = &o.SWR; break;
+        case TKolonne::S11Re: mal = &o.S11Re; break;
+        case TKolonne::S11Im: mal = &o.S11Im; break;
+        case TKolonne::S11Mag: mal = &o.S11Mag; break;
+        case TKolonne::S11dB: mal = &o.S11dB; break;
+        case TKolonne::S11Fase:
+            mal = &o.S11Fase;
+            o.S11Grader = g;
+            break;
+        case TKolonne::RL: mal = &o.RL; break;
         case TKolonne::Ingen: break;
         }
         if (mal && *mal < 0)
             *mal = static_cast<int>(i);
     }
+    o.RadSkille = o.Skille;
     return o;
+}
+
+// The rows' separator, by the first row: the header's, or where the row has none of it, the one
+// that splits it into as many fields as the header has (AntScope2 writes its header with ";" and
+// its rows with ",").
+void FinnRadskille(TOverskrift& h, std::string_view rad)
+{
+    if (rad.empty() || rad.find(h.Skille) != std::string_view::npos ||
+        (h.Skille == ' ' && rad.find('\t') != std::string_view::npos))
+        return;
+    for (const char skille : {',', ';', '\t', ' '})
+        if (skille != h.Skille && Felter(rad, skille).size() == h.Navn.size()) {
+            h.RadSkille = skille;
+            return;
+        }
+}
+
+// A header behind a "#", as AntScope2 writes it ("#Frequency(MHz);R;X"); an option line is none.
+bool ErTabellhodeMedFirkant(std::string_view t)
+{
+    return t.starts_with('#') && LesOverskrift(Trimmet(t.substr(1))).Hel();
 }
 
 // What the first walk of a table found: where its header is (a title above it passed over) and
@@ -1385,6 +1482,7 @@ struct TTabelloversikt {
     std::string Forste, Hode;                          // their text, trimmed
     std::vector<std::uint64_t> Titler;                 // where the title lines begin
     std::size_t Kandidater[2] = {0, 0};
+    std::optional<std::string> ForsteRad; // the first line after the header that is no comment
     bool Touchstone = false; // a one-port Touchstone file by its first line (an option line)
     TFeil Feil;
 };
@@ -1397,12 +1495,24 @@ bool SeOverTabell(TLesing& les, bool finnTouchstone, TTabelloversikt& o, std::st
         const std::string_view t = Trimmet(l);
         if (forStart && !t.empty() && t.front() != '!') {
             forStart = false;
-            if (t.front() == '#') {
+            if (t.front() == '#' && !ErTabellhodeMedFirkant(t)) {
                 o.Touchstone = true;
                 return false;
             }
         }
         o.Kandidater[0] += l.size() >= 3;
+        if (hodeFunnet && !o.ForsteRad && !ErKommentar(t))
+            o.ForsteRad = std::string(t);
+        if (!hodeFunnet && ErTabellhodeMedFirkant(t)) {
+            hodeFunnet = true;
+            o.HodeSted = sted;
+            o.Hode = Trimmet(t.substr(1));
+            if (!o.ForsteSted) {
+                o.ForsteSted = sted;
+                o.Forste = o.Hode;
+            }
+            return true;
+        }
         if (hodeFunnet || ErKommentar(t))
             return true;
         if (!o.ForsteSted) {
@@ -1477,6 +1587,140 @@ bool SeOverTabell(TLesing& les, bool finnTouchstone, TTabelloversikt& o, std::st
     return true;
 }
 
+// Half the last digit's worth of a number word ("48.419": 0.0005), the most its writer rounded
+// it by.
+double Avrunding(std::string_view w)
+{
+    const std::size_t e = w.find_first_of("eE");
+    const std::string_view mantisse = w.substr(0, e);
+    const std::size_t punkt = mantisse.find_first_of(".,");
+    int desimaler = punkt == std::string_view::npos ? 0 : static_cast<int>(mantisse.size() - punkt - 1);
+    int eksponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view x = w.substr(e + 1);
+        if (!x.empty() && x.front() == '+')
+            x.remove_prefix(1);
+        std::from_chars(x.data(), x.data() + x.size(), eksponent);
+    }
+    return 0.5 * std::pow(10.0, eksponent - desimaler);
+}
+
+// Γ of a table's S11 columns (a, b), by their form.
+TKompleks S11AvKolonner(const TOverskrift& h, double a, double b)
+{
+    if (h.S11RI())
+        return {a, b};
+    const double mag = h.S11Mag >= 0 ? a : std::pow(10.0, a / 20.0);
+    double vinkel = h.S11Grader ? b * std::numbers::pi / 180.0 : b;
+    if (!std::isfinite(vinkel))
+        vinkel = std::fmod(b, 360.0) * std::numbers::pi / 180.0;
+    if (!std::isfinite(mag))
+        return {std::numeric_limits<double>::infinity(), 0.0};
+    return {mag * std::cos(vinkel), mag * std::sin(vinkel)};
+}
+
+std::string Kort(double v)
+{
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 5).ptr);
+}
+
+std::string Ohm(TKompleks z)
+{
+    return Kort(z.Re) + (z.Im < 0 ? " − j" : " + j") + Kort(std::abs(z.Im)) + " Ω";
+}
+
+// The columns of a table with S11 that say the same again (Z, SWR, return loss), checked against
+// its S11 row by row: a row where they differ by more than the two were rounded by is named.
+// Differing columns mean the table is not what its header says (another reference, other
+// columns), and no point of it can be trusted.
+struct TS11Kontroll {
+    const TOverskrift& H;
+    std::vector<std::string_view>& F;
+
+    double Tall(int k, bool komma, double& rund, bool& ok) const
+    {
+        const std::string_view w = F[static_cast<std::size_t>(k)];
+        double v = 0.0;
+        ok = Desimaltall(w, komma, v);
+        rund = Avrunding(w);
+        return v;
+    }
+
+    // Empty when the row agrees; else what differs.
+    std::string Sjekk(TKompleks g, double rundS11, bool komma, std::string& ikkeTall, int& kolonne) const
+    {
+        constexpr double Z0 = 50.0;
+        if (!std::isfinite(g.Re))
+            return {};
+        const double absG = std::hypot(g.Re, g.Im);
+        const auto ikkeLik = [&](double avvik, double rund) { return avvik > 2.0 * (rund + rundS11) + 1e-4; };
+        const auto tall = [&](int k, double& rund) {
+            bool ok = true;
+            const double v = Tall(k, komma, rund, ok);
+            if (!ok && ikkeTall.empty()) {
+                ikkeTall = std::string(F[static_cast<std::size_t>(k)]);
+                kolonne = k;
+            }
+            return ok ? std::optional<double>(v) : std::nullopt;
+        };
+        const auto zSjekk = [&](TKompleks z, double rundZ, int k1, int k2) -> std::string {
+            // How much Γ moves for the rounding of Z: |dΓ/dZ| = 2·Z0/|Z + Z0|².
+            const double n = (z.Re + Z0) * (z.Re + Z0) + z.Im * z.Im;
+            const TKompleks gz = Refleksjon(z.Re, z.Im, Z0);
+            if (!(n > 0.0) || !ikkeLik(std::hypot(gz.Re - g.Re, gz.Im - g.Im), 2.0 * Z0 / n * rundZ))
+                return {};
+            return Fyll(Tekst("Tabell", "Z i kolonnene «%1» og «%2» (%3) stemmer ikke med S11 (%4 mot 50 Ω)"),
+                        {Trimmet(H.Navn[static_cast<std::size_t>(k1)]), Trimmet(H.Navn[static_cast<std::size_t>(k2)]),
+                         Ohm(z), Ohm(TSveip::ImpedansAvGamma(g.Re, g.Im, Z0))});
+        };
+        if (H.RX()) {
+            double rr = 0.0, rx = 0.0;
+            const auto r = tall(H.R, rr), x = tall(H.X, rx);
+            if (!r || !x)
+                return {};
+            if (std::string m = zSjekk({*r, *x}, std::hypot(rr, rx), H.R, H.X); !m.empty())
+                return m;
+        }
+        if (H.ZFase()) {
+            double rz = 0.0, rf = 0.0;
+            const auto z = tall(H.Z, rz), f = tall(H.Fase, rf);
+            if (!z || !f)
+                return {};
+            const double v = H.Grader ? *f * std::numbers::pi / 180.0 : *f;
+            const double rv = H.Grader ? rf * std::numbers::pi / 180.0 : rf;
+            if (std::string m = zSjekk({*z * std::cos(v), *z * std::sin(v)}, rz + std::abs(*z) * rv, H.Z, H.Fase);
+                !m.empty())
+                return m;
+        }
+        if (H.SWR >= 0) {
+            double rs = 0.0;
+            const auto swr = tall(H.SWR, rs);
+            if (!swr)
+                return {};
+            // |Γ| = (SWR − 1)/(SWR + 1); d|Γ|/dSWR = 2/(SWR + 1)².
+            const double g2 = (*swr - 1.0) / (*swr + 1.0);
+            if (std::isfinite(*swr) && *swr >= 1.0 && absG < 1.0 &&
+                ikkeLik(std::abs(g2 - absG), 2.0 / ((*swr + 1.0) * (*swr + 1.0)) * rs))
+                return Fyll(Tekst("Tabell", "SWR i kolonnen «%1» (%2) stemmer ikke med S11 (SWR %3)"),
+                            {Trimmet(H.Navn[static_cast<std::size_t>(H.SWR)]), Kort(*swr), Kort(SWRFraGamma(absG))});
+        }
+        if (H.RL >= 0) {
+            double rr = 0.0;
+            const auto rl = tall(H.RL, rr);
+            if (!rl)
+                return {};
+            // Written as a loss (positive) or as |S11| in dB (negative); d|Γ|/dRL = |Γ|·ln10/20.
+            const double g2 = std::pow(10.0, -std::abs(*rl) / 20.0);
+            if (ikkeLik(std::abs(g2 - absG), g2 * std::log(10.0) / 20.0 * rr))
+                return Fyll(Tekst("Tabell", "returtapet i kolonnen «%1» (%2 dB) stemmer ikke med S11 (%3 dB)"),
+                            {Trimmet(H.Navn[static_cast<std::size_t>(H.RL)]), Kort(std::abs(*rl)),
+                             Kort(-20.0 * std::log10(absG))});
+        }
+        return {};
+    }
+};
+
 // The rows of a table after its header, as the file has them (the frequency in the table's unit:
 // the unit may be known only from the largest of them), written one after the other.
 struct TRadleser {
@@ -1501,7 +1745,7 @@ struct TRadleser {
         const std::string_view t = Trimmet(l);
         if (ErKommentar(t))
             return true;
-        const char skille = H.Skille;
+        const char skille = H.RadSkille;
         FelterI(t, skille, F);
         // A separator at the row's end is no field; any other count than the header's is a row
         // cut short or split by a decimal comma.
@@ -1513,8 +1757,13 @@ struct TRadleser {
                                 std::to_string(H.Navn.size()) + " (skilt med " + tegn + ")");
             return false;
         }
-        const bool rx = H.RX(), zfase = H.ZFase();
-        const int k[3] = {H.F, rx ? H.R : zfase ? H.Z : H.SWR, rx ? H.X : zfase ? H.Fase : -1};
+        const bool s11 = H.S11(), rx = H.RX(), zfase = H.ZFase();
+        const int k[3] = {H.F,
+                          s11   ? (H.S11RI() ? H.S11Re : H.S11Mag >= 0 ? H.S11Mag : H.S11dB)
+                          : rx  ? H.R
+                          : zfase ? H.Z
+                                  : H.SWR,
+                          s11 ? (H.S11RI() ? H.S11Im : H.S11Fase) : rx ? H.X : zfase ? H.Fase : -1};
         double verdi[3] = {};
         for (int j = 0; j < 3; ++j) {
             if (k[j] < 0)
@@ -1523,6 +1772,23 @@ struct TRadleser {
             if (!Desimaltall(w, skille != ',', verdi[j])) {
                 Feil.Sett(sted, ": «" + std::string(w.substr(0, 40)) + "» i kolonnen «" +
                                     std::string(Trimmet(H.Navn[static_cast<std::size_t>(k[j])])) + "» er ikke et tall");
+                return false;
+            }
+        }
+        if (s11) {
+            std::string ikkeTall;
+            int kolonne = -1;
+            const double rund = std::hypot(Avrunding(F[static_cast<std::size_t>(k[1])]),
+                                           Avrunding(F[static_cast<std::size_t>(k[2])]));
+            const std::string avvik =
+                TS11Kontroll{H, F}.Sjekk(S11AvKolonner(H, verdi[1], verdi[2]), rund, skille != ',', ikkeTall, kolonne);
+            if (!ikkeTall.empty()) {
+                Feil.Sett(sted, ": «" + ikkeTall.substr(0, 40) + "» i kolonnen «" +
+                                    std::string(Trimmet(H.Navn[static_cast<std::size_t>(kolonne)])) + "» er ikke et tall");
+                return false;
+            }
+            if (!avvik.empty()) {
+                Feil.Sett(sted, ": " + avvik);
                 return false;
             }
         }
@@ -1550,15 +1816,17 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
         return false;
     }
     const std::uint64_t hodeSted = *o.HodeSted;
-    const TOverskrift h = LesOverskrift(o.Hode);
+    TOverskrift h = LesOverskrift(o.Hode);
+    if (o.ForsteRad)
+        FinnRadskille(h, *o.ForsteRad);
     const std::string hvor = " («" + o.Hode.substr(0, 80) + "»)";
     if (h.F < 0) {
         melding = les.Tekst({hodeSted, hvor + ": fant ingen frekvenskolonne (Freq, Frequency, Frekvens)"});
         return false;
     }
-    const bool rx = h.RX(), zfase = h.ZFase();
+    const bool s11 = h.S11(), rx = !s11 && h.RX(), zfase = !s11 && !rx && h.ZFase();
     if (!h.Hel()) {
-        melding = les.Tekst({hodeSted, hvor + ": fant ikke R og X, |Z| og fase, eller SWR"});
+        melding = les.Tekst({hodeSted, hvor + ": " + Tekst("Tabell", "fant ikke S11, R og X, |Z| og fase, eller SWR")});
         return false;
     }
 
@@ -1625,7 +1893,20 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
                 u.Grunn = ": frekvensen er for stor til å regnes om til MHz";
                 return;
             }
-            if (rx || zfase) {
+            if (s11) {
+                const TKompleks g = S11AvKolonner(h, rA, rB);
+                // As a Touchstone file's point of the same Γ: total reflection at −Z0 for a Γ
+                // beyond any number.
+                const bool uendelig = !std::isfinite(g.Re);
+                p.A = g.Re;
+                p.B = uendelig ? 0.0 : g.Im;
+                const TKompleks z = TSveip::ImpedansAvGamma(p.A, p.B, 50.0);
+                if (!std::isfinite(z.Re) || !std::isfinite(z.Im)) {
+                    u.Grunn = ": impedansen er for stor for et tall";
+                    return;
+                }
+                p.SWR = uendelig ? TotalRefleksjon : SWRFraGamma(std::sqrt(p.A * p.A + p.B * p.B));
+            } else if (rx || zfase) {
                 const double vinkel = zfase && !rx ? (h.Grader ? rB * std::acos(-1.0) / 180.0 : rB) : 0.0;
                 p.A = rx ? rA : rA * std::cos(vinkel);
                 p.B = rx ? rB : rA * std::sin(vinkel);
@@ -1647,7 +1928,7 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
                 p.SWR = total ? TotalRefleksjon : rA;
             }
             u.Feil = Ingen;
-            if (u.Uendelig == Ingen && (!std::isfinite(p.A) || !std::isfinite(p.B) || !std::isfinite(p.SWR)))
+            if (u.Uendelig == Ingen && ((!s11 && !std::isfinite(p.A)) || !std::isfinite(p.B) || !std::isfinite(p.SWR)))
                 u.Uendelig = i;
         }
     };
@@ -1691,10 +1972,13 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
         return false;
     }
     enport.Linje("# MHz S RI R 50");
-    if (!enport.Avslutt(melding, n, rx || zfase ? TSveip::TForm::Impedans : TSveip::TForm::BareSWR))
+    if (!enport.Avslutt(melding, n,
+                        s11           ? TSveip::TForm::Refleksjon
+                        : rx || zfase ? TSveip::TForm::Impedans
+                                      : TSveip::TForm::BareSWR))
         return false;
     fil.Analyser();
-    Merk(fil, rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", !rx && !zfase);
+    Merk(fil, s11 ? "S11-tabell" : rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", !s11 && !rx && !zfase);
     std::vector<std::int64_t> titler;
     for (const std::uint64_t nr : Linjenumre<LF>(les.Kilde, les.Buf, o.Titler))
         titler.push_back(static_cast<std::int64_t>(nr));
@@ -1779,8 +2063,10 @@ TKildeart Kildeart(std::string_view sti, int& porter)
     const std::size_t punktum = sti.rfind('.');
     const std::size_t skille = sti.rfind('/');
     if (punktum == std::string_view::npos || (skille != std::string_view::npos && punktum < skille))
-        return TKildeart::S1P;
+        return TKildeart::Ukjent;
     const std::string endelse = Liten(sti.substr(punktum + 1));
+    if (endelse == "s1p")
+        return TKildeart::S1P;
     if (endelse == "ts")
         return TKildeart::Touchstone2;
     if (endelse == "csv" || endelse == "txt")
@@ -1789,7 +2075,151 @@ TKildeart Kildeart(std::string_view sti, int& porter)
         porter = endelse[1] - '0';
         return TKildeart::NPort;
     }
-    return TKildeart::S1P;
+    return TKildeart::Ukjent;
+}
+
+namespace {
+
+// An option line of a Touchstone file: "#" and nothing but its words (a unit, a parameter, a
+// format, R and its resistances).
+bool ErTouchstoneOpsjon(std::string_view t)
+{
+    if (!t.starts_with('#'))
+        return false;
+    t.remove_prefix(1);
+    const std::vector<std::string_view> ord = Ord(Trimmet(t.substr(0, t.find('!'))));
+    for (std::size_t i = 0; i < ord.size(); ++i) {
+        const std::string w = Liten(ord[i]);
+        if (Blant(w, {"hz", "khz", "mhz", "ghz", "s", "y", "z", "h", "g", "ma", "ri", "db"}))
+            continue;
+        double r = 0.0;
+        if (w != "r" || i + 1 == ord.size() || !LesTall(ord[i + 1], r))
+            return false;
+        while (i + 1 < ord.size() && LesTall(ord[i + 1], r))
+            ++i;
+    }
+    return true;
+}
+
+// How many numbers a line begins with, up to a comment.
+std::size_t TallPaaLinjen(std::string_view t)
+{
+    std::size_t n = 0;
+    for (const std::string_view w : Ord(Trimmet(t.substr(0, t.find('!'))))) {
+        double v = 0.0;
+        if (!LesTall(w, v))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+std::string Utdrag(std::string_view t)
+{
+    return std::string(t.substr(0, 60)) + (t.size() > 60 ? "…" : "");
+}
+
+} // namespace
+
+bool Gjenkjenn(std::string_view start, TKildeart& art, int& porter, std::string& melding)
+{
+    porter = 1;
+    if (Utf16Art(start.substr(0, start.find('\n'))) != TUtf16::Nei) {
+        art = TKildeart::Tabell; // the table reader reads UTF-16, and tells a Touchstone file in it
+        return true;
+    }
+    if (start.starts_with(Bom))
+        start.remove_prefix(Bom.size());
+    bool opsjon = false;
+    std::size_t forsteTall = 0; // numbers on the first record's line after an option line
+    std::optional<std::pair<std::size_t, std::string>> tekst; // the first line of text, by number
+    std::size_t nr = 0;
+    const auto nekt = [&](std::string grunn) {
+        melding = Fyll(Tekst("Kilder", "kjenner ikke igjen formen: %1"), {grunn});
+        return false;
+    };
+    while (!start.empty()) {
+        const std::size_t lf = start.find('\n');
+        const std::string_view t = Trimmet(start.substr(0, lf));
+        start.remove_prefix(lf == std::string_view::npos ? start.size() : lf + 1);
+        ++nr;
+        if (t.empty() || t.front() == '!')
+            continue;
+        if (opsjon) {
+            // The ports by the numbers of the first record: 3 on a one-port's line, 9 on a
+            // two-port's (and a four-port's first, whose next has 8), 7 on a three-port's.
+            const std::size_t n = TallPaaLinjen(t);
+            if (n == 0)
+                continue;
+            if (forsteTall == 9) {
+                porter = n == 8 ? 4 : 2;
+                break;
+            }
+            forsteTall = n;
+            if (n != 9) {
+                porter = n == 7 ? 3 : 1;
+                break;
+            }
+            continue;
+        }
+        if (ErTouchstone2Linje(t)) {
+            art = TKildeart::Touchstone2;
+            return true;
+        }
+        if (t.front() == '#') {
+            if (ErTouchstoneOpsjon(t)) {
+                opsjon = true;
+                continue;
+            }
+            if (ErTabellhodeMedFirkant(t)) {
+                art = TKildeart::Tabell;
+                return true;
+            }
+            continue; // a comment to a table
+        }
+        if (ErKommentar(t))
+            continue;
+        if (LesOverskrift(t).Hel()) {
+            art = TKildeart::Tabell;
+            return true;
+        }
+        if (KanVaereRad(t))
+            return nekt(Fyll(Tekst("Kilder", "linje %1 («%2») er tall uten en opsjonslinje («# MHz S MA R 50») "
+                                             "eller en tabelloverskrift foran seg"),
+                             {std::to_string(nr), Utdrag(t)}));
+        if (!tekst)
+            tekst.emplace(nr, Utdrag(t));
+    }
+    if (opsjon) {
+        if (forsteTall == 9 && porter == 1)
+            porter = 2;
+        art = porter == 1 ? TKildeart::S1P : TKildeart::NPort;
+        return true;
+    }
+    if (tekst)
+        return nekt(Fyll(Tekst("Kilder", "linje %1 («%2») er verken en Touchstone-opsjonslinje («# MHz S MA R 50») "
+                                         "eller overskriften til en tabell"),
+                         {std::to_string(tekst->first), tekst->second}));
+    return nekt(Tekst("Kilder", "filen har verken en Touchstone-opsjonslinje eller en tabell med overskrift"));
+}
+
+bool GjenkjennFil(const std::string& sti, TKildeart& art, int& porter, std::string& melding)
+{
+    art = TKildeart::S1P;
+    porter = 1;
+    TFil fil(nullptr);
+    std::string m;
+    if (!fil.Aapne(sti, m))
+        return true; // the read says why
+    std::string start(std::size_t{1} << 16, '\0');
+    const long n = fil.Begynnelse(start.data(), start.size());
+    if (n < 0)
+        return true;
+    start.resize(static_cast<std::size_t>(n));
+    // A line cut at the end of what was looked at is not looked at.
+    if (static_cast<std::size_t>(n) == (std::size_t{1} << 16) && start.rfind('\n') != std::string::npos)
+        start.resize(start.rfind('\n') + 1);
+    return Gjenkjenn(start, art, porter, melding);
 }
 
 bool TolkNPort(TMaalefil& fil, std::string_view tekst, int porter, std::string& melding)

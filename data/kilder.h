@@ -10,14 +10,22 @@
 #include <string>
 #include <string_view>
 
-enum class TKildeart { S1P, NPort, Touchstone2, Tabell };
+// Ukjent: a name of no shape, whose content tells (see Gjenkjenn).
+enum class TKildeart { S1P, NPort, Touchstone2, Tabell, Ukjent };
 
 // What a Touchstone file saved in UTF-16 is told (a table in UTF-16 is read).
 inline constexpr const char* Utf16Melding = "Filen er lagret som UTF-16; lagre den som vanlig tekst (ASCII eller UTF-8)";
 
-// What a file is by its name: .sNp (N from 2 to 4), .ts, .csv or .txt; anything else, and .s1p,
-// a one-port file.
+// What a file is by its name: .s1p, .sNp (N from 2 to 4), .ts, .csv or .txt; anything else is
+// Ukjent.
 TKildeart Kildeart(std::string_view sti, int& porter);
+
+// What a file of no known name is by its first lines: a Touchstone file by its option line (its
+// ports by its first record's numbers) or [Version], a table by its header. False, with the
+// reason ("kjenner ikke igjen formen: …"), when it is neither: it is not read with defaults.
+bool Gjenkjenn(std::string_view start, TKildeart& art, int& porter, std::string& melding);
+// The same for a file; a file that cannot be opened is left to the read to tell of.
+bool GjenkjennFil(const std::string& sti, TKildeart& art, int& porter, std::string& melding);
 
 // Reads a file of another shape into fil (see TMaalefil::LesFil); the message names the line.
 bool LesAnnenKilde(TMaalefil& fil, const std::string& sti, TKildeart art, int porter, std::string& melding,

@@ -392,7 +392,17 @@ bool LesTouchstoneIBlokker(TMaalefil& s1p, const std::string& filnavn, std::size
 bool TMaalefil::LesFil(const std::string& filnavn, std::string& melding, TLesestyring* styring)
 {
     int porter = 1;
-    if (const TKildeart art = Kildeart(filnavn, porter); art != TKildeart::S1P) {
+    TKildeart art = Kildeart(filnavn, porter);
+    // A name of no shape: its content tells, or the read is refused with the reason.
+    if (art == TKildeart::Ukjent && !GjenkjennFil(filnavn, art, porter, melding)) {
+        Filnavn = filnavn;
+        TPlan plan = std::move(Analyse.Plan);
+        Maalt.reset();
+        Analyse = {};
+        Analyse.Plan = std::move(plan);
+        return false;
+    }
+    if (art != TKildeart::S1P) {
         melding.clear();
         if (LesAnnenKilde(*this, filnavn, art, porter, melding, styring))
             return true;

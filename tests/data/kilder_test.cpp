@@ -68,9 +68,10 @@ TEST(Kilder, FilendelseneSierHvaFilenEr)
     };
     for (const Tilfelle& t : {Tilfelle{"/m/a.s1p", TKildeart::S1P, 1}, {"/m/a.S2P", TKildeart::NPort, 2},
                               {"a.s3p", TKildeart::NPort, 3}, {"a.s4p", TKildeart::NPort, 4},
-                              {"a.s5p", TKildeart::S1P, 1}, {"a.ts", TKildeart::Touchstone2, 1},
+                              {"a.s5p", TKildeart::Ukjent, 1}, {"a.ts", TKildeart::Touchstone2, 1},
                               {"a.CSV", TKildeart::Tabell, 1}, {"a.txt", TKildeart::Tabell, 1},
-                              {"/m.s2p/a", TKildeart::S1P, 1}, {"uten", TKildeart::S1P, 1}}) {
+                              {"/m.s2p/a", TKildeart::Ukjent, 1}, {"uten", TKildeart::Ukjent, 1},
+                              {"a.nwl", TKildeart::Ukjent, 1}, {"a.dat", TKildeart::Ukjent, 1}}) {
         int porter = 0;
         EXPECT_EQ(Kildeart(t.Sti, porter), t.Art) << t.Sti;
         EXPECT_EQ(porter, t.Porter) << t.Sti;
@@ -218,7 +219,7 @@ TEST(Kilder, HverFeilformSiesMedLinjen)
         {"a header only", 0, "Freq;R;X\n", "linje 1 («Freq;R;X»): tabellen har bare overskriften, ingen rader"},
         {"no table", 0, "\n# bare kommentar\n", "filen har ingen tabell (ingen overskrift med kolonnenavn)"},
         {"no frequency", 0, "Foo;R;X\n1;2;3\n", "linje 1 («Foo;R;X»): fant ingen frekvenskolonne (Freq, Frequency, Frekvens)"},
-        {"R without X", 0, "Freq;R;Z\n7;50;50\n", "linje 1 («Freq;R;Z»): fant ikke R og X, |Z| og fase, eller SWR"},
+        {"R without X", 0, "Freq;R;Z\n7;50;50\n", "linje 1 («Freq;R;Z»): fant ikke S11, R og X, |Z| og fase, eller SWR"},
         {"a missing column", 0, "Freq;R;X\n7,0;50;0\n7,1;50\n", "linje 3: 2 felt der overskriften har 3 (skilt med semikolon)"},
         {"mixed separators", 0, "Freq;R;X\n7,0;50;0\n7,1,50,0\n", "linje 3: 1 felt der overskriften har 3 (skilt med semikolon)"},
         {"a word for a number", 0, "Freq,SWR\n7.0,1.5\n7.1,høy\n", "linje 3: «høy» i kolonnen «SWR» er ikke et tall"},
@@ -856,6 +857,153 @@ TEST(Kilder, ZOgYIAndreFormer)
                                  "1 50 0 0 0 0 0 50 0\n",
                                  m));
     EXPECT_EQ(m, "Bare S-parametre støttes (filen har Z)");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Kilder, S11TabellerIHverSinForm)
+{
+    // Γ written as analysers write it; the answers by hand: |Γ| 0.1 at 90° is 0.1j (SWR 1.1/0.9),
+    // 0.5 at π rad is −0.5 (16.667 Ω), Γ 0.2 is 75 Ω (SWR 1.5).
+    struct Tilfelle {
+        const char* Navn;
+        const char* Tekst;
+        double GRe, GIm, SWR, MHz;
+    };
+    const Tilfelle tilfeller[] = {
+        {"NanoVNA-QT", "Freq (MHz),re(S11),im(S11),re(Z),im(Z)\n7.0,0.20000,0.00000,75.000,0.000\n"
+                       "7.1,0.2,0,75,0\n7.2,0.2,0,75,0\n",
+         0.2, 0.0, 1.5, 7.0},
+        {"dB and degrees, Hz, semicolons and decimal commas",
+         "Frequency (Hz);S11 dB;S11 Phase (deg)\n7000000;-20;90\n7100000;-20;90\n7200000;-20,0;90,0\n", 0.0, 0.1,
+         1.1 / 0.9, 7.0},
+        {"|S11| and radians, tabs", "Freq [MHz]\t|S11|\targ(S11) [rad]\n7\t0.5\t3.141592653589793\n8\t0.5\t3.141592653589793\n9\t0.5\t3.141592653589793\n",
+         -0.5, 0.0, 3.0, 7.0},
+        {"Norwegian, with SWR", "Frekvens (MHz);Re(S11);Im(S11);SWR\n7,1;0,5;0;3\n7,2;0,5;0;3,00\n7,3;0,5;0;3\n", 0.5,
+         0.0, 3.0, 7.1},
+        {"German", "Frequenz [MHz];Realteil S11;Imaginärteil S11\n7;0,2;0\n8;0,2;0\n9;0,2;0\n", 0.2, 0.0, 1.5, 7.0},
+        {"magnitude in dB and return loss", "Freq,S11 Mag (dB),S11 Angle,Return Loss (dB)\n7,-20,0,20.0\n8,-20,0,20\n9,-20,0,20\n",
+         0.1, 0.0, 1.1 / 0.9, 7.0},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Navn);
+        TMaalefil f;
+        std::string melding;
+        ASSERT_TRUE(TolkTabell(f, t.Tekst, melding)) << melding;
+        ASSERT_EQ(f.AntallPunkter(), 3);
+        EXPECT_EQ(f.Leseinfo.Kilde, "S11-tabell");
+        EXPECT_NEAR(f.Sveip().Gamma(0).Re, t.GRe, 1e-12);
+        EXPECT_NEAR(f.Sveip().Gamma(0).Im, t.GIm, 1e-12);
+        EXPECT_NEAR(f.Sveip().SWR(0), t.SWR, 1e-12);
+        EXPECT_NEAR(f.ForsteMHz(), t.MHz, 1e-12);
+    }
+    // Γ 0.2 is 75 Ω; the third row's 74 Ω (a table against another reference) disagrees by more
+    // than the rounding of five decimals of Γ and three of Z, and is named; so is an SWR or a
+    // return loss that says another |Γ|. A number is taken as rounded to its last digit: within
+    // that, a column agrees (Z of 75.3 Ω for Γ 0.2 written with one decimal).
+    const struct {
+        const char* Tekst;
+        const char* Melding;
+    } uenige[] = {
+        {"Freq (MHz),re(S11),im(S11),re(Z),im(Z)\n7.0,0.20000,0.00000,75.000,0.000\n"
+         "7.1,0.20000,0.00000,74.000,0.000\n",
+         "linje 3: Z i kolonnene «re(Z)» og «im(Z)» (74 + j0 Ω) stemmer ikke med S11 (75 + j0 Ω mot 50 Ω)"},
+        {"Frekvens (MHz);Re(S11);Im(S11);SWR\n7,1;0,50000;0,00000;3,000\n7,2;0,50000;0,00000;2,900\n",
+         "linje 3: SWR i kolonnen «SWR» (2.9) stemmer ikke med S11 (SWR 3)"},
+        {"Freq,S11 Real,S11 Imag,Return Loss (dB)\n7,0.10000,0.00000,20.00\n8,0.10000,0.00000,19.50\n",
+         "linje 3: returtapet i kolonnen «Return Loss (dB)» (19.5 dB) stemmer ikke med S11 (20 dB)"},
+        {"Freq (MHz),re(S11),im(S11),re(Z),im(Z)\n7.0,0.2,0.0,75.3,0.0\n7.1,0.2,0.0,75.3,0.0\n7.2,0.2,0.0,75.3,0.0\n"
+         "7.3,0.20000,0.00000,75.300,0.000\n",
+         "linje 5: Z i kolonnene «re(Z)» og «im(Z)» (75.3 + j0 Ω) stemmer ikke med S11 (75 + j0 Ω mot 50 Ω)"},
+        {"Freq (MHz),re(S11),im(S11),re(Z),im(Z)\n7.0,0.2,0,75,x\n",
+         "linje 2: «x» i kolonnen «im(Z)» er ikke et tall"},
+    };
+    for (const auto& u : uenige) {
+        SCOPED_TRACE(u.Tekst);
+        TMaalefil f;
+        std::string melding;
+        EXPECT_FALSE(TolkTabell(f, u.Tekst, melding));
+        EXPECT_EQ(melding, u.Melding);
+    }
+}
+
+TEST(Kilder, AntScope2sFormer)
+{
+    // Its CSV: a header behind "#" with semicolons, rows with commas, CR LF; its .nwl: a quoted
+    // header between slashes and rows of blanks. R and X as written.
+    const char* csv = "#Frequency(MHz);R;X\r\n14.000000,48.50,-3.20\r\n14.100000,50.00,0.00\r\n14.200000,52.25,4.75\r\n";
+    const char* utenFirkant = "Frequency(MHz);R;X\r\n14.000000,48.50,-3.20\r\n14.100000,50.00,0.00\r\n14.200000,52.25,4.75\r\n";
+    const char* nwl = "/\"Freq(MHz)\" \"Rs\" \"Xs\"/\n14.000000 48.50 -3.20\n14.100000 50.00 0.00\n14.200000 52.25 4.75\n";
+    for (const char* t : {csv, utenFirkant, nwl}) {
+        SCOPED_TRACE(t);
+        TMaalefil f;
+        std::string melding;
+        ASSERT_TRUE(TolkTabell(f, t, melding)) << melding;
+        ASSERT_EQ(f.AntallPunkter(), 3);
+        EXPECT_EQ(f.Leseinfo.Kilde, "R/X-tabell");
+        EXPECT_EQ(f.Sveip().Punkt(0).FrekvMHz, 14.0);
+        EXPECT_EQ(f.Sveip().Punkt(0).R, 48.5);
+        EXPECT_EQ(f.Sveip().Punkt(0).X, -3.2);
+        EXPECT_EQ(f.Sveip().Punkt(2).R, 52.25);
+        EXPECT_EQ(f.Sveip().SWR(1), 1.0);
+    }
+}
+
+TEST(Kilder, InnholdetAvgjorNaarNavnetIkkeGjor)
+{
+    // A name of no shape is read as what its content is, or refused with the reason, never read
+    // as Touchstone with defaults (MHz values as GHz).
+    struct Tilfelle {
+        const char* Navn;
+        std::string Tekst;
+        int Punkter; // 0: refused with Melding
+        std::string Melding; // or the source it was read as
+        double ForsteMHz;
+    };
+    const Tilfelle tilfeller[] = {
+        {"a.dat", "! x\n# MHz S RI R 50\n1 0 0\n2 0 0\n3 0 0\n", 3, "", 1.0},
+        {"uten", "# MHz S RI R 50\n1 0 0 1 0 1 0 0 0\n2 0 0 1 0 1 0 0 0\n3 0 0 1 0 1 0 0 0\n", 3, "S11 fra 2-port-fil",
+         1.0},
+        {"a.nwl", "/\"Freq(MHz)\" \"Rs\" \"Xs\"/\n14.0 50 0\n14.1 55 5\n14.2 60 10\n", 3, "R/X-tabell", 14.0},
+        {"a.dat", "#Frequency(MHz);R;X\r\n14.0,50,0\r\n14.1,55,5\r\n14.2,60,10\r\n", 3, "R/X-tabell", 14.0},
+        {"a.dat", "Målt 3. januar\nFreq (MHz),re(S11),im(S11)\n7,0,0\n8,0,0\n9,0,0\n", 3, "S11-tabell", 7.0},
+        {"a.x", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n1 0 0\n2 0 0\n3 0 0\n[End]\n", 3,
+         "Touchstone 2.0", 1.0},
+        {"a.dat", "1 0 0\n2 0 0\n3 0 0\n", 0,
+         "kjenner ikke igjen formen: linje 1 («1 0 0») er tall uten en opsjonslinje («# MHz S MA R 50») eller en "
+         "tabelloverskrift foran seg",
+         0},
+        {"a.dat", "\n! kommentar\nHei\nhallo\n", 0,
+         "kjenner ikke igjen formen: linje 3 («Hei») er verken en Touchstone-opsjonslinje («# MHz S MA R 50») eller "
+         "overskriften til en tabell",
+         0},
+        {"a.dat", "", 0, "kjenner ikke igjen formen: filen har verken en Touchstone-opsjonslinje eller en tabell med "
+                         "overskrift",
+         0},
+    };
+    MidlertidigMappe m;
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Tekst);
+        const std::string sti = m.Skriv(t.Navn, t.Tekst);
+        TMaalefil f;
+        std::string melding;
+        const bool ok = f.LesFil(sti, melding);
+        ASSERT_EQ(ok, t.Punkter > 0) << melding;
+        if (!ok) {
+            EXPECT_EQ(melding, t.Melding);
+            EXPECT_EQ(f.AntallPunkter(), 0);
+            continue;
+        }
+        EXPECT_EQ(f.AntallPunkter(), t.Punkter);
+        EXPECT_EQ(f.Leseinfo.Kilde, t.Melding);
+        EXPECT_EQ(f.ForsteMHz(), t.ForsteMHz);
+    }
+    TMaalefil borte;
+    std::string melding;
+    EXPECT_FALSE(borte.LesFil(m.Sti("borte.dat").string(), melding));
+    EXPECT_FALSE(melding.empty());
 }
 
 } // namespace
