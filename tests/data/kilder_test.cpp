@@ -1007,3 +1007,58 @@ TEST(Kilder, InnholdetAvgjorNaarNavnetIkkeGjor)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Kilder, EkteAnalysatortabeller)
+{
+    // NanoVNA-QT's exports of an EFHW transformer (see the shared folder's SOURCES.md), read from
+    // there. The answers by hand from the rows (Python): SWR = (1 + |Γ|)/(1 − |Γ|); the lowest
+    // over the rows whose |Γ| is below 1 (a row above 1 is total reflection).
+    const std::filesystem::path mappe = std::filesystem::path(KURVELO_DELTE_DATA) / "tables";
+    if (std::string_view(KURVELO_DELTE_DATA).empty() || !std::filesystem::is_directory(mappe))
+        GTEST_SKIP() << "the shared data folder is not here";
+    struct Tilfelle {
+        const char* Fil;
+        double GRe, GIm, SWR0;  // the first row, 0.05 MHz
+        double SWR15;           // the row of 15 MHz
+        double LavMHz, LavSWR;  // the lowest SWR
+    };
+    const std::string f = "LieBtrau__zombocalypse-emcomms__";
+    const Tilfelle tilfeller[] = {
+        {"4p_28s_on_2x_5943001301__prim_secondary_open.csv", -0.97133, 0.17975, 163.22872113107576,
+         14.222232879634152, 3.3, 10.99194751553046},
+        {"4p_28s_on_2x_5943001301__prim_secondary_short_circuit.csv", -0.99974, 0.00815, 8818.094001408028,
+         84.31633817767423, 29.4, 60.81484739010254},
+        {"6p_42s_on_material43_5943001301__secondary_close_0.3mm.csv", -0.99533, 0.01565, 438.8531810738749,
+         53.362559489772934, 25.55, 37.903890322984864},
+        {"6p_42s_on_material43_5943001301__secondary_open_0.3mm.csv", -0.97189, 0.19046, 206.81992922523244,
+         2.349254369573713, 14.85, 2.3405794132869286},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Fil);
+        const std::filesystem::path sti = mappe / (f + t.Fil);
+        if (!std::filesystem::exists(sti)) {
+            ADD_FAILURE() << "missing from the shared folder";
+            continue;
+        }
+        TMaalefil fil;
+        std::string melding;
+        ASSERT_TRUE(fil.LesFil(sti.string(), melding)) << melding;
+        EXPECT_EQ(fil.Leseinfo.Kilde, "S11-tabell");
+        ASSERT_EQ(fil.AntallPunkter(), 600);
+        EXPECT_EQ(fil.ForsteMHz(), 0.05);
+        EXPECT_EQ(fil.SisteMHz(), 30.0);
+        EXPECT_EQ(fil.Sveip().Gamma(0).Re, t.GRe);
+        EXPECT_EQ(fil.Sveip().Gamma(0).Im, t.GIm);
+        EXPECT_NEAR(fil.Sveip().SWR(0), t.SWR0, 1e-9 * t.SWR0);
+        EXPECT_EQ(fil.Sveip().FrekvMHz(299), 15.0);
+        EXPECT_NEAR(fil.Sveip().SWR(299), t.SWR15, 1e-9 * t.SWR15);
+        const std::size_t lav = SampletMinimum(fil, 0.0, 1e6);
+        ASSERT_LT(lav, 600u);
+        EXPECT_EQ(fil.Sveip().FrekvMHz(lav), t.LavMHz);
+        EXPECT_NEAR(fil.Sveip().SWR(lav), t.LavSWR, 1e-9 * t.LavSWR);
+    }
+}
+
+} // namespace
