@@ -9,7 +9,7 @@
 
 QString Aapnefiltre()
 {
-    return QStringLiteral("Målinger (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P *.ts *.TS *.csv *.CSV *.txt *.TXT);;"
+    return QStringLiteral("Målinger (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P *.ts *.TS *.csv *.CSV *.txt *.TXT *.nwl *.NWL);;"
                           "Touchstone S1P (*.s1p *.S1P);;"
                           "Alle filer (*)");
 }
