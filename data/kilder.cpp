@@ -17,6 +17,7 @@
 #include "data/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -1491,6 +1492,7 @@ bool SeOverTabell(TLesing& les, bool finnTouchstone, TTabelloversikt& o, std::st
 {
     bool forStart = finnTouchstone;
     bool hodeFunnet = false;
+    bool hodeMedFirkant = false; // a header behind "#", which a plain one right after it replaces
     const auto linje = [&](std::string_view l, std::uint64_t sted) {
         const std::string_view t = Trimmet(l);
         if (forStart && !t.empty() && t.front() != '!') {
@@ -1501,10 +1503,16 @@ bool SeOverTabell(TLesing& les, bool finnTouchstone, TTabelloversikt& o, std::st
             }
         }
         o.Kandidater[0] += l.size() >= 3;
+        if (hodeMedFirkant && !o.ForsteRad && !ErKommentar(t) && LesOverskrift(t).Hel()) {
+            hodeMedFirkant = false;
+            o.HodeSted = sted;
+            o.Hode = t;
+            return true;
+        }
         if (hodeFunnet && !o.ForsteRad && !ErKommentar(t))
             o.ForsteRad = std::string(t);
         if (!hodeFunnet && ErTabellhodeMedFirkant(t)) {
-            hodeFunnet = true;
+            hodeFunnet = hodeMedFirkant = true;
             o.HodeSted = sted;
             o.Hode = Trimmet(t.substr(1));
             if (!o.ForsteSted) {
@@ -1602,7 +1610,15 @@ double Avrunding(std::string_view w)
             x.remove_prefix(1);
         std::from_chars(x.data(), x.data() + x.size(), eksponent);
     }
-    return 0.5 * std::pow(10.0, eksponent - desimaler);
+    // Every row's columns ask: the powers a table's words have, without pow.
+    static const auto potenser = [] {
+        std::array<double, 81> p{};
+        for (int k = 0; k < 81; ++k)
+            p[static_cast<std::size_t>(k)] = std::pow(10.0, k - 40);
+        return p;
+    }();
+    const int k = eksponent - desimaler;
+    return 0.5 * (k >= -40 && k <= 40 ? potenser[static_cast<std::size_t>(k + 40)] : std::pow(10.0, k));
 }
 
 // Γ of a table's S11 columns (a, b), by their form.
@@ -1621,6 +1637,8 @@ TKompleks S11AvKolonner(const TOverskrift& h, double a, double b)
 
 std::string Kort(double v)
 {
+    if (!std::isfinite(v))
+        return v < 0 ? "−∞" : "∞";
     char buf[32];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 5).ptr);
 }
@@ -1658,6 +1676,10 @@ struct TS11Kontroll {
         const auto tall = [&](int k, double& rund) {
             bool ok = true;
             const double v = Tall(k, komma, rund, ok);
+            // A value the writer had no number for (Z of a Γ of 1) says nothing to check.
+            const std::string w = Liten(F[static_cast<std::size_t>(k)]);
+            if (!ok && Blant(w, {"", "nan", "-nan", "inf", "+inf", "-inf", "infinity", "-infinity", "∞", "-∞", "−∞"}))
+                return std::optional<double>();
             if (!ok && ikkeTall.empty()) {
                 ikkeTall = std::string(F[static_cast<std::size_t>(k)]);
                 kolonne = k;

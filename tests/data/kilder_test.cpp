@@ -919,6 +919,10 @@ TEST(Kilder, S11TabellerIHverSinForm)
          "linje 5: Z i kolonnene «re(Z)» og «im(Z)» (75.3 + j0 Ω) stemmer ikke med S11 (75 + j0 Ω mot 50 Ω)"},
         {"Freq (MHz),re(S11),im(S11),re(Z),im(Z)\n7.0,0.2,0,75,x\n",
          "linje 2: «x» i kolonnen «im(Z)» er ikke et tall"},
+        // No number for Z where Γ is 1 is nothing to check; the other rows are.
+        {"Freq (MHz),re(S11),im(S11),re(Z),im(Z)\n7.0,1.00000,0.00000,inf,nan\n7.1,0.20000,0.00000,75.000,0.000\n"
+         "7.2,0.20000,0.00000,76.000,0.000\n",
+         "linje 4: Z i kolonnene «re(Z)» og «im(Z)» (76 + j0 Ω) stemmer ikke med S11 (75 + j0 Ω mot 50 Ω)"},
     };
     for (const auto& u : uenige) {
         SCOPED_TRACE(u.Tekst);
@@ -936,7 +940,9 @@ TEST(Kilder, AntScope2sFormer)
     const char* csv = "#Frequency(MHz);R;X\r\n14.000000,48.50,-3.20\r\n14.100000,50.00,0.00\r\n14.200000,52.25,4.75\r\n";
     const char* utenFirkant = "Frequency(MHz);R;X\r\n14.000000,48.50,-3.20\r\n14.100000,50.00,0.00\r\n14.200000,52.25,4.75\r\n";
     const char* nwl = "/\"Freq(MHz)\" \"Rs\" \"Xs\"/\n14.000000 48.50 -3.20\n14.100000 50.00 0.00\n14.200000 52.25 4.75\n";
-    for (const char* t : {csv, utenFirkant, nwl}) {
+    // A commented copy of the header above the header itself: the header counts.
+    const char* toHoder = "# Freq R X\nFreq(MHz),R,X\n14.000000,48.50,-3.20\n14.100000,50.00,0.00\n14.200000,52.25,4.75\n";
+    for (const char* t : {csv, utenFirkant, nwl, toHoder}) {
         SCOPED_TRACE(t);
         TMaalefil f;
         std::string melding;
