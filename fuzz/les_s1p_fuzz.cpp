@@ -3,7 +3,8 @@
 // what every read promises:
 // success means at least three finite points in ascending order with SWR ≥ 1; failure means a
 // message. A second read in 7-byte blocks must give the same result, line ends across block
-// edges included. Each other shape read from a file by its name gives what its text gives.
+// edges included. Each other shape read from a file by its name gives what its text gives, and a
+// file of no known name is refused with the reason or read as the shape its content shows.
 #include "data/kilder.h"
 #include "data/lesefil.h"
 #include "data/maalefil.h"
@@ -107,10 +108,12 @@ bool SomTeksten(std::string_view t, int art)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     SkrivFil(Filsti(), data, size);
+    const std::string s1p = Filsti() + ".s1p";
+    SkrivFil(s1p, data, size);
 
     TMaalefil fil;
     std::string melding;
-    const bool ok = fil.LesFil(Filsti(), melding);
+    const bool ok = fil.LesFil(s1p, melding);
     Sjekk(fil, ok, melding);
     // The same bytes as every other shape the reader takes.
     const std::string_view tekst(reinterpret_cast<const char*>(data), size);
@@ -135,8 +138,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TMaalefil smaaBlokker;
     std::string melding2;
-    Krev(LesTouchstoneIBlokker(smaaBlokker, Filsti(), 7, melding2) == ok, "same result in small blocks");
+    Krev(LesTouchstoneIBlokker(smaaBlokker, s1p, 7, melding2) == ok, "same result in small blocks");
     Krev(melding2 == melding, "same message in small blocks");
     Krev(smaaBlokker.Sveip().AllePunkter() == fil.Sveip().AllePunkter(), "same points in small blocks");
+
+    // No known name: the content's shape, or the reason it has none.
+    TMaalefil uten;
+    std::string mu;
+    const bool okUten = uten.LesFil(Filsti(), mu);
+    Sjekk(uten, okUten, mu);
+    TKildeart art = TKildeart::Ukjent;
+    int porter = 1;
+    std::string grunn;
+    if (!GjenkjennFil(Filsti(), art, porter, grunn)) {
+        Krev(!okUten && mu == grunn && grunn.starts_with("kjenner ikke igjen formen: "), "refused with the reason");
+    } else if (art == TKildeart::S1P) {
+        Krev(okUten == ok && mu == melding, "a one-port file by its content reads as by its name");
+        Krev(uten.Sveip().AllePunkter() == fil.Sveip().AllePunkter(), "the same points by its content");
+    }
     return 0;
 }
