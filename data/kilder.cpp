@@ -1401,7 +1401,7 @@ struct TOverskrift {
     // S11 itself is the most direct of them, and its points are made from it.
     bool S11() const { return S11RI() || S11MagFase(); }
     // A frequency and something to make points of.
-    bool Hel() const { return F >= 0 && (S11() || RX() || ZFase() || SWR >= 0); }
+    bool Hel() const { return F >= 0 && (S11() || RX() || ZFase() || SWR >= 0 || RL >= 0); }
 };
 
 // A header line as AntScope2's .nwl writes it, between slashes: /"Freq(MHz)" "Rs" "Xs"/.
@@ -1784,7 +1784,8 @@ struct TRadleser {
                           s11   ? (H.S11RI() ? H.S11Re : H.S11Mag >= 0 ? H.S11Mag : H.S11dB)
                           : rx  ? H.R
                           : zfase ? H.Z
-                                  : H.SWR,
+                          : H.SWR >= 0 ? H.SWR
+                                       : H.RL,
                           s11 ? (H.S11RI() ? H.S11Im : H.S11Fase) : rx ? H.X : zfase ? H.Fase : -1};
         double verdi[3] = {};
         for (int j = 0; j < 3; ++j) {
@@ -1847,6 +1848,8 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
         return false;
     }
     const bool s11 = h.S11(), rx = !s11 && h.RX(), zfase = !s11 && !rx && h.ZFase();
+    // Return loss alone says |Γ| as SWR alone does: read as the SWR it is.
+    const bool rl = !s11 && !rx && !zfase && h.SWR < 0;
     if (!h.Hel()) {
         melding = les.Tekst({hodeSted, hvor + ": " + Tekst("Tabell", "fant ikke S11, R og X, |Z| og fase, eller SWR")});
         return false;
@@ -1908,7 +1911,8 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
     const auto gjor = [&](std::size_t fra, std::size_t til, TUtfall& u) {
         for (std::size_t i = fra; i < til; ++i) {
             TSveippunkt& p = punkter[i];
-            const double rF = p.FrekvMHz, rA = p.A, rB = p.B;
+            const double rF = p.FrekvMHz, rB = p.B;
+            double rA = p.A;
             p.FrekvMHz = rF * enhet;
             u.Feil = i;
             if (!std::isfinite(p.FrekvMHz)) {
@@ -1940,6 +1944,11 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
             } else {
                 // SWR alone: no phase, and no impedance; a resistance of that SWR stands in for
                 // the views that need one (see TSveip::TForm::BareSWR).
+                if (rl) {
+                    // Written as a loss (positive) or as |S11| in dB (negative).
+                    const double g = std::pow(10.0, -std::abs(rA) / 20.0);
+                    rA = g >= 1.0 ? TotalRefleksjon : SWRFraGamma(g);
+                }
                 if (!(rA >= 1.0)) {
                     u.SWR = rA;
                     u.MHz = p.FrekvMHz;
@@ -2000,7 +2009,8 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
                                       : TSveip::TForm::BareSWR))
         return false;
     fil.Analyser();
-    Merk(fil, s11 ? "S11-tabell" : rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : "SWR-tabell", !s11 && !rx && !zfase);
+    Merk(fil, s11 ? "S11-tabell" : rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : rl ? "returtap-tabell" : "SWR-tabell",
+         !s11 && !rx && !zfase);
     std::vector<std::int64_t> titler;
     for (const std::uint64_t nr : Linjenumre<LF>(les.Kilde, les.Buf, o.Titler))
         titler.push_back(static_cast<std::int64_t>(nr));

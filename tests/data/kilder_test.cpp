@@ -899,6 +899,19 @@ TEST(Kilder, S11TabellerIHverSinForm)
         EXPECT_NEAR(f.Sveip().SWR(0), t.SWR, 1e-12);
         EXPECT_NEAR(f.ForsteMHz(), t.MHz, 1e-12);
     }
+    // Return loss alone is |Γ| alone: 20 dB is |Γ| 0.1 (SWR 1.1/0.9), −9.54 dB (as |S11| in dB) is
+    // 1/3 (SWR 2), 0 dB total reflection.
+    {
+        TMaalefil f;
+        std::string melding;
+        ASSERT_TRUE(TolkTabell(f, "Freq (MHz);Return Loss (dB)\n7;20\n8;-9.5424250943932485\n9;0\n", melding))
+            << melding;
+        EXPECT_EQ(f.Leseinfo.Kilde, "returtap-tabell");
+        EXPECT_FALSE(HarImpedans(f));
+        EXPECT_NEAR(f.Sveip().SWR(0), 1.1 / 0.9, 1e-12);
+        EXPECT_NEAR(f.Sveip().SWR(1), 2.0, 1e-12);
+        EXPECT_EQ(f.Sveip().SWR(2), TotalRefleksjon);
+    }
     // Γ 0.2 is 75 Ω; the third row's 74 Ω (a table against another reference) disagrees by more
     // than the rounding of five decimals of Γ and three of Z, and is named; so is an SWR or a
     // return loss that says another |Γ|. A number is taken as rounded to its last digit: within
