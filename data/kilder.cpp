@@ -1238,17 +1238,18 @@ bool Blant(std::string_view ord, std::initializer_list<std::string_view> liste)
 // "S11 (dB)", "phase" of "S11 Phase (deg)"), in the languages analysers write.
 TKolonne S11Kolonne(const std::string& del)
 {
-    if (Blant(del, {"re", "real", "reell", "realteil", "realpart", "r"}))
+    if (Blant(del, {"re", "real", "reell", "realteil", "realpart", "r", "réel", "reel", "partieréelle", "reale"}))
         return TKolonne::S11Re;
     if (Blant(del, {"im", "imag", "imaginary", "imaginær", "imaginaer", "imaginärteil", "imaginaerteil", "imagpart",
-                    "imaginærdel", "i"}))
+                    "imaginærdel", "i", "imaginaire", "partieimaginaire", "imaginario", "immaginario"}))
         return TKolonne::S11Im;
     for (const char* v : {"phase", "fase", "ang", "arg", "vinkel", "winkel", "phi", "θ"})
         if (del.find(v) != std::string::npos)
             return TKolonne::S11Fase;
     if (del.find("db") != std::string::npos || del.find("logmag") != std::string::npos)
         return TKolonne::S11dB;
-    if (Blant(del, {"||", "mag", "magnitude", "abs", "lin", "linmag", "betrag", "amplitude", "|", "|mag|"}))
+    if (Blant(del, {"||", "mag", "magnitude", "abs", "lin", "linmag", "betrag", "amplitude", "|", "|mag|", "module",
+                    "modulo", "módulo"}))
         return TKolonne::S11Mag;
     return TKolonne::Ingen;
 }

@@ -884,6 +884,7 @@ TEST(Kilder, S11TabellerIHverSinForm)
         {"Norwegian, with SWR", "Frekvens (MHz);Re(S11);Im(S11);SWR\n7,1;0,5;0;3\n7,2;0,5;0;3,00\n7,3;0,5;0;3\n", 0.5,
          0.0, 3.0, 7.1},
         {"German", "Frequenz [MHz];Realteil S11;Imaginärteil S11\n7;0,2;0\n8;0,2;0\n9;0,2;0\n", 0.2, 0.0, 1.5, 7.0},
+        {"French", "Fréquence (MHz);S11 réel;S11 imaginaire\n7;0,2;0\n8;0,2;0\n9;0,2;0\n", 0.2, 0.0, 1.5, 7.0},
         {"magnitude in dB and return loss", "Freq,S11 Mag (dB),S11 Angle,Return Loss (dB)\n7,-20,0,20.0\n8,-20,0,20\n9,-20,0,20\n",
          0.1, 0.0, 1.1 / 0.9, 7.0},
     };
