@@ -705,8 +705,9 @@ TEST(Fil, LinjerSomIkkeErDataNavngis)
     TLesestyring styring;
     TMaalefil s;
     ASSERT_TRUE(s.LesFil(stor, melding, &styring)) << melding;
-    if (std::thread::hardware_concurrency() >= 2)
+    if (std::thread::hardware_concurrency() >= 2) {
         EXPECT_NE(styring.Delingspunkt, 0u) << "read in two halves";
+    }
     EXPECT_EQ(s.Leseinfo.Forkastede, (std::vector<std::int64_t>{3, static_cast<std::int64_t>(linjer) + 4}));
 
     std::string mange = "# MHz S RI R 50\n1 0 0\n2 0 0\n3 0 0\n";
