@@ -12,6 +12,8 @@ int main(int argc, char** argv)
     const TValg valg = TolkValg(argc, argv);
     if (valg.Maaling && !MaalOgLagre(*valg.Maaling))
         return 1;
+    if (valg.Tid.Vis)
+        return SkrivTid(valg);
     if (valg.Punkter)
         return SkrivPunkter(valg);
     if (valg.Bilder()) {

@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     const TValg valg = TolkValg(argc, argv);
     if (valg.Maaling && !MaalOgLagre(*valg.Maaling))
         return 1;
+    if (valg.Tid.Vis)
+        return SkrivTid(valg);
     if (valg.Punkter)
         return SkrivPunkter(valg);
     const TLesteFiler lest = LesFilene(valg);

@@ -145,6 +145,19 @@ Valg:
                    som en fil gitt der --lagre står. Et sveip fra en V2 er
                    ukalibrert, og filen sier det. En analysator som svikter, gir
                    meldingen på standard feil, status 1 og ingen fil.
+  --tid            se langs kabelen i stedet for tabellen: for hver fil
+                   rekkevidden, oppløsningen og de største refleksjonene med
+                   avstanden (mulige feil); med --csv én linje per punkt:
+                   fil,avstand_m,tid_ns,abs_gamma (båndpass-impulsen)
+  --lavpass        med --tid også lavpass-impuls og -sprang (filen må ha et
+                   harmonisk sveip): fortegnet skiller åpen fra kortsluttet, og
+                   CSV-en får kolonnen sprang_ohm (sprangets impedans)
+  --vf VF          hastighetsfaktoren avstanden regnes med (standard: kabelens
+                   fra --kabel, ellers 1, elektrisk lengde)
+  --vindu V        vinduet over båndet: normal (standard), glatt, skarp, hann,
+                   rektangulaer eller kaiser=BETA
+  --tidspunkter N  punkter langs rekkevidden (standard omtrent fire per
+                   målepunkt), rundet opp til en toerpotens
   --help           vis denne hjelpen
   --version        vis versjonen
 
@@ -391,6 +404,9 @@ TValg TolkValg(int argc, char** argv)
             v.Kabler.push_back(Kabelfil(a, verdi(), a == "--kabelfil-kort"));
         } else if (a == "--kabeltyper") {
             kabelsok = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
+        } else if (ErTidsvalg(a)) {
+            if (const std::string feil = LesTidsvalg(a, verdi, v.Tid); !feil.empty())
+                Bruksfeil(feil);
         } else if (TolkTilpasningsvalg(a, verdi, v)) {
         } else if (a == "--pdf") {
             v.Pdf = verdi();
@@ -433,6 +449,8 @@ TValg TolkValg(int argc, char** argv)
     // need every file held at once, which --punkter is made to avoid.
     if (int(v.Punkter) + int(v.Klipprad) + int(v.Historikk) > 1)
         Bruksfeil("--punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem");
+    if (const std::string feil = Tidskonflikt(v); !feil.empty())
+        Bruksfeil(feil);
     if (v.Punkter && v.Bilder())
         Bruksfeil("--punkter skriver bare målepunktene; lag bildet eller PDF-en i en egen kjøring");
     if (v.Klipprad && v.Baand == HelePlanen)

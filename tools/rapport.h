@@ -7,6 +7,7 @@
 #include "data/matekabel.h"
 #include "data/maalefil.h"
 #include "diagram/visning.h"
+#include "tools/tidsrapport.h"
 
 #include <memory>
 #include <optional>
@@ -53,6 +54,7 @@ struct TValg {
     std::vector<double> Markorer; // --markor: in the pictures and the PDF, their values after the table
     // --mal: a sweep to make first, saved to the file --lagre puts among Filer (tools/maaling.h).
     std::shared_ptr<TMaalevalg> Maaling;
+    TTidsrapport Tid; // along the cable
 
     bool Bilder() const { return !Png.empty() || !Pdf.empty(); }
 };
