@@ -35,18 +35,24 @@ void FFT(std::vector<std::complex<double>>& x, bool invers)
         const double v = 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
         w[k] = {std::cos(v), fortegn * std::sin(v)};
     }
+    // On the doubles themselves (std::complex is laid out as two): the compiler keeps the
+    // butterflies in registers, where the library's product went through memory.
+    double* d = reinterpret_cast<double*>(x.data());
+    const double* t = reinterpret_cast<const double*>(w.data());
     for (std::size_t lengde = 2; lengde <= n; lengde <<= 1) {
         const std::size_t halv = lengde / 2;
         const std::size_t skritt = n / lengde;
         for (std::size_t start = 0; start < n; start += lengde)
             for (std::size_t k = 0; k < halv; ++k) {
-                const std::complex<double> u = x[start + k];
-                // Written out: the library's product also looks for infinities at every step.
-                const std::complex<double> a = x[start + k + halv], b = w[k * skritt];
-                const std::complex<double> v{a.real() * b.real() - a.imag() * b.imag(),
-                                             a.real() * b.imag() + a.imag() * b.real()};
-                x[start + k] = u + v;
-                x[start + k + halv] = u - v;
+                double* a = d + 2 * (start + k);
+                double* b = a + 2 * halv;
+                const double wr = t[2 * k * skritt], wi = t[2 * k * skritt + 1];
+                const double vr = b[0] * wr - b[1] * wi, vi = b[0] * wi + b[1] * wr;
+                const double ur = a[0], ui = a[1];
+                a[0] = ur + vr;
+                a[1] = ui + vi;
+                b[0] = ur - vr;
+                b[1] = ui - vi;
             }
     }
 }
