@@ -36,6 +36,8 @@ public:
     // A number that changes whenever the files or their choices change, so that what is derived
     // from them can be kept until then; 0: none to go by.
     virtual std::uint64_t Filutgave() const { return 0; }
+    // The view along the cable's window one step smoother (+1) or sharper (−1).
+    virtual void Tidsvindussteg(int) {}
     virtual void VisAvlesning(const std::string& tekst)
     {
         if (!tekst.empty())

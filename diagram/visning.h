@@ -6,9 +6,11 @@
 #pragma once
 
 #include "data/maalefil.h"
+#include "data/tidsdomene.h"
 #include "diagram/piksel.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 struct TRekt {
@@ -26,7 +28,7 @@ inline constexpr std::array<double, 6> Skalatopper = {2, 3, 5, 10, 20, 50};
 
 // What the diagram shows of the files: a kind of view, listed with its names and class in
 // visningsarter.h; the number is its place there, which the settings file stores.
-enum class TDiagramtype { SWR = 0, Impedans = 1, Smith = 2, Historikk = 3 };
+enum class TDiagramtype { SWR = 0, Impedans = 1, Smith = 2, Historikk = 3, Tid = 4 };
 
 // A part of a broken axis: the values Fra to Til, lines at the multiples of Steg between, on the
 // stretch Start to Slutt of the plot's length (0 where the axis begins, 1 where it ends).
@@ -52,6 +54,16 @@ struct TOhmAkse {
     std::array<TAksedel, 4> Deler{};
 };
 
+// The view along the cable's own choices.
+struct TTidsoppsett {
+    TVindu Vindu = NormaltVindu;
+    bool Lavpass = false;     // the step's impedance up the side, for the sweeps that allow it
+    std::optional<double> VF; // typed; none: each file's feedline's, else 1 (electrical length)
+    bool Fot = false;         // distances in feet
+    std::size_t Tidspunkter = 0;
+    friend bool operator==(const TTidsoppsett&, const TTidsoppsett&) = default;
+};
+
 struct TVisning {
     TPlan Plan = HFPlan(); // the bands ValgtBaand counts in
     double FraMHz = Plan->FraMHz;
@@ -62,6 +74,7 @@ struct TVisning {
     // The impedance view's ohm axis, in steps from the one fitted to what matters: each step up
     // doubles its span, each down halves it.
     int OhmSteg = 0;
+    TTidsoppsett Tid;
 
     bool BaandValgt() const { return Plan->Har(ValgtBaand); }
     const TBaand& Baand() const { return (*Plan)[ValgtBaand]; } // when BaandValgt

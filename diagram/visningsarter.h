@@ -46,6 +46,12 @@ struct THistorikkvisning {
     static const TVisningsart& Art(); // historikktegning.cpp
 };
 
+struct TTidsvisning {
+    static constexpr TVisningsnavn Navn{TDiagramtype::Tid, "Tid", "tid", "Langs kabelen",
+                                        "refleksjonene langs kabelen (tid)"};
+    static const TVisningsart& Art(); // tidtegning.cpp
+};
+
 template <class... A>
 struct TVisningsliste {
     static constexpr std::size_t Antall = sizeof...(A);
@@ -55,7 +61,7 @@ struct TVisningsliste {
 };
 
 // A new kind goes last, its type the next number of TDiagramtype.
-using TAlleVisninger = TVisningsliste<TSWRVisning, TImpedansvisning, TSmithvisning, THistorikkvisning>;
+using TAlleVisninger = TVisningsliste<TSWRVisning, TImpedansvisning, TSmithvisning, THistorikkvisning, TTidsvisning>;
 
 static_assert(
     [] {

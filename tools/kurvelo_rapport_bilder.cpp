@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     v.Plan = valg.Plan;
     v.SkalaTopp = valg.Skala;
     v.Type = valg.Diagram;
+    v.Tid = valg.Tid.Oppsett();
     VisBaand(v, lest.Filer, valg.Baand);
     TRapport rapport{lest.Filer, a, b, v, valg.Dipper, valg.Baandbredde};
     rapport.Markorer.MHz = valg.Markorer;

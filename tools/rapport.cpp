@@ -79,8 +79,9 @@ Valg:
   --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
   --uten-dipper    ikke merk dippene i bildet
   --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
-                   (R og X over frekvensen), smith (Smith-diagrammet) eller
-                   historikk (dippen og SWR i båndet over tid)
+                   (R og X over frekvensen), smith (Smith-diagrammet),
+                   historikk (dippen og SWR i båndet over tid) eller tid
+                   (refleksjonene langs kabelen; med --vf, --lavpass, --vindu)
   --klipprad       skriv klippråd for båndet i --baand i stedet for tabellen:
                    hvor mye hver fil må klippes eller skjøtes for å få dippen
                    til målet; med --csv som CSV:

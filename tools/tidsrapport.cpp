@@ -73,14 +73,15 @@ std::string LesTidsvalg(const std::string& a, const std::function<const char*()>
 std::string Tidskonflikt(const TValg& v)
 {
     if (!v.Tid.Vis) {
-        if (v.Tid.Valgt)
-            return Tekst(K, "--lavpass, --vf, --vindu og --tidspunkter gjelder tidsdomenet; bruk dem med --tid");
+        if (v.Tid.Valgt && v.Diagram != TDiagramtype::Tid)
+            return Tekst(K, "--lavpass, --vf, --vindu og --tidspunkter gjelder tidsdomenet; bruk dem med --tid "
+                            "eller --diagram tid");
         return {};
     }
     if (v.Punkter || v.Klipprad || v.Historikk)
         return Tekst(K, "--tid skriver sin egen tekst; velg den eller --punkter, --klipprad og --historikk");
     if (v.Bilder())
-        return Tekst(K, "--tid skriver bare tidsdomenet; lag bildet eller PDF-en i en egen kjøring");
+        return Tekst(K, "--tid skriver bare tidsdomenet; lag bildet eller PDF-en i en egen kjøring (med --diagram tid)");
     return {};
 }
 

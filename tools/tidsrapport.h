@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/tidsdomene.h"
+#include "diagram/visning.h"
 
 #include <functional>
 #include <optional>
@@ -20,6 +21,8 @@ struct TTidsrapport {
 
     // The transform's options for a file whose velocity factor is vf.
     TTidsvalg Valg(double vf) const { return {Vindu, Lavpass, vf, Tidspunkter}; }
+    // The same for the view along the cable in a picture.
+    TTidsoppsett Oppsett() const { return {Vindu, Lavpass, VF, false, Tidspunkter}; }
 };
 
 // Whether a is one of the time domain's options.

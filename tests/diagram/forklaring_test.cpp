@@ -7,11 +7,14 @@
 #include "diagram/lerret.h"
 #include "diagram/tegning.h"
 #include "support/filer.h"
+#include "support/linje.h"
+#include "support/midlertidig.h"
 
 #include <QPainter>
 
 #include <cmath>
 #include <complex>
+#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -321,4 +324,75 @@ TEST(Forklaring, UtAvPlottetNaarDetIkkeHarPlass)
     const TMaling rad = Mal(hele, TDiagramData{fire, fire[0].get(), fire[3].get(), true, {}}, 1340, 446);
     const TMaling tom = Mal(hele, TDiagramData{TFilListe{}}, 1340, 446);
     EXPECT_EQ(rad.U.Plott.Top, tom.U.Plott.Top);
+}
+
+namespace {
+
+// A line of the sections given at VF 0.66 ending in lastOhm, 0,5–300 MHz on a harmonic grid.
+std::unique_ptr<TMaalefil> Kabel(const std::string& navn, const std::vector<linje::Seksjon>& seksjoner, double lastOhm)
+{
+    const TSveip s = linje::Sveip(seksjoner, lastOhm, 0.5e6, 0.5e6, 600);
+    std::vector<std::string> linjer{"# Hz S RI R 50"};
+    for (std::size_t i = 0; i < s.Antall(); ++i) {
+        std::ostringstream l;
+        l.precision(15);
+        l << s.FrekvMHz(i) * 1e6 << ' ' << s[i].A << ' ' << s[i].B;
+        linjer.push_back(l.str());
+    }
+    return LesFra("/x/" + navn + ".s1p", linjer);
+}
+
+} // namespace
+
+// Along the cable the legend stands at the plot's top right, where the reflections of a cable's
+// far end come; the value axis rises until no curve runs under it, at the default size and the
+// smallest.
+TEST(Forklaring, LangsKabelenDekkerIkkeEndensTopp)
+{
+    TFilListe filer;
+    filer.push_back(Kabel("med_feil", {{50.0, 12.3, 0.66, 4.6}, {30.0, 0.3, 0.66, 4.6}, {50.0, 12.4, 0.66, 4.6}}, 35.0));
+    filer.push_back(Kabel("aapen", {{50.0, 25.0, 0.66, 4.6}}, linje::Aapen));
+    // And an analyser's table of SWR alone, which has a line of its own to say why it has no curve.
+    MidlertidigMappe mappe;
+    {
+        std::ofstream ut(mappe.Sti("swr.csv"));
+        ut << "Freq(MHz);SWR\n7,0;1,5\n7,1;1,2\n7,2;1,6\n";
+    }
+    filer.push_back(std::make_unique<TMaalefil>());
+    std::string melding;
+    ASSERT_TRUE(filer.back()->LesFil(mappe.Sti("swr.csv").string(), melding)) << melding;
+    for (std::size_t i = 0; i < filer.size(); ++i) {
+        ASSERT_TRUE(filer[i]);
+        filer[i]->Valg.Fargeindeks = static_cast<int>(i);
+    }
+    TVisning v;
+    v.Type = TDiagramtype::Tid;
+    const TDiagramData d{filer, filer[0].get(), nullptr, true, {}};
+    for (const QSize storrelse : {QSize(1340, 446), QSize(880, 320), QSize(880, 250)}) {
+        QImage bilde(storrelse, QImage::Format_RGB32);
+        QPainter maler(&bilde);
+        TLerret l(maler);
+        const TUtforming u = DiagramUtforming(l, storrelse.width(), storrelse.height(), v, d);
+        const TUnderlag underlag = TegnUnderlag(l, storrelse.width(), storrelse.height(), u, v, d);
+        maler.end();
+        ASSERT_EQ(underlag.Bokser.size(), 1u);
+        const QRect boks = underlag.Bokser.front();
+        EXPECT_GE(boks.left(), u.Plott.Left);
+        EXPECT_LE(boks.right(), u.Plott.Right + 1);
+        // The box is painted over the curves, so a curve it hides runs into its lower edge: right
+        // under it there is no curve's colour (nor a peak's mark) in its columns.
+        long farget = 0;
+        for (int y = boks.bottom() + 1; y <= boks.bottom() + 3; ++y)
+            for (int x = boks.left(); x <= boks.right(); ++x)
+                if (QColor(bilde.pixel(x, y)).hsvSaturation() > 80)
+                    ++farget;
+        EXPECT_EQ(farget, 0) << storrelse.width() << " × " << storrelse.height();
+        // And the open end's peak is in the picture: the green curve's colour right of the box's left edge, below it.
+        long groent = 0;
+        for (int y = boks.bottom() + 1; y < u.Plott.Bottom; ++y)
+            for (int x = boks.left(); x < boks.right(); ++x)
+                if (QColor(bilde.pixel(x, y)) == Filfarge(1))
+                    ++groent;
+        EXPECT_GT(groent, 20) << storrelse.width() << " × " << storrelse.height();
+    }
 }

@@ -150,21 +150,21 @@ TEST(Visningsarter, PekerenOgTastaturetIHverVisning)
 // numbers the window and the report program take lead to it, and nothing else does.
 TEST(Visningsarter, ListenGirHverArtSinPlass)
 {
-    ASSERT_EQ(Visningsarter().size(), 4u);
-    const char* ord[] = {"swr", "impedans", "smith", "historikk"};
+    ASSERT_EQ(Visningsarter().size(), 5u);
+    const char* ord[] = {"swr", "impedans", "smith", "historikk", "tid"};
     for (std::size_t i = 0; i < Visningsarter().size(); ++i) {
         const TDiagramtype type = Visningsarter()[i]->Navn().Type;
         EXPECT_EQ(static_cast<std::size_t>(type), i);
         EXPECT_EQ(&Visningsart(type), Visningsarter()[i]);
         EXPECT_EQ(VisningNummer(static_cast<long long>(i)), type);
         EXPECT_EQ(VisningMedOrd(ord[i]), type);
-        EXPECT_EQ(static_cast<std::size_t>(NesteVisning(type)), (i + 1) % 4);
+        EXPECT_EQ(static_cast<std::size_t>(NesteVisning(type)), (i + 1) % 5);
     }
-    for (const long long n : {-1LL, 4LL, 1LL << 40})
+    for (const long long n : {-1LL, 5LL, 1LL << 40})
         EXPECT_FALSE(VisningNummer(n)) << n;
     for (const char* o : {"", "SWR", "Smith", "smith ", "polar"})
         EXPECT_FALSE(VisningMedOrd(o)) << o;
-    EXPECT_EQ(Oppramsing(&TVisningsnavn::Valg, ", ", " og "), "SWR, Impedans, Smith og Historikk");
+    EXPECT_EQ(Oppramsing(&TVisningsnavn::Valg, ", ", " og "), "SWR, Impedans, Smith, Historikk og Tid");
 }
 
 // A stand-in for an overlay that will come (a matching network on the Smith chart, markers in

@@ -194,7 +194,7 @@ TEST(RapportProgram, StatuskoderOgMeldinger)
     }
     // The views by their words, and a word for none of them says which there are.
     EXPECT_EQ(Kjor("--diagram polar " + god).Feil,
-              "kurvelo-rapport: --diagram må være swr, impedans, smith eller historikk, ikke «polar»\n"
+              "kurvelo-rapport: --diagram må være swr, impedans, smith, historikk eller tid, ikke «polar»\n"
               "Se «kurvelo-rapport --help».\n");
     // A band as a shell makes it easy to type.
     for (const char* baand : {"40m", "40", "'40 M'", "'40 meter'"}) {

@@ -3,9 +3,11 @@
 // limits in words, and its CSV.
 #include "support/linje.h"
 #include "support/midlertidig.h"
+#include "support/pdftekst.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -89,10 +91,12 @@ TEST(Tidsrapport, ValgSomIkkeKanBrukesSierHvorfor)
         {"--tid --vindu bred", "--vindu må være normal, glatt, skarp, hann, rektangulaer eller kaiser=BETA"},
         {"--tid --vindu kaiser=41", "ikke «kaiser=41»"},
         {"--tid --tidspunkter 8", "--tidspunkter venter et helt tall fra 16 til 16777216, ikke «8»"},
-        {"--lavpass", "--lavpass, --vf, --vindu og --tidspunkter gjelder tidsdomenet; bruk dem med --tid"},
-        {"--vf 0.66", "bruk dem med --tid"},
+        {"--lavpass", "--lavpass, --vf, --vindu og --tidspunkter gjelder tidsdomenet; bruk dem med --tid eller "
+                      "--diagram tid"},
+        {"--vf 0.66 --diagram smith --png x.png", "bruk dem med --tid eller --diagram tid"},
         {"--tid --punkter", "--tid skriver sin egen tekst; velg den eller --punkter, --klipprad og --historikk"},
-        {"--tid --png x.png", "--tid skriver bare tidsdomenet; lag bildet eller PDF-en i en egen kjøring"},
+        {"--tid --png x.png", "--tid skriver bare tidsdomenet; lag bildet eller PDF-en i en egen kjøring (med "
+                              "--diagram tid)"},
     };
     for (const Tilfelle& c : tilfeller) {
         const Kjoring k = Kjor(mappe, c.valg + " " + fil);
@@ -206,4 +210,47 @@ TEST(Tidsrapport, CSVEnRadPerPunkt)
         EXPECT_NEAR(ved, 20.0, 0.5);
         EXPECT_NEAR(storst, 0.92, 0.01);
     }
+}
+
+// The view along the cable as the report's diagram: its heading gives the range and resolution of
+// file A, the legend its faults and why the file of SWR alone has no curve; the options of --tid
+// apply to it.
+TEST(Tidsrapport, DiagrammetLangsKabelenIPdfOgBilde)
+{
+    MidlertidigMappe mappe;
+    const std::string fil = Linjefil(mappe, "linje.s1p", 0.5e6, 0.5e6, 400);
+    const std::string swr = Linjefil(mappe, "swr.csv", 0.5e6, 0.5e6, 40, true);
+    const std::string pdf = mappe.Sti("tid.pdf").string(), png = mappe.Sti("tid.png").string();
+    const Kjoring k = Kjor(mappe, "--diagram tid --vf 0.66 --pdf " + pdf + " --png " + png + " " + fil + " " + swr);
+    ASSERT_EQ(k.Status, 0) << k.Feil;
+    std::string tekst = PdfTekst(pdf);
+    if (tekst.empty())
+        GTEST_SKIP() << "pdftotext is missing";
+    std::replace(tekst.begin(), tekst.end(), '\n', ' '); // a legend's line broken in two
+    for (const char* del : {"linje: rekkevidde 197,9 m, oppløsning 0,50 m (VF 0,66, vindu normal (Kaiser β 6))",
+                            "mulig feil ved 10,0 m: |Γ| 0,20", "mulig feil ved 20,0 m: |Γ| 0,92",
+                            "Filen har bare SWR, ingen fase: uten fasen er det ikke noe tidsdomene.", "Avstand (m)"})
+        EXPECT_NE(tekst.find(del), std::string::npos) << del << "\n" << tekst;
+    std::FILE* f = std::fopen(png.c_str(), "rb");
+    ASSERT_TRUE(f);
+    unsigned char hode[8] = {};
+    EXPECT_EQ(std::fread(hode, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(hode[1], 'P');
+
+    // With low-pass the step's impedance, and the step's level after each fault in the legend.
+    const Kjoring lav = Kjor(mappe, "--diagram tid --lavpass --vf 0.66 --pdf " + pdf + " " + fil);
+    ASSERT_EQ(lav.Status, 0) << lav.Feil;
+    const std::string lavtekst = PdfTekst(pdf);
+    EXPECT_NE(lavtekst.find("Sprangets impedans (Ω)"), std::string::npos) << lavtekst;
+    EXPECT_NE(lavtekst.find("mulig feil ved 10,0 m: |Γ| 0,20, Γ +0,20, deretter 75 Ω"), std::string::npos) << lavtekst;
+
+    // A sweep off the harmonic grid keeps |Γ| and says why.
+    const Kjoring skjev = Kjor(mappe, "--diagram tid --lavpass --pdf " + pdf + " " +
+                                          Linjefil(mappe, "skjev.s1p", 1.3e6, 0.5e6, 400));
+    ASSERT_EQ(skjev.Status, 0) << skjev.Feil;
+    std::string skjevtekst = PdfTekst(pdf);
+    std::replace(skjevtekst.begin(), skjevtekst.end(), '\n', ' ');
+    EXPECT_EQ(skjevtekst.find("Sprangets impedans"), std::string::npos) << skjevtekst;
+    EXPECT_NE(skjevtekst.find("Lavpass trenger et harmonisk sveip"), std::string::npos) << skjevtekst;
 }

@@ -101,9 +101,10 @@ TEST_F(Tastaturtest, Hurtigtaster)
     EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Ctrl+0", "Hele HF")));
     EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Alt+1 … Alt+9", "Båndene 80 m … 10 m")));
     // What the keys do in each view, and the views Ctrl+D goes through, in the selector's order.
-    EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Ctrl+D", "Neste diagram: SWR, Impedans, Smith, Historikk")));
+    EXPECT_TRUE(t.Dialoger->Info[1].contains(linje("Ctrl+D", "Neste diagram: SWR, Impedans, Smith, Historikk, Tid")));
     EXPECT_TRUE(t.Dialoger->Info[1].contains(
-        linje("Ctrl+Opp / Ctrl+Ned", "SWR-skalaen høyere / lavere; i impedansdiagrammet ohm-aksen videre / smalere")));
+        linje("Ctrl+Opp / Ctrl+Ned", "SWR-skalaen høyere / lavere; i impedansdiagrammet ohm-aksen videre / smalere; "
+                                     "i tidsvisningen vinduet glattere / skarpere")));
     EXPECT_TRUE(t.Dialoger->Info[1].contains(
         linje("Venstre / Høyre",
               "Flytt pekeren i diagrammet (med Shift: ti piksler; i Smith-diagrammet ett målepunkt, ti med Shift)")));

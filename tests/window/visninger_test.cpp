@@ -44,14 +44,15 @@ TEST(Diagramvisninger, VelgerenSitterEtterAvkryssingsboksene)
     EXPECT_EQ(DiagramEtikett(f)->text(), QStringLiteral("Diagram:"));
     EXPECT_GE(DiagramEtikett(f)->x(), VisBaandbreddeBoks(f)->geometry().right());
     EXPECT_LT(DiagramEtikett(f)->geometry().right(), DiagramValg(f)->x());
-    EXPECT_EQ(DiagramValg(f)->count(), 4);
+    EXPECT_EQ(DiagramValg(f)->count(), 5);
     EXPECT_EQ(DiagramValg(f)->itemText(0), QStringLiteral("SWR"));
     EXPECT_EQ(DiagramValg(f)->itemText(1), QStringLiteral("Impedans"));
     EXPECT_EQ(DiagramValg(f)->itemText(2), QStringLiteral("Smith"));
     EXPECT_EQ(DiagramValg(f)->itemText(3), QStringLiteral("Historikk"));
+    EXPECT_EQ(DiagramValg(f)->itemText(4), QStringLiteral("Tid"));
     EXPECT_EQ(DiagramValg(f)->toolTip(),
               QStringLiteral("Hva diagrammet viser: SWR, impedansen (R og X) over frekvensen, Smith-diagrammet, "
-                             "eller båndets dipp over tid (historikk)"));
+                             "båndets dipp over tid (historikk), eller refleksjonene langs kabelen (tid)"));
     EXPECT_EQ(DiagramValg(f)->currentIndex(), 0);
     EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR);
     // The whole selector lies inside the default window.
@@ -65,7 +66,7 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
     f.VelgBaand(2);
     f.VelgAB(1, 0);
     const TVisning foer = f.Tilstand.Visning();
-    for (const int i : {1, 2, 3, 0}) {
+    for (const int i : {1, 2, 3, 4, 0}) {
         Velg(f, i);
         QTest::qWait(1);
         Diagram(f)->repaint();
@@ -79,7 +80,7 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
         // A screen reader hears of the view with the caption.
         EXPECT_EQ(Diagram(f)->accessibleDescription(),
                   Overskriftstekst(f.Tilstand.Visning()) +
-                      QStringList({"", " – Impedans", " – Smith", " – Historikk"})[i]);
+                      QStringList({"", " – Impedans", " – Smith", " – Historikk", " – Tid"})[i]);
     }
     // Zoom in one view is the zoom of the others.
     Velg(f, 1);
@@ -91,6 +92,8 @@ TEST(Diagramvisninger, ByttingMisterIngenting)
     EXPECT_EQ(f.Tilstand.Visning().FraMHz, fra);
     QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::Historikk);
+    QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::Tid);
     QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR);
 }
@@ -278,7 +281,7 @@ TEST(Diagramvisninger, LagretBildeErVisningenSomErValgt)
 TEST(Diagramvisninger, ValgetHuskesOgRareVerdierGirSWR)
 {
     TTestvindu t;
-    for (const int type : {1, 2, 3, 0}) {
+    for (const int type : {1, 2, 3, 4, 0}) {
         TMainForm& f = t.Start();
         Velg(f, type);
         t.Lukk();
@@ -289,7 +292,7 @@ TEST(Diagramvisninger, ValgetHuskesOgRareVerdierGirSWR)
         EXPECT_EQ(DiagramValg(g)->currentIndex(), type);
         t.Lukk();
     }
-    for (const char* verdi : {"4", "-1", "1x", "smith", "99999999999"}) {
+    for (const char* verdi : {"5", "-1", "1x", "smith", "99999999999"}) {
         Skriv(t.Ini(), std::string("[Innstillinger]\nDiagramtype=") + verdi + "\n");
         TMainForm& f = t.Start();
         EXPECT_EQ(f.Tilstand.Visning().Type, TDiagramtype::SWR) << verdi;
