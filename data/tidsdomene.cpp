@@ -78,6 +78,22 @@ double Vindusverdi(const TVindu& v, double x)
     return BesselI0(beta * std::sqrt(std::max(0.0, 1.0 - x * x))) / BesselI0(beta);
 }
 
+TVindu NesteVindu(const TVindu& v, int steg)
+{
+    constexpr TVindu tre[] = {SkarptVindu, NormaltVindu, GlattVindu};
+    const double beta = v.Form == TVindusform::Rektangulaer ? 0.0 : v.Form == TVindusform::Hann ? 5.0 : v.Beta;
+    int i = 0;
+    for (int j = 1; j < 3; ++j)
+        if (std::abs(tre[j].Beta - beta) < std::abs(tre[i].Beta - beta))
+            i = j;
+    const bool blant = v == tre[i];
+    if (steg > 0 && (blant || tre[i].Beta <= beta))
+        i = std::min(2, i + 1);
+    else if (steg < 0 && (blant || tre[i].Beta >= beta))
+        i = std::max(0, i - 1);
+    return tre[i];
+}
+
 double TVinduslober::Omhylling(double d) const
 {
     if (Omhyllingskurve.empty())

@@ -33,6 +33,10 @@ inline constexpr TVindu GlattVindu{TVindusform::Kaiser, 13.0};
 // Beyond this β the window is a narrow bump in the middle of the band, which throws the band away.
 inline constexpr double StorsteBeta = 40.0;
 
+// The next of the three one step smoother (steg > 0) or sharper; from another window, from the
+// one of the three nearest in β (Hann counts as β 5).
+TVindu NesteVindu(const TVindu& v, int steg);
+
 // The window's weight at x of the band: −1 at its lower edge, 0 at its middle, 1 at its upper
 // edge; 1 in the middle.
 double Vindusverdi(const TVindu& v, double x);

@@ -37,6 +37,9 @@ constexpr std::tuple Nokler = {
     TNokkel<std::optional<std::string>>{"Innstillinger", "Lagringsmappe", &TLagredeValg::Lagringsmappe},
     TNokkel<std::optional<int>>{"Innstillinger", "Lagringstype", &TLagredeValg::Lagringstype},
     TNokkel<std::vector<double>>{"Innstillinger", "Markorer", &TLagredeValg::Markorer},
+    TNokkel<std::optional<bool>>{"Innstillinger", "AvstandIFot", &TLagredeValg::AvstandIFot},
+    TNokkel<std::optional<std::string>>{"Innstillinger", "Tidsvindu", &TLagredeValg::Tidsvindu},
+    TNokkel<std::optional<bool>>{"Innstillinger", "Tidslavpass", &TLagredeValg::Tidslavpass},
     TNokkel<bool>{"Vindu", "Maksimert", &TLagredeValg::Maksimert},
     TNokkel<std::optional<int>>{"Vindu", "Venstre", &TLagredeValg::Venstre},
     TNokkel<std::optional<int>>{"Vindu", "Topp", &TLagredeValg::Topp},
@@ -52,6 +55,12 @@ void Tolk(const std::string& tekst, std::string& v) { v = DekodetVerdi(tekst); }
 void Tolk(const std::string& tekst, std::optional<std::string>& v) { v = DekodetVerdi(tekst); }
 void Tolk(const std::string& tekst, int& v) { v = TolkHeltall(tekst.c_str()).value_or(v); }
 void Tolk(const std::string& tekst, bool& v) { v = TolkBoolsk(tekst.c_str(), v); }
+void Tolk(const std::string& tekst, std::optional<bool>& v)
+{
+    // Only a value that reads as one whatever the default.
+    if (const bool b = TolkBoolsk(tekst.c_str(), false); b == TolkBoolsk(tekst.c_str(), true))
+        v = b;
+}
 void Tolk(const std::string& tekst, std::optional<int>& v)
 {
     if (const auto tall = TolkHeltall(tekst.c_str()))
@@ -76,6 +85,7 @@ std::optional<std::string> Tekst(const std::optional<std::string>& v)
 }
 std::optional<std::string> Tekst(int v) { return std::to_string(v); }
 std::optional<std::string> Tekst(bool v) { return v ? "1" : "0"; }
+std::optional<std::string> Tekst(const std::optional<bool>& v) { return v ? Tekst(*v) : std::nullopt; }
 std::optional<std::string> Tekst(const std::optional<int>& v)
 {
     return v ? std::optional(std::to_string(*v)) : std::nullopt;

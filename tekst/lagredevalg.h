@@ -43,6 +43,11 @@ struct TLagredeValg {
     // Where the user saved last (bytes), and the type chosen; written once there is one.
     std::optional<std::string> Lagringsmappe;
     std::optional<int> Lagringstype;
+    // The view along the cable: distances in feet, its window (as TolkVindu reads it) and
+    // low-pass; written once the user has chosen them.
+    std::optional<bool> AvstandIFot;
+    std::optional<std::string> Tidsvindu;
+    std::optional<bool> Tidslavpass;
 
     // [Vindu]; the place and size only for a window that is neither maximized nor minimized.
     bool Maksimert = false;

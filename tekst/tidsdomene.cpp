@@ -56,6 +56,14 @@ std::string Vindusnavn(const TVindu& v)
     return Fyll(Tekst(K, "Kaiser β %1"), {FormaterTall(v.Beta, "0.##")});
 }
 
+std::optional<double> TolkHastighetsfaktor(std::string_view tekst)
+{
+    const std::optional<double> vf = LesPositivtTall(tekst);
+    if (!vf || *vf < 0.1 || *vf > 1.0)
+        return std::nullopt;
+    return vf;
+}
+
 std::optional<TVindu> TolkVindu(std::string_view ord)
 {
     if (ord == "normal")

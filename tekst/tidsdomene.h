@@ -17,6 +17,8 @@ std::string Vindusnavn(const TVindu& v);
 // The words kurvelo-rapport and the settings take: normal, glatt, skarp, hann, rektangulaer,
 // kaiser=B (B a number, "." or "," as the decimal sign, 0 … StorsteBeta); none for another.
 std::optional<TVindu> TolkVindu(std::string_view ord);
+// A velocity factor as typed ("0.66" or "0,66"), from 0,1 to 1; nothing for anything else.
+std::optional<double> TolkHastighetsfaktor(std::string_view tekst);
 // The word TolkVindu reads back to the same window.
 std::string Vindusord(const TVindu& v);
 

@@ -48,8 +48,8 @@ std::string LesTidsvalg(const std::string& a, const std::function<const char*()>
     }
     const std::string v = verdi();
     if (a == "--vf") {
-        const std::optional<double> vf = LesPositivtTall(v);
-        if (!vf || *vf < 0.1 || *vf > 1.0)
+        const std::optional<double> vf = TolkHastighetsfaktor(v);
+        if (!vf)
             return Fyll(Tekst(K, "--vf venter en hastighetsfaktor fra 0,1 til 1, ikke «%1»"), {v});
         t.VF = vf;
     } else if (a == "--vindu") {

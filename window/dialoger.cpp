@@ -2,7 +2,13 @@
 #include "window/dialoger.h"
 #include "window/matekabeldialog.h"
 
+#include "diagram/qtekst.h"
+#include "tekst/tallformat.h"
+#include "tekst/tidsdomene.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -72,4 +78,26 @@ TKabelsvar TDialoger::VelgMatekabel(QWidget* eier, const QString& fil, const TMa
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return {false, dialog.Valg()};
+}
+
+TDialoger::TVFSvar TDialoger::SkrivHastighetsfaktor(QWidget* eier, std::optional<double> naa)
+{
+    bool ok = false;
+    const QString tekst = QInputDialog::getText(
+        eier, QCoreApplication::translate("TDialoger", "Hastighetsfaktor"),
+        QCoreApplication::translate("TDialoger", "Hastighetsfaktoren avstanden langs kabelen regnes med (0,1 til 1);\n"
+                                                 "tom: matekabelens, ellers 1 (elektrisk lengde):"),
+        QLineEdit::Normal, naa ? Q(FormaterTall(*naa, "0.00#")) : QString(), &ok);
+    if (!ok)
+        return {};
+    const QString t = tekst.trimmed();
+    if (t.isEmpty())
+        return {false, std::nullopt};
+    const std::optional<double> vf = TolkHastighetsfaktor(t.toStdString());
+    if (!vf) {
+        VisFeil(eier, QCoreApplication::translate("TDialoger", "«%1» er ingen hastighetsfaktor: skriv et tall fra 0,1 til 1.")
+                          .arg(t));
+        return {};
+    }
+    return {false, vf};
 }

@@ -42,4 +42,11 @@ public:
     // The feedline file `fil` was measured through; `naa` the one it has, or null; `kabler` the
     // cables to choose among.
     virtual TKabelsvar VelgMatekabel(QWidget* eier, const QString& fil, const TMatekabel* naa, const TKabelliste& kabler);
+    // The velocity factor the view along the cable measures by, from 0,1 to 1, or none for each
+    // file's feedline's; `naa` the one typed before.
+    struct TVFSvar {
+        bool Avbrutt = true;
+        std::optional<double> VF;
+    };
+    virtual TVFSvar SkrivHastighetsfaktor(QWidget* eier, std::optional<double> naa);
 };

@@ -10,6 +10,7 @@
 #include "tekst/filliste.h"
 #include "tekst/inifil.h"
 #include "tekst/lagredevalg.h"
+#include "tekst/tidsdomene.h"
 #include "tekst/trygg.h"
 #include "window/mainform.h"
 
@@ -148,6 +149,12 @@ void TMainForm::LesInnstillinger()
     VelgDiagramtype(VisningNummer(valg.Diagramtype).value_or(TDiagramtype::SWR));
     if (!valg.Markorer.empty())
         Tilstand.SettMarkorer(valg.Markorer);
+    TTidsoppsett tid = Tilstand.Visning().Tid;
+    tid.Fot = valg.AvstandIFot.value_or(tid.Fot);
+    tid.Lavpass = valg.Tidslavpass.value_or(tid.Lavpass);
+    if (const std::optional<TVindu> vindu = TolkVindu(valg.Tidsvindu.value_or(std::string())))
+        tid.Vindu = *vindu;
+    Tilstand.SettTidsoppsett(tid);
 
     if (valg.Bredde) {
         // No bigger than the whole desktop: a size beyond it would only cost memory and time,
@@ -201,6 +208,16 @@ void TMainForm::LagreInnstillinger()
     valg.VisBaandbredde = Tilstand.VisBaandbredde();
     valg.Diagramtype = static_cast<int>(Tilstand.Visning().Type);
     valg.Markorer = Tilstand.Markorer();
+    // The view along the cable's choices once the user has made them, and over a line that is there.
+    const TLagredeValg forrige = LesValg(TIniFil(tekst));
+    const TTidsoppsett& tid = Tilstand.Visning().Tid;
+    const TTidsoppsett forvalgt;
+    if (tid.Fot != forvalgt.Fot || forrige.AvstandIFot)
+        valg.AvstandIFot = tid.Fot;
+    if (tid.Lavpass != forvalgt.Lavpass || forrige.Tidslavpass)
+        valg.Tidslavpass = tid.Lavpass;
+    if (tid.Vindu != forvalgt.Vindu || forrige.Tidsvindu)
+        valg.Tidsvindu = Vindusord(tid.Vindu);
     const TBaandplan& plan = *Tilstand.Plan();
     const bool standard = Tilstand.Plan() == HFPlan();
     valg.Baandplan = standard ? std::string() : plan.Navn;

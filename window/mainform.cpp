@@ -219,6 +219,9 @@ std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandpla
         {QStringLiteral("Enter / Mellomrom"), QStringLiteral("Velg båndet til cellen i resultattabellen")},
         {QStringLiteral("Ctrl+D"), Q("Neste diagram: " + Oppramsing(&TVisningsnavn::Valg, ", ", ", "))},
         {QStringLiteral("Ctrl+Opp / Ctrl+Ned"), Q(Tasteord(&TTasteord::Skala, "SWR-skalaen høyere / lavere"))},
+        {QStringLiteral("Ctrl+Shift+L"), tr("Tidsvisningen: sprangets impedans (lavpass) eller |Γ|")},
+        {QStringLiteral("Ctrl+Shift+F"), tr("Tidsvisningen: avstand i fot eller meter")},
+        {QStringLiteral("Ctrl+Shift+V"), tr("Tidsvisningen: hastighetsfaktoren avstanden regnes med")},
         {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
         {QStringLiteral("Ctrl+L"), QStringLiteral("Matekabel: se den valgte filen ved antennen, med kabelen tatt bort")},
         {QStringLiteral("Ctrl+T"), tr("Tilpasning: L-nettverkene for A ved pekerens frekvens (ellers dippen i båndet), i Smith-diagrammet")},
@@ -286,6 +289,9 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
         VelgDiagramtype(NesteVisning(Tilstand.Visning().Type));
     });
+    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), [this] { VelgTidslavpass(!Tilstand.Visning().Tid.Lavpass); });
+    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { VelgAvstandIFot(!Tilstand.Visning().Tid.Fot); });
+    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &TMainForm::SkrivTidsVF);
     tast(QKeySequence(Qt::CTRL | Qt::Key_K), &TMainForm::VisKlipprad);
     tast(QKeySequence(Qt::CTRL | Qt::Key_L), &TMainForm::MatekabelKlikk);
     tast(QKeySequence(Qt::CTRL | Qt::Key_M), &TMainForm::KlippmaalVedPekeren);

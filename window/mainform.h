@@ -114,6 +114,13 @@ public:
     void SkalaSteg(int steg);
     void SWRSkalasteg(int steg) override;
     void Ohmsteg(int steg) override;
+    // The view along the cable: its window one step smoother or sharper (Ctrl+Up/Down there),
+    // the step's impedance or |Γ| (Ctrl+Shift+L), feet or metres (Ctrl+Shift+F), and the velocity
+    // factor typed (Ctrl+Shift+V). The options are kept in any view, and said in the status line.
+    void Tidsvindussteg(int steg) override;
+    void VelgTidslavpass(bool lavpass);
+    void VelgAvstandIFot(bool fot);
+    void SkrivTidsVF();
     void VisDipper(bool vis);
     void VisBaandbredde(bool vis);
     // The diagram's view: every view shares the frequency window, the band, A and B.

@@ -7,6 +7,7 @@
 #include "tekst/kabeltabell.h"
 #include "tekst/matekabel.h"
 #include "tekst/tallformat.h"
+#include "tekst/tidsdomene.h"
 #include "window/filnavn.h"
 
 #include <QComboBox>
@@ -273,7 +274,8 @@ void TMatekabelDialog::VisKabelfilen()
         return;
     }
     const std::optional<double> lengde = Tall(lengde_);
-    om_->setText(Q(Kabelegenskapstekst(kabel->Maalt, lengde)));
+    // The same cable's length from its end's peak along it: both must say the same.
+    om_->setText(Q(Kabelegenskapstekst(kabel->Maalt, lengde) + "\n" + KabellengdeFraTopptekst(kabel->Maalt, lengde)));
 }
 
 void TMatekabelDialog::accept()

@@ -394,6 +394,14 @@ void TTilstand::SettOhmSteg(int steg)
     Meld(TEndring::Omraade);
 }
 
+void TTilstand::SettTidsoppsett(const TTidsoppsett& t)
+{
+    if (t == visning_.Tid)
+        return;
+    visning_.Tid = t;
+    Meld(TEndring::Omraade);
+}
+
 void TTilstand::VelgType(TDiagramtype type)
 {
     visning_.Type = type;

@@ -41,7 +41,7 @@ enum class TEndring : unsigned {
     Filvalg = 1u << 2,   // a file's check mark or length
     AB = 1u << 3,
     Baand = 1u << 4,     // the band chosen, or none (a free range)
-    Omraade = 1u << 5,   // the frequency window, the SWR scale or the ohm axis
+    Omraade = 1u << 5,   // the frequency window, the SWR scale, the ohm axis, the view along the cable's options
     Type = 1u << 6,      // the view: SWR, impedance, Smith, history
     Brytere = 1u << 7,   // dips, bandwidth
     Klipp = 1u << 8,     // the trim advice: shown, its band or target
@@ -184,6 +184,8 @@ public:
     int Skala() const;
     // The impedance view's ohm axis steps wider (positive) or narrower.
     void SettOhmSteg(int steg);
+    // The view along the cable's window, low-pass, velocity factor and unit.
+    void SettTidsoppsett(const TTidsoppsett& t);
     void VelgType(TDiagramtype type);
     void SettVisDipper(bool vis);
     void SettVisBaandbredde(bool vis);

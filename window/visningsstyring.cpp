@@ -4,6 +4,11 @@
 #include "window/mainform.h"
 
 #include "window/diagramflate.h"
+#include "window/dialoger.h"
+#include "window/statuslinje.h"
+#include "diagram/qtekst.h"
+#include "tekst/tallformat.h"
+#include "tekst/tidsdomene.h"
 #include "diagram/diagramlag.h"
 #include "diagram/tegning.h"
 #include "diagram/visningsart.h"
@@ -49,6 +54,43 @@ void TMainForm::SWRSkalasteg(int steg)
 void TMainForm::Ohmsteg(int steg) { Tilstand.SettOhmSteg(Tilstand.Visning().OhmSteg + steg); }
 
 void TMainForm::VelgSkala(int indeks) { Tilstand.VelgSkala(indeks); }
+
+void TMainForm::Tidsvindussteg(int steg)
+{
+    TTidsoppsett t = Tilstand.Visning().Tid;
+    t.Vindu = NesteVindu(t.Vindu, steg);
+    Tilstand.SettTidsoppsett(t);
+    status_->Sett(tr("Tidsvisningen: vindu %1").arg(Q(Vindusnavn(t.Vindu))));
+}
+
+void TMainForm::VelgTidslavpass(bool lavpass)
+{
+    TTidsoppsett t = Tilstand.Visning().Tid;
+    t.Lavpass = lavpass;
+    Tilstand.SettTidsoppsett(t);
+    status_->Sett(lavpass ? tr("Tidsvisningen: sprangets impedans (lavpass), der sveipet tillater det")
+                          : tr("Tidsvisningen: |Γ| (båndpass)"));
+}
+
+void TMainForm::VelgAvstandIFot(bool fot)
+{
+    TTidsoppsett t = Tilstand.Visning().Tid;
+    t.Fot = fot;
+    Tilstand.SettTidsoppsett(t);
+    status_->Sett(fot ? tr("Tidsvisningen: avstand i fot") : tr("Tidsvisningen: avstand i meter"));
+}
+
+void TMainForm::SkrivTidsVF()
+{
+    const TDialoger::TVFSvar svar = dialoger_->SkrivHastighetsfaktor(this, Tilstand.Visning().Tid.VF);
+    if (svar.Avbrutt)
+        return;
+    TTidsoppsett t = Tilstand.Visning().Tid;
+    t.VF = svar.VF;
+    Tilstand.SettTidsoppsett(t);
+    status_->Sett(svar.VF ? tr("Tidsvisningen: hastighetsfaktor %1").arg(Q(FormaterTall(*svar.VF, "0.00#")))
+                          : tr("Tidsvisningen: hastighetsfaktoren til hver fils matekabel, ellers 1"));
+}
 
 void TMainForm::VisDipper(bool vis) { Tilstand.SettVisDipper(vis); }
 

@@ -252,3 +252,28 @@ TEST(Tidsdomene, KabelensLengdeFraToppenOgFraFasenStemmer)
         EXPECT_NEAR(fraFasen.VF(25.0), 25.0 / *fraToppen, 0.66 * opplosning / (25.0 / 0.66));
     }
 }
+
+// Ctrl+Up and Ctrl+Down step through the three named windows, sharp (β 0), normal (β 6) and
+// smooth (β 13), and stop at the ends; another window (from --vindu's words in the settings) steps
+// to the named one beyond it, Hann counting as β 5.
+TEST(Tidsdomene, VinduetStegerGjennomDeTreNavngitte)
+{
+    struct Tilfelle {
+        TVindu fra;
+        TVindu glattere, skarpere;
+    };
+    const Tilfelle tilfeller[] = {
+        {SkarptVindu, NormaltVindu, SkarptVindu},
+        {NormaltVindu, GlattVindu, SkarptVindu},
+        {GlattVindu, GlattVindu, NormaltVindu},
+        {{TVindusform::Kaiser, 9.0}, GlattVindu, NormaltVindu},
+        {{TVindusform::Kaiser, 3.0}, NormaltVindu, SkarptVindu},
+        {{TVindusform::Kaiser, 30.0}, GlattVindu, GlattVindu},
+        {{TVindusform::Hann, 0.0}, NormaltVindu, SkarptVindu},
+        {{TVindusform::Rektangulaer, 0.0}, NormaltVindu, SkarptVindu},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        EXPECT_EQ(NesteVindu(c.fra, +1), c.glattere) << static_cast<int>(c.fra.Form) << " β " << c.fra.Beta;
+        EXPECT_EQ(NesteVindu(c.fra, -1), c.skarpere) << static_cast<int>(c.fra.Form) << " β " << c.fra.Beta;
+    }
+}

@@ -82,6 +82,13 @@ public:
         Kabler = kabler;
         return Kabelsvar;
     }
+    TVFSvar VFSvar;     // what the velocity factor's dialog answers; cancelled unless set
+    int VFSpurt = 0;    // how often it was asked
+    TVFSvar SkrivHastighetsfaktor(QWidget*, std::optional<double>) override
+    {
+        ++VFSpurt;
+        return VFSvar;
+    }
     QStringList Info; // title and text of every information box, one after the other
     void VisInfo(QWidget*, const QString& tittel, const QString& tekst) override
     {

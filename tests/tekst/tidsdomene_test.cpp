@@ -61,3 +61,15 @@ TEST(Tidsdomenetekst, KabelensLengdeFraToppen)
     k.Gamma.resize(3);
     EXPECT_EQ(KabellengdeFraTopptekst(k, 25.0), "Filen har 3 punkter; tidsdomenet trenger minst 4.");
 }
+
+// The velocity factor typed in the window or given to --vf: a decimal point or comma, 0,1 to 1.
+TEST(Tidsdomenetekst, HastighetsfaktorenSomSkrevet)
+{
+    const std::pair<const char*, std::optional<double>> tilfeller[] = {
+        {"0.66", 0.66}, {"0,66", 0.66}, {"1", 1.0}, {"0.1", 0.1}, {".8", 0.8},
+        {"0.09", std::nullopt}, {"1.01", std::nullopt}, {"0", std::nullopt}, {"-0.66", std::nullopt},
+        {"66%", std::nullopt}, {"", std::nullopt}, {"0,66 ", std::nullopt}, {"nan", std::nullopt},
+    };
+    for (const auto& [tekst, vf] : tilfeller)
+        EXPECT_EQ(TolkHastighetsfaktor(tekst), vf) << "«" << tekst << "»";
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Matekabel..." in the window: a file seen at the antenna, said in its row, kept in the
 // settings, refused with a box where it does not fit, and taken away again.
+#include "support/linje.h"
 #include "support/vindu.h"
 #include "window/matekabeldialog.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -317,4 +319,41 @@ TEST(Matekabeldialog, SoketFinnerKabelenOgDialogenViserKilden)
     EXPECT_EQ(Finn<QComboBox>(borte, QStringLiteral("Kabel"))->currentText(), QStringLiteral("Egne verdier"));
     EXPECT_EQ(Finn<QLineEdit>(borte, QStringLiteral("Tap: MHz"))->text(), QStringLiteral("10"));
     EXPECT_EQ(Finn<QLineEdit>(borte, QStringLiteral("Lengde (m)"))->text(), QStringLiteral("20"));
+}
+
+TEST(Matekabeldialog, KabelfilensLengdeFraFasenOgFraToppenStemmer)
+{
+    // 25 m at VF 0.66 measured open, 1–150 MHz: the phase's slope and the peak along the cable
+    // give the same velocity factor for the same file, to the resolution c / (2·149 MHz) = 1,01 m
+    // in 37,88 m (0,66 · 1,01 / 37,88 = 0,018).
+    MidlertidigMappe mappe;
+    const std::string sti = mappe.Sti("kabel.s1p").string();
+    {
+        const TSveip s = linje::Sveip({{50.0, 25.0, 0.66, 4.6}}, linje::Aapen, 1e6, 0.25e6, 597);
+        std::ofstream ut(sti);
+        ut.precision(15);
+        ut << "# Hz S RI R 50\n";
+        for (std::size_t i = 0; i < s.Antall(); ++i)
+            ut << s.FrekvMHz(i) * 1e6 << ' ' << s[i].A << ' ' << s[i].B << '\n';
+    }
+    TMatekabelDialog d(nullptr, QStringLiteral("dipol"), nullptr, InnebygdeKabler());
+    auto* art = d.findChild<QComboBox*>();
+    ASSERT_NE(art, nullptr);
+    art->setCurrentIndex(art->findText(QStringLiteral("Målt kabel med åpen ende")));
+    Finn<QLineEdit>(d, QStringLiteral("Lengde (m)"))->setText(QStringLiteral("25"));
+    Finn<QLineEdit>(d, QStringLiteral("Kabelfil"))->setText(QString::fromStdString(sti));
+    emit Finn<QLineEdit>(d, QStringLiteral("Kabelfil"))->editingFinished();
+    QString om;
+    for (const QLabel* l : d.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Elektrisk lengde")))
+            om = l->text();
+    const QStringList linjer = om.split(QLatin1Char('\n'));
+    ASSERT_EQ(linjer.size(), 2) << om.toStdString();
+    EXPECT_TRUE(linjer[1].startsWith(QStringLiteral("Fra toppen i tidsdomenet: elektrisk lengde 37,"))) << om.toStdString();
+    const QRegularExpression vf(QStringLiteral("hastighetsfaktor (0,[0-9]+) for 25"));
+    const QRegularExpressionMatch fraFasen = vf.match(linjer[0]), fraToppen = vf.match(linjer[1]);
+    ASSERT_TRUE(fraFasen.hasMatch() && fraToppen.hasMatch()) << om.toStdString();
+    const auto tall = [](QString t) { return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    EXPECT_NEAR(tall(fraFasen.captured(1)), 0.66, 0.005);
+    EXPECT_NEAR(tall(fraToppen.captured(1)), tall(fraFasen.captured(1)), 0.018);
 }
