@@ -7,23 +7,43 @@
 
 namespace {
 
+// What the steps did: the calibration's answer and the feedline's.
+struct TStegsvar {
+    TKalibrert Kalibrert;
+    TKorrigert Kabel;
+};
+
 // The sweep through the steps, in order: a calibration comes first when there is one, then the
 // feedline. A step that does not fit is dropped (not Ok in svar), and the sweep is as before it.
-TSveipPtr GjennomStegene(const TSveipPtr& maalt, bool harImpedans, std::shared_ptr<const TMatekabel>& kabel,
-                         TKorrigert& svar)
+TSveipPtr GjennomStegene(const TSveipPtr& maalt, bool harImpedans, const std::shared_ptr<const TKalibrering>& kal,
+                         const std::shared_ptr<const TMatekabel>& kabel, TStegsvar& svar)
 {
     svar = {};
-    if (!maalt || !kabel)
+    TSveipPtr sveip = maalt;
+    if (!maalt)
         return maalt;
+    if (kal) {
+        TSveipPtr kalibrert;
+        if (!harImpedans) {
+            svar.Kalibrert.Ok = false;
+            svar.Kalibrert.UtenImpedans = true;
+        } else {
+            svar.Kalibrert = Kalibrer(*maalt, *kal, kalibrert);
+        }
+        if (svar.Kalibrert.Ok)
+            sveip = kalibrert;
+    }
+    if (!kabel)
+        return sveip;
     if (!harImpedans) {
         // SWR alone says nothing of the phase a cable turns: there is nothing to take it away from.
-        svar.Ok = false;
-        svar.UtenImpedans = true;
-        return maalt;
+        svar.Kabel.Ok = false;
+        svar.Kabel.UtenImpedans = true;
+        return sveip;
     }
     TSveipPtr ved;
-    svar = Korriger(*maalt, *kabel, ved);
-    return svar.Ok ? ved : maalt;
+    svar.Kabel = Korriger(*sveip, *kabel, ved);
+    return svar.Kabel.Ok ? ved : sveip;
 }
 
 } // namespace
@@ -34,36 +54,63 @@ const TSveip& TMaalefil::Tomt()
     return tomt;
 }
 
-TKorrigert TMaalefil::TaMaalingFra(TMaalefil&& ny)
+TKorrigert TMaalefil::TaMaalingFra(TMaalefil&& ny, TKalibrert* kalibrert)
 {
     TMaaling::operator=(std::move(ny));
     Foreldet = false;
-    TKorrigert svar;
-    sveip_ = GjennomStegene(Maalt, HarImpedans(*this), Valg.Matekabel, svar);
-    if (!svar.Ok)
-        Valg.Matekabel.reset();
-    Korreksjon = svar.Ok ? svar : TKorrigert{};
+    TStegsvar svar;
+    sveip_ = GjennomStegene(Maalt, HarImpedans(*this), Valg.Kalibrering, Valg.Matekabel, svar);
+    BeholdDetSomPasset(svar.Kalibrert, svar.Kabel);
+    if (kalibrert)
+        *kalibrert = svar.Kalibrert;
     // The new read's analysis answers for the new sweep only when no step made another.
     if (sveip_ == ny.sveip_)
         Analyse = std::move(ny.Analyse);
     else
         AnalyserSveipet();
-    return svar;
+    return svar.Kabel;
+}
+
+void TMaalefil::BeholdDetSomPasset(const TKalibrert& kalibrert, const TKorrigert& kabel)
+{
+    if (!kalibrert.Ok)
+        Valg.Kalibrering.reset();
+    Kalibrert = kalibrert.Ok ? kalibrert : TKalibrert{};
+    if (!kabel.Ok)
+        Valg.Matekabel.reset();
+    Korreksjon = kabel.Ok ? kabel : TKorrigert{};
 }
 
 TKorrigert TMaalefil::SettMatekabel(std::shared_ptr<const TMatekabel> kabel)
 {
-    TKorrigert svar;
-    const TSveipPtr ny = GjennomStegene(Maalt, HarImpedans(*this), kabel, svar);
-    if (!svar.Ok)
-        return svar;
+    TStegsvar svar;
+    const TSveipPtr ny = GjennomStegene(Maalt, HarImpedans(*this), Valg.Kalibrering, kabel, svar);
+    if (!svar.Kabel.Ok)
+        return svar.Kabel;
     Valg.Matekabel = std::move(kabel);
-    Korreksjon = svar;
+    Korreksjon = svar.Kabel;
     if (ny != sveip_) {
         sveip_ = ny;
         AnalyserSveipet();
     }
-    return svar;
+    return svar.Kabel;
+}
+
+TKalibrert TMaalefil::SettKalibrering(std::shared_ptr<const TKalibrering> kalibrering)
+{
+    TStegsvar svar;
+    TSveipPtr ny = GjennomStegene(Maalt, HarImpedans(*this), kalibrering, Valg.Matekabel, svar);
+    if (!svar.Kalibrert.Ok)
+        return svar.Kalibrert;
+    Valg.Kalibrering = std::move(kalibrering);
+    Kalibrert = svar.Kalibrert;
+    // A feedline that no longer fits the calibrated points is dropped, as a new read drops it.
+    BeholdDetSomPasset(svar.Kalibrert, svar.Kabel);
+    if (ny != sveip_) {
+        sveip_ = std::move(ny);
+        AnalyserSveipet();
+    }
+    return svar.Kalibrert;
 }
 
 void TMaalefil::SettMaalt(TSveip sveip, bool analyser)
@@ -73,18 +120,16 @@ void TMaalefil::SettMaalt(TSveip sveip, bool analyser)
         Analyser();
         return;
     }
-    TKorrigert svar;
-    sveip_ = GjennomStegene(Maalt, HarImpedans(*this), Valg.Matekabel, svar);
+    TStegsvar svar;
+    sveip_ = GjennomStegene(Maalt, HarImpedans(*this), Valg.Kalibrering, Valg.Matekabel, svar);
     Analyse = {};
 }
 
 void TMaalefil::Analyser()
 {
-    TKorrigert svar;
-    sveip_ = GjennomStegene(Maalt, HarImpedans(*this), Valg.Matekabel, svar);
-    if (!svar.Ok)
-        Valg.Matekabel.reset();
-    Korreksjon = svar.Ok ? svar : TKorrigert{};
+    TStegsvar svar;
+    sveip_ = GjennomStegene(Maalt, HarImpedans(*this), Valg.Kalibrering, Valg.Matekabel, svar);
+    BeholdDetSomPasset(svar.Kalibrert, svar.Kabel);
     AnalyserSveipet();
 }
 

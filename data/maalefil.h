@@ -20,6 +20,7 @@
 #include "data/baandplan.h"
 #include "data/baandsvar.h"
 #include "data/filstempel.h"
+#include "data/kalibrering.h"
 #include "data/kompleks.h"
 #include "data/korreksjon.h"
 #include "data/sveip.h"
@@ -104,6 +105,7 @@ struct TAnalyse {
     TBaandminne Baandene;
 };
 
+struct TKalibrering;
 struct TMatekabel;
 
 // What the user chose for a file; a new read of it keeps them.
@@ -121,6 +123,13 @@ struct TFilvalg {
     // fits), with the reason in Kabelgrunn, so it is used again once it can be.
     std::string Kabelvalg;
     std::string Kabelgrunn;
+    // The user marked the file as raw: measured without the analyser's own calibration (or
+    // beyond it), to be corrected by the calibration the window has chosen before any other
+    // step. Kalibrering is that calibration while it is in force on the file; where it is not (none
+    // chosen, or one that does not fit the file), Kalibreringsgrunn says why.
+    bool Raa = false;
+    std::shared_ptr<const TKalibrering> Kalibrering;
+    std::string Kalibreringsgrunn;
 };
 
 // One loaded file: its measurement, the analysis made from it, and the user's choices for it.
@@ -132,23 +141,28 @@ public:
     bool Foreldet = false;
     // How the feedline correction in force went (points above 1, outside a measured cable).
     TKorrigert Korreksjon;
+    // How the calibration in force went (points above 1, outside its range).
+    TKalibrert Kalibrert;
 
     // The sweep every view, table and answer is made from: the measurement's, through the steps
-    // the user chose for it (a feedline). Empty before a read.
+    // the user chose for it (a calibration, a feedline). Empty before a read.
     const TSveip& Sveip() const { return sveip_ ? *sveip_ : Tomt(); }
     const TSveipPtr& SveipPtr() const { return sveip_; }
     // What Γ and SWR are against, ohm.
     double Referanse() const { return Sveip().Referanse(); }
 
     // Takes the measurement and analysis of a new read of the file, keeping the user's choices;
-    // its points are no longer from an older read. The feedline correction is made anew; where it
-    // no longer fits the new points (not Ok) it is dropped, and the sweep is the measurement's own.
-    TKorrigert TaMaalingFra(TMaalefil&& ny);
+    // its points are no longer from an older read. The calibration and the feedline correction
+    // are made anew; where one no longer fits the new points (not Ok) it is dropped, and the sweep
+    // is as before it. How the calibration went is told in kalibrert.
+    TKorrigert TaMaalingFra(TMaalefil&& ny, TKalibrert* kalibrert = nullptr);
 
     // The sweep seen through a feedline, made anew from the measurement (none gives it back), and
     // analysed anew. Nothing is read again. A correction that is plainly wrong (see TKorrigert)
     // is refused, and nothing changes; one that is not is kept in Korreksjon.
     TKorrigert SettMatekabel(std::shared_ptr<const TMatekabel> kabel);
+    // The same for the calibration (none: the measurement uncalibrated), before the feedline.
+    TKalibrert SettKalibrering(std::shared_ptr<const TKalibrering> kalibrering);
 
     // Reads the file, in whatever shape it has, and analyses it; on failure the message names the
     // reason and the object is of no further use.
@@ -175,6 +189,8 @@ public:
 
 private:
     static const TSveip& Tomt();
+    // What the steps made anew keep: a step that no longer fits is dropped.
+    void BeholdDetSomPasset(const TKalibrert& kalibrert, const TKorrigert& kabel);
     // The analysis of the sweep in force: blocks and bands.
     void AnalyserSveipet();
     TSveipPtr sveip_; // Maalt through the steps
