@@ -2134,6 +2134,16 @@ bool ErTouchstoneOpsjon(std::string_view t)
     return true;
 }
 
+// The option line of a calibration's file ("# MHz KAL RI R 50"): "#" and the word KAL among its words.
+bool ErKalibreringsopsjon(std::string_view t)
+{
+    // t begins with "#", so a comment's "!" is past it (npos − 1 takes the rest).
+    for (const std::string_view w : Ord(Trimmet(t.substr(1, t.find('!') - 1))))
+        if (Liten(w) == "kal")
+            return true;
+    return false;
+}
+
 // How many numbers a line begins with, up to a comment.
 std::size_t TallPaaLinjen(std::string_view t)
 {
@@ -2200,6 +2210,11 @@ bool Gjenkjenn(std::string_view start, TKildeart& art, int& porter, std::string&
             return true;
         }
         if (t.front() == '#') {
+            // A calibration's file: the one-port grammar refuses it for what it is.
+            if (ErKalibreringsopsjon(t)) {
+                art = TKildeart::S1P;
+                return true;
+            }
             if (ErTouchstoneOpsjon(t)) {
                 opsjon = true;
                 continue;

@@ -220,6 +220,11 @@ private:
                     return false;
                 }
                 SettParameter(type);
+            } else if (LikUtenStore(w, "KAL")) {
+                // The error terms of a calibration, in a file of the same shape.
+                Melding = Tekst("Touchstone", "Filen er en kalibrering, ingen måling: velg den med «Kalibrer...» "
+                                              "(Ctrl+Shift+K) og merk målingene som rå");
+                return false;
             } else if (LikUtenStore(w, "R")) {
                 Ord neste;
                 double r = 0.0;

@@ -4,6 +4,7 @@
 
 #include "diagram/dekning.h"
 
+#include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
 #include "tekst/resultater.h"
 
@@ -536,6 +537,7 @@ QString Maler::KortForklaring(const TMaalefil& fil, int bredde) const
 QString Maler::Forklaring(const TMaalefil& fil, bool kort) const
 {
     std::string s = fil.Visningsnavn() + ABMerke(&fil == D.A, &fil == D.B);
+    s += Kalibreringsmerke(fil);
     s += Kabelmerke(fil);
     s += Foreldetmerke(fil);
     if (!HarImpedans(fil) && Art.TrengerImpedans())

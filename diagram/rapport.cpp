@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/rapport.h"
 
+#include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
 
 #include "diagram/lerret.h"
@@ -87,6 +88,7 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
         m.fillRect(QRect(0, y + 3, 14, 10), Qt::black);
         m.fillRect(QRect(1, y + 4, 12, 8), Filfarge(fil->Valg.Fargeindeks));
         QString navn = Q(fil->Visningsnavn() + ABMerke(fil.get() == r.A, fil.get() == r.B));
+        navn += Q(Kalibreringsmerke(*fil));
         navn += Q(Kabelmerke(*fil));
         navn += Q(Foreldetmerke(*fil));
         if (!fil->Valg.Vis)

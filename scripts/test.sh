@@ -39,6 +39,11 @@ if CC=clang CXX=clang++ cmake -S "$rot" -B "$rot/build-fuzz" -G Ninja -DCMAKE_BU
   "$rot/build-fuzz/fuzz/les_s1p_fuzz" -max_total_time=60 -max_len=4096 -timeout=10 \
     -print_final_stats=1 "$korpus" "$rot/fuzz/korpus" > "$korpus/logg" 2>&1 || feilet=1
   tail -n 15 "$korpus/logg"
+  echo "== Fuzzing av kalibreringsfilen i 30 sekunder"
+  mkdir -p "$korpus/kal"
+  "$rot/build-fuzz/fuzz/les_kalibrering_fuzz" -max_total_time=30 -max_len=4096 -timeout=10 \
+    -print_final_stats=1 "$korpus/kal" "$rot/fuzz/korpus_kalibrering" > "$korpus/kal.logg" 2>&1 || feilet=1
+  tail -n 5 "$korpus/kal.logg"
 else
   echo "bygging av fuzzeren feilet"
   feilet=1

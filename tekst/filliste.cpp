@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/filliste.h"
 
+#include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
 
 #include "data/ascii.h"
@@ -194,6 +195,8 @@ std::string Filbeskrivelse(const TMaalefil& fil)
                                               : " linjer kunne ikke brukes og ble forkastet");
     if (const std::string hvilke = ForkastedeLinjer(info); !hvilke.empty())
         t += " (" + hvilke + ")";
+    if (const std::string kalibrering = Kalibreringslinje(fil); !kalibrering.empty())
+        t += "\n" + kalibrering;
     if (fil.Valg.Matekabel) {
         t += "\nVist " + VedAntennen(*fil.Valg.Matekabel) + ": kabelen er tatt bort fra målingen";
         if (const std::string merknad = Korreksjonstekst(fil.Korreksjon); !merknad.empty())

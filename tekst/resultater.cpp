@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/resultater.h"
+#include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
 
 #include "data/oversettelse.h"
@@ -192,7 +193,7 @@ std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TMa
         switch ((rad - 1) % per) {
         case 0:
             if (kolonne == 0)
-                return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + Kabelmerke(fil) +
+                return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + Kalibreringsmerke(fil) + Kabelmerke(fil) +
                        Foreldetmerke(fil) + Dipphale;
             return DippTekst(DippIBaand(fil, plan, k));
         case 1:

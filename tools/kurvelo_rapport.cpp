@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kurvelo-rapport: Kurvelo's results without a window, for scripts and for sharing. Tables and
 // CSV are written here; pictures and PDF by kurvelo-rapport-bilder, which this program becomes.
+#include "tools/kalibrering.h"
 #include "tools/maaling.h"
 #include "tools/rapport.h"
 
@@ -12,6 +13,11 @@ int main(int argc, char** argv)
     const TValg valg = TolkValg(argc, argv);
     if (valg.Maaling && !MaalOgLagre(*valg.Maaling))
         return 1;
+    // Written here only: the painting program is this run's too, with the same arguments.
+    if (!valg.SkrivKalibrering.empty() && !SkrivKalibreringen(*valg.Kalibrering, valg.SkrivKalibrering))
+        return 1;
+    if (valg.Filer.empty())
+        return 0;
     if (valg.Tid.Vis)
         return SkrivTid(valg);
     if (valg.Punkter)

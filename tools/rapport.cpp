@@ -17,6 +17,7 @@
 #include "tekst/resultater.h"
 #include "tekst/teksttabell.h"
 #include "tekst/trygg.h"
+#include "tools/kalibrering.h"
 
 #include <unistd.h>
 
@@ -137,6 +138,17 @@ Valg:
                    tallene er fra; med SØK bare dem som har hvert ord av det
                    i navnet eller kilden, for eksempel --kabeltyper "rg 213"
                    (status 1 når ingen passer)
+  --kalibrering KORT.s1p,AAPEN.s1p,LAST.s1p
+                   kalibrer hver fil før alt annet: analysatoren har målt en
+                   kortslutning, en åpen og en last (ideelle standarder) ved de
+                   samme frekvensene, og hver fil regnes om med feilleddene
+                   derfra; punkter utenfor kalibreringens område står som målt,
+                   og en fil som sier at den alt er kalibrert, kalibreres ikke
+  --kalibrering FIL
+                   det samme med en lagret kalibrering (se --skriv-kalibrering)
+  --skriv-kalibrering FIL
+                   skriv kalibreringen fra de tre standardene i --kalibrering
+                   til FIL; uten filer å rapportere er det alt som gjøres
   --mal PORT       mål først med analysatoren på PORT (for eksempel /dev/ttyACM0):
                    en NanoVNA med tekstskall, en NanoVNA V2 eller LiteVNA, eller en
                    RigExpert AA, den som svarer. Med --fra MHZ, --til MHZ,
@@ -162,8 +174,9 @@ Valg:
   --help           vis denne hjelpen
   --version        vis versjonen
 
-Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses (de andre
-blir likevel rapportert) eller målingen med --mal ikke lyktes, 2 ved feil i
+Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses eller
+kalibreres (de andre blir likevel rapportert), målingen med --mal ikke lyktes
+eller kalibreringen ikke kunne lages (da skrives ingenting), 2 ved feil i
 valgene.
 )";
 
@@ -341,6 +354,7 @@ TValg TolkValg(int argc, char** argv)
     TKabelliste kabler = InnebygdeKabler();
     std::vector<std::string> kabeltekster; // once every table of cables is known
     std::optional<std::string> kabelsok;
+    std::optional<std::string> kalibrering; // made once the options are known to be right
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto verdi = [&]() -> const char* {
@@ -408,6 +422,10 @@ TValg TolkValg(int argc, char** argv)
         } else if (ErTidsvalg(a)) {
             if (const std::string feil = LesTidsvalg(a, verdi, v.Tid); !feil.empty())
                 Bruksfeil(feil);
+        } else if (a == "--kalibrering") {
+            kalibrering = verdi();
+        } else if (a == "--skriv-kalibrering") {
+            v.SkrivKalibrering = verdi();
         } else if (TolkTilpasningsvalg(a, verdi, v)) {
         } else if (a == "--pdf") {
             v.Pdf = verdi();
@@ -423,7 +441,9 @@ TValg TolkValg(int argc, char** argv)
     for (const std::string& k : kabeltekster)
         v.Kabler.push_back(Kabel(k, kabler));
     SjekkMaalevalg(v);
-    if (v.Filer.empty())
+    if (!v.SkrivKalibrering.empty() && !(kalibrering && ErTreStandarder(*kalibrering)))
+        Bruksfeil("--skriv-kalibrering trenger de tre standardene: --kalibrering KORT.s1p,AAPEN.s1p,LAST.s1p");
+    if (v.Filer.empty() && (v.SkrivKalibrering.empty() || v.Bilder()))
         Bruksfeil("ingen filer oppgitt");
     if (baandnavn)
         v.Baand = Baand(*v.Plan, *baandnavn);
@@ -459,6 +479,8 @@ TValg TolkValg(int argc, char** argv)
     if (v.Historikk && v.Baand == HelePlanen)
         Bruksfeil("--historikk trenger et bånd: --baand \"40 m\" eller et annet");
     SjekkTilpasningsvalg(v);
+    if (kalibrering)
+        v.Kalibrering = LagKalibreringen(*kalibrering);
     return v;
 }
 
@@ -539,7 +561,8 @@ int SkrivPunkter(const TValg& valg)
             continue;
         }
         SiFraOmForkastede(sti, fil);
-        if (!BrukKabel(valg, static_cast<int>(&sti - valg.Filer.data()) + 1, sti, fil)) {
+        if (!BrukKalibrering(valg.Kalibrering, sti, fil) ||
+            !BrukKabel(valg, static_cast<int>(&sti - valg.Filer.data()) + 1, sti, fil)) {
             status = 1;
             continue;
         }
@@ -656,7 +679,8 @@ TLesteFiler LesFilene(const TValg& valg)
                 continue;
             }
             SiFraOmForkastede(sti, *l.Fil);
-            if (!BrukKabel(valg, static_cast<int>(lest.EtterPlass.size()) + 1, sti, *l.Fil)) {
+            if (!BrukKalibrering(valg.Kalibrering, sti, *l.Fil) ||
+                !BrukKabel(valg, static_cast<int>(lest.EtterPlass.size()) + 1, sti, *l.Fil)) {
                 lest.Status = 1;
                 lest.EtterPlass.push_back(nullptr);
                 continue;
@@ -679,7 +703,7 @@ bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
         : valg.CSV       ? TabellSomCSV(lest.Filer, *valg.Plan, lest.Stier, valg.Baandbredde)
                          : TabellSomTekst(ByggTabelltekster(lest.Filer, *valg.Plan, lest.Nummer(valg.A),
                                                             lest.Nummer(valg.B), valg.Baandbredde)) +
-                               Kabellinjer(lest.Filer) + Markortekst(valg, lest);
+                               Kalibreringslinjer(lest.Filer) + Kabellinjer(lest.Filer) + Markortekst(valg, lest);
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
         Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
         return false;

@@ -4,6 +4,7 @@
 // to read.
 #pragma once
 
+#include "data/kalibrering.h"
 #include "data/matekabel.h"
 #include "data/maalefil.h"
 #include "diagram/visning.h"
@@ -55,6 +56,9 @@ struct TValg {
     // --mal: a sweep to make first, saved to the file --lagre puts among Filer (tools/maaling.h).
     std::shared_ptr<TMaalevalg> Maaling;
     TTidsrapport Tid; // along the cable
+    // --kalibrering: corrects every file first; --skriv-kalibrering: written to that file.
+    std::shared_ptr<const TKalibrering> Kalibrering;
+    std::string SkrivKalibrering;
 
     bool Bilder() const { return !Png.empty() || !Pdf.empty(); }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/fillistemodell.h"
 
+#include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
 
 #include "data/sti.h"
@@ -75,7 +76,7 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
     if (const TMaalefil* f = Fil(indeks.row())) {
         switch (rolle) {
         case Qt::DisplayRole:
-            return k == 0 ? Q(f->Visningsnavn() + Kildemerke(*f) + Kabelmerke(*f))
+            return k == 0 ? Q(f->Visningsnavn() + Kildemerke(*f) + Kalibreringsmerke(*f) + Kabelmerke(*f))
                           : Q(FormaterTall(f->ForsteMHz(), "0.###") + "–" + FormaterTall(f->SisteMHz(), "0.###"));
         case Navnerolle:
             return k == 0 ? Q(f->Visningsnavn()) : QVariant();

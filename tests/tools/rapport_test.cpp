@@ -3,6 +3,7 @@
 #include "support/liten_disk.h"
 #include "support/pdftekst.h"
 #include "tekst/csv.h"
+#include "tekst/kalibrering.h"
 #include "data/maaletid.h"
 #include "tekst/historikk.h"
 #include "tekst/kabeltabell.h"
@@ -16,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include <algorithm>
 #include <charconv>
@@ -1096,6 +1098,48 @@ std::string FastLastfil(const MidlertidigMappe& mappe)
     return sti;
 }
 
+// Standards and an antenna measured through a made-up error box: the ideal short, open and load at
+// 3–30 MHz, and the antenna at 1–32 MHz, as files of the folder.
+struct TKalibreringsoppsett {
+    std::string Kort, Aapen, Last, Antenne;
+    std::string Standarder() const { return Kort + "," + Aapen + "," + Last; }
+};
+
+TFeilledd Boks(double mhz)
+{
+    const double t = mhz / 30.0;
+    return {{0.03 + 0.02 * t, -0.01 + 0.04 * t}, {0.1 - 0.05 * t, 0.08 * t}, {0.85 - 0.1 * t, -0.3 * t}};
+}
+
+TKompleks Antennen(double mhz)
+{
+    const double u = mhz / 14.1;
+    return Refleksjon(35.0 + 40.0 * u * u, 400.0 * (u - 1.0 / u), 50.0);
+}
+
+std::string Refleksjonsfil(double fra, double til, int n, const std::function<TKompleks(double)>& gamma,
+                           const std::string& forste = "! Målt")
+{
+    std::string t = forste + "\n# MHz S RI R 50\n";
+    for (int i = 0; i < n; ++i) {
+        const double f = fra + (til - fra) * i / (n - 1);
+        const TKompleks g = gamma(f);
+        t += KortestTall(f) + " " + KortestTall(g.Re) + " " + KortestTall(g.Im) + "\n";
+    }
+    return t;
+}
+
+TKalibreringsoppsett Kalibreringsoppsett(const MidlertidigMappe& mappe)
+{
+    const auto gjennom = [](TKompleks g) { return [g](double f) { return Maalt(g, Boks(f)); }; };
+    TKalibreringsoppsett o;
+    o.Kort = mappe.Skriv("kort.s1p", Refleksjonsfil(3.0, 30.0, 28, gjennom({-1, 0})));
+    o.Aapen = mappe.Skriv("aapen.s1p", Refleksjonsfil(3.0, 30.0, 28, gjennom({1, 0})));
+    o.Last = mappe.Skriv("last.s1p", Refleksjonsfil(3.0, 30.0, 28, gjennom({0, 0})));
+    o.Antenne = mappe.Skriv("antenne.s1p", Refleksjonsfil(1.0, 32.0, 311, [](double f) { return Maalt(Antennen(f), Boks(f)); }));
+    return o;
+}
+
 } // namespace
 
 // --match: the four networks of 10 + j30 Ω (their values by hand in LNettverk.LaerebokasTilfeller:
@@ -1264,4 +1308,129 @@ TEST(RapportCSV, QSistMedBaandbredden)
     ASSERT_EQ(rad.size(), 24u);
     EXPECT_NEAR(Tall(rad[23]), 10.0, 0.01);
     EXPECT_EQ(Del(med[1], ',').back(), "") << "80 m has no dip";
+}
+
+TEST(RapportKalibrering, ValgeneOgStandarderSomIkkeGirNoen)
+{
+    MidlertidigMappe mappe;
+    const TKalibreringsoppsett o = Kalibreringsoppsett(mappe);
+    // Usage: writing needs the three standards.
+    for (const std::string& feil : {"--skriv-kalibrering " + mappe.Sti("k.kal").string() + " " + o.Antenne,
+                                    "--kalibrering " + o.Standarder(), std::string("--kalibrering")}) {
+        const Kjoring k = Kjor(feil);
+        EXPECT_EQ(k.Status, 2) << feil << ": " << k.Feil;
+        EXPECT_TRUE(k.Ut.empty()) << feil;
+    }
+    // Standards that make no calibration, or a calibration's file that is none: status 1, the
+    // reason with its frequency or line, and nothing written.
+    const std::string garbage = mappe.Skriv("feil.kal", "! Kurvelo-kalibrering\n# MHz KAL RI R 50\n1 0 0 0 0 1\n");
+    const struct {
+        std::string argument;
+        const char* feil;
+    } tilfeller[] = {
+        {o.Kort + "," + o.Aapen + "," + o.Aapen, "er målt bare 0,0000 fra hverandre ved 3 MHz"},
+        {o.Kort + "," + o.Aapen + "," + mappe.Sti("borte.s1p").string(), "Kunne ikke lese lasten («borte.s1p»)"},
+        {garbage, "«feil.kal» linje 3: venter 7 tall"},
+        {o.Antenne, "«antenne.s1p» er ingen kalibrering fra Kurvelo"},
+        {o.Kort + "," + o.Aapen, "«aapen.s1p» finnes ikke"}, // two paths: one path with a comma
+    };
+    for (const auto& c : tilfeller) {
+        const Kjoring k = Kjor("--kalibrering " + c.argument + " " + o.Antenne);
+        EXPECT_EQ(k.Status, 1) << c.argument;
+        EXPECT_TRUE(k.Ut.empty()) << c.argument << ": " << k.Ut;
+        EXPECT_NE(k.Feil.find(c.feil), std::string::npos) << c.argument << ": " << k.Feil;
+        EXPECT_EQ(k.Feil.rfind("kurvelo-rapport: ingen kalibrering: ", 0), 0u) << k.Feil;
+    }
+    // The calibration written: nothing else asked, nothing else done.
+    const std::string kal = mappe.Sti("hf.kal").string();
+    const Kjoring skrevet = Kjor("--kalibrering " + o.Standarder() + " --skriv-kalibrering " + kal);
+    EXPECT_EQ(skrevet.Status, 0) << skrevet.Feil;
+    EXPECT_TRUE(skrevet.Ut.empty());
+    std::string feil;
+    const auto lest = LesKalibreringsfil(kal, feil);
+    ASSERT_TRUE(lest) << feil;
+    EXPECT_EQ(lest->FrekvMHz.size(), 28u);
+    EXPECT_EQ(lest->Kortfil, o.Kort);
+}
+
+TEST(RapportKalibrering, HverUtdataViserDetKalibrerteSveipet)
+{
+    MidlertidigMappe raa, fasit;
+    const TKalibreringsoppsett o = Kalibreringsoppsett(raa);
+    // What the calibration must give, by the box's own inverse: the antenna at 3–30 MHz, the
+    // measurement as it is outside; written as a file of the same name in another folder.
+    const auto ventet = [](double f) { return f < 3.0 || f > 30.0 ? Maalt(Antennen(f), Boks(f)) : Antennen(f); };
+    fasit.Skriv("antenne.s1p", Refleksjonsfil(1.0, 32.0, 311, ventet));
+    const std::string i_raa = "cd " + raa.Rot().string() + " && " KURVELO_RAPPORT " ";
+    const std::string i_fasit = "cd " + fasit.Rot().string() + " && " KURVELO_RAPPORT " ";
+    const std::string kal = " --kalibrering kort.s1p,aapen.s1p,last.s1p";
+    const auto kjor = [](const std::string& kommando) { return Kjor("", kommando); };
+
+    // The CSV and every point: the calibrated file's, to rounding (the points differ from the
+    // box's inverse by that alone).
+    const auto omtrent = [](const std::string& a, const std::string& b) {
+        const auto ra = Del(a, '\n'), rb = Del(b, '\n');
+        if (ra.size() != rb.size())
+            return ::testing::AssertionFailure() << ra.size() << " rows, expected " << rb.size();
+        for (std::size_t r = 0; r < ra.size(); ++r) {
+            const auto fa = Del(ra[r], ','), fb = Del(rb[r], ',');
+            for (std::size_t k = 0; k < std::max(fa.size(), fb.size()); ++k) {
+                double x = 0, y = 0;
+                const std::string s = k < fa.size() ? fa[k] : "", t = k < fb.size() ? fb[k] : "";
+                const bool tall = std::from_chars(s.data(), s.data() + s.size(), x).ptr == s.data() + s.size() &&
+                                  std::from_chars(t.data(), t.data() + t.size(), y).ptr == t.data() + t.size() &&
+                                  !s.empty() && !t.empty();
+                if (tall ? !(std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(y))) : s != t)
+                    return ::testing::AssertionFailure() << "row " << r << ": «" << s << "», expected «" << t << "»";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+    const Kjoring csv = kjor(i_raa + "--csv antenne.s1p" + kal);
+    EXPECT_EQ(csv.Status, 0) << csv.Feil;
+    EXPECT_NE(csv.Feil.find("antenne.s1p: 40 punkter ligger utenfor kalibreringen (3–30 MHz) og er ikke kalibrert."),
+              std::string::npos) << csv.Feil;
+    EXPECT_TRUE(omtrent(csv.Ut, kjor(i_fasit + "--csv antenne.s1p").Ut));
+    EXPECT_FALSE(omtrent(csv.Ut, kjor(i_raa + "--csv antenne.s1p").Ut));
+    const auto punkter = Del(kjor(i_raa + "--punkter antenne.s1p" + kal).Ut, '\n');
+    const auto fasitpunkter = Del(kjor(i_fasit + "--punkter antenne.s1p").Ut, '\n');
+    ASSERT_EQ(punkter.size(), fasitpunkter.size());
+    for (std::size_t i = 1; i + 1 < punkter.size(); ++i) {
+        const auto a = Del(punkter[i], ','), b = Del(fasitpunkter[i], ',');
+        EXPECT_NEAR(Tall(a[4]), Tall(b[4]), 1e-9 * std::max(1.0, std::abs(Tall(b[4])))) << punkter[i];
+        EXPECT_NEAR(Tall(a[5]), Tall(b[5]), 1e-9 * std::max(1.0, std::abs(Tall(b[5])))) << punkter[i];
+    }
+    // The table marks the file and says below it by what.
+    const Kjoring tabell = kjor(i_raa + "antenne.s1p" + kal);
+    EXPECT_NE(tabell.Ut.find("    antenne  kalibrert:  dipp MHz / SWR"), std::string::npos) << tabell.Ut;
+    EXPECT_NE(tabell.Ut.find("\nantenne: Kalibrert med ikke lagret, 3–30 MHz, 28 punkter, laget "), std::string::npos)
+        << tabell.Ut;
+    // A picture and a PDF of the calibrated sweep; the PDF names the calibration.
+    const std::string pdf = raa.Sti("r.pdf").string();
+    ASSERT_EQ(kjor(i_raa + "antenne.s1p" + kal + " --pdf " + pdf).Status, 0);
+    EXPECT_NE(PdfTekst(pdf).find("antenne kalibrert\n"), std::string::npos) << PdfTekst(pdf);
+    const std::string png = raa.Sti("k.png").string(), png0 = raa.Sti("u.png").string();
+    ASSERT_EQ(kjor(i_raa + "antenne.s1p --diagram smith --uten-dipper" + kal + " --png " + png).Status, 0);
+    ASSERT_EQ(kjor(i_raa + "antenne.s1p --diagram smith --uten-dipper --png " + png0).Status, 0);
+    EXPECT_NE(QImage(QString::fromStdString(png)), QImage(QString::fromStdString(png0)));
+
+    // A saved calibration does the same as the three standards.
+    ASSERT_EQ(kjor(i_raa + kal + " --skriv-kalibrering hf.kal").Status, 0);
+    EXPECT_EQ(kjor(i_raa + "--csv antenne.s1p --kalibrering hf.kal").Ut, csv.Ut);
+    // A file wholly outside is left out, status 1; the others are reported.
+    raa.Skriv("to_meter.s1p", Refleksjonsfil(144.0, 146.0, 21, [](double) { return TKompleks{0.2, 0.1}; }));
+    const Kjoring utenfor = kjor(i_raa + "--csv antenne.s1p to_meter.s1p" + kal);
+    EXPECT_EQ(utenfor.Status, 1);
+    EXPECT_NE(utenfor.Feil.find("to_meter.s1p: Kalibreringen gjelder 3–30 MHz, målingen 144–146 MHz"), std::string::npos)
+        << utenfor.Feil;
+    EXPECT_EQ(utenfor.Ut, csv.Ut);
+    // A capture that says it carries a calibration is not calibrated again.
+    raa.Skriv("fanget.s1p", Refleksjonsfil(1.0, 32.0, 311, Antennen,
+                                           "! Målt med Kurvelo direkte fra analysatoren (kalibrert med «hf.kal» (laget "
+                                           "2027-01-03 13:00))"));
+    const Kjoring fanget = kjor(i_raa + "--csv fanget.s1p" + kal);
+    EXPECT_EQ(fanget.Status, 0);
+    EXPECT_NE(fanget.Feil.find("fanget.s1p: allerede kalibrert med «hf.kal»; den kalibreres ikke en gang til"),
+              std::string::npos) << fanget.Feil;
+    EXPECT_EQ(fanget.Ut, kjor(i_raa + "--csv fanget.s1p").Ut);
 }
