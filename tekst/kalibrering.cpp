@@ -539,22 +539,28 @@ std::string Kalibreringsmerknad(const TKalibrering& kal)
 {
     // Part of the file's syntax, which KalibrertMed reads back: never translated.
     const std::string navn = kal.Filnavn.empty() ? std::string("uten navn") : TerminalTrygg(Filnavndel(kal.Filnavn));
-    return "kalibrert med «" + navn + "» (laget " + Datotekst(kal.Tid, false) + ")";
+    return "«" + navn + "» (laget " + Datotekst(kal.Tid, false) + ")";
 }
 
 std::optional<std::string> KalibrertMed(std::string_view forsteLinje)
 {
-    constexpr std::string_view merke = "(kalibrert med «";
     if (!forsteLinje.starts_with("!"))
         return std::nullopt;
-    const std::size_t her = forsteLinje.find(merke);
-    if (her == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view rest = forsteLinje.substr(her + merke.size());
-    const std::size_t slutt = rest.find("»");
-    if (slutt == std::string_view::npos)
-        return std::nullopt;
-    return std::string(rest.substr(0, slutt));
+    for (const std::string_view merke : {std::string_view("(kalibrert av Kurvelo: "), std::string_view("(kalibrert med ")}) {
+        const std::size_t her = forsteLinje.find(merke);
+        if (her == std::string_view::npos)
+            continue;
+        std::string_view rest = forsteLinje.substr(her + merke.size());
+        if (rest.starts_with("«")) {
+            rest.remove_prefix(std::string_view("«").size());
+            if (const std::size_t slutt = rest.find("»"); slutt != std::string_view::npos)
+                return std::string(rest.substr(0, slutt));
+        }
+        // A name without «»: up to the parenthesis that closes it.
+        const std::size_t slutt = rest.rfind(')');
+        return std::string(rest.substr(0, slutt == std::string_view::npos ? rest.size() : slutt));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> KalibrertMedFil(const std::string& sti)

@@ -73,11 +73,12 @@ std::string Kalibreringsfeiltekst(const TKalibreringsfeil& feil, const TStandard
 std::string Kalibreringstekst(const TKalibrert& svar);
 // "«kal.kal», 1–30 MHz, 291 punkter, laget 2027-01-03 13:00, ideelle standarder"
 std::string Kalibreringsbeskrivelse(const TKalibrering& kal);
-// How a calibrated capture names its calibration in its first comment: "kalibrert med «navn»
-// (laget 2027-01-03 13:00)".
+// How a calibrated capture names its calibration (the origin's Kalibreringsnavn, which its first
+// comment carries as "(kalibrert av Kurvelo: …)"): "«navn» (laget 2027-01-03 13:00)".
 std::string Kalibreringsmerknad(const TKalibrering& kal);
-// The calibration a file says in its first comment it already carries (Kalibreringsmerknad's
-// name), or none; the file's head is read.
+// The calibration a file says in its first comment it already carries: the name in «» after
+// "(kalibrert av Kurvelo: " (or "(kalibrert med "), else all of what follows the colon; none
+// where it says none. The file's head is read.
 std::optional<std::string> KalibrertMed(std::string_view forsteLinje);
 std::optional<std::string> KalibrertMedFil(const std::string& sti);
 

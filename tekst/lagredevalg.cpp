@@ -40,6 +40,7 @@ constexpr std::tuple Nokler = {
     TNokkel<std::optional<bool>>{"Innstillinger", "AvstandIFot", &TLagredeValg::AvstandIFot},
     TNokkel<std::optional<std::string>>{"Innstillinger", "Tidsvindu", &TLagredeValg::Tidsvindu},
     TNokkel<std::optional<bool>>{"Innstillinger", "Tidslavpass", &TLagredeValg::Tidslavpass},
+    TNokkel<std::optional<std::string>>{"Innstillinger", "Kalibrering", &TLagredeValg::Kalibrering},
     TNokkel<bool>{"Vindu", "Maksimert", &TLagredeValg::Maksimert},
     TNokkel<std::optional<int>>{"Vindu", "Venstre", &TLagredeValg::Venstre},
     TNokkel<std::optional<int>>{"Vindu", "Topp", &TLagredeValg::Topp},
@@ -134,13 +135,15 @@ TLagredeValg LesValg(const TIniFil& ini)
         const std::string* Vis = nullptr;
         const std::string* Lengde = nullptr;
         const std::string* Kabel = nullptr;
+        const std::string* Raa = nullptr;
     };
     std::vector<TFilnokler> nokler(antall);
     ini.HverNokkel(FilSeksjon, [&](std::string_view nokkel, const std::string& verdi) {
         for (auto [ord, felt] : {std::pair{std::string_view("FIL"), &TFilnokler::Fil},
                                  std::pair{std::string_view("VIS"), &TFilnokler::Vis},
                                  std::pair{std::string_view("LENGDE"), &TFilnokler::Lengde},
-                                 std::pair{std::string_view("KABEL"), &TFilnokler::Kabel}}) {
+                                 std::pair{std::string_view("KABEL"), &TFilnokler::Kabel},
+                                 std::pair{std::string_view("RAA"), &TFilnokler::Raa}}) {
             if (nokkel.size() <= ord.size() || !LikUtenAsciiStore(nokkel.substr(0, ord.size()), ord))
                 continue;
             const std::string_view tall = nokkel.substr(ord.size());
@@ -157,7 +160,8 @@ TLagredeValg LesValg(const TIniFil& ini)
         if (f.Fil && !DekodetVerdi(*f.Fil).empty())
             valg.Filer.push_back({DekodetVerdi(*f.Fil), TolkBoolsk(f.Vis ? f.Vis->c_str() : nullptr, true),
                                   f.Lengde ? TolkLengde(*f.Lengde) : std::nullopt,
-                                  f.Kabel ? DekodetVerdi(*f.Kabel) : std::string()});
+                                  f.Kabel ? DekodetVerdi(*f.Kabel) : std::string(),
+                                  TolkBoolsk(f.Raa ? f.Raa->c_str() : nullptr, false)});
     valg.A = heltall("A", valg.A);
     valg.B = heltall("B", valg.B);
     valg.Utelatt = std::max(0, heltall("Utelatt", 0));
@@ -180,6 +184,8 @@ std::vector<std::pair<std::string, std::string>> Filnokler(const TLagredeValg& v
             filer.emplace_back(Nummerert("Lengde", n), KortestTall(*f.Lengde));
         if (!f.Kabel.empty())
             filer.emplace_back(Nummerert("Kabel", n), KodetVerdi(f.Kabel));
+        if (f.Raa)
+            filer.emplace_back(Nummerert("Raa", n), "1");
     }
     filer.emplace_back("A", std::to_string(valg.A));
     filer.emplace_back("B", std::to_string(valg.B));
@@ -220,7 +226,8 @@ void SkrivValg(TIniFil& ini, const TLagredeValg& valg)
             const auto tekst = Tekst(valg.*n.Verdi);
             // The plan and band empty (the default plan, the whole plan) only clear a line there
             // is: a file that never had one gets none.
-            const bool tomtValg = std::string_view(n.Navn) == "Baandplan" || std::string_view(n.Navn) == "Baandnavn";
+            const bool tomtValg = std::string_view(n.Navn) == "Baandplan" || std::string_view(n.Navn) == "Baandnavn" ||
+                                  std::string_view(n.Navn) == "Kalibrering";
             if (tekst && tomtValg && tekst->empty() && !ini.Verdi(n.Seksjon, n.Navn))
                 return;
             if (tekst)

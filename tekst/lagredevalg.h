@@ -16,6 +16,7 @@ struct TLagretFil {
     bool Vis = true;
     std::optional<double> Lengde; // metres
     std::string Kabel = {};       // its feedline as LagretKabel writes it; empty for none
+    bool Raa = false;             // marked raw: calibrated by the chosen calibration
     friend bool operator==(const TLagretFil&, const TLagretFil&) = default;
 };
 
@@ -48,6 +49,9 @@ struct TLagredeValg {
     std::optional<bool> AvstandIFot;
     std::optional<std::string> Tidsvindu;
     std::optional<bool> Tidslavpass;
+    // The calibration's file the user chose (bytes); written once there is one, and empty to
+    // clear a line there is.
+    std::optional<std::string> Kalibrering;
 
     // [Vindu]; the place and size only for a window that is neither maximized nor minimized.
     bool Maksimert = false;

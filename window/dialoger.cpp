@@ -101,3 +101,15 @@ TDialoger::TVFSvar TDialoger::SkrivHastighetsfaktor(QWidget* eier, std::optional
     }
     return {false, vf};
 }
+
+QString TDialoger::VelgFil(QWidget* eier, const QString& tittel, const QString& mappe, const QString& filtre)
+{
+    return QFileDialog::getOpenFileName(eier, tittel, mappe, filtre);
+}
+
+bool TDialoger::Bekreft(QWidget* eier, const QString& tittel, const QString& tekst)
+{
+    QMessageBox boks(QMessageBox::Question, tittel, tekst, QMessageBox::Yes | QMessageBox::No, eier);
+    boks.setDefaultButton(QMessageBox::No);
+    return boks.exec() == QMessageBox::Yes;
+}

@@ -49,4 +49,8 @@ public:
         std::optional<double> VF;
     };
     virtual TVFSvar SkrivHastighetsfaktor(QWidget* eier, std::optional<double> naa);
+    // One existing file of the types in `filtre` (separated by ";;"), empty when the user cancels.
+    virtual QString VelgFil(QWidget* eier, const QString& tittel, const QString& mappe, const QString& filtre);
+    // A question of yes or no; the answer is no unless the user says yes.
+    virtual bool Bekreft(QWidget* eier, const QString& tittel, const QString& tekst);
 };

@@ -8,7 +8,9 @@
 #include "tekst/tallformat.h"
 #include "window/dialoger.h"
 #include "tekst/filliste.h"
+#include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
+#include "window/kalibreringsdialog.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -162,14 +164,69 @@ void TMainForm::MatekabelKlikk()
     SettStatustekst("«" + fil.Visningsnavn() + "» vises " + VedAntennen(*kabel) + "." + (merknad.empty() ? "" : " " + merknad));
 }
 
+void TMainForm::KalibrerKlikk()
+{
+    if (!kalibreringsdialog_)
+        kalibreringsdialog_ = new TKalibreringsdialog(*this, analysator_);
+    else
+        kalibreringsdialog_->Forny();
+    kalibreringsdialog_->show();
+    kalibreringsdialog_->raise();
+    kalibreringsdialog_->activateWindow();
+}
+
+void TMainForm::KalibreringValgt()
+{
+    if (maaledialog_)
+        maaledialog_->BrukKalibrering(Kalibreringssteg(Tilstand.Kalibrering()));
+}
+
+void TMainForm::RaaKlikk(bool raa)
+{
+    const int i = Tilstand.ValgtRad();
+    if (!Tilstand.ErFil(i)) {
+        SettStatustekst(tr("Velg filen som er målt uten kalibreringen, i listen nede til venstre.").toStdString());
+        return;
+    }
+    const TMaalefil& fil = *Tilstand.Filer()[static_cast<std::size_t>(i)];
+    const QString navn = Q(fil.Visningsnavn());
+    // Calibrated twice, a sweep is wrong twice: only when the user says so.
+    if (raa && !fil.Valg.Raa)
+        if (const std::optional<std::string> med = KalibrertMedFil(fil.Filnavn);
+            med && !dialoger_->Bekreft(this, tr("Allerede kalibrert"),
+                                       tr("«%1» sier at den allerede er kalibrert med «%2». Kalibrere den en gang til?")
+                                           .arg(navn, Q(*med)))) {
+            Tilstand.SettRaa(i, false);
+            SettStatustekst(tr("«%1» er ikke merket som rå: den er allerede kalibrert.").arg(navn).toStdString());
+            return;
+        }
+    const std::string grunn = Tilstand.SettRaa(i, raa);
+    if (!raa)
+        SettStatustekst(tr("«%1» vises som målt, uten kalibreringen.").arg(navn).toStdString());
+    else if (!grunn.empty())
+        SettStatustekst(tr("«%1» er merket som rå, men ikke kalibrert: %2").arg(navn, Q(grunn)).toStdString());
+    else {
+        // Then what it made of the points (above 1, outside its range), a sentence of its own.
+        QString tekst = tr("«%1» er kalibrert med «%2».").arg(navn, Filtekst(Filnavndel(Tilstand.Kalibrering()->Filnavn)));
+        if (const std::string merknad = Kalibreringstekst(fil.Kalibrert); !merknad.empty())
+            tekst += QLatin1Char(' ') + Q(merknad);
+        SettStatustekst(tekst.toStdString());
+    }
+}
+
 void TMainForm::SettAnalysatortilgang(TAnalysatortilgang tilgang) { analysator_ = std::move(tilgang); }
 
 void TMainForm::MaalKlikk()
 {
-    if (!maaledialog_)
+    if (!maaledialog_) {
         maaledialog_ = new TMaaledialog(*this, analysator_);
-    else if (!maaledialog_->Maaler())
+        // A sweep that came without calibration is offered the user's: chosen or made in
+        // «Kalibrer...», and in force from then on.
+        connect(maaledialog_, &TMaaledialog::KalibreringOnsket, this, &TMainForm::KalibrerKlikk);
+        maaledialog_->BrukKalibrering(Kalibreringssteg(Tilstand.Kalibrering()));
+    } else if (!maaledialog_->Maaler()) {
         maaledialog_->FyllOmraader();
+    }
     maaledialog_->show();
     maaledialog_->raise();
     maaledialog_->activateWindow();

@@ -90,6 +90,13 @@ TFilpanel::TFilpanel(TTilstand& tilstand, QWidget* forelder) : QTreeView(forelde
     addAction(aapneMappe_);
     matekabel_ = new QAction(QStringLiteral("Matekabel..."), this);
     addAction(matekabel_);
+    raa_ = new QAction(tr("Rå måling: kalibreres"), this);
+    raa_->setCheckable(true);
+    raa_->setToolTip(tr("Målt uten analysatorens egen kalibrering (eller forbi den): kalibreringen fra "
+                        "«Kalibrer...» tas med før alt annet"));
+    addAction(raa_);
+    kalibrer_ = new QAction(tr("Kalibrer..."), this);
+    addAction(kalibrer_);
     connect(modell_, &TFillisteModell::Avkrysset, this, [this](int i, bool vis) { tilstand_.SettVis(i, vis); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFilpanel::Utvalgt);
     connect(&tilstand_, &TTilstand::Endret, this, &TFilpanel::Vis);
@@ -107,6 +114,11 @@ void TFilpanel::Vis(TEndring hva)
         clearSelection();
     if (Har(hva, TEndring::Lasting))
         aapneMappe_->setEnabled(!tilstand_.Laster());
+    if (Har(hva, TEndring::Utvalg | TEndring::Filvalg | TEndring::Filer)) {
+        const int rad = tilstand_.ValgtRad();
+        raa_->setChecked(tilstand_.ErFil(rad) && tilstand_.Filer()[static_cast<std::size_t>(rad)]->Valg.Raa);
+        raa_->setEnabled(tilstand_.ErFil(rad));
+    }
 }
 
 void TFilpanel::Fyll()

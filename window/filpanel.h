@@ -23,6 +23,10 @@ public:
     QAction* AapneMappe() const { return aapneMappe_; }
     // Its "Matekabel...".
     QAction* Matekabel() const { return matekabel_; }
+    // Its "Kalibrer..." and "Rå måling: kalibreres", the latter checked for a selected file marked
+    // raw.
+    QAction* Kalibrer() const { return kalibrer_; }
+    QAction* Raa() const { return raa_; }
     // Row i's name as the list shows it: names that begin alike (a day's captures, a year of
     // measurements) give way in their middle, so their ends, where they differ, stay; the marks
     // after a name stay whole. Its tooltip has the whole path.
@@ -40,5 +44,7 @@ private:
     TFillisteModell* modell_ = nullptr;
     QAction* aapneMappe_ = nullptr;
     QAction* matekabel_ = nullptr;
+    QAction* kalibrer_ = nullptr;
+    QAction* raa_ = nullptr;
     bool viser_ = false; // the selection is set from the document: nothing to tell it
 };

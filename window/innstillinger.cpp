@@ -6,9 +6,11 @@
 #include "tekst/innstillingsverdier.h"
 
 #include "data/skrivfil.h"
+#include "diagram/qtekst.h"
 #include "data/utf8.h"
 #include "tekst/filliste.h"
 #include "tekst/inifil.h"
+#include "tekst/kalibrering.h"
 #include "tekst/lagredevalg.h"
 #include "tekst/tidsdomene.h"
 #include "tekst/trygg.h"
@@ -175,6 +177,16 @@ void TMainForm::LesInnstillinger()
             setWindowState(windowState() | Qt::WindowMaximized);
     }
 
+    // The calibration before the files, which it corrects as they come; one that cannot be read is
+    // kept as the user's choice, and said.
+    if (valg.Kalibrering && !valg.Kalibrering->empty()) {
+        std::string feil;
+        std::shared_ptr<const TKalibrering> kal = LesKalibreringsfil(*valg.Kalibrering, feil);
+        if (!kal)
+            meldinger.push_back(tr("Kalibreringen er ikke brukt: %1.").arg(Q(feil)).toStdString());
+        Tilstand.SettKalibrering(std::move(kal), *valg.Kalibrering);
+    }
+
     // The plan and band, and the files and what to choose among them once they are there, are
     // the start's.
     oppstart_->BrukValg(valg, std::move(meldinger));
@@ -254,7 +266,8 @@ void TMainForm::LagreInnstillinger()
     // The loaded files, then those of the last settings that a load called off never reached.
     valg.Filer.reserve(Tilstand.Filer().size() + Tilstand.Uleste().size());
     for (const auto& f : Tilstand.Filer())
-        valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde, f->Valg.Kabelvalg});
+        valg.Filer.push_back({f->Filnavn, f->Valg.Vis, f->Valg.Lengde, f->Valg.Kabelvalg, f->Valg.Raa});
+    valg.Kalibrering = Tilstand.Kalibreringsfil();
     for (const TUlestFil& u : Tilstand.Uleste())
         valg.Filer.push_back(u.Fil);
     valg.A = oppstart_->LagretA();

@@ -153,6 +153,8 @@ void TMainForm::FormCreate()
     filer_ = new TFilpanel(Tilstand, bunn_);
     connect(filer_->AapneMappe(), &QAction::triggered, this, &TMainForm::AapneMappeKlikk);
     connect(filer_->Matekabel(), &QAction::triggered, this, &TMainForm::MatekabelKlikk);
+    connect(filer_->Kalibrer(), &QAction::triggered, this, &TMainForm::KalibrerKlikk);
+    connect(filer_->Raa(), &QAction::triggered, this, &TMainForm::RaaKlikk);
     rad->addWidget(filer_);
     resultater_ = new TResultatpanel(Tilstand, bunn_);
     connect(resultater_, &TResultatpanel::ABValgt, this, &TMainForm::VelgAB);
@@ -229,6 +231,9 @@ std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandpla
         {QStringLiteral("Ctrl+Shift+E"), tr("Markørene: verdiene, forskjellen mellom to, skriv inn eller fjern")},
         {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
         {QStringLiteral("Ctrl+Shift+M"), QStringLiteral("Mål...: mål direkte med en NanoVNA over USB, én gang eller om og om igjen")},
+        {QStringLiteral("Ctrl+Shift+K"),
+         tr("Kalibrer...: egen kalibrering med kortslutning, åpen og last, fra filer eller målt med analysatoren; "
+            "brukes på målingene og filene merket «Rå måling»")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
         {QStringLiteral("Ctrl+P"), QStringLiteral("Skriv ut rapporten")},
         {QStringLiteral("Ctrl+C"), QStringLiteral("Kopier resultattabellen (når den har fokus)")},
@@ -284,6 +289,7 @@ void TMainForm::LagHurtigtaster()
         });
     tast(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { verktoy_->VelgPlan(); });
     tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &TMainForm::MaalKlikk);
+    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), &TMainForm::KalibrerKlikk);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { SkalaSteg(1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { SkalaSteg(-1); });
     tast(QKeySequence(Qt::CTRL | Qt::Key_D), [this] {

@@ -95,6 +95,15 @@ public:
     // "Mål...": the analyser's dialog, made when first asked for; where it finds ports and opens
     // them (a test's stand-in device) may be set before.
     void MaalKlikk();
+    // "Kalibrer...": the user's calibration chosen, made from three files or measured with the
+    // analyser, saved, or let go; the dialog is made when first asked for.
+    void KalibrerKlikk();
+    // The calibration chosen in «Kalibrer...» (or none) is in force for what «Mål...» measures
+    // without one; a sweep that waits for it is saved.
+    void KalibreringValgt();
+    // The selected file marked raw (or not): corrected by the calibration. A file that says it is
+    // calibrated already is marked only when the user says yes to it again.
+    void RaaKlikk(bool raa);
     void SettAnalysatortilgang(TAnalysatortilgang tilgang);
     // A sweep saved by the analyser's dialog: read and added to the list, or read again into the
     // file of that path already there (the live trace).
@@ -257,4 +266,5 @@ private:
     TMarkorvindu* markorer_ = nullptr;        // made when first asked for
     TAnalysatortilgang analysator_;
     TMaaledialog* maaledialog_ = nullptr; // made when first asked for
+    class TKalibreringsdialog* kalibreringsdialog_ = nullptr; // made when first asked for
 };

@@ -7,9 +7,12 @@
 #include "diagram/qtekst.h"
 #include "tekst/baandplanfil.h"
 #include "tekst/filliste.h"
+#include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
 #include "tekst/tallformat.h"
 #include "tekst/trygg.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <filesystem>
@@ -287,6 +290,13 @@ void TOppstart::BrukLagredeValg(TMaalefil& fil, const TLagretFil& lagret)
 {
     fil.Valg.Vis = lagret.Vis;
     fil.Valg.Lengde = lagret.Lengde;
+    // Calibrated first: the feedline is seen through after it.
+    fil.Valg.Raa = lagret.Raa;
+    if (lagret.Raa)
+        if (const std::string hvorfor = SettKalibreringsvalg(fil, tilstand_.Kalibrering()); !hvorfor.empty())
+            MeldOppstart(QCoreApplication::translate("TOppstart", "«%1» er ikke kalibrert: %2")
+                             .arg(Q(TerminalTrygg(fil.Visningsnavn())), Q(hvorfor))
+                             .toStdString());
     if (!lagret.Kabel.empty())
         BrukLagretKabel(fil, lagret.Kabel);
 }

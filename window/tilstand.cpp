@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/tilstand.h"
 
+#include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
 
 #include "diagram/qtekst.h"
@@ -182,6 +183,10 @@ TTilstand::TKabelstatus TTilstand::TaMaaling(TMaalefil& fil, TMaalefil&& ny)
 {
     const bool brukt = fil.Valg.Matekabel != nullptr;
     const TKorrigert svar = fil.TaMaalingFra(std::move(ny));
+    // A raw file's calibration that no longer fits, or did not before, is tried again: the reason
+    // follows the new points.
+    if (fil.Valg.Raa && fil.Valg.Kalibrering != kalibrering_)
+        SettKalibreringsvalg(fil, kalibrering_);
     TKabelstatus status = TKabelstatus::Uendret;
     if (brukt && !svar.Ok) {
         fil.Valg.Kabelgrunn = Korreksjonstekst(svar);
@@ -252,6 +257,33 @@ void TTilstand::SettLengde(const TMaalefil* fil, std::optional<double> meter)
         return;
     filer_[static_cast<std::size_t>(i)]->Valg.Lengde = meter;
     Meld(TEndring::Filvalg);
+}
+
+void TTilstand::SettKalibrering(std::shared_ptr<const TKalibrering> kal, std::string fil)
+{
+    kalibreringsfil_ = std::move(fil);
+    kalibrering_ = std::move(kal);
+    bool raa = false;
+    for (const auto& f : filer_) {
+        if (!f->Valg.Raa)
+            continue;
+        raa = true;
+        SettKalibreringsvalg(*f, kalibrering_);
+        IPlanen(*f);
+    }
+    Meld(raa ? TEndring::Maalinger | TEndring::Filvalg : TEndring::Filvalg);
+}
+
+std::string TTilstand::SettRaa(int i, bool raa)
+{
+    if (!ErFil(i))
+        return {};
+    TMaalefil& fil = *filer_[static_cast<std::size_t>(i)];
+    fil.Valg.Raa = raa;
+    const std::string grunn = SettKalibreringsvalg(fil, kalibrering_);
+    IPlanen(fil);
+    Meld(TEndring::Maalinger | TEndring::Filvalg);
+    return grunn;
 }
 
 void TTilstand::LeggTilUlest(TUlestFil ulest)

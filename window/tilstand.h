@@ -5,6 +5,7 @@
 // listen and redraw. It can be built and tested without any widget.
 #pragma once
 
+#include "data/kalibrering.h"
 #include "data/matekabel.h"
 #include "diagram/nettverkslag.h"
 #include "diagram/rapport.h"
@@ -138,6 +139,18 @@ public:
     TKorrigert SettMatekabel(int i, std::shared_ptr<const TMatekabel> kabel);
     // The antenna length of a file, or none (the one in its name then counts).
     void SettLengde(const TMaalefil* fil, std::optional<double> meter);
+
+    // --- the calibration ---
+    // The user's calibration by its file (empty: none), and the calibration itself while it could
+    // be read; every file marked raw is corrected by it before any other step.
+    const std::string& Kalibreringsfil() const { return kalibreringsfil_; }
+    const std::shared_ptr<const TKalibrering>& Kalibrering() const { return kalibrering_; }
+    // The calibration chosen: read already (kal), or not readable now (null, the file kept for
+    // when it is); set on every file marked raw, where it fits.
+    void SettKalibrering(std::shared_ptr<const TKalibrering> kal, std::string fil);
+    // File i marked raw or not; a raw file is calibrated where the calibration fits it. Gives why
+    // it is not calibrated (Valg.Kalibreringsgrunn), empty when it is or is not raw.
+    std::string SettRaa(int i, bool raa);
 
     // The row selected in the file list (the loaded files, then the unread ones), or −1. After a
     // change of the list the same row stays selected while there is one.
@@ -312,6 +325,8 @@ private:
     std::optional<TFremdrift> fremdrift_; // while a load that takes a while runs
     int valgtRad_ = -1;
     TValgt a_, b_;
+    std::string kalibreringsfil_;
+    std::shared_ptr<const TKalibrering> kalibrering_;
     std::unordered_set<std::string> stier_; // StinokkelFor of every loaded file
     int samlinger_ = 0;
     unsigned ventende_ = 0; // kinds changed and not yet announced

@@ -89,6 +89,22 @@ public:
         ++VFSpurt;
         return VFSvar;
     }
+    QString Filsvar;        // the one file the file dialog returns; empty means cancel
+    QStringList Filtyper;   // the types the file dialog offered, for every time it was asked
+    QString VelgFil(QWidget*, const QString& tittel, const QString& mappe, const QString& filtre) override
+    {
+        Titler << tittel;
+        Mapper << mappe;
+        Filtyper << filtre;
+        return Filsvar;
+    }
+    bool Ja = false;          // what a question is answered
+    QStringList Sporsmaal;    // every question asked
+    bool Bekreft(QWidget*, const QString&, const QString& tekst) override
+    {
+        Sporsmaal << tekst;
+        return Ja;
+    }
     QStringList Info; // title and text of every information box, one after the other
     void VisInfo(QWidget*, const QString& tittel, const QString& tekst) override
     {

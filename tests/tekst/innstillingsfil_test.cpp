@@ -195,6 +195,30 @@ TEST(LagredeValg, StandardForManglendeOgGaleVerdier)
     EXPECT_EQ(*ini.Verdi("Vindu", "Maksimert"), "1");
 }
 
+// The calibration and the files marked raw: written only where there are, read back, and a
+// calibration let go clears the line there was.
+TEST(LagredeValg, KalibreringenOgRaaFilerLesesTilbake)
+{
+    TLagredeValg valg;
+    valg.Kalibrering = "/hjem/la1x/hf.kal";
+    valg.Filer = {{"/m/raa.s1p", true, std::nullopt, {}, true}, {"/m/egen.s1p", true, std::nullopt, {}, false}};
+    TIniFil ini;
+    SkrivValg(ini, valg);
+    EXPECT_NE(ini.Tekst().find("Raa1 = 1\n"), std::string::npos) << ini.Tekst();
+    EXPECT_EQ(ini.Tekst().find("Raa2"), std::string::npos) << ini.Tekst();
+    TLagredeValg lest = LesValg(ini);
+    EXPECT_EQ(lest.Filer, valg.Filer);
+    EXPECT_EQ(lest.Kalibrering, valg.Kalibrering);
+
+    valg.Kalibrering = "";
+    SkrivValg(ini, valg);
+    EXPECT_EQ(LesValg(ini).Kalibrering.value_or("ingen linje"), "");
+    // None chosen and none before: no line.
+    TIniFil tom;
+    SkrivValg(tom, valg);
+    EXPECT_EQ(tom.Verdi("Innstillinger", "Kalibrering"), nullptr);
+}
+
 TEST(LagredeValg, LagrerAldriMerEnnDetLeserTilbake)
 {
     constexpr std::size_t Grense = std::size_t{16} << 20;

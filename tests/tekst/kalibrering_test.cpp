@@ -196,13 +196,17 @@ TEST(Kalibreringsfil, EnFangstSierHvilkenKalibreringDenHar)
     TKalibrering kal = EnKalibrering();
     kal.Filnavn = "/hjem/la1xyz/mast «nord».kal";
     const std::string merknad = Kalibreringsmerknad(kal);
-    EXPECT_EQ(merknad, "kalibrert med «mast «nord».kal» (laget 2027-01-03 13:00)");
+    EXPECT_EQ(merknad, "«mast «nord».kal» (laget 2027-01-03 13:00)");
     // How the capture's first line carries it, and is read back: the name up to its first «»
     // pair's end is what a name with guillemets of its own can give.
-    const std::string linje = "! Målt med Kurvelo direkte fra analysatoren (" + merknad + ")";
+    const std::string linje = "! Målt med Kurvelo direkte fra analysatoren (kalibrert av Kurvelo: " + merknad + ")";
     EXPECT_EQ(KalibrertMed(linje), "mast «nord");
     kal.Filnavn = "/hjem/la1xyz/mast.kal";
-    EXPECT_EQ(KalibrertMed("! Målt med Kurvelo direkte fra analysatoren (" + Kalibreringsmerknad(kal) + ")"), "mast.kal");
+    EXPECT_EQ(KalibrertMed("! Målt med Kurvelo direkte fra analysatoren (kalibrert av Kurvelo: " + Kalibreringsmerknad(kal) + ")"),
+              "mast.kal");
+    EXPECT_EQ(KalibrertMed("! Målt med Kurvelo direkte fra analysatoren (kalibrert av Kurvelo: SOL i test)"), "SOL i test");
+    EXPECT_FALSE(KalibrertMed("! Målt med Kurvelo direkte fra analysatoren (ukalibrert: analysatoren sender målingen uten "
+                              "kalibrering over USB)"));
     EXPECT_FALSE(KalibrertMed("! Målt med Kurvelo direkte fra analysatoren (bare analysatorens egen kalibrering)"));
     EXPECT_FALSE(KalibrertMed("# Hz S RI R 50 (kalibrert med «x»)")) << "only a comment says it";
     MidlertidigMappe mappe;

@@ -453,7 +453,7 @@ TEST(Maaling, EtUkalibrertSveipTilbysKalibreringEllerLagresMerket)
     EXPECT_EQ(lagret.count(), 0);
     ASSERT_TRUE(m.Dialog->Ukalibrert());
     EXPECT_TRUE(m.Melding().startsWith(QStringLiteral("Sveipet fra NanoVNA V2 (maskinvare 2), 1.3 er ukalibrert"))) << m.Melding().toStdString();
-    EXPECT_FALSE(m.Knapp(QStringLiteral("Kalibrer..."))->isVisible()) << "nobody listens for it";
+    EXPECT_TRUE(m.Knapp(QStringLiteral("Kalibrer..."))->isVisible()) << "the window offers the user's own";
     ASSERT_TRUE(m.Knapp(QStringLiteral("Lagre ukalibrert"))->isVisible());
     EXPECT_TRUE(QDir(m.Mappe()).entryList({QStringLiteral("Kurvelo*")}, QDir::Files).isEmpty());
     m.Knapp(QStringLiteral("Lagre ukalibrert"))->click();
