@@ -84,7 +84,7 @@ struct TKalibreringstest {
         TMainForm& f = T.Start(filer);
         oppsett_.Topp = false;
         TAnalysatortilgang tilgang;
-        tilgang.Porter = [] { return std::vector<TPortinfo>{{"/dev/ttyACM0", "NanoVNA-H (0483:5740)", true}}; };
+        tilgang.Porter = [] { return std::vector<TPortinfo>{{"/dev/ttyACM0", "NanoVNA-H (0483:5740)", true, "0483:5740", "", ""}}; };
         tilgang.Aapne = [this](const std::string&, std::string&) -> std::unique_ptr<TStraum> {
             const std::lock_guard l(laas_);
             if (v2_)
