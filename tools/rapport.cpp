@@ -2,6 +2,7 @@
 #include "tools/rapport.h"
 #include "tools/tilpasning.h"
 #include "tools/maaling.h"
+#include "analysator/kalibreringssteg.h"
 
 #include "data/lesejobb.h"
 #include "data/oversettelse.h"
@@ -156,7 +157,8 @@ Valg:
                    standard 1) og --lagre FIL.s1p: sveipet skrives til FIL (en fil
                    Kurvelo ikke har skrevet, skrives ikke over), og FIL leses så
                    som en fil gitt der --lagre står. Et sveip fra en V2 er
-                   ukalibrert, og filen sier det. En analysator som svikter, gir
+                   ukalibrert, og filen sier det; med --kalibrering kalibreres
+                   det før det skrives. En analysator som svikter, gir
                    meldingen på standard feil, status 1 og ingen fil.
   --tid            se langs kabelen i stedet for tabellen: for hver fil
                    rekkevidden, oppløsningen og de største refleksjonene med
@@ -481,6 +483,10 @@ TValg TolkValg(int argc, char** argv)
     SjekkTilpasningsvalg(v);
     if (kalibrering)
         v.Kalibrering = LagKalibreringen(*kalibrering);
+    // A sweep that comes without calibration (a V2's) is calibrated before it is written; the
+    // file then says so, and is not calibrated again when it is read.
+    if (v.Maaling && v.Kalibrering)
+        v.Maaling->Kalibrering = Kalibreringssteg(v.Kalibrering);
     return v;
 }
 

@@ -6,6 +6,7 @@
 // before it is used. The device works on a thread of its own (the capture's job); closing stops it.
 #pragma once
 
+#include "analysator/kalibreringssteg.h"
 #include "data/kalibrering.h"
 #include "window/maaledialog.h"
 
@@ -23,10 +24,6 @@ class QPushButton;
 class QSpinBox;
 class TMainForm;
 class TStandardbilde;
-
-// The step «Mål...» applies to a sweep that came without calibration: kal over the whole sweep,
-// its origin saying so, or refused with why (a sweep that goes beyond it); empty for none.
-TKalibreringssteg Kalibreringssteg(std::shared_ptr<const TKalibrering> kal);
 
 class TKalibreringsdialog : public QDialog {
     Q_OBJECT

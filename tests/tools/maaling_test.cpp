@@ -13,6 +13,8 @@
 
 #include <sys/wait.h>
 
+#include <array>
+#include <complex>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +111,64 @@ TEST(RapportMaaling, HverAnalysatorMaalesOgFilenBrukesSomEnGittFil)
         EXPECT_NE(LesFil(fil).find("snitt av 2 sveip"), std::string::npos);
         EXPECT_EQ(std::count(k.Ut.begin(), k.Ut.end(), '\n'), 102) << "the heading and 101 points";
     }
+}
+
+// The first data line of a saved sweep: Hz, Re Γ, Im Γ.
+std::array<double, 3> ForstePunkt(const std::string& tekst)
+{
+    std::istringstream inn(tekst);
+    std::array<double, 3> p{};
+    for (std::string l; std::getline(inn, l);)
+        if (!l.empty() && l[0] != '!' && l[0] != '#') {
+            std::istringstream(l) >> p[0] >> p[1] >> p[2];
+            break;
+        }
+    return p;
+}
+
+// A standard as an error box e00 = 0,1, e11 = 0,05 − j0,02, e10e01 = 0,9 + j0,1 measures it.
+std::string Standard(std::complex<double> gamma)
+{
+    const std::complex<double> e00(0.1, 0.0), e11(0.05, -0.02), e1001(0.9, 0.1);
+    std::string t = "# MHz S RI R 50\n";
+    for (int i = 0; i <= 40; ++i) {
+        const std::complex<double> m = e00 + e1001 * gamma / (1.0 - e11 * gamma);
+        char linje[128];
+        std::snprintf(linje, sizeof linje, "%.6f %.17g %.17g\n", 6.0 + 0.05 * i, m.real(), m.imag());
+        t += linje;
+    }
+    return t;
+}
+
+// --kalibrering with --mal: a V2's sweep, which comes uncalibrated, is calibrated before it is
+// written, says so in its first comment, and is not calibrated a second time when it is read.
+TEST(RapportMaaling, EtUkalibrertSveipKalibreresForDetSkrives)
+{
+    MidlertidigMappe m;
+    const auto skriv = [&](const char* navn, const std::string& tekst) {
+        std::ofstream(m.Sti(navn), std::ios::binary) << tekst;
+        return m.Sti(navn).string();
+    };
+    const std::string standarder = skriv("kort.s1p", Standard(-1.0)) + "," + skriv("aapen.s1p", Standard(1.0)) + "," +
+                                   skriv("last.s1p", Standard(0.0));
+    TPtyEnhet<TFalskV2> raa;
+    const std::string raaFil = m.Sti("raa.s1p").string();
+    ASSERT_EQ(Kjor(Maal(raa.Sti, raaFil)).Status, 0);
+    TPtyEnhet<TFalskV2> enhet;
+    const std::string fil = m.Sti("kalibrert.s1p").string();
+    const TKjoring k = Kjor(Maal(enhet.Sti, fil) + " --kalibrering " + standarder + " --csv");
+    ASSERT_EQ(k.Status, 0) << k.Feil;
+    EXPECT_EQ(k.Feil.find("ukalibrert"), std::string::npos) << k.Feil;
+    EXPECT_NE(k.Feil.find("allerede kalibrert"), std::string::npos) << "read without a second calibration: " << k.Feil;
+    const std::string tekst = LesFil(fil);
+    EXPECT_NE(tekst.substr(0, tekst.find('\n')).find("(kalibrert av Kurvelo: "), std::string::npos) << tekst.substr(0, 200);
+    // The first point through the inverse of the box, by hand.
+    const std::array<double, 3> r = ForstePunkt(LesFil(raaFil)), c = ForstePunkt(tekst);
+    ASSERT_EQ(r[0], c[0]);
+    const std::complex<double> e00(0.1, 0.0), e11(0.05, -0.02), e1001(0.9, 0.1), gm(r[1], r[2]);
+    const std::complex<double> venter = (gm - e00) / (e1001 + e11 * (gm - e00));
+    EXPECT_NEAR(c[1], venter.real(), 1e-6);
+    EXPECT_NEAR(c[2], venter.imag(), 1e-6);
 }
 
 // A picture is painted from the file written: the painting program does not measure again.
