@@ -74,7 +74,8 @@ std::vector<std::string> Markorlinjer(const std::vector<double>& mhz, std::pair<
     };
     for (std::size_t i = 0; i < mhz.size(); ++i)
         perFil(Markornavn(i) + "  " + FormaterMHz(mhz[i]) + " MHz", [&](const TMaalefil& f) { return Markorverdier(f, mhz[i]); });
-    const auto [fra, til] = delta;
+    // Plain names: clang 14 lets no lambda take a structured binding.
+    const std::size_t fra = delta.first, til = delta.second;
     if (mhz.size() >= 2 && fra < mhz.size() && til < mhz.size() && fra != til)
         perFil(Fyll(Tekst("Markorer", "%1 − %2: %3 kHz"),
                     {Markornavn(til), Markornavn(fra), KHzForskjell(mhz[til] - mhz[fra])}),
