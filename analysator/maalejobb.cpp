@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysator/maalejobb.h"
+#include "data/oversettelse.h"
 
 #include "analysator/port.h"
 #include "data/maaletid.h"
@@ -112,7 +113,7 @@ void TMaalejobb::Arbeid()
             analysator->Avslutt();
         }
     } catch (const std::exception& e) {
-        Lever({false, {}, {}, std::string("Systemet kunne ikke måle nå (") + e.what() + ")"});
+        Lever({false, {}, {}, Fyll(Tekst("Analysator", "Systemet kunne ikke måle nå (%1)"), {e.what()})});
     }
     {
         const std::lock_guard laas(laas_);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysator/okt.h"
+#include "data/oversettelse.h"
 
 #include "tekst/trygg.h"
 
@@ -9,6 +10,13 @@
 namespace {
 
 std::string Sekunder(int ms) { return std::to_string((ms + 999) / 1000); }
+
+// The two silences a start tries again after; told apart from other faults by their text.
+std::string SvarerIkke(int ms)
+{
+    return Fyll(Tekst("Analysator", "analysatoren svarer ikke (ingenting på %1 s)"), {Sekunder(ms)});
+}
+std::string IkkeFerdig() { return Tekst("Analysator", "analysatoren ble ikke ferdig med svaret"); }
 
 std::string_view UtenHale(std::string_view s)
 {
@@ -45,7 +53,7 @@ bool TOkt::LesLinje(std::string& linje, bool& ledetekst, int ventMs, std::string
         }
         // A device that streams without end is no shell we know.
         if (buf_.size() > (1u << 20)) {
-            feil = "analysatoren skriver linjer uten ende; er det en annen slags enhet?";
+            feil = Tekst("Analysator", "analysatoren skriver linjer uten ende; er det en annen slags enhet?");
             return false;
         }
         // Silence is waited for in slices, so that calling off is heard at once.
@@ -54,16 +62,16 @@ bool TOkt::LesLinje(std::string& linje, bool& ledetekst, int ventMs, std::string
         char b[4096];
         while (n == 0) {
             if (avbryt_ && *avbryt_) {
-                feil = "avbrutt";
+                feil = Tekst("Analysator", "avbrutt");
                 return false;
             }
             const Klokke::time_point naa = naa_();
             if (naa >= frist_) {
-                feil = "analysatoren ble ikke ferdig med svaret";
+                feil = IkkeFerdig();
                 return false;
             }
             if (naa >= stille) {
-                feil = "analysatoren svarer ikke (ingenting på " + Sekunder(ventMs) + " s)";
+                feil = SvarerIkke(ventMs);
                 return false;
             }
             const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(std::min(frist_, stille) - naa);
@@ -90,13 +98,14 @@ bool TOkt::Start(std::string& feil)
         while (LesLinje(linje, ledetekst, frister_.SvarMs, stille))
             if (ledetekst)
                 return true;
-        if (stille.find("svarer ikke") == std::string::npos && stille.find("ikke ferdig") == std::string::npos) {
+        if (stille != SvarerIkke(frister_.SvarMs) && stille != IkkeFerdig()) {
             feil = stille;
             return false;
         }
     }
-    feil = "fant ingen analysator her: ingen «ch>»-ledetekst på " + Sekunder(2 * frister_.SvarMs) +
-           " s (er det riktig port, og er analysatoren slått på?)";
+    feil = Fyll(Tekst("Analysator", "fant ingen analysator her: ingen «ch>»-ledetekst på %1 s (er det riktig port, og er "
+                                    "analysatoren slått på?)"),
+                {Sekunder(2 * frister_.SvarMs)});
     return false;
 }
 
@@ -111,7 +120,7 @@ bool TOkt::Kommando(std::string_view kommando, std::vector<std::string>& linjer,
     bool ekko = false;
     for (;;) {
         if (linjer.size() > maxLinjer) {
-            feil = "analysatoren svarte med flere linjer enn ventet på «" + Enhetstekst(kommando) + "»";
+            feil = Fyll(Tekst("Analysator", "analysatoren svarte med flere linjer enn ventet på «%1»"), {Enhetstekst(kommando)});
             return false;
         }
         std::string linje;
@@ -153,7 +162,7 @@ bool TOkt::EttSveip(const TSveipeplan& plan, const std::atomic<bool>& avbryt,
     skann.clear();
     for (const TSkann& s : plan.Skann) {
         if (avbryt) {
-            feil = "avbrutt";
+            feil = Tekst("Analysator", "avbrutt");
             return false;
         }
         if (fremdrift)
@@ -172,7 +181,7 @@ bool TOkt::EttSveip(const TSveipeplan& plan, const std::atomic<bool>& avbryt,
                 nyStorrelse = n;
                 return false;
             }
-            feil = "analysatoren svarte «" + Enhetstekst(l) + "» på «" + s.Kommando() + "»";
+            feil = Fyll(Tekst("Analysator", "analysatoren svarte «%1» på «%2»"), {Enhetstekst(l), s.Kommando()});
             return false;
         }
         skann.push_back(std::move(punkter));
@@ -206,7 +215,7 @@ bool TOkt::Sveip(double fraMHz, double tilMHz, int punkter, int snitt, const std
             continue;
         }
         if (nyStorrelse) {
-            feil = "analysatoren avviste skannet med " + std::to_string(perSkann_) + " punkter";
+            feil = Fyll(Tekst("Analysator", "analysatoren avviste skannet med %1 punkter"), {std::to_string(perSkann_)});
             return false;
         }
         if (static_cast<int>(sveipene.size()) != snitt)

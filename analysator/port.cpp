@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysator/port.h"
+#include "data/oversettelse.h"
 
 #include "data/oversettelse.h"
 #include "tekst/trygg.h"
@@ -181,10 +182,10 @@ bool TSerieport::Aapne(const std::string& sti, const TSystemmapper& m, std::stri
     const int fd = ::open(sti.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
-        feil = e == ENOENT   ? navn + " finnes ikke (er analysatoren koblet fra?)"
+        feil = e == ENOENT   ? Fyll(Tekst("TSerieport", "%1 finnes ikke (er analysatoren koblet fra?)"), {navn})
                : e == EACCES ? Fyll(Tekst("TSerieport", "%1 kan ikke åpnes: %2"), {navn, Tilgangstekst(sti)})
                : e == EBUSY  ? Fyll(Tekst("TSerieport", "%1 er %2"), {navn, Opptatt(sti, m)})
-                             : navn + " kan ikke åpnes: " + Grunn(e);
+                             : Fyll(Tekst("TSerieport", "%1 kan ikke åpnes: %2"), {navn, Grunn(e)});
         return false;
     }
     // A program that locks the port (flock, as minicom and pyserial's exclusive mode do) is
@@ -198,7 +199,7 @@ bool TSerieport::Aapne(const std::string& sti, const TSystemmapper& m, std::stri
     if (::tcgetattr(fd, &t) != 0) {
         const int e = errno;
         ::close(fd);
-        feil = navn + " er ingen serieport: " + Grunn(e);
+        feil = Fyll(Tekst("TSerieport", "%1 er ingen serieport: %2"), {navn, Grunn(e)});
         return false;
     }
     // From here on Lukk gives the port back as it was.
@@ -223,7 +224,7 @@ bool TSerieport::Aapne(const std::string& sti, const TSystemmapper& m, std::stri
     if (::tcsetattr(fd, TCSANOW, &t) != 0) {
         const int e = errno;
         Lukk();
-        feil = navn + " kan ikke stilles inn: " + Grunn(e);
+        feil = Fyll(Tekst("TSerieport", "%1 kan ikke stilles inn: %2"), {navn, Grunn(e)});
         return false;
     }
     ::tcflush(fd, TCIOFLUSH);
@@ -247,7 +248,7 @@ bool TSerieport::Skriv(std::string_view data, std::string& feil)
 {
     while (!data.empty()) {
         if (fd_ < 0) {
-            feil = "porten er ikke åpen";
+            feil = Tekst("Analysator", "porten er ikke åpen");
             return false;
         }
         const ssize_t n = ::write(fd_, data.data(), data.size());
@@ -261,10 +262,10 @@ bool TSerieport::Skriv(std::string_view data, std::string& feil)
             pollfd p{fd_, POLLOUT, 0};
             if (::poll(&p, 1, 2000) > 0)
                 continue;
-            feil = "analysatoren tar ikke imot (ingenting sendt på 2 s)";
+            feil = Tekst("Analysator", "analysatoren tar ikke imot (ingenting sendt på 2 s)");
             return false;
         }
-        feil = "analysatoren ble koblet fra (" + Grunn(errno) + ")";
+        feil = Fyll(Tekst("Analysator", "analysatoren ble koblet fra (%1)"), {Grunn(errno)});
         return false;
     }
     return true;
@@ -273,7 +274,7 @@ bool TSerieport::Skriv(std::string_view data, std::string& feil)
 long TSerieport::Les(char* buf, std::size_t n, int ventMs, std::string& feil)
 {
     if (fd_ < 0) {
-        feil = "porten er ikke åpen";
+        feil = Tekst("Analysator", "porten er ikke åpen");
         return -1;
     }
     pollfd p{fd_, POLLIN, 0};
@@ -284,7 +285,7 @@ long TSerieport::Les(char* buf, std::size_t n, int ventMs, std::string& feil)
     if (r == 0)
         return 0;
     if (r < 0 || (p.revents & (POLLERR | POLLNVAL))) {
-        feil = "analysatoren ble koblet fra";
+        feil = Tekst("Analysator", "analysatoren ble koblet fra");
         return -1;
     }
     const ssize_t lest = ::read(fd_, buf, n);
@@ -293,14 +294,14 @@ long TSerieport::Les(char* buf, std::size_t n, int ventMs, std::string& feil)
     if (lest < 0 && (errno == EAGAIN || errno == EINTR))
         return 0;
     // End of file or EIO: the device went (unplugged), or the other end closed.
-    feil = "analysatoren ble koblet fra";
+    feil = Tekst("Analysator", "analysatoren ble koblet fra");
     return -1;
 }
 
 bool TSerieport::SettHastighet(int baud, std::string& feil)
 {
     if (fd_ < 0) {
-        feil = "porten er ikke åpen";
+        feil = Tekst("Analysator", "porten er ikke åpen");
         return false;
     }
     speed_t s = 0;
@@ -364,7 +365,7 @@ std::vector<TPortinfo> FinnPorter(const TSystemmapper& m)
         p.Kjent = kjent != nullptr;
         p.Usb = vid.empty() ? std::string() : vid + ":" + pid;
         const std::string ider = vid.empty() ? std::string() : " (" + vid + ":" + pid + ")";
-        p.Beskrivelse = TerminalTrygg(produkt.empty() ? (kjent ? kjent : "ukjent enhet") : produkt) + ider;
+        p.Beskrivelse = TerminalTrygg(produkt.empty() ? (kjent ? std::string(kjent) : Tekst("TSerieport", "ukjent enhet")) : produkt) + ider;
         p.Hindring = Hindring(p.Sti, m);
         p.HindringKort = KortHindring(p.Sti, m);
         porter.push_back(std::move(p));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysator/protokoll.h"
+#include "data/oversettelse.h"
 
 #include "data/maaletid.h"
 #include "data/ascii.h"
@@ -40,15 +41,15 @@ std::optional<TSveipeplan> Sveipeplan(double fraMHz, double tilMHz, int punkter,
     // The devices sweep from about 10 kHz to a few GHz; frequencies are 32-bit Hz in their shell.
     constexpr double LavesteHz = 1e3, HoyesteHz = 4.29e9;
     if (!(fraMHz < tilMHz) || fraMHz * 1e6 < LavesteHz || tilMHz * 1e6 > HoyesteHz) {
-        grunn = "området må gå fra en lavere til en høyere frekvens, mellom 0,001 og 4290 MHz";
+        grunn = Tekst("Analysator", "området må gå fra en lavere til en høyere frekvens, mellom 0,001 og 4290 MHz");
         return std::nullopt;
     }
     if (punkter < 2 || punkter > 100'000) {
-        grunn = "antall punkter må være fra 2 til 100000";
+        grunn = Tekst("Analysator", "antall punkter må være fra 2 til 100000");
         return std::nullopt;
     }
     if (perSkann < 2) {
-        grunn = "analysatoren tar for få punkter per skann";
+        grunn = Tekst("Analysator", "analysatoren tar for få punkter per skann");
         return std::nullopt;
     }
     TSveipeplan p;
@@ -118,22 +119,22 @@ bool SkjotSkann(const TSveipeplan& plan, const std::vector<std::vector<TMaalepun
 {
     sveip.clear();
     if (skann.size() != plan.Skann.size()) {
-        grunn = "analysatoren ga " + std::to_string(skann.size()) + " skann av " + std::to_string(plan.Skann.size());
+        grunn = Fyll(Tekst("Analysator", "analysatoren ga %1 skann av %2"), {std::to_string(skann.size()), std::to_string(plan.Skann.size())});
         return false;
     }
     for (std::size_t k = 0; k < skann.size(); ++k) {
         const TSkann& s = plan.Skann[k];
         const std::vector<TMaalepunkt>& punkter = skann[k];
         if (static_cast<int>(punkter.size()) != s.Punkter) {
-            grunn = "skann " + std::to_string(k + 1) + " ga " + std::to_string(punkter.size()) + " punkter, ikke " +
-                    std::to_string(s.Punkter);
+            grunn = Fyll(Tekst("Analysator", "skann %1 ga %2 punkter, ikke %3"),
+                         {std::to_string(k + 1), std::to_string(punkter.size()), std::to_string(s.Punkter)});
             return false;
         }
         for (int i = 0; i < s.Punkter; ++i) {
             const std::uint64_t vent = s.FraHz + plan.StegHz * static_cast<std::uint64_t>(i);
             if (punkter[static_cast<std::size_t>(i)].FrekvHz != vent) {
-                grunn = "skann " + std::to_string(k + 1) + " ga " + Hz(punkter[static_cast<std::size_t>(i)].FrekvHz) +
-                        " Hz der " + Hz(vent) + " Hz var bedt om";
+                grunn = Fyll(Tekst("Analysator", "skann %1 ga %2 Hz der %3 Hz var bedt om"),
+                             {std::to_string(k + 1), Hz(punkter[static_cast<std::size_t>(i)].FrekvHz), Hz(vent)});
                 return false;
             }
             if (i == 0 && s.DroppForste)
@@ -164,16 +165,18 @@ std::vector<TMaalepunkt> Gjennomsnitt(const std::vector<std::vector<TMaalepunkt>
 bool ErRefleksjon(const std::vector<TMaalepunkt>& sveip, std::string& grunn)
 {
     for (const TMaalepunkt& p : sveip) {
-        const std::string ved = " ved " + FormaterMHz(static_cast<double>(p.FrekvHz) / 1e6) + " MHz";
+        const std::string mhz = FormaterMHz(static_cast<double>(p.FrekvHz) / 1e6);
         const double gamma = std::hypot(p.Re, p.Im);
         if (!std::isfinite(p.Re) || !std::isfinite(p.Im) || !std::isfinite(gamma)) {
-            grunn = "analysatoren ga et tall uten endelig verdi" + ved +
-                    ": det er ingen refleksjon, og sveipet er ikke lagret";
+            grunn = Fyll(Tekst("Analysator", "analysatoren ga et tall uten endelig verdi ved %1 MHz: det er ingen "
+                                             "refleksjon, og sveipet er ikke lagret"),
+                         {mhz});
             return false;
         }
         if (gamma > StorsteGamma) {
-            grunn = "analysatoren ga |Γ| = " + FormaterTallKort(gamma, "0.00") + ved +
-                    ": ingen refleksjon er større enn 1, og sveipet er ikke lagret (er analysatoren kalibrert?)";
+            grunn = Fyll(Tekst("Analysator", "analysatoren ga |Γ| = %1 ved %2 MHz: ingen refleksjon er større enn 1, og "
+                                             "sveipet er ikke lagret (er analysatoren kalibrert?)"),
+                         {FormaterTallKort(gamma, "0.00"), mhz});
             return false;
         }
     }

@@ -3,6 +3,10 @@
 // (SIGTERM, SIGINT from the terminal's Ctrl+C, SIGQUIT, SIGHUP when the terminal goes, the end
 // of the desktop session) closes the window normally, so the settings are saved: also while the
 // files of the last run are still being read, and while a box waits for OK.
+#include "data/oversettelse.h"
+#include "diagram/qtsprak.h"
+#include "tekst/engelsk.h"
+#include "window/innstillinger.h"
 #include "window/mainform.h"
 #include "window/qtekster.h"
 
@@ -54,7 +58,7 @@ void LukkVedSignal(TMainForm& vindu)
     });
 }
 
-constexpr const char* Hjelp = R"(Bruk: kurvelo [VALG] [FIL...]
+constexpr const char* Hjelp = TEKST_NOOP("kurvelo", R"(Bruk: kurvelo [VALG] [FIL...]
 
 Viser SWR-kurvene til S1P-filer (Touchstone, én port) fra en vektoriell
 nettverksanalysator, finner resonansen (dippen) på hvert av de ni HF-båndene og
@@ -64,10 +68,14 @@ gang; en mappe gir alle S1P-filene i den, ordnet etter når de ble målt.
 Valg:
   --help      vis denne hjelpen
   --version   vis versjonen
+  --sprak SPRÅK
+              vis vinduet på engelsk (en) eller norsk (nb); standard er språket
+              som er valgt i vinduet (Ctrl+Shift+N), ellers systemets (engelsk
+              for en_*, ellers norsk)
   --          det som følger, er filer, også om navnet begynner med -
 
 Innstillingene lagres i ~/.config/Kurvelo/kurvelo.ini.
-)";
+)");
 
 // --help and --version answered before any window or display is needed.
 void SvarPaaHjelp(int argc, char** argv)
@@ -77,7 +85,7 @@ void SvarPaaHjelp(int argc, char** argv)
         if (a == "--")
             return;
         if (a == "--help") {
-            std::fputs(Hjelp, stdout);
+            std::fputs(Tekst("kurvelo", Hjelp).c_str(), stdout);
             std::exit(0);
         }
         if (a == "--version") {
@@ -88,7 +96,7 @@ void SvarPaaHjelp(int argc, char** argv)
 }
 
 // The files: the arguments Qt left once it took its own out (-style fusion and the like, which
-// are no files to read and say nothing of), without a first "--".
+// are no files to read and say nothing of), without a first "--" and --sprak with its value.
 std::vector<std::string> Filargumenter(int argc, char** argv)
 {
     std::vector<std::string> filer;
@@ -97,10 +105,29 @@ std::vector<std::string> Filargumenter(int argc, char** argv)
         const std::string a = argv[i];
         if (!bareFiler && a == "--")
             bareFiler = true;
+        else if (!bareFiler && a == "--sprak" && i + 1 < argc)
+            ++i;
         else
             filer.push_back(a);
     }
     return filer;
+}
+
+// --sprak with a value that is no language is refused before any window is shown.
+void SjekkSprakvalg(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--")
+            return;
+        if (a == "--sprak" && (i + 1 >= argc || !SprakFraNavn(argv[i + 1]))) {
+            std::fputs(Fyll(Tekst("kurvelo", "kurvelo: --sprak må være en eller nb, ikke «%1»\n"),
+                            {i + 1 < argc ? argv[i + 1] : ""})
+                           .c_str(),
+                       stderr);
+            std::exit(2);
+        }
+    }
 }
 
 // Qt's painting hands parts of a fill to its thread pool and waits for them; where the system
@@ -112,10 +139,12 @@ bool KanLageTraader()
         std::thread([] {}).join();
         return true;
     } catch (const std::system_error& e) {
-        std::fprintf(stderr,
-                     "kurvelo: systemet gir ingen nye tråder (%s); vinduet kan ikke tegnes uten. "
-                     "Innstillingene er ikke rørt. kurvelo-rapport virker også uten tråder.\n",
-                     e.what());
+        std::fputs(Fyll(Tekst("kurvelo", "kurvelo: systemet gir ingen nye tråder (%1); vinduet kan ikke "
+                                         "tegnes uten. Innstillingene er ikke rørt. kurvelo-rapport "
+                                         "virker også uten tråder.\n"),
+                        {e.what()})
+                       .c_str(),
+                   stderr);
         return false;
     }
 }
@@ -124,7 +153,11 @@ bool KanLageTraader()
 
 int main(int argc, char** argv)
 {
+    // Before the window, in the table's words: the help, and what stops a start.
+    const std::optional<TSprak> sprakvalg = SprakFraArgumenter(argc, argv);
+    BrukSprakUtenQt(sprakvalg.value_or(SystemetsSprak()));
     SvarPaaHjelp(argc, argv);
+    SjekkSprakvalg(argc, argv);
     if (!KanLageTraader())
         return 1;
     FangSignaler();
@@ -133,7 +166,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The arguments as the bytes they are: a file name need not be UTF-8.
     const std::vector<std::string> argumenter = Filargumenter(argc, argv);
-    BrukNorskeQtTekster(app);
+    // The window's language: --sprak, else the one chosen in the window last, else the system's.
+    const TSprak sprak = sprakvalg ? *sprakvalg : LagretSprak(StandardInnstillingsfil()).value_or(SystemetsSprak());
+    if (sprak == TSprak::Norsk || !BrukSprak(app, sprak)) {
+        SettOversetter(nullptr);
+        SettGjeldendeSprak(TSprak::Norsk);
+        BrukNorskeQtTekster(app);
+    }
 
     TMainForm vindu(argumenter, {}, {}, TLasting::Senere);
     LukkVedSignal(vindu);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/baandplan.h"
+#include "data/oversettelse.h"
 
 #include "data/utf8.h"
 
@@ -87,17 +88,17 @@ double RundOpp(double x)
 std::string TegnFeil(std::string_view navn)
 {
     if (!ErSkrivbarUtf8(navn))
-        return "navnet har kontrolltegn eller er ikke UTF-8";
+        return Tekst("Baandplan", "navnet har kontrolltegn eller er ikke UTF-8");
     for (std::size_t i = 0; i < navn.size();) {
         const std::size_t n = Utf8Tegnlengde(navn, i);
         const char32_t c = Utf8Kodepunkt(navn, i, n);
         // The line and paragraph separators break a button's text as a line feed would.
         if (ErC1(c) || c == 0x2028 || c == 0x2029)
-            return "navnet har kontrolltegn eller er ikke UTF-8";
+            return Tekst("Baandplan", "navnet har kontrolltegn eller er ikke UTF-8");
         if (ErRetningstegn(c)) {
             char kode[16];
             std::snprintf(kode, sizeof kode, "U+%04X", static_cast<unsigned>(c));
-            return std::string("navnet har et retningstegn (") + kode + "), som snur teksten på knappen";
+            return Fyll(Tekst("Baandplan", "navnet har et retningstegn (%1), som snur teksten på knappen"), {kode});
         }
         i += n;
     }
@@ -112,8 +113,8 @@ std::string BaandnavnFeil(std::string_view navn)
     for (std::size_t i = 0; i < navn.size(); i += Utf8Tegnlengde(navn, i))
         ++tegn;
     if (tegn > LengsteBaandnavn)
-        return "navnet er " + std::to_string(tegn) + " tegn langt; et båndnavn kan ha høyst " +
-               std::to_string(LengsteBaandnavn);
+        return Fyll(Tekst("Baandplan", "navnet er %1 tegn langt; et båndnavn kan ha høyst %2"),
+                    {std::to_string(tegn), std::to_string(LengsteBaandnavn)});
     return {};
 }
 
@@ -128,7 +129,8 @@ std::optional<int> TBaandplan::Finn(std::string_view betegnelse) const
 
 bool TBaandplan::ErHelhet(std::string_view navn) const
 {
-    return Nokkel(navn) == Nokkel(Helhet);
+    // As written, and as the user reads it in his language.
+    return Nokkel(navn) == Nokkel(Helhet) || Nokkel(navn) == Nokkel(Tekst("Baandplan", Helhet.c_str()));
 }
 
 std::string TBaandplan::Betegnelser() const
@@ -159,7 +161,7 @@ void HeleOmraadet(const std::vector<TBaand>& baand, double& fra, double& til)
 
 const TPlan& HFPlan()
 {
-    static const TPlan plan = Plan("HF", "Hele HF", HF(), 1.0, 30.0);
+    static const TPlan plan = Plan("HF", TEKST_NOOP("Baandplan", "Hele HF"), HF(), 1.0, 30.0);
     return plan;
 }
 
@@ -167,9 +169,10 @@ const std::vector<TPlan>& InnebygdePlaner()
 {
     static const std::vector<TPlan> planer = {
         HFPlan(),
-        Plan("HF med 160 m", "Hele HF", Med({B160}, HF()), 1.0, 30.0),
-        Plan("VHF/UHF", "Hele VHF/UHF", {B6, B4, B2, B70}, 40.0, 500.0),
-        Plan("Alle", "Alle bånd", Med(Med({B160}, HF()), {B6, B4, B2, B70}), 1.0, 500.0),
+        Plan(TEKST_NOOP("Baandplan", "HF med 160 m"), TEKST_NOOP("Baandplan", "Hele HF"), Med({B160}, HF()), 1.0, 30.0),
+        Plan("VHF/UHF", TEKST_NOOP("Baandplan", "Hele VHF/UHF"), {B6, B4, B2, B70}, 40.0, 500.0),
+        Plan(TEKST_NOOP("Baandplan", "Alle"), TEKST_NOOP("Baandplan", "Alle bånd"), Med(Med({B160}, HF()), {B6, B4, B2, B70}),
+             1.0, 500.0),
     };
     return planer;
 }

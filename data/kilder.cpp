@@ -8,6 +8,7 @@
 // begins: its number is counted only for the message that names it. No file is too big but for
 // memory.
 #include "data/kilder.h"
+#include "data/oversettelse.h"
 
 #include "data/ascii.h"
 #include "data/enportleser.h"
@@ -94,7 +95,7 @@ struct TFeil {
     }
 };
 
-constexpr const char* ForLang = ": linjen er for lang (over 1 MB)";
+constexpr const char* ForLang = TEKST_NOOP("Leser", ": linjen er for lang (over 1 MB)");
 
 // Small files are read in one go: a thread costs more than it saves there.
 constexpr std::uint64_t MinsteDelteFil = std::uint64_t{8} << 20;
@@ -135,7 +136,7 @@ public:
     bool Gaa(Linje&& linje, Lang&& lang)
     {
         if (!Kilde.Hel()) {
-            Melding = Systemfeil("Kan ikke lese", Filnavn, errno);
+            Melding = Systemfeil(TEKST_NOOP("Leser", "Kan ikke lese"), Filnavn, errno);
             return false;
         }
         return Gaa(true, linje, lang);
@@ -145,7 +146,7 @@ public:
     bool GaaDel(std::uint64_t fra, std::uint64_t til, Linje&& linje, Lang&& lang)
     {
         if (!Kilde.Fra(fra, til)) {
-            Melding = Systemfeil("Kan ikke lese", Filnavn, errno);
+            Melding = Systemfeil(TEKST_NOOP("Leser", "Kan ikke lese"), Filnavn, errno);
             return false;
         }
         return Gaa(fra == 0, linje, lang);
@@ -154,9 +155,11 @@ public:
     // The message of a refusal; the source is not read for progress after this.
     std::string Tekst(const TFeil& f)
     {
+        // A refusal is set as its text, marked or made of a template, and translated here.
+        const std::string tekst = ::Tekst("Leser", f.Tekst.c_str());
         if (!f.Sted)
-            return f.Tekst;
-        return "linje " + std::to_string(Linjenummer<LF>(Kilde, Buf, *f.Sted)) + f.Tekst;
+            return tekst;
+        return Fyll(::Tekst("Leser", "linje %1%2"), {std::to_string(Linjenummer<LF>(Kilde, Buf, *f.Sted)), tekst});
     }
 
     // The source changed under the walks: what they read is no one file.
@@ -164,7 +167,7 @@ public:
     {
         if (!andreKrympet && !Kilde.Krympet())
             return false;
-        melding = "Filen ble endret mens den ble lest";
+        melding = ::Tekst("Leser", "Filen ble endret mens den ble lest");
         return true;
     }
 
@@ -314,9 +317,9 @@ bool Stoylinje(int porter, std::size_t tall, std::uint64_t sted, const char* hvo
     if (tall == 5)
         return true;
     if (tall == TallPaaLinje(porter, 0))
-        feil.Sett(sted, std::string(": S-parametre etter ") + hvor + "; nettverksdataene må stå foran dem");
+        feil.Sett(sted, Fyll(::Tekst("Leser", ": S-parametre etter %1; nettverksdataene må stå foran dem"), {::Tekst("Leser", hvor)}));
     else
-        feil.Sett(sted, ": ventet 5 tall (støyparametre), fant " + std::to_string(tall));
+        feil.Sett(sted, Fyll(::Tekst("Leser", ": ventet 5 tall (støyparametre), fant %1"), {std::to_string(tall)}));
     return false;
 }
 
@@ -393,7 +396,7 @@ public:
         tall_.resize(ord_.size());
         for (std::size_t i = 0; i < ord_.size(); ++i)
             if (!LesTall(ord_[i], tall_[i])) {
-                Feil.Sett(sted, ": «" + std::string(ord_[i].substr(0, 40)) + "» er ikke et tall");
+                Feil.Sett(sted, Fyll(::Tekst("Leser", ": «%1» er ikke et tall"), {ord_[i].substr(0, 40)}));
                 return false;
             }
         return Tallene(tall_, sted);
@@ -413,8 +416,8 @@ public:
     {
         if (postAntall_ == 0)
             return true;
-        Feil.Sett(postSted_, ": posten slutter etter " + std::to_string(postAntall_) + " av " +
-                                 std::to_string(TallIPost()) + " tall");
+        Feil.Sett(postSted_, Fyll(::Tekst("Leser", ": posten slutter etter %1 av %2 tall"),
+                                  {std::to_string(postAntall_), std::to_string(TallIPost())}));
         return false;
     }
 
@@ -463,7 +466,7 @@ private:
     bool Tallene(std::span<const double> tall, std::uint64_t sted)
     {
         if (stoy_)
-            return Stoylinje(Porter, tall.size(), sted, "støyparametrene", Feil);
+            return Stoylinje(Porter, tall.size(), sted, TEKST_NOOP("Leser", "støyparametrene"), Feil);
         if (!Fri) {
             const std::size_t linjeIPost =
                 postAntall_ == 0 ? 0 : 1 + (postAntall_ - TallPaaLinje(0)) / (2 * static_cast<std::size_t>(Porter));
@@ -477,9 +480,10 @@ private:
                 return true;
             }
             if (tall.size() != TallPaaLinje(linjeIPost)) {
-                Feil.Sett(sted, ": ventet " + std::to_string(TallPaaLinje(linjeIPost)) + " tall for en fil med " +
-                                    std::to_string(Porter) + " porter, fant " + std::to_string(tall.size()) +
-                                    " (stemmer filendelsen med antall porter?)");
+                Feil.Sett(sted, Fyll(::Tekst("Leser", ": ventet %1 tall for en fil med %2 porter, fant %3 (stemmer "
+                                                      "filendelsen med antall porter?)"),
+                                     {std::to_string(TallPaaLinje(linjeIPost)), std::to_string(Porter),
+                                      std::to_string(tall.size())}));
                 return false;
             }
         }
@@ -540,7 +544,10 @@ struct TAndreNport {
     TNportleser L;
 };
 
-std::string Nportkilde(int porter) { return "S11 fra " + std::to_string(porter) + "-port-fil"; }
+std::string Nportkilde(int porter)
+{
+    return Fyll(::Tekst("Leser", "S11 fra %1-port-fil"), {std::to_string(porter)});
+}
 
 // --- Touchstone 2.0 ----------------------------------------------------------------------------
 
@@ -587,7 +594,7 @@ public:
         if (slutt_) {
             // Nothing may follow [End]: data there would be lost.
             if (!uten.empty())
-                Feil.Sett(sted, ": noe etter [End]");
+                Feil.Sett(sted, TEKST_NOOP("Leser", ": noe etter [End]"));
             return TTs2Linje::Hopp;
         }
         if (uten.empty() || uten.front() != '[') {
@@ -598,7 +605,7 @@ public:
             if (Data)
                 return TTs2Linje::Nettverk;
             if (!uten.empty() && uten.front() != '#') {
-                Feil.Sett(sted, ": data før [Network Data]");
+                Feil.Sett(sted, TEKST_NOOP("Leser", ": data før [Network Data]"));
                 return TTs2Linje::Hopp;
             }
             return TTs2Linje::Foer;
@@ -633,7 +640,7 @@ private:
     {
         double r = 0.0;
         if (verdi.empty() || !LesTall(verdi[0], r) || !(r > 0.0)) {
-            Feil.Sett(sted, ": [Reference] må være en motstand over null (ohm)");
+            Feil.Sett(sted, TEKST_NOOP("Leser", ": [Reference] må være en motstand over null (ohm)"));
             return;
         }
         Referanse = std::string(verdi[0]);
@@ -643,7 +650,7 @@ private:
     {
         const std::size_t lukk = uten.find(']');
         if (lukk == std::string_view::npos) {
-            Feil.Sett(sted, ": nøkkelordet mangler «]»");
+            Feil.Sett(sted, TEKST_NOOP("Leser", ": nøkkelordet mangler «]»"));
             return;
         }
         const std::string nokkel = Liten(uten.substr(1, lukk - 1));
@@ -656,17 +663,17 @@ private:
         if (nokkel == "version") {
             Versjon = true;
             if (verdi.empty() || (verdi[0] != "2.0" && verdi[0] != "2.1"))
-                Feil.Sett(sted, ": bare Touchstone versjon 2.0 og 2.1 kan leses");
+                Feil.Sett(sted, TEKST_NOOP("Leser", ": bare Touchstone versjon 2.0 og 2.1 kan leses"));
         } else if (nokkel == "number of ports") {
             std::size_t n = 0;
             if (!heltall(n) || n < 1 || n > 4)
-                Feil.Sett(sted, ": [Number of Ports] må være fra 1 til 4");
+                Feil.Sett(sted, TEKST_NOOP("Leser", ": [Number of Ports] må være fra 1 til 4"));
             else
                 Porter = static_cast<int>(n);
         } else if (nokkel == "number of frequencies") {
             std::size_t n = 0;
             if (!heltall(n) || n == 0)
-                Feil.Sett(sted, ": [Number of Frequencies] må være et helt tall over null");
+                Feil.Sett(sted, TEKST_NOOP("Leser", ": [Number of Frequencies] må være et helt tall over null"));
             else
                 Frekvenser = n;
         } else if (nokkel == "reference") {
@@ -676,7 +683,7 @@ private:
                 SettReferanse(verdi, sted);
         } else if (nokkel == "matrix format") {
             if (verdi.empty() || (Liten(verdi[0]) != "full" && Porter > 1))
-                Feil.Sett(sted, ": bare [Matrix Format] Full kan leses");
+                Feil.Sett(sted, TEKST_NOOP("Leser", ": bare [Matrix Format] Full kan leses"));
         } else if (nokkel == "mixed-mode order") {
             Moduser.emplace(std::vector<std::string>(verdi.begin(), verdi.end()), sted);
         } else if (nokkel == "network data") {
@@ -776,7 +783,7 @@ struct TTs2Halvdel {
                 OrdI(Trimmet(linje.substr(0, linje.find('!'))), Ord);
                 for (const std::string_view w : Ord)
                     if (double v = 0.0; !LesTall(w, v)) {
-                        Stoyfeil.Sett(sted, ": «" + std::string(w.substr(0, 40)) + "» er ikke et tall");
+                        Stoyfeil.Sett(sted, Fyll(::Tekst("Leser", ": «%1» er ikke et tall"), {w.substr(0, 40)}));
                         return true;
                     }
                 if (!Ord.empty())
@@ -803,21 +810,21 @@ bool EnkelPort(TLesing& les, const TTs2Struktur& s, std::size_t& enkel, std::str
         const std::string w = Liten(orden[j]);
         const bool par = w.size() >= 4 && (w[0] == 'd' || w[0] == 'c') && w.find(',') != std::string::npos;
         if (!par && !(w.size() >= 2 && w[0] == 's')) {
-            melding = les.Tekst({sted, ": «" + orden[j].substr(0, 20) +
-                                           "» er ingen port i [Mixed-Mode Order] (som D1,2, C1,2 eller S1)"});
+            melding = les.Tekst({sted, Fyll(::Tekst("Leser", ": «%1» er ingen port i [Mixed-Mode Order] (som D1,2, C1,2 eller S1)"),
+                                            {orden[j].substr(0, 20)})});
             return false;
         }
         if (w == "s1")
             enkel = j + 1;
     }
     if (orden.size() != static_cast<std::size_t>(s.Porter)) {
-        melding = les.Tekst({sted, ": [Mixed-Mode Order] har " + std::to_string(orden.size()) + " porter, filen " +
-                                       std::to_string(s.Porter)});
+        melding = les.Tekst({sted, Fyll(::Tekst("Leser", ": [Mixed-Mode Order] har %1 porter, filen %2"),
+                                        {std::to_string(orden.size()), std::to_string(s.Porter)})});
         return false;
     }
     if (enkel == 0) {
-        melding = les.Tekst({sted, ": filen har blandede moduser ([Mixed-Mode Order]) uten port 1 alene (S1); "
-                                   "S11 kan ikke leses av den"});
+        melding = les.Tekst({sted, TEKST_NOOP("Leser", ": filen har blandede moduser ([Mixed-Mode Order]) uten port 1 alene (S1); "
+                                                       "S11 kan ikke leses av den")});
         return false;
     }
     --enkel;
@@ -842,8 +849,8 @@ bool AvsluttTouchstone2(TMaalefil& fil, TLesing& les, const TTs2Struktur& s, TTs
     }
     const std::size_t poster = l.Poster + (andre ? andre->L->Poster : 0);
     if (s.Frekvenser && *s.Frekvenser != poster) {
-        melding = "[Number of Frequencies] sier " + std::to_string(*s.Frekvenser) + ", men dataene har " +
-                  std::to_string(poster);
+        melding = Fyll(::Tekst("Leser", "[Number of Frequencies] sier %1, men dataene har %2"),
+                       {std::to_string(*s.Frekvenser), std::to_string(poster)});
         return false;
     }
     if (l.Enportfeil || (andre && andre->L->Enportfeil)) {
@@ -859,8 +866,8 @@ bool AvsluttTouchstone2(TMaalefil& fil, TLesing& les, const TTs2Struktur& s, TTs
 
 std::string IkkeTouchstone2(const TTs2Struktur& s)
 {
-    return "ikke en Touchstone 2.0-fil: " +
-           std::string(!s.Versjon ? "[Version] 2.0" : s.Porter == 0 ? "[Number of Ports]" : "[Network Data]") + " mangler";
+    return Fyll(::Tekst("Leser", "ikke en Touchstone 2.0-fil: %1 mangler"),
+                {!s.Versjon ? "[Version] 2.0" : s.Porter == 0 ? "[Number of Ports]" : "[Network Data]"});
 }
 
 // Touchstone 2.0 in two walks, for any order of its keywords: the first reads them wherever they
@@ -1775,9 +1782,12 @@ struct TRadleser {
         while (F.size() > H.Navn.size() && F.back().empty())
             F.pop_back();
         if (F.size() != H.Navn.size()) {
-            const char* tegn = skille == ';' ? "semikolon" : skille == '\t' ? "tabulator" : skille == ',' ? "komma" : "mellomrom";
-            Feil.Sett(sted, ": " + std::to_string(F.size()) + " felt der overskriften har " +
-                                std::to_string(H.Navn.size()) + " (skilt med " + tegn + ")");
+            const std::string tegn = ::Tekst("Leser", skille == ';'    ? TEKST_NOOP("Leser", "semikolon")
+                                                      : skille == '\t' ? TEKST_NOOP("Leser", "tabulator")
+                                                      : skille == ','  ? TEKST_NOOP("Leser", "komma")
+                                                                       : TEKST_NOOP("Leser", "mellomrom"));
+            Feil.Sett(sted, Fyll(::Tekst("Leser", ": %1 felt der overskriften har %2 (skilt med %3)"),
+                                 {std::to_string(F.size()), std::to_string(H.Navn.size()), tegn}));
             return false;
         }
         const bool s11 = H.S11(), rx = H.RX(), zfase = H.ZFase();
@@ -1794,8 +1804,8 @@ struct TRadleser {
                 continue;
             const std::string_view w = F[static_cast<std::size_t>(k[j])];
             if (!Desimaltall(w, skille != ',', verdi[j])) {
-                Feil.Sett(sted, ": «" + std::string(w.substr(0, 40)) + "» i kolonnen «" +
-                                    std::string(Trimmet(H.Navn[static_cast<std::size_t>(k[j])])) + "» er ikke et tall");
+                Feil.Sett(sted, Fyll(::Tekst("Leser", ": «%1» i kolonnen «%2» er ikke et tall"),
+                                     {w.substr(0, 40), Trimmet(H.Navn[static_cast<std::size_t>(k[j])])}));
                 return false;
             }
         }
@@ -1807,8 +1817,8 @@ struct TRadleser {
             const std::string avvik =
                 TS11Kontroll{H, F}.Sjekk(S11AvKolonner(H, verdi[1], verdi[2]), rund, skille != ',', ikkeTall, kolonne);
             if (!ikkeTall.empty()) {
-                Feil.Sett(sted, ": «" + ikkeTall.substr(0, 40) + "» i kolonnen «" +
-                                    std::string(Trimmet(H.Navn[static_cast<std::size_t>(kolonne)])) + "» er ikke et tall");
+                Feil.Sett(sted, Fyll(::Tekst("Leser", ": «%1» i kolonnen «%2» er ikke et tall"),
+                                     {ikkeTall.substr(0, 40), Trimmet(H.Navn[static_cast<std::size_t>(kolonne)])}));
                 return false;
             }
             if (!avvik.empty()) {
@@ -1836,23 +1846,23 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
         return false;
     }
     if (!o.ForsteSted) {
-        melding = "filen har ingen tabell (ingen overskrift med kolonnenavn)";
+        melding = ::Tekst("Leser", "filen har ingen tabell (ingen overskrift med kolonnenavn)");
         return false;
     }
     const std::uint64_t hodeSted = *o.HodeSted;
     TOverskrift h = LesOverskrift(o.Hode);
     if (o.ForsteRad)
         FinnRadskille(h, *o.ForsteRad);
-    const std::string hvor = " («" + o.Hode.substr(0, 80) + "»)";
+    const std::string hvor = o.Hode.substr(0, 80);
     if (h.F < 0) {
-        melding = les.Tekst({hodeSted, hvor + ": fant ingen frekvenskolonne (Freq, Frequency, Frekvens)"});
+        melding = les.Tekst({hodeSted, Fyll(::Tekst("Leser", " («%1»): fant ingen frekvenskolonne (Freq, Frequency, Frekvens)"), {hvor})});
         return false;
     }
     const bool s11 = h.S11(), rx = !s11 && h.RX(), zfase = !s11 && !rx && h.ZFase();
     // Return loss alone says |Γ| as SWR alone does: read as the SWR it is.
     const bool rl = !s11 && !rx && !zfase && h.SWR < 0;
     if (!h.Hel()) {
-        melding = les.Tekst({hodeSted, hvor + ": " + Tekst("Tabell", "fant ikke S11, R og X, |Z| og fase, eller SWR")});
+        melding = les.Tekst({hodeSted, Fyll(::Tekst("Leser", " («%1»): fant ikke S11, R og X, |Z| og fase, eller SWR"), {hvor})});
         return false;
     }
 
@@ -1894,7 +1904,7 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
         storstF = std::max(storstF, andre.StorstF);
     }
     if (n == 0) {
-        melding = les.Tekst({hodeSted, hvor + ": tabellen har bare overskriften, ingen rader"});
+        melding = les.Tekst({hodeSted, Fyll(::Tekst("Leser", " («%1»): tabellen har bare overskriften, ingen rader"), {hvor})});
         return false;
     }
     // Without a unit: Hz when the numbers are that large, else MHz.
@@ -1917,7 +1927,7 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
             p.FrekvMHz = rF * enhet;
             u.Feil = i;
             if (!std::isfinite(p.FrekvMHz)) {
-                u.Grunn = ": frekvensen er for stor til å regnes om til MHz";
+                u.Grunn = TEKST_NOOP("Leser", ": frekvensen er for stor til å regnes om til MHz");
                 return;
             }
             if (s11) {
@@ -1929,7 +1939,7 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
                 p.B = uendelig ? 0.0 : g.Im;
                 const TKompleks z = TSveip::ImpedansAvGamma(p.A, p.B, 50.0);
                 if (!std::isfinite(z.Re) || !std::isfinite(z.Im)) {
-                    u.Grunn = ": impedansen er for stor for et tall";
+                    u.Grunn = TEKST_NOOP("Leser", ": impedansen er for stor for et tall");
                     return;
                 }
                 p.SWR = uendelig ? TotalRefleksjon : SWRFraGamma(std::sqrt(p.A * p.A + p.B * p.B));
@@ -1938,7 +1948,7 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
                 p.A = rx ? rA : rA * std::cos(vinkel);
                 p.B = rx ? rB : rA * std::sin(vinkel);
                 if (!std::isfinite(p.A) || !std::isfinite(p.B)) {
-                    u.Grunn = ": impedansen er ikke et endelig tall";
+                    u.Grunn = TEKST_NOOP("Leser", ": impedansen er ikke et endelig tall");
                     return;
                 }
                 p.SWR = SWRFraGamma(Absverdi(Refleksjon(p.A, p.B, 50.0)));
@@ -1982,7 +1992,7 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
     const TUtfall& forst = u[0].Feil != Ingen || u[1].Feil == Ingen ? u[0] : u[1];
     if (forst.Feil != Ingen) {
         if (!forst.Grunn) {
-            melding = "SWR " + Tall(forst.SWR) + " ved " + Tall(forst.MHz) + " MHz er under 1";
+            melding = Fyll(::Tekst("Leser", "SWR %1 ved %2 MHz er under 1"), {Tall(forst.SWR), Tall(forst.MHz)});
             return false;
         }
         // The row's line: the table's rows walked again up to it (a message needs it only).
@@ -2000,7 +2010,7 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
         return false;
     }
     if (u[0].Uendelig != Ingen || u[1].Uendelig != Ingen) {
-        melding = "et punkt er ikke et endelig tall";
+        melding = ::Tekst("Leser", "et punkt er ikke et endelig tall");
         return false;
     }
     enport.Linje("# MHz S RI R 50");
@@ -2010,7 +2020,12 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
                                       : TSveip::TForm::BareSWR))
         return false;
     fil.Analyser();
-    Merk(fil, s11 ? "S11-tabell" : rx ? "R/X-tabell" : zfase ? "|Z|/fase-tabell" : rl ? "returtap-tabell" : "SWR-tabell",
+    Merk(fil,
+         ::Tekst("Leser", s11     ? TEKST_NOOP("Leser", "S11-tabell")
+                          : rx    ? TEKST_NOOP("Leser", "R/X-tabell")
+                          : zfase ? TEKST_NOOP("Leser", "|Z|/fase-tabell")
+                          : rl    ? TEKST_NOOP("Leser", "returtap-tabell")
+                                  : TEKST_NOOP("Leser", "SWR-tabell")),
          !s11 && !rx && !zfase);
     std::vector<std::int64_t> titler;
     for (const std::uint64_t nr : Linjenumre<LF>(les.Kilde, les.Buf, o.Titler))
@@ -2074,7 +2089,7 @@ bool LesKilde(TMaalefil& fil, TKilde& kilde, TFil* filKilde, TLesestyring* styri
     if (!LesTouchstone2(fil, *les, melding))
         return false;
     if (fil.Leseinfo.Kilde != Nportkilde(porter) + " (Touchstone 2.0)") {
-        melding = "[Number of Ports] stemmer ikke med filendelsen .s" + std::to_string(porter) + "p";
+        melding = Fyll(::Tekst("Leser", "[Number of Ports] stemmer ikke med filendelsen .s%1p"), {std::to_string(porter)});
         return false;
     }
     return true;
@@ -2293,17 +2308,17 @@ bool LesAnnenKilde(TMaalefil& fil, const std::string& sti, TKildeart art, int po
         return false;
     TFil kilde(styring);
     if (!kilde.Aapne(sti, melding)) {
-        melding = kilde.Aapningsfeil() == ENOENT ? "Filen finnes ikke" : "Filen kan ikke leses";
+        melding = kilde.Aapningsfeil() == ENOENT ? ::Tekst("Leser", "Filen finnes ikke") : ::Tekst("Leser", "Filen kan ikke leses");
         return false;
     }
     fil.Stempel = kilde.Stempel();
     try {
         return LesKilde(fil, kilde, &kilde, styring, sti, art, porter, melding);
     } catch (const std::bad_alloc&) {
-        melding = "Filen er for stor til å leses";
+        melding = ::Tekst("Leser", "Filen er for stor til å leses");
     } catch (const std::exception& e) {
         // The system refused what the read needed: the file is not at fault.
-        melding = std::string("Systemet kunne ikke lese filen nå (") + e.what() + ")";
+        melding = Fyll(::Tekst("Leser", "Systemet kunne ikke lese filen nå (%1)"), {e.what()});
     }
     return false;
 }

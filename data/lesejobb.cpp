@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/lesejobb.h"
+#include "data/oversettelse.h"
 
 #include <algorithm>
 #include <exception>
@@ -91,7 +92,7 @@ TLesing TLesejobb::LesEn(std::size_t i, TLesestyring& styring, bool mappe) const
             lesing.Fil = std::move(fil);
     } catch (const std::exception& e) {
         lesing.Fil.reset();
-        lesing.Grunn = std::string("Systemet kunne ikke lese filen nå (") + e.what() + ")";
+        lesing.Grunn = Fyll(Tekst("Leser", "Systemet kunne ikke lese filen nå (%1)"), {e.what()});
         lesing.Stempel = Filstempel(stier_[i]);
     }
     return lesing;

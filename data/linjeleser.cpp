@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/linjeleser.h"
+#include "data/oversettelse.h"
 
 #include <cerrno>
 #include <system_error>
@@ -11,7 +12,9 @@
 
 std::string Systemfeil(std::string_view hva, const std::string& filnavn, int feilkode)
 {
-    return std::string(hva) + " «" + filnavn + "»: " + std::system_category().message(feilkode);
+    // hva is marked where it is written (TEKST_NOOP("Leser", …)).
+    return Fyll(Tekst("Leser", "%1 «%2»: %3"),
+                {Tekst("Leser", std::string(hva).c_str()), filnavn, std::system_category().message(feilkode)});
 }
 
 // --- a file ----------------------------------------------------------------------------------------
@@ -28,22 +31,22 @@ bool TFil::Aapne(const std::string& filnavn, std::string& melding)
     fd_ = ::open(filnavn.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) {
         aapningsfeil_ = errno;
-        melding = Systemfeil("Kan ikke åpne", filnavn, errno);
+        melding = Systemfeil(TEKST_NOOP("Leser", "Kan ikke åpne"), filnavn, errno);
         return false;
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
         aapningsfeil_ = errno;
-        melding = Systemfeil("Kan ikke lese", filnavn, errno);
+        melding = Systemfeil(TEKST_NOOP("Leser", "Kan ikke lese"), filnavn, errno);
         return false;
     }
     if (S_ISDIR(st.st_mode)) {
         aapningsfeil_ = EISDIR;
-        melding = Systemfeil("Kan ikke lese", filnavn, EISDIR);
+        melding = Systemfeil(TEKST_NOOP("Leser", "Kan ikke lese"), filnavn, EISDIR);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        melding = "Kan ikke lese «" + filnavn + "»: det er ingen vanlig fil";
+        melding = Fyll(Tekst("Leser", "Kan ikke lese «%1»: det er ingen vanlig fil"), {filnavn});
         return false;
     }
     // What the file holds now is what is read: a file that a writer keeps appending to is
@@ -258,7 +261,7 @@ std::string TUtf16kilde::Lesefeil(const std::string& filnavn, int feilkode) cons
 {
     if (feilByte_ == 0)
         return raa_.Lesefeil(filnavn, feilkode);
-    return "Filen er lagret som UTF-16, men byte " + std::to_string(feilByte_) + " og videre er ikke gyldig UTF-16";
+    return Fyll(Tekst("Leser", "Filen er lagret som UTF-16, men byte %1 og videre er ikke gyldig UTF-16"), {std::to_string(feilByte_)});
 }
 
 // --- the point array -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/maaletid.h"
+#include "data/tekstmerke.h"
 
 #include "data/ascii.h"
 #include "data/sti.h"
@@ -464,9 +465,9 @@ TVeggtid LokalVeggtid(std::int64_t epokesekunder)
 const char* Tidskildenavn(TTidskilde kilde)
 {
     switch (kilde) {
-    case TTidskilde::Navn: return "navn";
-    case TTidskilde::Kommentar: return "kommentar";
-    case TTidskilde::Endret: return "endret";
+    case TTidskilde::Navn: return TEKST_NOOP("Historikk", "navn");
+    case TTidskilde::Kommentar: return TEKST_NOOP("Historikk", "kommentar");
+    case TTidskilde::Endret: return TEKST_NOOP("Historikk", "endret");
     case TTidskilde::Ingen: break;
     }
     return "";

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/matekabel.h"
+#include "data/oversettelse.h"
 
 #include "data/oversettelse.h"
 #include "data/utf8.h"
@@ -100,18 +101,18 @@ std::string Modellfeil(const TKabelmodell& k)
     // No cable is made outside these: a line of 1 mΩ or a velocity factor of 1e-9 gives only
     // numbers without meaning.
     if (!(k.Z0 >= 1.0) || !(k.Z0 <= 1000.0))
-        return "Z0 må ligge mellom 1 og 1000 Ω";
+        return Tekst("Matekabel", "Z0 må ligge mellom 1 og 1000 Ω");
     if (!(k.LengdeM >= 0.0) || !(k.LengdeM <= 100000.0))
-        return "lengden må ligge mellom 0 og 100 km";
+        return Tekst("Matekabel", "lengden må ligge mellom 0 og 100 km");
     if (!(k.VF >= 0.1) || !(k.VF <= 1.0))
-        return "hastighetsfaktoren må ligge mellom 0,1 og 1";
+        return Tekst("Matekabel", "hastighetsfaktoren må ligge mellom 0,1 og 1");
     if (k.Tap.size() > 2)
-        return "tapet gis ved én eller to frekvenser";
+        return Tekst("Matekabel", "tapet gis ved én eller to frekvenser");
     for (const TTappunkt& t : k.Tap)
         if (!(t.MHz > 0.0) || !std::isfinite(t.MHz) || !(t.DBPer100m >= 0.0) || !std::isfinite(t.DBPer100m))
-            return "tapet gis som dB per 100 m (0 eller mer) ved en frekvens over 0 MHz";
+            return Tekst("Matekabel", "tapet gis som dB per 100 m (0 eller mer) ved en frekvens over 0 MHz");
     if (k.Tap.size() == 2 && k.Tap[0].MHz == k.Tap[1].MHz)
-        return "de to tapene må gjelde hver sin frekvens";
+        return Tekst("Matekabel", "de to tapene må gjelde hver sin frekvens");
     if (k.Ledd && !(std::isfinite(k.Ledd->K0) && std::isfinite(k.Ledd->K1) && std::isfinite(k.Ledd->K2)))
         return Tekst("Matekabel", "kabelens tap er ikke et tall");
     return {};

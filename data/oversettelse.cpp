@@ -5,12 +5,19 @@
 
 namespace {
 std::atomic<TOversetter> oversetter{nullptr};
+thread_local bool somSkrevet = false;
 }
+
+TSomSkrevet::TSomSkrevet() : forrige_(somSkrevet) { somSkrevet = true; }
+TSomSkrevet::~TSomSkrevet() { somSkrevet = forrige_; }
+bool SomSkrevet() { return somSkrevet; }
 
 void SettOversetter(TOversetter o) { oversetter.store(o, std::memory_order_release); }
 
 std::string Tekst(const char* kontekst, const char* kilde)
 {
+    if (somSkrevet)
+        return kilde;
     if (const TOversetter o = oversetter.load(std::memory_order_acquire))
         if (const char* t = o(kontekst, kilde))
             return t;

@@ -8,6 +8,8 @@
 // QT_TRANSLATE_NOOP() (the build gives it the aliases), so a text is always a literal here.
 #pragma once
 
+#include "data/tekstmerke.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,8 +23,21 @@ void SettOversetter(TOversetter oversetter);
 // The text in the program's language.
 std::string Tekst(const char* kontekst, const char* kilde);
 
-// Marks a text in a table for translation where it stands; Tekst() translates it where it is used.
-#define TEKST_NOOP(kontekst, kilde) kilde
+// While one lives, this thread's texts are Norwegian as written whatever language is installed, and
+// numbers take the decimal comma: what goes into a file the program writes for other programs (a
+// CSV's notes), so the file is the same in every language.
+class TSomSkrevet {
+public:
+    TSomSkrevet();
+    ~TSomSkrevet();
+    TSomSkrevet(const TSomSkrevet&) = delete;
+    TSomSkrevet& operator=(const TSomSkrevet&) = delete;
+
+private:
+    bool forrige_;
+};
+bool SomSkrevet();
+
 
 // A message with numbered places: %1 … %9 take the values in order, so a translation can put them
 // in its own order. Any other % stays as it is.

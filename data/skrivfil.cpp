@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/skrivfil.h"
+#include "data/oversettelse.h"
 
 #include <cerrno>
 #include <climits>
@@ -13,7 +14,7 @@
 
 std::string Skrivefeil(const std::string& sti, int feilkode)
 {
-    return "Kan ikke skrive «" + sti + "»: " + std::system_category().message(feilkode);
+    return Fyll(Tekst("Skriver", "Kan ikke skrive «%1»: %2"), {sti, std::system_category().message(feilkode)});
 }
 
 namespace {
@@ -126,7 +127,7 @@ bool SkrivNyFil(const std::string& mappe, const std::function<std::string(int)>&
         return true;
     }
     ::unlink(midlertidig.c_str());
-    melding = "Kan ikke skrive «" + forste + "»: navnet og de neste 999 er tatt";
+    melding = Fyll(Tekst("Skriver", "Kan ikke skrive «%1»: navnet og de neste 999 er tatt"), {forste});
     return false;
 }
 
@@ -160,11 +161,11 @@ bool SkrivEgenFil(const std::string& sti, std::string_view innhold,
             return true;
         }
         if (S_ISLNK(st.st_mode)) {
-            melding = "Kan ikke skrive «" + sti + "»: det er en symbolsk lenke, og Kurvelo skriver ikke gjennom den";
+            melding = Fyll(Tekst("Skriver", "Kan ikke skrive «%1»: det er en symbolsk lenke, og Kurvelo skriver ikke gjennom den"), {sti});
             return false;
         }
         if (!S_ISREG(st.st_mode)) {
-            melding = "Kan ikke skrive «" + sti + "»: det er ingen vanlig fil";
+            melding = Fyll(Tekst("Skriver", "Kan ikke skrive «%1»: det er ingen vanlig fil"), {sti});
             return false;
         }
         // The file itself, not whatever took its name since the look.
@@ -184,7 +185,7 @@ bool SkrivEgenFil(const std::string& sti, std::string_view innhold,
             while (n < 0 && errno == EINTR);
         ::close(fd);
         if (n < 0 || !erEgen(std::string_view(start, static_cast<std::size_t>(n)))) {
-            melding = "Kan ikke skrive «" + sti + "»: filen finnes og er ikke skrevet av Kurvelo, så den skrives ikke over";
+            melding = Fyll(Tekst("Skriver", "Kan ikke skrive «%1»: filen finnes og er ikke skrevet av Kurvelo, så den skrives ikke over"), {sti});
             return false;
         }
         std::string midlertidig;

@@ -22,8 +22,8 @@ bool TMaalefil::LesLinjer(const std::vector<std::string>& linjer, std::string& m
     for (std::size_t i = 0; i < linjer.size(); ++i)
         if (!leser.Linje(linjer[i])) {
             if (leser.IDatalinje)
-                leser.Melding = "linje " + std::to_string(linjenr && i < linjenr->size() ? (*linjenr)[i] : i + 1) +
-                                ": " + leser.Melding;
+                leser.Melding = Fyll(Tekst("Leser", "linje %1: %2"),
+                                     {std::to_string(linjenr && i < linjenr->size() ? (*linjenr)[i] : i + 1), leser.Melding});
             break;
         }
     melding = leser.Melding;

@@ -111,7 +111,7 @@ template <TLinjeslutt S = TLinjeslutt::CrEllerLf>
 std::string Datalinjefeil(TKilde& fil, TBlokkbuffer& buf, std::uint64_t sted, const std::string& grunn)
 {
     const std::uint64_t nr = Linjenummer<S>(fil, buf, sted);
-    return nr == 0 ? grunn : "linje " + std::to_string(nr) + ": " + grunn;
+    return nr == 0 ? grunn : Fyll(Tekst("Leser", "linje %1: %2"), {std::to_string(nr), grunn});
 }
 
 // The second half, on a thread of its own: it counts its lines while the first half is counted,
@@ -192,7 +192,7 @@ bool LesIEttStrekk(TMaalefil& s1p, TKilde& fil, TBlokkbuffer& buf, const std::st
                              &stopp.Grunn))
         return false;
     if (fil.Krympet()) {
-        melding = "Filen ble endret mens den ble lest";
+        melding = Tekst("Leser", "Filen ble endret mens den ble lest");
         return false;
     }
     melding = stopp.Sted && leser.IDatalinje ? Datalinjefeil<S>(fil, buf, *stopp.Sted, leser.Melding) : leser.Melding;
@@ -236,7 +236,7 @@ bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::
         styring->Delingspunkt = deling;
     // The look for a split moved through the file: a read in one go starts at its beginning.
     if (deling == 0 && !fil.TilStart()) {
-        melding = Systemfeil("Kan ikke lese", filnavn, errno);
+        melding = Systemfeil(TEKST_NOOP("Leser", "Kan ikke lese"), filnavn, errno);
         return false;
     }
     // However this ends, the second half hears of it and is waited for.
@@ -282,7 +282,7 @@ bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::
         return !utf16;
     };
     if (deling != 0 && !fil.Fra(0, deling)) {
-        melding = Systemfeil("Kan ikke lese", filnavn, errno);
+        melding = Systemfeil(TEKST_NOOP("Leser", "Kan ikke lese"), filnavn, errno);
         return false;
     }
     if (!GaaGjennomLinjer(fil, buf, filnavn, tell, [](std::string_view) {}, melding))
@@ -335,7 +335,7 @@ bool LesFil(TMaalefil& s1p, const std::string& filnavn, std::size_t blokk, std::
         return false;
     }
     if (fil.Krympet() || andre.Krympet) {
-        melding = "Filen ble endret mens den ble lest";
+        melding = Tekst("Leser", "Filen ble endret mens den ble lest");
         return false;
     }
     if (!andre.Datafeil.empty()) {
@@ -380,11 +380,11 @@ bool LesTouchstoneIBlokker(TMaalefil& s1p, const std::string& filnavn, std::size
         return true;
     } catch (const std::bad_alloc&) {
         glem();
-        melding = "Filen er for stor til å leses";
+        melding = Tekst("Leser", "Filen er for stor til å leses");
     } catch (const std::exception& e) {
         // The system refused what the read needed (a lock, a thread): the file is not at fault.
         glem();
-        melding = std::string("Systemet kunne ikke lese filen nå (") + e.what() + ")";
+        melding = Fyll(Tekst("Leser", "Systemet kunne ikke lese filen nå (%1)"), {e.what()});
     }
     return false;
 }

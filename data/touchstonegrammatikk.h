@@ -26,7 +26,7 @@ namespace touchstone {
 // How many of the lines passed over as no data a read names.
 inline constexpr std::size_t MaksForkastedeLinjer = 10;
 
-inline constexpr std::string_view IngenPunkter = "Fant ingen målepunkter i filen";
+inline constexpr const char* IngenPunkter = TEKST_NOOP("Leser", "Fant ingen målepunkter i filen");
 // Fewer points than this make no curve to find a dip in.
 inline constexpr std::size_t MinstePunkter = 3;
 
@@ -144,7 +144,7 @@ public:
     bool Punkt(const double (&v)[3], TSveippunkt& p)
     {
         if (const char* feil = LagPunkt(v[0], v[1], v[2], p)) {
-            Melding = feil;
+            Melding = Tekst("Leser", feil);
             IDatalinje = true;
             return false;
         }
@@ -162,9 +162,11 @@ public:
         if (!melding.empty())
             return false;
         if (n < MinstePunkter) {
-            melding = n == 0 ? std::string(IngenPunkter)
-                             : "Fant bare " + std::to_string(n) + (n == 1 ? " målepunkt" : " målepunkter") +
-                                   " i filen; det trengs minst " + std::to_string(MinstePunkter);
+            melding = n == 0   ? Tekst("Leser", IngenPunkter)
+                      : n == 1 ? Fyll(Tekst("Leser", "Fant bare 1 målepunkt i filen; det trengs minst %1"),
+                                      {std::to_string(MinstePunkter)})
+                               : Fyll(Tekst("Leser", "Fant bare %1 målepunkter i filen; det trengs minst %2"),
+                                      {std::to_string(n), std::to_string(MinstePunkter)});
             return false;
         }
         punkter.resize(n);
@@ -210,7 +212,7 @@ private:
                 // Z11 or Y11 of more ports is port 1 with the others open or shorted, not S11's
                 // load; H and G are two-port parameters only.
                 if (porter_ > 1) {
-                    Melding = std::string("Bare S-parametre støttes (filen har ") + type + ")";
+                    Melding = Fyll(Tekst("Leser", "Bare S-parametre støttes (filen har %1)"), {std::string(1, type)});
                     return false;
                 }
                 if (type == 'H' || type == 'G') {
@@ -370,7 +372,7 @@ private:
         if (const char* feil = LagPunkt(v[0], v[1], v[2], p)) {
             // Three numbers are a measured point: one that no number can hold stops the read
             // rather than go missing.
-            Melding = feil;
+            Melding = Tekst("Leser", feil);
             IDatalinje = true;
             return TData::Avvist;
         }
@@ -414,12 +416,12 @@ private:
         }
         p.FrekvMHz = faktor_ * f;
         if (!std::isfinite(p.FrekvMHz))
-            return "frekvensen er for stor til å regnes om til MHz";
+            return TEKST_NOOP("Leser", "frekvensen er for stor til å regnes om til MHz");
         p.A = uendelig ? std::numeric_limits<double>::infinity() : re;
         p.B = im;
         const TKompleks z = TSveip::ImpedansAvGamma(p.A, p.B, referanse_);
         if (!std::isfinite(z.Re) || !std::isfinite(z.Im))
-            return "impedansen er for stor for et tall (er referansen på opsjonslinjen rimelig?)";
+            return TEKST_NOOP("Leser", "impedansen er for stor for et tall (er referansen på opsjonslinjen rimelig?)");
         p.SWR = uendelig ? TotalRefleksjon : SWRFraGamma(std::sqrt(re * re + im * im));
         return nullptr;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The legend: a line per shown file with its dip and in-band SWR, the B − A line, and where they go.
+#include "data/oversettelse.h"
 #include "diagram/maler.h"
 
 #include "diagram/dekning.h"
@@ -345,7 +346,7 @@ bool Tittelrad(Maler& m, const TFrekvensvisning& art, TForklaringsplass& p)
         else if (f->Valg.Vis)
             return false;
     if (art.Linjenokkel())
-        legg(QString::fromUtf8(art.Linjenokkel()));
+        legg(Q(Tekst("Diagram", art.Linjenokkel())));
     if (slutt - 12 > til)
         return false;
     p = {};
@@ -541,30 +542,30 @@ QString Maler::Forklaring(const TMaalefil& fil, bool kort) const
     s += Kabelmerke(fil);
     s += Foreldetmerke(fil);
     if (!HarImpedans(fil) && Art.TrengerImpedans())
-        return Q(s + "   ingen impedans i denne filen");
+        return Q(s + "   " + Tekst("Forklaring", "ingen impedans i denne filen"));
     if (V.BaandValgt()) {
         const TDipp d = DippIBaand(fil, *V.Plan, V.ValgtBaand);
         if (d.Funnet) {
-            s += "   dipp " + FormaterMHz(d.FrekvMHz) + " MHz, SWR " + FormaterSWR(d.SWR);
+            s += "   " + Fyll(Tekst("Forklaring", "dipp %1 MHz, SWR %2"), {FormaterMHz(d.FrekvMHz), FormaterSWR(d.SWR)});
             if (!d.IBaandet)
-                s += " (utenfor båndet)";
+                s += " " + Tekst("Forklaring", "(utenfor båndet)");
         } else {
-            s += "   ingen dipp";
+            s += "   " + Tekst("Forklaring", "ingen dipp");
         }
         if (kort)
             return Q(s);
         const TBaandSWR b = BaandSWR(fil, *V.Plan, V.ValgtBaand);
         if (b.Gyldig)
-            s += "   |   i båndet: SWR " + FormaterSWR(b.SWRMidt) + " på " +
-                 FormaterMHz(b.MidtMHz) + " MHz, " + FormaterSWR(b.SWRMin) + "–" +
-                 FormaterSWR(b.SWRMaks);
+            s += "   |   " + Fyll(Tekst("Forklaring", "i båndet: SWR %1 på %2 MHz, %3–%4"),
+                                {FormaterSWR(b.SWRMidt), FormaterMHz(b.MidtMHz), FormaterSWR(b.SWRMin),
+                                 FormaterSWR(b.SWRMaks)});
         if (D.VisBaandbredde) {
             const TBaandbredde w = Baandbredde(fil, *V.Plan, V.ValgtBaand, 2.0);
             const TResonans r = Resonans(fil, *V.Plan, V.ValgtBaand);
-            s += "   |   SWR ≤ 2: " +
-                 (w.Finnes ? (w.Aapen() ? "≥ " : "") + FormaterTall(w.KHz(), "0") + " kHz"
-                           : std::string("–")) +
-                 ", resonans " + (r.Funnet ? FormaterMHz(r.FrekvMHz) + " MHz" : std::string("–"));
+            s += "   |   " + Fyll(Tekst("Forklaring", "SWR ≤ 2: %1, resonans %2"),
+                                {w.Finnes ? (w.Aapen() ? "≥ " : "") + FormaterTall(w.KHz(), "0") + " kHz"
+                                          : std::string("–"),
+                                 r.Funnet ? FormaterMHz(r.FrekvMHz) + " MHz" : std::string("–")});
         }
     }
     return Q(s);
@@ -678,13 +679,13 @@ int Maler::Forklaringsrader(const TForklaringsplass& p, const TForklaringsvalg& 
     if (valg.Utelatt > 0)
         neste(Utelatttekst(valg.Utelatt, p.Bredde), nullptr);
     if (Art.Linjenokkel())
-        neste(QString::fromUtf8(Art.Linjenokkel()), nullptr);
+        neste(Q(Tekst("Diagram", Art.Linjenokkel())), nullptr);
     return p.Y0 + (i + p.Kolonner - 1) / p.Kolonner * (TH + 2);
 }
 
 void Maler::Linjenokkel(int x0, int y, std::vector<QRect>& bokser, bool tegn)
 {
-    Oppforing(x0, y, {QString::fromUtf8(Art.Linjenokkel())}, nullptr, bokser, tegn);
+    Oppforing(x0, y, {Q(Tekst("Diagram", Art.Linjenokkel()))}, nullptr, bokser, tegn);
 }
 
 QString Maler::ForskjellTekst() const
@@ -692,10 +693,10 @@ QString Maler::ForskjellTekst() const
     const TForskjell f = Forskjell(*D.A, *D.B, *V.Plan, V.ValgtBaand);
     std::string t;
     if (f.Dipp)
-        t = "dipp " + KHzForskjell(f.FrekvMHz) + " kHz, SWR " + SWRForskjell(f.SWRB, f.SWRA);
+        t = Fyll(Tekst("Forklaring", "dipp %1 kHz, SWR %2"), {KHzForskjell(f.FrekvMHz), SWRForskjell(f.SWRB, f.SWRA)});
     if (f.Midt)
-        t += (t.empty() ? "" : ";   ") + std::string("SWR midt i båndet ") +
-             SWRForskjell(f.SWRMidtB, f.SWRMidtA);
+        t += (t.empty() ? "" : ";   ") +
+             Fyll(Tekst("Forklaring", "SWR midt i båndet %1"), {SWRForskjell(f.SWRMidtB, f.SWRMidtA)});
     return t.empty() ? QString() : Q("B \u2212 A" + ForskjellForeldetmerke(*D.A, *D.B) + ": " + t);
 }
 

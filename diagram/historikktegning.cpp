@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A file without a dip is marked at the bottom edge; A and B stand out as elsewhere.
 #include "diagram/historikktegning.h"
+#include "data/oversettelse.h"
 
 #include "diagram/maler.h"
 #include "diagram/tegning.h"
@@ -9,6 +10,7 @@
 #include "tekst/historikk.h"
 #include "tekst/tallformat.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -129,11 +131,11 @@ void Aksene(Maler& m)
     L.Tekst(P.Right + 6, P.Top - m.TH / 2, h.SWR.Topp);
     L.SettPensel(Ramme);
     L.Rektangel(P.Left, P.Top, P.Right + 1, P.Bottom + 1);
-    const QString akse = QStringLiteral("Tid");
+    const QString akse = QCoreApplication::translate("Historikk", "Tid");
     L.Tekst((P.Left + P.Right - L.Tekstbredde(akse)) / 2, P.Bottom + 6 + m.TH, akse);
     L.SettFet(true);
-    L.Tekst(8, 4, QStringLiteral("Dipp (MHz)"));
-    const QString swr = QStringLiteral("SWR i dippen");
+    L.Tekst(8, 4, QCoreApplication::translate("Historikk", "Dipp (MHz)"));
+    const QString swr = QCoreApplication::translate("Historikk", "SWR i dippen");
     L.Tekst(P.Right - L.Tekstbredde(swr), P.Bottom + 6 + m.TH, swr);
     L.SettFet(false);
 }
@@ -192,7 +194,8 @@ void Punkter(Maler& m)
 void Forklaring(Maler& m, std::vector<QRect>& bokser)
 {
     auto& L = m.L;
-    const QString tekst = QStringLiteral("●  dippens frekvens (venstre akse)    ■  SWR i dippen (høyre akse)    ▲  ingen dipp i båndet");
+    const QString tekst = QCoreApplication::translate(
+        "Historikk", "●  dippens frekvens (venstre akse)    ■  SWR i dippen (høyre akse)    ▲  ingen dipp i båndet");
     const int x = m.P().Left + 8, y = m.P().Top + 6;
     const QRect boks(x - 4, y - 2, L.Tekstbredde(tekst) + 8, m.TH + 4);
     L.SettBorste(Hvit);
@@ -221,7 +224,7 @@ public:
         if (!H(m).Baand) {
             m.L.SettPensel(Ramme);
             m.L.Rektangel(m.P().Left, m.P().Top, m.P().Right + 1, m.P().Bottom + 1);
-            const QString hint = QStringLiteral("Velg et bånd for å se historikken");
+            const QString hint = QCoreApplication::translate("Historikk", "Velg et bånd for å se historikken");
             m.L.Tekst((m.P().Left + m.P().Right - m.L.Tekstbredde(hint)) / 2, (m.P().Top + m.P().Bottom) / 2 - m.TH, hint);
             return u;
         }
@@ -268,13 +271,14 @@ public:
         if (i < 0)
             return {};
         const THistoriepunkt& p = s.U.Flate<THistorikkflate>().Punkter[static_cast<std::size_t>(i)];
-        std::string t = p.Fil->Visningsnavn() + ": " + Tidstekst(p.Tid);
+        const std::string hvem = p.Fil->Visningsnavn() + ": " + Tidstekst(p.Tid);
         if (!p.Dipp.Funnet)
-            return t + ", ingen dipp i båndet";
-        t += ", dipp " + FormaterMHz(p.Dipp.FrekvMHz) + " MHz, SWR " + FormaterSWR(p.Dipp.SWR);
+            return Fyll(Tekst("Historikk", "%1, ingen dipp i båndet"), {hvem});
+        std::string t = Fyll(Tekst("Historikk", "%1, dipp %2 MHz, SWR %3"),
+                             {hvem, FormaterMHz(p.Dipp.FrekvMHz), FormaterSWR(p.Dipp.SWR)});
         if (p.Bredde2.Finnes)
-            t += ", bredde (SWR 2) " + std::string(p.Bredde2.Aapen() ? "≥ " : "") +
-                 FormaterTall(p.Bredde2.KHz(), "0") + " kHz";
+            t += Fyll(Tekst("Historikk", ", bredde (SWR 2) %1 kHz"),
+                      {std::string(p.Bredde2.Aapen() ? "≥ " : "") + FormaterTall(p.Bredde2.KHz(), "0")});
         return t;
     }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/impedanstegning.h"
+#include "tekst/tallformat.h"
+#include "data/oversettelse.h"
 
 #include "diagram/impedans.h"
 #include "diagram/maler.h"
@@ -30,7 +32,7 @@ QString Ohmetikett(double ohm, double steg)
                QLatin1String(p->second);
     } else
         tall = QString::number(ohm, 'f', AntallDesimaler(steg));
-    return tall.replace('.', ',').replace('-', QChar(0x2212));
+    return tall.replace(QLatin1Char('.'), QLatin1Char(Desimaltegn())).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // The lines of the axis, bottom to top, each part of a broken one with its own; computed from the
@@ -265,7 +267,7 @@ public:
         m.L.Linje(x0 + 21, y, x0 + 25, y);
         m.L.SettPensel(farge, 1);
     }
-    const char* Linjenokkel() const override { return "R heltrukket, X stiplet"; }
+    const char* Linjenokkel() const override { return TEKST_NOOP("Diagram", "R heltrukket, X stiplet"); }
 
     bool TrengerImpedans() const override { return true; }
 
@@ -318,7 +320,7 @@ public:
 
     // Ctrl+Up/Down: the ohm axis twice or half as wide.
     void Skalasteg(TDiagramEier& eier, int steg) const override { eier.Ohmsteg(steg); }
-    TTasteord Tasteord() const override { return {"i impedansdiagrammet ohm-aksen videre / smalere"}; }
+    TTasteord Tasteord() const override { return {TEKST_NOOP("Diagram", "i impedansdiagrammet ohm-aksen videre / smalere")}; }
 };
 
 } // namespace

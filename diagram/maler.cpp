@@ -3,6 +3,7 @@
 // the pointer's line and marker; the legend is in forklaring.cpp.
 #include "diagram/maler.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -129,7 +130,7 @@ void Maler::RammeOgTitler(const QString& tittel)
     L.SettPensel(Ramme);
     L.SettBorstestil(TBorstestil::Klar);
     L.Rektangel(P().Left, P().Top, P().Right + 1, P().Bottom + 1);
-    const QString akse = QStringLiteral("Frekvens (MHz)");
+    const QString akse = QCoreApplication::translate("Diagram", "Frekvens (MHz)");
     L.Tekst((P().Left + P().Right - L.Tekstbredde(akse)) / 2, P().Bottom + 6 + TH, akse);
     L.SettFet(true);
     L.Tekst(8, 4, tittel);
@@ -139,7 +140,7 @@ void Maler::RammeOgTitler(const QString& tittel)
 void Maler::IngenFiler()
 {
     const QString hint =
-        QStringLiteral("Ingen filer – klikk «Åpne...» eller dra S1P-filer inn i vinduet");
+        QCoreApplication::translate("Diagram", "Ingen filer – klikk «Åpne...» eller dra S1P-filer inn i vinduet");
     L.Tekst((P().Left + P().Right - L.Tekstbredde(hint)) / 2, (P().Top + P().Bottom) / 2 - TH,
             hint);
 }

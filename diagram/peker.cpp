@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/peker.h"
+#include "data/oversettelse.h"
 
 #include "tekst/tallformat.h"
 
@@ -11,7 +12,7 @@ namespace {
 std::string Ohm(double verdi)
 {
     std::string t = FormaterTallKort(std::abs(verdi), "0.0");
-    return (verdi < 0 && t != "0,0" ? "\u2212" : "") + t + " \u03A9";
+    return (verdi < 0 && t != "0,0" && t != "0.0" ? "\u2212" : "") + t + " \u03A9";
 }
 
 } // namespace
@@ -21,7 +22,7 @@ std::string RogX(double r, double x) { return "R " + Ohm(r) + ", X " + Ohm(x); }
 std::string TAvlesning::Tekst() &&
 {
     if (antall_ > MestNavngitt)
-        tekst_ += "     … og " + FormaterTall(static_cast<double>(antall_ - MestNavngitt), "0") + " til";
+        tekst_ += "     " + Fyll(::Tekst("Diagram", "… og %1 til"), {FormaterTall(static_cast<double>(antall_ - MestNavngitt), "0")});
     return std::move(tekst_);
 }
 

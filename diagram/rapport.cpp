@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/rapport.h"
+#include "data/oversettelse.h"
 
 #include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
@@ -13,6 +14,7 @@
 #include "tekst/resultater.h"
 #include "tekst/tallformat.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -58,11 +60,11 @@ private:
 QString Overskrift(const TRapport& r)
 {
     const TVisning& v = r.Visning;
-    const QString tittel = QString::fromUtf8(Visningsnavn(v.Type).Tittel);
+    const QString tittel = Q(Tekst("Visning", Visningsnavn(v.Type).Tittel));
     const QString visning = tittel.isEmpty() ? QString() : QStringLiteral("   |   ") + tittel;
-    return r.Dato.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   |   ") +
-           Overskriftstekst(v) + QStringLiteral("   |   SWR-skala 1 til ") +
-           Q(FormaterTall(v.SkalaTopp, "0")) + visning;
+    return r.Dato.toString(QCoreApplication::translate("Rapport", "dd.MM.yyyy", "the date's pattern, as QDate writes it")) + QStringLiteral("   |   ") +
+           Overskriftstekst(v) + QStringLiteral("   |   ") +
+           QCoreApplication::translate("Rapport", "SWR-skala 1 til %1").arg(Q(FormaterTall(v.SkalaTopp, "0"))) + visning;
 }
 
 // Heading and one block per file; more pages when the files need them.
@@ -73,7 +75,7 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
     m.setFont(Rapportfont(14, true));
     m.setPen(Qt::black);
     m.drawText(QRect(0, y, flate.width(), 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Kurvelo – sammenligning av SWR-målinger"));
+               QCoreApplication::translate("Rapport", "Kurvelo – sammenligning av SWR-målinger"));
     y += 32;
     m.setFont(Rapportfont(9));
     m.drawText(QRect(0, y, flate.width(), 20), Qt::AlignLeft | Qt::AlignVCenter, Overskrift(r));
@@ -92,7 +94,7 @@ void TegnForside(QPainter& m, TSider& sider, const TRapport& r)
         navn += Q(Kabelmerke(*fil));
         navn += Q(Foreldetmerke(*fil));
         if (!fil->Valg.Vis)
-            navn += QStringLiteral("  (skjult i diagrammet)");
+            navn += QStringLiteral("  ") + QCoreApplication::translate("Rapport", "(skjult i diagrammet)");
         m.setFont(Rapportfont(9, true));
         m.drawText(QPoint(22, y + 13), navn);
         m.setFont(Rapportfont(8));
@@ -137,7 +139,7 @@ void TegnForklaringen(QPainter& m, TSider& sider, const TRapport& r)
     m.setFont(Rapportfont(11, true));
     m.setPen(Qt::black);
     m.drawText(QRect(0, y, flate.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Forklaring til diagrammet"));
+               QCoreApplication::translate("Rapport", "Forklaring til diagrammet"));
     y += 30;
     for (const auto& fil : r.Filer) {
         if (!fil->Valg.Vis)
@@ -325,7 +327,7 @@ QByteArray RapportSomPDF(const TRapport& r)
         QPdfWriter skriver(&buffer);
         skriver.setResolution(96);
         skriver.setCreator(QStringLiteral("Kurvelo " KURVELO_VERSJON));
-        skriver.setTitle(QStringLiteral("Kurvelo – sammenligning av SWR-målinger"));
+        skriver.setTitle(QCoreApplication::translate("Rapport", "Kurvelo – sammenligning av SWR-målinger"));
         TegnRapport(skriver, r);
     }
     return pdf;

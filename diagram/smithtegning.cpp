@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/smithtegning.h"
+#include "data/oversettelse.h"
 
 #include "diagram/dekning.h"
 #include "diagram/maler.h"
@@ -8,6 +9,7 @@
 #include "diagram/visningsart.h"
 #include "tekst/tallformat.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdlib>
 #include <numbers>
@@ -412,7 +414,7 @@ void SmithGrunn(Maler& m, const TSmithflate& s)
         SmithEtiketter(g, s);
         SWRSirkel(g, s);
         g.L.SettFet(true);
-        g.L.Tekst(8, 4, QString::fromUtf8(TSmithvisning::Navn.Tittel));
+        g.L.Tekst(8, 4, Q(Tekst("Visning", TSmithvisning::Navn.Tittel)));
         g.L.SettFet(false);
     };
     const bool kopi = m.L.Gjenbruk({s.Cx, s.Cy, s.Radius, m.V.SkalaTopp}, [&](TLerret& l) {
@@ -436,12 +438,13 @@ void SmithGrunn(Maler& m, const TSmithflate& s)
 // Which reference the chart is normalised to, and, with files shown, why.
 QString Normering(double z0, bool felles, bool noenVist)
 {
-    QString t = QStringLiteral("   |   Smith, normert til ") + Q(FormaterTallKort(z0, "0.###")) +
-                QStringLiteral(" Ω");
-    if (noenVist)
-        t += felles ? QStringLiteral(" (filenes referanse)")
-                    : QStringLiteral(" (filene har ulik referanse)");
-    return t;
+    const QString ohm = Q(FormaterTallKort(z0, "0.###"));
+    if (!noenVist)
+        return QStringLiteral("   |   ") + QCoreApplication::translate("Diagram", "Smith, normert til %1 Ω").arg(ohm);
+    return QStringLiteral("   |   ") +
+           (felles ? QCoreApplication::translate("Diagram", "Smith, normert til %1 Ω (filenes referanse)")
+                   : QCoreApplication::translate("Diagram", "Smith, normert til %1 Ω (filene har ulik referanse)"))
+               .arg(ohm);
 }
 
 class TSmith final : public TVisningsart {
@@ -565,9 +568,9 @@ public:
                 double r = 0.0, x = 0.0, swr = 0.0;
                 if (ImpedansVed(*fil, s.P.SporMHz, r, x) && SWRVed(*fil, s.P.SporMHz, swr))
                     avlesning.Full() ? avlesning.Tell()
-                                     : avlesning.LeggTil(fil->Visningsnavn() + ": " +
-                                                         FormaterTallKort(s.P.SporMHz, "0.0000") + " MHz, " +
-                                                         RogX(r, x) + ", SWR " + FormaterSWR(swr));
+                                     : avlesning.LeggTil(Fyll(Tekst("Diagram", "%1: %2 MHz, %3, SWR %4"),
+                                                              {fil->Visningsnavn(), FormaterTallKort(s.P.SporMHz, "0.0000"),
+                                                               RogX(r, x), FormaterSWR(swr)}));
                 continue;
             }
             const std::size_t k = NaermestePunkt(*fil, s.V, kart, z0, s.P.MusX, s.P.MusY);
@@ -578,14 +581,15 @@ public:
                 continue;
             }
             const TPunkt q = fil->Sveip().Punkt(k);
-            avlesning.LeggTil(fil->Visningsnavn() + ": " + FormaterTallKort(q.FrekvMHz, "0.0000") + " MHz, " +
-                              RogX(q.R, q.X) + ", SWR " + FormaterSWR(q.SWR));
+            avlesning.LeggTil(Fyll(Tekst("Diagram", "%1: %2 MHz, %3, SWR %4"),
+                                   {fil->Visningsnavn(), FormaterTallKort(q.FrekvMHz, "0.0000"), RogX(q.R, q.X),
+                                    FormaterSWR(q.SWR)}));
         }
-        std::string tekst = avlesning.Tom() ? std::string("Ingen målepunkter i visningen") : std::move(avlesning).Tekst();
+        std::string tekst = avlesning.Tom() ? Tekst("Diagram", "Ingen målepunkter i visningen") : std::move(avlesning).Tekst();
         // The place under the pointer is an impedance too: what a load there would be.
         double r = 0.0, x = 0.0, swr = 0.0;
         if (ImpedansVedPlass(kart, s.P.MusX, s.P.MusY, z0, r, x, swr))
-            tekst += "     Pekeren: " + RogX(r, x) + ", SWR " + FormaterSWR(swr);
+            tekst += "     " + Fyll(Tekst("Diagram", "Pekeren: %1, SWR %2"), {RogX(r, x), FormaterSWR(swr)});
         return tekst;
     }
 
@@ -641,7 +645,8 @@ public:
 
     TTasteord Tasteord() const override
     {
-        return {nullptr, "i Smith-diagrammet ett målepunkt, ti med Shift", "i Smith-diagrammet til sporets ende"};
+        return {nullptr, TEKST_NOOP("Diagram", "i Smith-diagrammet ett målepunkt, ti med Shift"),
+                TEKST_NOOP("Diagram", "i Smith-diagrammet til sporets ende")};
     }
 };
 

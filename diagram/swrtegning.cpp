@@ -5,6 +5,7 @@
 #include "diagram/maler.h"
 #include "diagram/visningsart.h"
 
+#include <QCoreApplication>
 #include <span>
 
 #include <algorithm>
@@ -214,7 +215,7 @@ void Maler::Klippmaal()
     L.SettPensel(Maallinje);
     L.SettBorstestil(TBorstestil::Klar);
     L.SettFontfarge(Maallinje);
-    L.Tekst(x + 4, P().Bottom - TH - 2, QStringLiteral("mål"));
+    L.Tekst(x + 4, P().Bottom - TH - 2, QCoreApplication::translate("Diagram", "mål"));
     L.SettFontfarge(Svart);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/tegning.h"
+#include "data/oversettelse.h"
 
 #include "diagram/maler.h"
 #include "diagram/visningsart.h"
@@ -17,7 +18,7 @@ QString Overskriftstekst(const TVisning& v)
                Q(FormaterTallKort(b.HoyMHz, "0.000")) + " MHz)";
     }
     if (v.ValgtBaand == HelePlanen)
-        return Q(v.Plan->Helhet);
+        return Q(Tekst("Baandplan", v.Plan->Helhet.c_str()));
     // A range at the ends of the doubles in powers of ten, not in 300 digits.
     return Q(FormaterTallKort(v.FraMHz, "0.000")) + "–" + Q(FormaterTallKort(v.TilMHz, "0.000")) + " MHz";
 }

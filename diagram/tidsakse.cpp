@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/tidsakse.h"
+#include "data/oversettelse.h"
 
 #include <cmath>
 #include <iterator>
@@ -15,8 +16,11 @@ constexpr std::int64_t Maanedsteg[] = {1, 2, 3, 6};
 constexpr std::int64_t Aarsteg[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
 constexpr double MaanedSek = 30.436875 * Dag, AarSek = 365.2425 * Dag;
 
-const char* const Maaneder[] = {"jan", "feb", "mar", "apr", "mai", "jun",
-                                "jul", "aug", "sep", "okt", "nov", "des"};
+// Shown translated: Tekst("Tidsakse", …).
+const char* const Maaneder[] = {TEKST_NOOP("Tidsakse", "jan"), TEKST_NOOP("Tidsakse", "feb"), TEKST_NOOP("Tidsakse", "mar"),
+                                TEKST_NOOP("Tidsakse", "apr"), TEKST_NOOP("Tidsakse", "mai"), TEKST_NOOP("Tidsakse", "jun"),
+                                TEKST_NOOP("Tidsakse", "jul"), TEKST_NOOP("Tidsakse", "aug"), TEKST_NOOP("Tidsakse", "sep"),
+                                TEKST_NOOP("Tidsakse", "okt"), TEKST_NOOP("Tidsakse", "nov"), TEKST_NOOP("Tidsakse", "des")};
 
 QString Format(const char* monster, int a, int b, int c = 0, int d = 0)
 {
@@ -79,7 +83,7 @@ std::vector<TMerke> Tidsmerker(double fra, double til, int linjer)
             const TVeggtid t = Veggtid({static_cast<int>(m / 12), static_cast<int>(m % 12) + 1, 1});
             if (t > til)
                 break;
-            legg(t, QString::fromLatin1(Maaneder[m % 12]) + QStringLiteral(" ") +
+            legg(t, QString::fromStdString(Tekst("Tidsakse", Maaneder[m % 12])) + QStringLiteral(" ") +
                         QString::number(m / 12));
         }
     } else {

@@ -46,9 +46,9 @@ QString Frekvensetikett(double f, double steg, int desimaler)
     if (std::abs(f) < steg * 1e-9)
         f = 0.0; // a running sum across zero, far from it: no "−0", no 1e+291
     if (std::abs(f) < 1e9)
-        return QString::number(f, 'f', desimaler).replace('.', ',');
+        return QString::number(f, 'f', desimaler).replace(QLatin1Char('.'), QLatin1Char(Desimaltegn()));
     const int siffer = Tierpotens(std::abs(f)) - Stegpotens(steg) + 1;
-    return QString::number(f, 'e', std::clamp(siffer, 1, 15) - 1).replace('.', ',');
+    return QString::number(f, 'e', std::clamp(siffer, 1, 15) - 1).replace(QLatin1Char('.'), QLatin1Char(Desimaltegn()));
 }
 
 } // namespace

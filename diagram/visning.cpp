@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/visning.h"
+#include "data/oversettelse.h"
 
 #include "diagram/visningsarter.h"
 
@@ -240,7 +241,8 @@ std::string Oppramsing(const char* TVisningsnavn::*navn, std::string_view skille
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0)
             t += i + 1 == n ? sist : skille;
-        t += Visningsnavnene()[i].*navn;
+        const char* tekst = Visningsnavnene()[i].*navn;
+        t += navn == &TVisningsnavn::Ord ? std::string(tekst) : Tekst("Visning", tekst); // the word is the option's
     }
     return t;
 }

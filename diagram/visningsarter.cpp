@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/oversettelse.h"
 #include "diagram/visningsart.h"
 
 #include "diagram/markorlag.h"
@@ -25,7 +26,7 @@ std::string Tasteord(const char* TTasteord::*tast, std::string_view felles)
     std::string t(felles);
     for (const TVisningsart* art : Visningsarter())
         if (const char* egne = art->Tasteord().*tast)
-            t += std::string("; ") + egne;
+            t += "; " + Tekst("Diagram", egne);
     return t;
 }
 

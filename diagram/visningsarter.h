@@ -5,6 +5,7 @@
 // reads the names without the painting.
 #pragma once
 
+#include "data/tekstmerke.h"
 #include "diagram/visning.h"
 
 #include <array>
@@ -18,7 +19,8 @@ class TVisningsart;
 
 // A view's names, each spelled here once: in the window's selector, as the report program's
 // word for it, as the report's heading and the chart's title (empty for the SWR view, the
-// report's default, whose plot is titled by its axis), and in the selector's tooltip.
+// report's default, whose plot is titled by its axis), and in the selector's tooltip. All but the
+// word are shown translated: Tekst("Visning", …).
 struct TVisningsnavn {
     TDiagramtype Type;
     const char* Valg;
@@ -32,17 +34,20 @@ struct TSWRVisning {
     static const TVisningsart& Art(); // swrtegning.cpp
 };
 struct TImpedansvisning {
-    static constexpr TVisningsnavn Navn{TDiagramtype::Impedans, "Impedans", "impedans", "Impedans (R og X)",
-                                        "impedansen (R og X) over frekvensen"};
+    static constexpr TVisningsnavn Navn{TDiagramtype::Impedans, TEKST_NOOP("Visning", "Impedans"), "impedans",
+                                        TEKST_NOOP("Visning", "Impedans (R og X)"),
+                                        TEKST_NOOP("Visning", "impedansen (R og X) over frekvensen")};
     static const TVisningsart& Art(); // impedanstegning.cpp
 };
 struct TSmithvisning {
-    static constexpr TVisningsnavn Navn{TDiagramtype::Smith, "Smith", "smith", "Smith-diagram", "Smith-diagrammet"};
+    static constexpr TVisningsnavn Navn{TDiagramtype::Smith, "Smith", "smith", TEKST_NOOP("Visning", "Smith-diagram"),
+                                        TEKST_NOOP("Visning", "Smith-diagrammet")};
     static const TVisningsart& Art(); // smithtegning.cpp
 };
 struct THistorikkvisning {
-    static constexpr TVisningsnavn Navn{TDiagramtype::Historikk, "Historikk", "historikk", "Historikk",
-                                        "båndets dipp over tid (historikk)"};
+    static constexpr TVisningsnavn Navn{TDiagramtype::Historikk, TEKST_NOOP("Visning", "Historikk"), "historikk",
+                                        TEKST_NOOP("Visning", "Historikk"),
+                                        TEKST_NOOP("Visning", "båndets dipp over tid (historikk)")};
     static const TVisningsart& Art(); // historikktegning.cpp
 };
 

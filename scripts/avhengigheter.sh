@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakker=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core locales xvfb xauth xdotool x11-apps x11-utils imagemagick poppler-utils time

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/baandplanfil.h"
+#include "data/oversettelse.h"
 
 #include "data/tall.h"
 #include "tekst/tallformat.h"
@@ -48,17 +49,17 @@ struct TLinje {
 
 TPlanlesing TolkBaandplan(std::string_view tekst, const std::string& navn, const std::string& filnavn)
 {
-    const std::string hvor = "«" + TerminalTrygg(filnavn) + "»";
+    const std::string hvor = TerminalTrygg(filnavn);
     const auto feil = [&](int nr, const std::string& grunn) {
-        return TPlanlesing{nullptr, hvor + ", linje " + std::to_string(nr) + ": " + grunn};
+        return TPlanlesing{nullptr, Fyll(Tekst("Baandplanfil", "«%1», linje %2: %3"), {hvor, std::to_string(nr), grunn})};
     };
     if (!TegnFeil(navn).empty() || Trimmet(navn).empty())
-        return {nullptr, hvor + ": filnavnet kan ikke være navnet på en båndplan"};
+        return {nullptr, Fyll(Tekst("Baandplanfil", "«%1»: filnavnet kan ikke være navnet på en båndplan"), {hvor})};
     // A byte order mark, as editors on Windows write one: no part of the first band's name.
     if (tekst.starts_with("\xEF\xBB\xBF"))
         tekst.remove_prefix(3);
     if (InnebygdPlan(navn))
-        return {nullptr, hvor + ": «" + navn + "» er navnet på en innebygd båndplan; gi filen et annet navn"};
+        return {nullptr, Fyll(Tekst("Baandplanfil", "«%1»: «%2» er navnet på en innebygd båndplan; gi filen et annet navn"), {hvor, navn})};
     std::vector<TLinje> linjer;
     int nr = 0;
     while (!tekst.empty()) {
@@ -73,40 +74,39 @@ TPlanlesing TolkBaandplan(std::string_view tekst, const std::string& navn, const
             continue;
         const std::vector<std::string_view> felt = Felter(linje);
         if (felt.size() != 3)
-            return feil(nr, "venter navn;fra_MHz;til_MHz (tre felt), fant " + std::to_string(felt.size()));
+            return feil(nr, Fyll(Tekst("Baandplanfil", "venter navn;fra_MHz;til_MHz (tre felt), fant %1"), {std::to_string(felt.size())}));
         if (felt[0].empty())
-            return feil(nr, "båndet mangler navn");
+            return feil(nr, Tekst("Baandplanfil", "båndet mangler navn"));
         // A name shows on a button, in a table's head and in CSV.
         if (const std::string grunn = BaandnavnFeil(felt[0]); !grunn.empty())
             return feil(nr, grunn);
         const std::optional<double> fra = LesPositivtTall(felt[1]);
         const std::optional<double> til = LesPositivtTall(felt[2]);
         if (!fra || !til)
-            return feil(nr, "«" + TerminalTrygg(!fra ? felt[1] : felt[2]) +
-                                "» er ikke en frekvens i MHz over null (for eksempel 7,0 eller 7.0)");
+            return feil(nr, Fyll(Tekst("Baandplanfil", "«%1» er ikke en frekvens i MHz over null (for eksempel 7,0 eller 7.0)"),
+                                 {TerminalTrygg(!fra ? felt[1] : felt[2])}));
         TBaand b{std::string(felt[0]), *fra, *til};
         if (b.LavMHz > b.HoyMHz)
-            return feil(nr, "kantene står i feil rekkefølge: fra " + MHz(b.LavMHz) + " ligger over til " +
-                                MHz(b.HoyMHz));
+            return feil(nr, Fyll(Tekst("Baandplanfil", "kantene står i feil rekkefølge: fra %1 ligger over til %2"), {MHz(b.LavMHz), MHz(b.HoyMHz)}));
         if (b.LavMHz == b.HoyMHz)
-            return feil(nr, "båndet har ingen bredde (fra og til er begge " + MHz(b.LavMHz) + ")");
+            return feil(nr, Fyll(Tekst("Baandplanfil", "båndet har ingen bredde (fra og til er begge %1)"), {MHz(b.LavMHz)}));
         for (const TLinje& l : linjer) {
             if (TBaandplan{"", "", {l.Baand}}.Finn(b.Betegnelse))
-                return feil(nr, "navnet «" + b.Betegnelse + "» er brukt før, på linje " + std::to_string(l.Nr));
+                return feil(nr, Fyll(Tekst("Baandplanfil", "navnet «%1» er brukt før, på linje %2"), {b.Betegnelse, std::to_string(l.Nr)}));
             if (b.LavMHz < l.Baand.HoyMHz && l.Baand.LavMHz < b.HoyMHz)
-                return feil(nr, "båndet overlapper «" + l.Baand.Betegnelse + "» på linje " +
-                                    std::to_string(l.Nr) + " (" + FormaterTall(l.Baand.LavMHz, "0.0####") +
-                                    "–" + MHz(l.Baand.HoyMHz) + ")");
+                return feil(nr, Fyll(Tekst("Baandplanfil", "båndet overlapper «%1» på linje %2 (%3–%4)"),
+                                     {l.Baand.Betegnelse, std::to_string(l.Nr), FormaterTall(l.Baand.LavMHz, "0.0####"),
+                                      MHz(l.Baand.HoyMHz)}));
         }
         if (static_cast<int>(linjer.size()) == FlestBaand)
-            return feil(nr, "en båndplan kan ha høyst " + std::to_string(FlestBaand) + " bånd");
+            return feil(nr, Fyll(Tekst("Baandplanfil", "en båndplan kan ha høyst %1 bånd"), {std::to_string(FlestBaand)}));
         linjer.push_back({nr, std::move(b)});
     }
     if (linjer.empty())
-        return {nullptr, hvor + ": ingen bånd i filen (ett per linje: navn;fra_MHz;til_MHz)"};
+        return {nullptr, Fyll(Tekst("Baandplanfil", "«%1»: ingen bånd i filen (ett per linje: navn;fra_MHz;til_MHz)"), {hvor})};
     auto plan = std::make_shared<TBaandplan>();
     plan->Navn = navn;
-    plan->Helhet = "Hele " + navn;
+    plan->Helhet = Fyll(Tekst("Baandplan", "Hele %1"), {navn});
     for (TLinje& l : linjer)
         plan->Baand.push_back(std::move(l.Baand));
     HeleOmraadet(plan->Baand, plan->FraMHz, plan->TilMHz);
@@ -120,16 +120,16 @@ TPlanlesing LesBaandplanfil(const std::string& sti)
     std::string navn = p.stem().string();
     std::error_code feil;
     if (!std::filesystem::is_regular_file(p, feil))
-        return {nullptr, "«" + TerminalTrygg(filnavn) + "» finnes ikke eller er ingen vanlig fil"};
+        return {nullptr, Fyll(Tekst("Baandplanfil", "«%1» finnes ikke eller er ingen vanlig fil"), {TerminalTrygg(filnavn)})};
     const auto storrelse = std::filesystem::file_size(p, feil);
     if (feil || storrelse > StorstePlanfil)
-        return {nullptr, "«" + TerminalTrygg(filnavn) + "» er for stor til å være en båndplan (høyst 1 MB)"};
+        return {nullptr, Fyll(Tekst("Baandplanfil", "«%1» er for stor til å være en båndplan (høyst 1 MB)"), {TerminalTrygg(filnavn)})};
     std::ifstream inn(p, std::ios::binary);
     std::string tekst(std::istreambuf_iterator<char>(inn), {});
     if (!inn && !inn.eof())
-        return {nullptr, "«" + TerminalTrygg(filnavn) + "» kunne ikke leses"};
+        return {nullptr, Fyll(Tekst("Baandplanfil", "«%1» kunne ikke leses"), {TerminalTrygg(filnavn)})};
     if (tekst.size() > StorstePlanfil) // it grew while it was read
-        return {nullptr, "«" + TerminalTrygg(filnavn) + "» er for stor til å være en båndplan (høyst 1 MB)"};
+        return {nullptr, Fyll(Tekst("Baandplanfil", "«%1» er for stor til å være en båndplan (høyst 1 MB)"), {TerminalTrygg(filnavn)})};
     return TolkBaandplan(tekst, navn, filnavn);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/csv.h"
+#include "data/oversettelse.h"
 
 #include "data/deler.h"
 #include "data/utf8.h"
@@ -113,6 +114,7 @@ std::string Tabellrader(const TFilListe& filer, const TBaandplan& plan, const st
 std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
                         const std::vector<std::string>& navn, bool medQ)
 {
+    const TSomSkrevet somSkrevet; // the same file in every language
     std::string ut = "fil,baand,dipp_funnet,dipp_mhz,dipp_swr,dipp_i_baandet,baand_gyldig,"
                      "midt_mhz,swr_midt,swr_min,swr_maks,"
                      "bredde2_fra_mhz,bredde2_til_mhz,bredde2_khz,bredde2_aapen,"
@@ -124,6 +126,7 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
     std::mutex vakt;
     std::vector<std::pair<std::size_t, std::string>> ferdige;
     IDeler(filer.size(), FilerPerDel, [&](std::size_t fra, std::size_t til) {
+        const TSomSkrevet somSkrevetHer; // each thread its own
         std::string rader = Tabellrader(filer, plan, navn, fra, til, medQ);
         const std::lock_guard<std::mutex> l(vakt);
         ferdige.emplace_back(fra, std::move(rader));
@@ -137,6 +140,7 @@ std::string TabellSomCSV(const TFilListe& filer, const TBaandplan& plan,
 void PunkterSomCSV(const TMaalefil& fil, const std::string& navn, std::string& ut, std::size_t fra,
                    std::size_t til)
 {
+    const TSomSkrevet somSkrevet; // the same file in every language
     const std::string felt = CSVFelt(navn) + ",";
     const std::string hale = "," + Kabelfelt(fil) + "\n";
     // Room for the rows at once: seven numbers of at most 24 characters and six commas each.

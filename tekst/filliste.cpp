@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/filliste.h"
+#include "data/oversettelse.h"
 
 #include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
@@ -126,7 +127,10 @@ TPlan PlanForFilene(const TFilListe& filer, const TBaandplan& iBruk)
     return nullptr;
 }
 
-std::string Plantips(const TBaandplan& plan) { return "Filene ligger i " + plan.Navn + " – Ctrl+B velger båndplan"; }
+std::string Plantips(const TBaandplan& plan)
+{
+    return Fyll(Tekst("Filliste", "Filene ligger i %1 – Ctrl+B velger båndplan"), {Tekst("Baandplan", plan.Navn.c_str())});
+}
 
 int LedigFarge(const TFilListe& filer)
 {
@@ -168,50 +172,57 @@ std::string Filbeskrivelse(const TMaalefil& fil)
     const TLeseinfo& info = fil.Leseinfo;
     const std::int64_t forkastet = info.Forkastet;
     std::string t = fil.Filnavn + "\n";
-    t += "Enhet " + info.Enhet + ", format " + info.Format + ", referanse " +
-         FormaterTall(info.Referanse, "0.###") + " ohm\n";
-    t += std::to_string(fil.AntallPunkter()) + " punkter, " + FormaterTall(fil.ForsteMHz(), "0.###") +
-         "–" + FormaterTall(fil.SisteMHz(), "0.###") + " MHz\n";
+    t += Fyll(Tekst("Filliste", "Enhet %1, format %2, referanse %3 ohm"),
+              {info.Enhet, info.Format, FormaterTall(info.Referanse, "0.###")}) + "\n";
+    t += Fyll(Tekst("Filliste", "%1 punkter, %2–%3 MHz"),
+              {std::to_string(fil.AntallPunkter()), FormaterTall(fil.ForsteMHz(), "0.###"),
+               FormaterTall(fil.SisteMHz(), "0.###")}) + "\n";
     if (info.Parameter == 'Z')
         t += Tekst("Filbeskrivelse", "Impedanser (Z-parametre), regnet om til refleksjon mot referansen") + "\n";
     else if (info.Parameter == 'Y')
         t += Tekst("Filbeskrivelse", "Admittanser (Y-parametre), regnet om til refleksjon mot referansen") + "\n";
     if (!info.Kilde.empty())
-        t += "Lest som " + info.Kilde + (HarImpedans(fil) ? "" : " (ingen impedans)") + "\n";
+        t += Fyll(HarImpedans(fil) ? Tekst("Filliste", "Lest som %1") : Tekst("Filliste", "Lest som %1 (ingen impedans)"),
+                  {info.Kilde}) + "\n";
     if (const std::vector<std::int64_t>& titler = info.Tittellinjer; !titler.empty()) {
         std::string hvilke;
-        if (titler.size() > 5)
-            hvilke = std::to_string(titler.size()) + " linjer (linje " + std::to_string(titler.front()) + "–" +
-                     std::to_string(titler.back()) + ")";
-        else
-            for (std::size_t i = 0; i < titler.size(); ++i)
-                hvilke += (i == 0 ? titler.size() == 1 ? "Linje " : "Linjene " : i + 1 == titler.size() ? " og " : ", ") +
-                          std::to_string(titler[i]);
-        t += hvilke + " over tabellens overskrift ble hoppet over som tittel\n";
+        if (titler.size() > 5) {
+            t += Fyll(Tekst("Filliste", "%1 linjer (linje %2–%3) over tabellens overskrift ble hoppet over som tittel"),
+                      {std::to_string(titler.size()), std::to_string(titler.front()), std::to_string(titler.back())});
+        } else if (titler.size() == 1) {
+            t += Fyll(Tekst("Filliste", "Linje %1 over tabellens overskrift ble hoppet over som tittel"),
+                      {std::to_string(titler.front())});
+        } else {
+            for (std::size_t i = 0; i + 1 < titler.size(); ++i)
+                hvilke += (i == 0 ? "" : ", ") + std::to_string(titler[i]);
+            t += Fyll(Tekst("Filliste", "Linjene %1 og %2 over tabellens overskrift ble hoppet over som tittel"),
+                      {hvilke, std::to_string(titler.back())});
+        }
+        t += "\n";
     }
-    t += forkastet == 0 ? std::string("Ingen linjer ble forkastet")
-                        : std::to_string(forkastet) +
-                              (forkastet == 1 ? " linje kunne ikke brukes og ble forkastet"
-                                              : " linjer kunne ikke brukes og ble forkastet");
+    t += forkastet == 0   ? Tekst("Filliste", "Ingen linjer ble forkastet")
+         : forkastet == 1 ? Tekst("Filliste", "1 linje kunne ikke brukes og ble forkastet")
+                          : Fyll(Tekst("Filliste", "%1 linjer kunne ikke brukes og ble forkastet"),
+                                 {std::to_string(forkastet)});
     if (const std::string hvilke = ForkastedeLinjer(info); !hvilke.empty())
         t += " (" + hvilke + ")";
     if (const std::string kalibrering = Kalibreringslinje(fil); !kalibrering.empty())
         t += "\n" + kalibrering;
     if (fil.Valg.Matekabel) {
-        t += "\nVist " + VedAntennen(*fil.Valg.Matekabel) + ": kabelen er tatt bort fra målingen";
+        t += "\n" + Fyll(Tekst("Filliste", "Vist %1: kabelen er tatt bort fra målingen"), {VedAntennen(*fil.Valg.Matekabel)});
         if (const std::string merknad = Korreksjonstekst(fil.Korreksjon); !merknad.empty())
             t += "\n" + merknad;
     } else if (!fil.Valg.Kabelgrunn.empty()) {
         std::string grunn = fil.Valg.Kabelgrunn;
         if (grunn.back() != '.')
             grunn += '.';
-        t += "\nVist som målt: matekabelen (" + TerminalTrygg(fil.Valg.Kabelvalg) + ") er ikke brukt. " + grunn +
-             " Den brukes når den kan.";
+        t += "\n" + Fyll(Tekst("Filliste", "Vist som målt: matekabelen (%1) er ikke brukt. %2 Den brukes når den kan."),
+                         {TerminalTrygg(fil.Valg.Kabelvalg), grunn});
     }
     if (!fil.Stempel.Finnes)
-        t += "\nFilen finnes ikke lenger; punktene er fra den siste lesingen";
+        t += "\n" + Tekst("Filliste", "Filen finnes ikke lenger; punktene er fra den siste lesingen");
     else if (fil.Foreldet)
-        t += "\nKunne ikke leses på nytt; punktene er fra den forrige lesingen";
+        t += "\n" + Tekst("Filliste", "Kunne ikke leses på nytt; punktene er fra den forrige lesingen");
     return t;
 }
 
@@ -230,14 +241,15 @@ std::string Lesefeiltekst(const std::vector<TLesefeil>& feil, std::size_t lest)
     if (feil.empty())
         return {};
     if (feil.size() == 1)
-        return "Kunne ikke lese " + feil[0].Navn + ":\n" + feil[0].Grunn;
-    std::string t = "Kunne ikke lese " + FormaterTall(static_cast<double>(feil.size()), "0") + " av " +
-                    FormaterTall(static_cast<double>(lest), "0") + " filer:\n";
+        return Fyll(Tekst("Filliste", "Kunne ikke lese %1:\n%2"), {feil[0].Navn, feil[0].Grunn});
+    std::string t = Fyll(Tekst("Filliste", "Kunne ikke lese %1 av %2 filer:"),
+                         {FormaterTall(static_cast<double>(feil.size()), "0"), FormaterTall(static_cast<double>(lest), "0")}) +
+                    "\n";
     for (std::size_t i = 0; i < std::min(feil.size(), FeilIBoksen); ++i)
         t.append("\n").append(Feillinje(feil[i]));
     if (feil.size() > FeilIBoksen)
-        t += "\n… og " + FormaterTall(static_cast<double>(feil.size() - FeilIBoksen), "0") +
-             " til (se detaljene)";
+        t += "\n" + Fyll(Tekst("Filliste", "… og %1 til (se detaljene)"),
+                         {FormaterTall(static_cast<double>(feil.size() - FeilIBoksen), "0")});
     return t;
 }
 
@@ -254,9 +266,9 @@ std::string Lesefeildetaljer(const std::vector<TLesefeil>& feil)
 std::string BorteMappeTekst(const std::string& mappe, std::size_t gjort, std::size_t antall)
 {
     const std::string navn = mappe.size() > 1 && mappe.back() == '/' ? mappe.substr(0, mappe.size() - 1) : mappe;
-    return "Mappen «" + TerminalTrygg(navn) + "» finnes ikke lenger. Innlesingen stoppet etter " +
-           FormaterTall(static_cast<double>(gjort), "0") + " av " +
-           FormaterTall(static_cast<double>(antall), "0") + " filer.";
+    return Fyll(Tekst("Filliste", "Mappen «%1» finnes ikke lenger. Innlesingen stoppet etter %2 av %3 filer."),
+                {TerminalTrygg(navn), FormaterTall(static_cast<double>(gjort), "0"),
+                 FormaterTall(static_cast<double>(antall), "0")});
 }
 
 TABValg VelgAB(const TABForrige& forrige, const std::vector<std::string>& navn)

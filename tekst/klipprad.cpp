@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/klipprad.h"
+#include "data/oversettelse.h"
 
 #include "tekst/csv.h"
 #include "tekst/resultater.h"
@@ -20,7 +21,7 @@ std::string Meter(double m)
 // "klipp 36,7 cm" or "skjøt på 12,0 cm".
 std::string Lengdeendring(double cm)
 {
-    return (cm < 0.0 ? "klipp " : "skjøt på ") + FormaterTall(std::abs(cm), "0.0") + " cm";
+    return Fyll(cm < 0.0 ? Tekst("Klipprad", "klipp %1 cm") : Tekst("Klipprad", "skjøt på %1 cm"), {FormaterTall(std::abs(cm), "0.0")});
 }
 
 std::string XTekst(const TKlipprad& r)
@@ -32,13 +33,13 @@ std::string XTekst(const TKlipprad& r)
         return t; // what it says of the length holds for a target the advice doubts
     switch (r.XSier) {
     case TXSier::ForLang:
-        t += ": for lang";
+        t += ": " + Tekst("Klipprad", "for lang");
         break;
     case TXSier::ForKort:
-        t += ": for kort";
+        t += ": " + Tekst("Klipprad", "for kort");
         break;
     case TXSier::Resonans:
-        t += ": i resonans";
+        t += ": " + Tekst("Klipprad", "i resonans");
         break;
     case TXSier::Ingenting:
         break;
@@ -51,9 +52,9 @@ std::string Merknad(const TKlipprad& r)
 {
     switch (r.Hindring) {
     case TKlipphindring::IngenDipp:
-        return "ingen dipp i båndet";
+        return Tekst("Klipprad", "ingen dipp i båndet");
     case TKlipphindring::UgyldigMaal:
-        return "målet er ingen frekvens";
+        return Tekst("Klipprad", "målet er ingen frekvens");
     case TKlipphindring::Ingen:
         break;
     }
@@ -63,11 +64,11 @@ std::string Merknad(const TKlipprad& r)
     std::string m;
     const auto legg = [&](const std::string& t) { m += (m.empty() ? "" : "; ") + t; };
     if (r.ForLangtUnna)
-        legg(r.Endring < 0.0 ? LangtUnnaTekst : LangtUnnaSkjotTekst);
+        legg(Tekst("Klipprad", r.Endring < 0.0 ? LangtUnnaTekst : LangtUnnaSkjotTekst));
     if (r.XMotsier())
-        legg("X ved målet sier noe annet enn dippen");
+        legg(Tekst("Klipprad", "X ved målet sier noe annet enn dippen"));
     if (!r.LengdeM)
-        legg("oppgi lengden for å få centimeter");
+        legg(Tekst("Klipprad", "oppgi lengden for å få centimeter"));
     return m;
 }
 
@@ -75,18 +76,18 @@ std::string Hindringstekst(const TToMaalinger& t)
 {
     switch (t.Hindring) {
     case TTilpasningshindring::ManglerDipp:
-        return t.UtenDippA && !t.UtenDippB   ? "A har ingen dipp i båndet"
-               : t.UtenDippB && !t.UtenDippA ? "B har ingen dipp i båndet"
-               : t.UtenDippA                 ? "A og B har ingen dipp i båndet"
-                                             : "A eller B har ingen dipp i båndet";
+        return t.UtenDippA && !t.UtenDippB   ? Tekst("Klipprad", "A har ingen dipp i båndet")
+               : t.UtenDippB && !t.UtenDippA ? Tekst("Klipprad", "B har ingen dipp i båndet")
+               : t.UtenDippA                 ? Tekst("Klipprad", "A og B har ingen dipp i båndet")
+                                             : Tekst("Klipprad", "A eller B har ingen dipp i båndet");
     case TTilpasningshindring::ManglerLengde:
-        return "A og B trenger hver sin lengde";
+        return Tekst("Klipprad", "A og B trenger hver sin lengde");
     case TTilpasningshindring::LikeDipper:
-        return "A og B har dippen på samme frekvens";
+        return Tekst("Klipprad", "A og B har dippen på samme frekvens");
     case TTilpasningshindring::LikeLengder:
-        return "A og B har samme lengde";
+        return Tekst("Klipprad", "A og B har samme lengde");
     case TTilpasningshindring::Urimelig:
-        return "tilpasningen gir ingen rimelig antenne (endeeffekten er større enn lengdene)";
+        return Tekst("Klipprad", "tilpasningen gir ingen rimelig antenne (endeeffekten er større enn lengdene)");
     case TTilpasningshindring::Ingen:
         break;
     }
@@ -96,8 +97,8 @@ std::string Hindringstekst(const TToMaalinger& t)
 // A plain wire's end effect is positive: a negative one this large comes of a length typed wrong.
 std::string NegativEndeeffekt(const TToMaalinger& t)
 {
-    return "Endeeffekten er negativ, " + FormaterTall(t.NegativAndel * 100.0, "0") +
-           " % av den korteste lengden; stemmer lengdene til A og B?";
+    return Fyll(Tekst("Klipprad", "Endeeffekten er negativ, %1 % av den korteste lengden; stemmer lengdene til A og B?"),
+                {FormaterTall(t.NegativAndel * 100.0, "0")});
 }
 
 std::string Tall(double v) { return KortestTall(v); }
@@ -157,9 +158,10 @@ namespace {
 std::string Tilpasningstekst(const TToMaalinger& t, double maalMHz, bool medLengde)
 {
     if (!t.Finnes())
-        return "A+B: ingen tilpasning; " + Hindringstekst(t) + ".";
-    std::string ut = "A+B: endeeffekt n = " + Meter(t.N) + " m" +
-                     (medLengde ? "; " + Meter(t.LengdeMaalM) + " m gir " + FormaterMHz(maalMHz) + " MHz." : ".");
+        return Fyll(Tekst("Klipprad", "A+B: ingen tilpasning; %1."), {Hindringstekst(t)});
+    std::string ut = medLengde ? Fyll(Tekst("Klipprad", "A+B: endeeffekt n = %1 m; %2 m gir %3 MHz."),
+                                      {Meter(t.N), Meter(t.LengdeMaalM), FormaterMHz(maalMHz)})
+                               : Fyll(Tekst("Klipprad", "A+B: endeeffekt n = %1 m."), {Meter(t.N)});
     if (t.NegativAndel > 0.0)
         ut.append(" ").append(NegativEndeeffekt(t));
     return ut;
@@ -184,12 +186,11 @@ std::string Maalmerknad(const TBaand& b, double maalMHz)
     const std::string& navn = b.Betegnelse;
     switch (Maalsjekk(b, maalMHz)) {
     case TMaalSier::TroligKHz:
-        return "målet er vel skrevet i kHz: skriv " + FormaterTall(maalMHz / 1000.0, "0.######") + " for " +
-               FormaterTall(maalMHz, "0.###") + " kHz (" + FormaterTall(maalMHz, "0.###") +
-               " MHz ligger langt over " + navn + ")";
+        return Fyll(Tekst("Klipprad", "målet er vel skrevet i kHz: skriv %1 for %2 kHz (%2 MHz ligger langt over %3)"),
+                    {FormaterTall(maalMHz / 1000.0, "0.######"), FormaterTall(maalMHz, "0.###"), navn});
     case TMaalSier::UtenforBaandet:
-        return "målet ligger utenfor " + navn + " (" + FormaterTall(b.LavMHz, "0.000") + "–" +
-               FormaterTall(b.HoyMHz, "0.000") + " MHz)";
+        return Fyll(Tekst("Klipprad", "målet ligger utenfor %1 (%2–%3 MHz)"),
+                    {navn, FormaterTall(b.LavMHz, "0.000"), FormaterTall(b.HoyMHz, "0.000")});
     case TMaalSier::IBaandet:
         break;
     }
@@ -198,20 +199,19 @@ std::string Maalmerknad(const TBaand& b, double maalMHz)
 
 std::string Lengdegrenser()
 {
-    return "lengden må være fra " + FormaterTall(KortesteLengdeM, "0.###") + " til " +
-           FormaterTall(LengsteLengdeM, "0") + " m";
+    return Fyll(Tekst("Klipprad", "lengden må være fra %1 til %2 m"),
+                {FormaterTall(KortesteLengdeM, "0.###"), FormaterTall(LengsteLengdeM, "0")});
 }
 
 std::string Maalgrenser()
 {
-    return "målet må være fra " + FormaterTall(LavesteMaalMHz, "0.###") + " til " +
-           FormaterTall(HoyesteMaalMHz, "0") + " MHz";
+    return Fyll(Tekst("Klipprad", "målet må være fra %1 til %2 MHz"),
+                {FormaterTall(LavesteMaalMHz, "0.###"), FormaterTall(HoyesteMaalMHz, "0")});
 }
 
 std::string Klippoverskrift(const TBaand& baand, double maalMHz)
 {
-    return "Klippråd for " + baand.Betegnelse + ", mål " +
-           FormaterMHz(maalMHz) + " MHz";
+    return Fyll(Tekst("Klipprad", "Klippråd for %1, mål %2 MHz"), {baand.Betegnelse, FormaterMHz(maalMHz)});
 }
 
 TToMaalinger Tilpasning(const TKlippgrunnlag& g)
@@ -228,7 +228,9 @@ TToMaalinger Tilpasning(const TKlippgrunnlag& g)
 std::string KlippradSomTekst(const TKlippgrunnlag& g)
 {
     TTabelltekster tabell;
-    tabell.emplace_back(std::begin(Klippkolonner), std::end(Klippkolonner));
+    tabell.emplace_back();
+    for (const char* k : Klippkolonner)
+        tabell.back().push_back(Tekst("Klipprad", k));
     for (std::size_t i = 0; i < g.Filer.size(); ++i)
         tabell.push_back(KlippradTekster(g, i));
     const TBaand& baand = (*g.Plan)[g.Baand];
@@ -238,11 +240,12 @@ std::string KlippradSomTekst(const TKlippgrunnlag& g)
     ut.append("\n").append(TabellSomTekst(tabell));
     if (g.MedTilpasning())
         ut.append("\n").append(Tilpasningstekst(g)).append("\n");
-    return ut.append("\n").append(Klippforbehold).append("\n");
+    return ut.append("\n").append(Tekst("Klipprad", Klippforbehold)).append("\n");
 }
 
 std::string KlippradSomCSV(const TKlippgrunnlag& g)
 {
+    const TSomSkrevet somSkrevet; // the same file in every language
     std::string ut = KlippHode;
     const std::string baand = CSVFelt((*g.Plan)[g.Baand].Betegnelse);
     // A row stands alone in a spreadsheet: each says what is wrong with the target.
@@ -262,7 +265,7 @@ std::string KlippradSomCSV(const TKlippgrunnlag& g)
         const TToMaalinger t = Tilpasning(g);
         ut += "A+B," + baand + ",," + Tall(g.MaalMHz) + ",,,";
         ut += t.Finnes() && !TviletMaal(g) ? Tall(t.LengdeMaalM) : "";
-        std::string merknad = t.Finnes() ? "endeeffekt n = " + Tall(t.N) + " m" : Hindringstekst(t);
+        std::string merknad = t.Finnes() ? Fyll(Tekst("Klipprad", "endeeffekt n = %1 m"), {Tall(t.N)}) : Hindringstekst(t);
         if (t.Finnes() && t.NegativAndel > 0.0)
             merknad += "; " + NegativEndeeffekt(t);
         ut += ",,,," + CSVFelt(merknad) + "\n";

@@ -3,6 +3,8 @@
 // and B, as a terminal table and as CSV. The window and the report program share it. Plain C++.
 #pragma once
 
+#include "data/tekstmerke.h"
+
 #include "data/klipprad.h"
 
 #include <optional>
@@ -32,9 +34,13 @@ struct TKlippgrunnlag {
 };
 
 // What a file's row shows, column by column (see Klippkolonner).
+// Shown translated: Tekst("Klipprad", …).
 inline constexpr const char* Klippkolonner[] = {
-    "Fil", "Lengde (m)", "Dipp (MHz)", "Endring av lengden", "Ny lengde (m)", "Klipp / skjøt", "Første steg",
-    "X ved målet", "Merknad"};
+    TEKST_NOOP("Klipprad", "Fil"),           TEKST_NOOP("Klipprad", "Lengde (m)"),
+    TEKST_NOOP("Klipprad", "Dipp (MHz)"),    TEKST_NOOP("Klipprad", "Endring av lengden"),
+    TEKST_NOOP("Klipprad", "Ny lengde (m)"), TEKST_NOOP("Klipprad", "Klipp / skjøt"),
+    TEKST_NOOP("Klipprad", "Første steg"),   TEKST_NOOP("Klipprad", "X ved målet"),
+    TEKST_NOOP("Klipprad", "Merknad")};
 inline constexpr int AntallKlippkolonner = 9;
 std::vector<std::string> KlippradTekster(const TKlipprad& r, const TKlippfil& f);
 // File i's row of the advice, A's and B's names marked as in the legend (ABMerke).
@@ -52,11 +58,11 @@ std::string Tilpasningstekst(const TKlippgrunnlag& g);
 bool TviletMaal(const TKlippgrunnlag& g);
 // What no ratio rule knows about.
 inline constexpr const char* Klippforbehold =
-    "Antenner med spoler eller feller og flerbåndsantenner følger ikke forholdsregelen.";
+    TEKST_NOOP("Klipprad", "Antenner med spoler eller feller og flerbåndsantenner følger ikke forholdsregelen.");
 inline constexpr const char* LangtUnnaTekst =
-    "for langt unna til at forholdsregelen holder; klipp i flere steg";
+    TEKST_NOOP("Klipprad", "for langt unna til at forholdsregelen holder; klipp i flere steg");
 inline constexpr const char* LangtUnnaSkjotTekst =
-    "for langt unna til at forholdsregelen holder; skjøt på og mål igjen";
+    TEKST_NOOP("Klipprad", "for langt unna til at forholdsregelen holder; skjøt på og mål igjen");
 
 // What is wrong with the target itself, plainly, or nothing: "målet ligger utenfor 40 m
 // (7,000–7,200 MHz)", or that 7100 was most likely meant in kHz.

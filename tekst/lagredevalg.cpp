@@ -41,6 +41,7 @@ constexpr std::tuple Nokler = {
     TNokkel<std::optional<std::string>>{"Innstillinger", "Tidsvindu", &TLagredeValg::Tidsvindu},
     TNokkel<std::optional<bool>>{"Innstillinger", "Tidslavpass", &TLagredeValg::Tidslavpass},
     TNokkel<std::optional<std::string>>{"Innstillinger", "Kalibrering", &TLagredeValg::Kalibrering},
+    TNokkel<std::optional<std::string>>{"Innstillinger", "Sprak", &TLagredeValg::Sprak},
     TNokkel<bool>{"Vindu", "Maksimert", &TLagredeValg::Maksimert},
     TNokkel<std::optional<int>>{"Vindu", "Venstre", &TLagredeValg::Venstre},
     TNokkel<std::optional<int>>{"Vindu", "Topp", &TLagredeValg::Topp},

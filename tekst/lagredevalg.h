@@ -52,6 +52,9 @@ struct TLagredeValg {
     // The calibration's file the user chose (bytes); written once there is one, and empty to
     // clear a line there is.
     std::optional<std::string> Kalibrering;
+    // The language the user chose in the window ("nb" or "en"); not written while he has not, so
+    // the system's language decides.
+    std::optional<std::string> Sprak;
 
     // [Vindu]; the place and size only for a window that is neither maximized nor minimized.
     bool Maksimert = false;

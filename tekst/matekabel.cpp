@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/matekabel.h"
+#include "data/oversettelse.h"
 
 #include "data/oversettelse.h"
 #include "data/sti.h"
@@ -27,53 +28,60 @@ std::string Kabelbeskrivelse(const TMatekabel& kabel)
     // The cable's file name as it can be shown on one line: a line break in it would split the
     // legend and the file list's row.
     if (kabel.Art == TMatekabel::TArt::Maalt)
-        return TerminalTrygg(Visningsnavn(kabel.Maalt.Filnavn)) + (kabel.Maalt.Kortsluttet ? ", kortsluttet" : ", åpen");
+        return Fyll(kabel.Maalt.Kortsluttet ? Tekst("Matekabel", "%1, kortsluttet") : Tekst("Matekabel", "%1, åpen"),
+                    {TerminalTrygg(Visningsnavn(kabel.Maalt.Filnavn))});
     const TKabelmodell& m = kabel.Modell;
     const std::string lengde = FormaterTall(m.LengdeM, "0.0") + " m";
     if (!m.Type.empty())
         return m.Type + ", " + lengde;
     std::string t = lengde + ", VF " + FormaterTall(m.VF, "0.00");
     for (const TTappunkt& p : m.Tap)
-        t += ", " + FormaterTall(p.DBPer100m, "0.0#") + " dB/100 m ved " + FormaterTall(p.MHz, "0.###") + " MHz";
+        t += ", " + Fyll(Tekst("Matekabel", "%1 dB/100 m ved %2 MHz"), {FormaterTall(p.DBPer100m, "0.0#"), FormaterTall(p.MHz, "0.###")});
     if (m.Z0 != 50.0)
         t += ", Z0 " + FormaterTall(m.Z0, "0.#") + " Ω";
     return t;
 }
 
-std::string VedAntennen(const TMatekabel& kabel) { return "ved antennen (" + Kabelbeskrivelse(kabel) + ")"; }
+std::string VedAntennen(const TMatekabel& kabel)
+{
+    return Fyll(Tekst("Matekabel", "ved antennen (%1)"), {Kabelbeskrivelse(kabel)});
+}
 
 std::string Kabelmerke(const TMaalefil& fil)
 {
     if (fil.Valg.Matekabel)
         return "  " + VedAntennen(*fil.Valg.Matekabel);
-    return fil.Valg.Kabelvalg.empty() ? std::string() : "  som målt: kabelen er ikke brukt";
+    return fil.Valg.Kabelvalg.empty() ? std::string() : std::string("  ").append(Tekst("Matekabel", "som målt: kabelen er ikke brukt"));
 }
 
 std::string Korreksjonstekst(const TKorrigert& svar)
 {
     const auto antall = [](std::size_t n) { return FormaterTall(static_cast<double>(n), "0"); };
     if (svar.UtenImpedans)
-        return "Filen har bare SWR, ingen impedans: kabelen kan ikke tas bort. Korreksjonen er ikke brukt.";
+        return Tekst("Matekabel", "Filen har bare SWR, ingen impedans: kabelen kan ikke tas bort. Korreksjonen er ikke brukt.");
     if (!svar.Ok && svar.OverGrensen > 0)
-        return "Korreksjonen gir refleksjon over " + FormaterTall(AvvisGamma, "0.00") + " i " + antall(svar.OverGrensen) +
-               " av " + antall(svar.Korrigerte) + " punkter (mest " + Gammatekst(svar.FeilGamma) + " ved " +
-               MHztekst(svar.FeilMHz) +
-               "): tapet i kabelen er satt for høyt, eller kabelen er en annen. Korreksjonen er ikke brukt.";
+        return Fyll(Tekst("Matekabel", "Korreksjonen gir refleksjon over %1 i %2 av %3 punkter (mest %4 ved %5): tapet i "
+                                       "kabelen er satt for høyt, eller kabelen er en annen. Korreksjonen er ikke brukt."),
+                    {FormaterTall(AvvisGamma, "0.00"), antall(svar.OverGrensen), antall(svar.Korrigerte),
+                     Gammatekst(svar.FeilGamma), MHztekst(svar.FeilMHz)});
     if (!svar.Ok)
-        return "Korreksjonen gir ingen tallverdi ved " + MHztekst(svar.FeilMHz) +
-               ": kabelen passer ikke til målingen. Korreksjonen er ikke brukt.";
+        return Fyll(Tekst("Matekabel", "Korreksjonen gir ingen tallverdi ved %1: kabelen passer ikke til målingen. "
+                                       "Korreksjonen er ikke brukt."),
+                    {MHztekst(svar.FeilMHz)});
     std::string t;
     const auto legg = [&t](const std::string& s) { t += (t.empty() ? "" : " ") + s; };
     if (svar.Kabelreferanse > 0.0)
-        legg("Kabelmålingen har referanse " + FormaterTall(svar.Kabelreferanse, "0.###") +
-             " Ω og er regnet om til målingens.");
+        legg(Fyll(Tekst("Matekabel", "Kabelmålingen har referanse %1 Ω og er regnet om til målingens."),
+                  {FormaterTall(svar.Kabelreferanse, "0.###")}));
     if (svar.OverEn > 0)
-        legg(antall(svar.OverEn) + (svar.OverEn == 1 ? " punkt" : " punkter") + " over 1 etter korreksjonen, mest " +
-             Gammatekst(svar.MestGamma) + " ved " + MHztekst(svar.MestMHz) +
-             ": tapet er kanskje satt litt for høyt (SWR ∞ der).");
+        legg(Fyll(svar.OverEn == 1 ? Tekst("Matekabel", "%1 punkt over 1 etter korreksjonen, mest %2 ved %3: tapet er "
+                                                        "kanskje satt litt for høyt (SWR ∞ der).")
+                                   : Tekst("Matekabel", "%1 punkter over 1 etter korreksjonen, mest %2 ved %3: tapet er "
+                                                        "kanskje satt litt for høyt (SWR ∞ der)."),
+                  {antall(svar.OverEn), Gammatekst(svar.MestGamma), MHztekst(svar.MestMHz)}));
     if (svar.Utenfor > 0)
-        legg(antall(svar.Utenfor) + " punkter ligger utenfor kabelmålingen (" + FormaterTall(svar.FraMHz, "0.###") +
-             "–" + FormaterTall(svar.TilMHz, "0.###") + " MHz) og er ikke korrigert.");
+        legg(Fyll(Tekst("Matekabel", "%1 punkter ligger utenfor kabelmålingen (%2–%3 MHz) og er ikke korrigert."),
+                  {antall(svar.Utenfor), FormaterTall(svar.FraMHz, "0.###"), FormaterTall(svar.TilMHz, "0.###")}));
     return t;
 }
 
@@ -91,11 +99,11 @@ std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::stri
     std::error_code feil;
     const std::filesystem::path sti(valg.Fil);
     if (!std::filesystem::is_regular_file(sti, feil)) {
-        melding = "Finner ingen fil der";
+        melding = Tekst("Matekabel", "Finner ingen fil der");
         return nullptr;
     }
     if (std::filesystem::file_size(sti, feil) > StorsteKabelfil) {
-        melding = "Filen er for stor til å være en kabelmåling (over 64 MB)";
+        melding = Tekst("Matekabel", "Filen er for stor til å være en kabelmåling (over 64 MB)");
         return nullptr;
     }
     TMaalefil kabelfil;
@@ -103,19 +111,20 @@ std::shared_ptr<const TMatekabel> LagMatekabel(const TKabelvalg& valg, std::stri
         return nullptr;
     // The correction divides by the cable's complex reflection; SWR alone has no phase.
     if (!HarImpedans(kabelfil)) {
-        melding = "Kabelfilen har bare SWR, ingen impedans: en målt kabel trenger refleksjonen med fase "
-                  "(S11, eller R og X)";
+        melding = Tekst("Matekabel", "Kabelfilen har bare SWR, ingen impedans: en målt kabel trenger refleksjonen med fase "
+                                     "(S11, eller R og X)");
         return nullptr;
     }
     kabel->Art = TMatekabel::TArt::Maalt;
     kabel->Maalt = MaaltKabel(kabelfil, valg.Kortsluttet);
     if (const std::optional<TKabelavvik> a = Kabelavvik(kabel->Maalt)) {
-        melding = a->ForMye ? "Kabelmålingen reflekterer mer enn alt: |Γ| " + Gammatekst(a->Gamma) + " ved " +
-                                  MHztekst(a->MHz) + ", " + FormaterTall(100.0 * (a->Gamma - 1.0), "0.0") +
-                                  " % over 1. En passiv kabel reflekterer høyst alt; er analysatoren kalibrert?"
-                            : "Kabelmålingen reflekterer nesten ingenting ved " + MHztekst(a->MHz) + " (|Γ| " +
-                                  Gammatekst(a->Gamma) +
-                                  "): en kabel med åpen eller kortsluttet ende reflekterer. Er det en last som er målt?";
+        melding = a->ForMye
+                      ? Fyll(Tekst("Matekabel", "Kabelmålingen reflekterer mer enn alt: |Γ| %1 ved %2, %3 % over 1. En "
+                                                "passiv kabel reflekterer høyst alt; er analysatoren kalibrert?"),
+                             {Gammatekst(a->Gamma), MHztekst(a->MHz), FormaterTall(100.0 * (a->Gamma - 1.0), "0.0")})
+                      : Fyll(Tekst("Matekabel", "Kabelmålingen reflekterer nesten ingenting ved %1 (|Γ| %2): en kabel "
+                                                "med åpen eller kortsluttet ende reflekterer. Er det en last som er målt?"),
+                             {MHztekst(a->MHz), Gammatekst(a->Gamma)});
         return nullptr;
     }
     return kabel;
@@ -176,23 +185,23 @@ std::string Kabelegenskapstekst(const TMaaltKabel& kabel, std::optional<double> 
 {
     const TKabelegenskaper e = Kabelegenskaper(kabel);
     if (!e.Gyldig)
-        return "Kabelmålingen sier ikke noe om lengden (for få punkter, eller fasen stiger).";
-    std::string t = "Elektrisk lengde " + FormaterTall(e.ElektriskLengdeM, "0.00") + " m";
-    if (lengdeM && *lengdeM > 0.0)
-        t += ", som gir hastighetsfaktor " + FormaterTall(e.VF(*lengdeM), "0.000") + " for " +
-             FormaterTall(*lengdeM, "0.0#") + " m";
-    t += ".";
+        return Tekst("Matekabel", "Kabelmålingen sier ikke noe om lengden (for få punkter, eller fasen stiger).");
+    std::string t = lengdeM && *lengdeM > 0.0
+                        ? Fyll(Tekst("Matekabel", "Elektrisk lengde %1 m, som gir hastighetsfaktor %2 for %3 m."),
+                               {FormaterTall(e.ElektriskLengdeM, "0.00"), FormaterTall(e.VF(*lengdeM), "0.000"),
+                                FormaterTall(*lengdeM, "0.0#")})
+                        : Fyll(Tekst("Matekabel", "Elektrisk lengde %1 m."), {FormaterTall(e.ElektriskLengdeM, "0.00")});
     std::string tap;
     for (const double mhz : {1.8, 3.6, 7.1, 14.2, 28.5, 50.0, 145.0}) {
         const std::optional<double> db = KabeltapDB(kabel, mhz);
         if (!db)
             continue;
-        tap += (tap.empty() ? "" : ", ") + FormaterTall(*db, "0.00") + " dB ved " + FormaterTall(mhz, "0.#") + " MHz";
+        tap += (tap.empty() ? "" : ", ") + Fyll(Tekst("Matekabel", "%1 dB ved %2 MHz"), {FormaterTall(*db, "0.00"), FormaterTall(mhz, "0.#")});
         if (lengdeM && *lengdeM > 0.0)
             tap += " (" + FormaterTall(*db / *lengdeM * 100.0, "0.0#") + " dB/100 m)";
     }
     if (!tap.empty())
-        t += " Tap: " + tap + ".";
+        t.append(" ").append(Fyll(Tekst("Matekabel", "Tap: %1."), {tap}));
     return t;
 }
 
@@ -221,24 +230,24 @@ std::optional<TKabelmodell> TolkKabelmodell(std::string_view tekst, std::string&
     if (deler.size() == 2 && (FinnKabeltype(deler[0], kjente) || !tall(deler[0], v))) {
         const TKabeltype* type = FinnKabeltype(deler[0], kjente);
         if (!type) {
-            feil = "ukjent kabel «" + std::string(deler[0]) + "»";
+            feil = Fyll(Tekst("Matekabel", "ukjent kabel «%1»"), {deler[0]});
             return std::nullopt;
         }
         if (!tall(deler[1], v)) {
-            feil = "lengden må være et tall i meter";
+            feil = Tekst("Matekabel", "lengden må være et tall i meter");
             return std::nullopt;
         }
         m = Modell(*type, v);
     } else {
         if (deler.size() < 3 || deler.size() > 5 || !tall(deler[0], m.LengdeM) || !tall(deler[1], m.VF)) {
-            feil = "venter lengde, hastighetsfaktor og ett eller to tap";
+            feil = Tekst("Matekabel", "venter lengde, hastighetsfaktor og ett eller to tap");
             return std::nullopt;
         }
         for (std::size_t i = 2; i < deler.size(); ++i) {
             const std::string_view d = deler[i];
             if (d.substr(0, 3) == "Z0=" && i + 1 == deler.size() && i > 2) {
                 if (!tall(d.substr(3), m.Z0)) {
-                    feil = "Z0 må være et tall i ohm";
+                    feil = Tekst("Matekabel", "Z0 må være et tall i ohm");
                     return std::nullopt;
                 }
                 continue;
@@ -246,7 +255,7 @@ std::optional<TKabelmodell> TolkKabelmodell(std::string_view tekst, std::string&
             const std::size_t ved = d.find('@');
             TTappunkt p;
             if (ved == std::string_view::npos || !tall(d.substr(0, ved), p.DBPer100m) || !tall(d.substr(ved + 1), p.MHz)) {
-                feil = "venter tap som DB100M@MHZ";
+                feil = Tekst("Matekabel", "venter tap som DB100M@MHZ");
                 return std::nullopt;
             }
             m.Tap.push_back(p);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/resultater.h"
+#include "data/oversettelse.h"
 #include "tekst/kalibrering.h"
 #include "tekst/matekabel.h"
 
@@ -110,9 +111,10 @@ std::string BreddeForskjell(const TBaandbredde& a, const TBaandbredde& b)
 std::string ResonansTekst(const TResonans& r)
 {
     if (!r.Funnet)
-        return "Resonans (X = 0): ingen i søkevinduet";
-    return "Resonans (X = 0): " + FormaterMHz(r.FrekvMHz) + " MHz, R = " + FormaterTall(r.R, "0.0") +
-           " Ω (" + (r.Serie ? "serie" : "parallell") + ")";
+        return Tekst("Resultater", "Resonans (X = 0): ingen i søkevinduet");
+    return Fyll(r.Serie ? Tekst("Resultater", "Resonans (X = 0): %1 MHz, R = %2 Ω (serie)")
+                        : Tekst("Resultater", "Resonans (X = 0): %1 MHz, R = %2 Ω (parallell)"),
+                {FormaterMHz(r.FrekvMHz), FormaterTall(r.R, "0.0")});
 }
 
 std::string Resonanstips(const TMaalefil& fil, const TBaandplan& plan, int baand)
@@ -124,8 +126,8 @@ std::string Resonanstips(const TMaalefil& fil, const TBaandplan& plan, int baand
     const TDipp d = DippIBaand(fil, plan, baand);
     const TBaand& b = plan[baand];
     if (r.Funnet && d.Funnet && std::abs(r.FrekvMHz - d.FrekvMHz) > b.HoyMHz - b.LavMHz)
-        t += "\nLangt fra dippen: " + FormaterTall(std::abs(r.FrekvMHz - d.FrekvMHz) * 1000.0, "0") +
-             " kHz unna, mer enn båndets bredde";
+        t += "\n" + Fyll(Tekst("Resultater", "Langt fra dippen: %1 kHz unna, mer enn båndets bredde"),
+                         {FormaterTall(std::abs(r.FrekvMHz - d.FrekvMHz) * 1000.0, "0")});
     return t;
 }
 
@@ -166,18 +168,23 @@ int Tabellrader(int antallFiler, bool medBaandbredde)
     return std::max(3, RaderPerFil(medBaandbredde) * antallFiler + 1 + sammenligninger);
 }
 
-std::string Foreldetmerke(const TMaalefil& fil) { return fil.Foreldet ? "  (forrige lesing)" : ""; }
+std::string Foreldetmerke(const TMaalefil& fil)
+{
+    return fil.Foreldet ? "  " + Tekst("Resultater", "(forrige lesing)") : "";
+}
 
 std::string ABMerke(bool erA, bool erB)
 {
-    return erA && erB ? "  (A og B)" : erA ? "  (A)" : erB ? "  (B)" : "";
+    return erA && erB ? "  " + Tekst("Resultater", "(A og B)") : erA ? "  (A)" : erB ? "  (B)" : "";
 }
 
 std::string ForskjellForeldetmerke(const TMaalefil& a, const TMaalefil& b)
 {
     if (!a.Foreldet && !b.Foreldet)
         return {};
-    return std::string(" (") + (a.Foreldet && b.Foreldet ? "A og B" : a.Foreldet ? "A" : "B") + " fra forrige lesing)";
+    return " " + (a.Foreldet && b.Foreldet ? Tekst("Resultater", "(A og B fra forrige lesing)")
+                  : a.Foreldet             ? Tekst("Resultater", "(A fra forrige lesing)")
+                                           : Tekst("Resultater", "(B fra forrige lesing)"));
 }
 
 std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TMaalefil* a, const TMaalefil* b,
@@ -187,17 +194,17 @@ std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TMa
     const int per = RaderPerFil(medBaandbredde);
     const int k = kolonne - 1; // the band of a band column
     if (rad == 0)
-        return kolonne == 0 ? "Fil" : plan.Har(k) ? plan[k].Betegnelse : std::string();
+        return kolonne == 0 ? Tekst("Resultater", "Fil") : plan.Har(k) ? plan[k].Betegnelse : std::string();
     if (rad <= per * n) {
         const TMaalefil& fil = *filer[static_cast<std::size_t>((rad - 1) / per)];
         switch ((rad - 1) % per) {
         case 0:
             if (kolonne == 0)
                 return (&fil == b ? "B  " : &fil == a ? "A  " : "    ") + fil.Visningsnavn() + Kalibreringsmerke(fil) + Kabelmerke(fil) +
-                       Foreldetmerke(fil) + Dipphale;
+                       Foreldetmerke(fil) + Tekst("Resultater", Dipphale);
             return DippTekst(DippIBaand(fil, plan, k));
         case 1:
-            return kolonne == 0 ? "SWR i båndet: midt (min–maks)" : BaandTekst(BaandSWR(fil, plan, k));
+            return kolonne == 0 ? Tekst("Resultater", "SWR i båndet: midt (min–maks)") : BaandTekst(BaandSWR(fil, plan, k));
         default:
             if (kolonne == 0)
                 return Tekst("Resultater", "SWR ≤ 2 / ≤ 1,5 (kHz), Q");
@@ -206,17 +213,17 @@ std::string Celletekst(const TFilListe& filer, const TBaandplan& plan, const TMa
     }
     const int sammenligning = rad - per * n - 1; // 0, 1 or 2
     if (!(a && b && a != b))
-        return sammenligning == 0 && kolonne == 0 && n > 0 ? "B \u2212 A: velg to filer" : "";
+        return sammenligning == 0 && kolonne == 0 && n > 0 ? Tekst("Resultater", "B − A: velg to filer") : "";
     switch (sammenligning) {
     case 0:
-        return kolonne == 0 ? "B \u2212 A" + ForskjellForeldetmerke(*a, *b) + ": dipp kHz / SWR"
+        return kolonne == 0 ? Fyll(Tekst("Resultater", "B − A%1: dipp kHz / SWR"), {ForskjellForeldetmerke(*a, *b)})
                             : DippForskjell(Forskjell(*a, *b, plan, k));
     case 1:
-        return kolonne == 0 ? "B \u2212 A: SWR midt i båndet" : MidtForskjell(Forskjell(*a, *b, plan, k));
+        return kolonne == 0 ? Tekst("Resultater", "B − A: SWR midt i båndet") : MidtForskjell(Forskjell(*a, *b, plan, k));
     default:
         if (!medBaandbredde)
             return "";
-        return kolonne == 0 ? "B \u2212 A: båndbredde SWR ≤ 2 (kHz)"
+        return kolonne == 0 ? Tekst("Resultater", "B − A: båndbredde SWR ≤ 2 (kHz)")
                             : BreddeForskjell(Baandbredde(*a, plan, k, 2.0), Baandbredde(*b, plan, k, 2.0));
     }
 }

@@ -6,6 +6,8 @@
 // Plain C++: the window and the report program share it.
 #pragma once
 
+#include "data/tekstmerke.h"
+
 #include "data/maalefil.h"
 
 #include <string>
@@ -56,7 +58,7 @@ std::string BreddeTekst(const TBaandbredde& to, const TBaandbredde& enOgEnHalv);
 // "Q 47", "Q 9,8", "Q ≤ 47" for an upper bound; empty for none.
 std::string QTekst(const TQ& q);
 // What follows a file's name in its first row of the table.
-inline constexpr const char* Dipphale = ":  dipp MHz / SWR";
+inline constexpr const char* Dipphale = TEKST_NOOP("Resultater", ":  dipp MHz / SWR"); // Tekst("Resultater", …)
 
 // After a file's name wherever its values are shown, when its points are from the read before
 // (TMaalefil::Foreldet); nothing otherwise.

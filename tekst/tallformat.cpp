@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/tallformat.h"
+#include "data/oversettelse.h"
+
+#include <atomic>
 
 #include <charconv>
 #include <cmath>
@@ -65,6 +68,13 @@ std::string AvrundetDesimal(double v, int desimaler)
 
 } // namespace
 
+namespace {
+std::atomic<char> desimaltegn{','};
+}
+
+void SettDesimaltegn(char tegn) { desimaltegn.store(tegn, std::memory_order_relaxed); }
+char Desimaltegn() { return SomSkrevet() ? ',' : desimaltegn.load(std::memory_order_relaxed); }
+
 std::string FormaterTall(double verdi, std::string_view monster)
 {
     if (std::isnan(verdi))
@@ -82,11 +92,12 @@ std::string FormaterTall(double verdi, std::string_view monster)
             --slutt; // no decimals left: no separator either
         s.resize(slutt);
     }
+    const char tegn = Desimaltegn();
     for (char& c : s)
         if (c == '.')
-            c = ',';
+            c = tegn;
     // A value that rounds to zero is shown without sign.
-    const bool bareNuller = s.find_first_not_of("0,") == std::string::npos;
+    const bool bareNuller = s.find_first_not_of(tegn == ',' ? "0," : "0.") == std::string::npos;
     return (verdi < 0 && !bareNuller) ? "-" + s : s;
 }
 
@@ -95,7 +106,7 @@ std::string FormaterTallKort(double verdi, std::string_view monster)
     std::string vanlig = FormaterTall(verdi, monster);
     const bool forStor = std::isfinite(verdi) && std::abs(verdi) >= 1e9;
     const bool forsvinner = std::isfinite(verdi) && verdi != 0.0 && std::abs(verdi) < 1e-6 &&
-                            vanlig.find_first_not_of("-0,") == std::string::npos;
+                            vanlig.find_first_not_of("-0,.") == std::string::npos;
     if (!forStor && !forsvinner)
         return vanlig;
     char buf[64];
@@ -108,9 +119,10 @@ std::string FormaterTallKort(double verdi, std::string_view monster)
     if (s[slutt - 1] == '.')
         --slutt;
     s.erase(slutt, e - slutt);
+    const char tegn = Desimaltegn();
     for (char& c : s)
         if (c == '.')
-            c = ',';
+            c = tegn;
     return s;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers as the user sees them: decimal comma, no grouping, the window's picture patterns.
+// Numbers as the user sees them: decimal comma (a point in English), no grouping, the window's
+// picture patterns.
 #pragma once
 
 #include <string>
@@ -9,6 +10,10 @@
 // digit always shown and "#" one shown only when it is not a trailing zero. Rounding is half
 // away from zero on the number's shortest decimal form, so 2.675 shows as 2,68.
 std::string FormaterTall(double verdi, std::string_view monster);
+
+// The sign between whole and decimals: ',' unless set once at start (see BrukTallformat).
+void SettDesimaltegn(char tegn);
+char Desimaltegn();
 
 // As FormaterTall, but a number too large for its place (a billion and more) or so small (below a
 // millionth) that it would show as zeros is written with a power of ten and four significant

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kurvelo-rapport: Kurvelo's results without a window, for scripts and for sharing. Tables and
 // CSV are written here; pictures and PDF by kurvelo-rapport-bilder, which this program becomes.
+#include "tekst/engelsk.h"
 #include "tools/kalibrering.h"
 #include "tools/maaling.h"
 #include "tools/rapport.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    BrukSprakUtenQt(SprakFraArgumenter(argc, argv).value_or(SystemetsSprak()));
     const TValg valg = TolkValg(argc, argv);
     if (valg.Maaling && !MaalOgLagre(*valg.Maaling))
         return 1;

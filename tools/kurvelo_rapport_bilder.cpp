@@ -3,8 +3,10 @@
 // same arguments: the text first, then the painting.
 #include "data/skrivfil.h"
 #include "diagram/nettverkslag.h"
+#include "diagram/qtsprak.h"
 #include "diagram/rapport.h"
 #include "diagram/tegning.h"
+#include "tekst/engelsk.h"
 #include "tools/maaling.h"
 #include "tools/rapport.h"
 #include "tools/tilpasning.h"
@@ -46,6 +48,9 @@ std::shared_ptr<const TNettverksbilde> Nettverksbilde(const TValg& valg, const T
 
 int main(int argc, char** argv)
 {
+    // The text first, in the table's language; the painting then in Qt's, which says the same.
+    const TSprak sprak = SprakFraArgumenter(argc, argv).value_or(SystemetsSprak());
+    BrukSprakUtenQt(sprak);
     const TValg valg = TolkValg(argc, argv);
     if (valg.Maaling && !MaalOgLagre(*valg.Maaling))
         return 1;
@@ -68,6 +73,7 @@ int main(int argc, char** argv)
             forrige(type, c, m);
     });
     QGuiApplication app(argc, argv);
+    BrukSprak(app, sprak);
     const TMaalefil* a = lest.Nummer(valg.A);
     const TMaalefil* b = lest.Nummer(valg.B);
     TVisning v;

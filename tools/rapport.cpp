@@ -16,6 +16,7 @@
 #include "tekst/klipprad.h"
 #include "tekst/matekabel.h"
 #include "tekst/resultater.h"
+#include "tekst/sprak.h"
 #include "tekst/teksttabell.h"
 #include "tekst/trygg.h"
 #include "tools/kalibrering.h"
@@ -37,14 +38,16 @@
 
 void Bruksfeil(const std::string& tekst)
 {
-    std::fprintf(stderr, "kurvelo-rapport: %s\nSe «kurvelo-rapport --help».\n",
-                 TerminalTrygg(tekst).c_str());
+    std::fputs(Fyll(Tekst("kurvelo-rapport", "kurvelo-rapport: %1\nSe «kurvelo-rapport --help».\n"),
+                    {TerminalTrygg(tekst)})
+                   .c_str(),
+               stderr);
     std::exit(2);
 }
 
 namespace {
 
-constexpr const char* Hjelp = R"(Bruk: kurvelo-rapport [VALG] FIL...
+constexpr const char* Hjelp = TEKST_NOOP("kurvelo-rapport", R"(Bruk: kurvelo-rapport [VALG] FIL...
 
 Leser S1P-filer (Touchstone, én port) og skriver resultattabellen slik Kurvelo
 viser den: dippen og SWR i båndet for hvert bånd i båndplanen (standard de ni
@@ -173,6 +176,8 @@ Valg:
                    rektangulaer eller kaiser=BETA
   --tidspunkter N  punkter langs rekkevidden (standard omtrent fire per
                    målepunkt), rundet opp til en toerpotens
+  --sprak SPRÅK    skriv på engelsk (en) eller norsk (nb); standard etter
+                   systemets språk (engelsk for en_*, ellers norsk)
   --help           vis denne hjelpen
   --version        vis versjonen
 
@@ -180,7 +185,13 @@ Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses eller
 kalibreres (de andre blir likevel rapportert), målingen med --mal ikke lyktes
 eller kalibreringen ikke kunne lages (da skrives ingenting), 2 ved feil i
 valgene.
-)";
+)");
+
+// A message to standard error: %1 and %2 filled in.
+void SkrivFeil(const std::string& mal, const std::string& a, const std::string& b)
+{
+    std::fputs(Fyll(mal, {a, b}).c_str(), stderr);
+}
 
 // Standard output written to its end: a failed write or flush (a full disk, a closed pipe) is a
 // failure of the whole run, not a silent short file.
@@ -200,8 +211,8 @@ int Heltall(const std::string& valg, const char* verdi, int minst, int mest)
     char* slutt = nullptr;
     const long v = std::strtol(verdi, &slutt, 10);
     if (*verdi == '\0' || *slutt != '\0' || v < minst || v > mest)
-        Bruksfeil(valg + " venter et helt tall fra " + std::to_string(minst) + " til " +
-                  std::to_string(mest) + ", ikke «" + verdi + "»");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "%1 venter et helt tall fra %2 til %3, ikke «%4»"),
+                       {valg, std::to_string(minst), std::to_string(mest), verdi}));
     return static_cast<int>(v);
 }
 
@@ -219,11 +230,11 @@ int Baand(const TBaandplan& plan, const std::string& navn)
     for (const TPlan& annen : InnebygdePlaner())
         if (annen->Navn != plan.Navn && (annen->Finn(navn) || annen->ErHelhet(navn))) {
             const std::string valg = annen->Navn.find(' ') == std::string::npos ? annen->Navn : "\"" + annen->Navn + "\"";
-            Bruksfeil("fant ikke båndet «" + TerminalTrygg(navn) + "» i " + plan.Navn + "; det finnes i " + annen->Navn +
-                      " (--baandplan " + valg + ")");
+            Bruksfeil(Fyll(Tekst("kurvelo-rapport", "fant ikke båndet «%1» i %2; det finnes i %3 (--baandplan %4)"),
+                           {TerminalTrygg(navn), plan.Navn, annen->Navn, valg}));
         }
-    Bruksfeil("ukjent bånd «" + TerminalTrygg(navn) + "» i båndplanen «" + plan.Navn + "»; kjente bånd: " +
-              plan.Betegnelser() + " og \"" + plan.Helhet + "\"");
+    Bruksfeil(Fyll(Tekst("kurvelo-rapport", "ukjent bånd «%1» i båndplanen «%2»; kjente bånd: %3 og \"%4\""),
+                   {TerminalTrygg(navn), plan.Navn, plan.Betegnelser(), Tekst("Baandplan", plan.Helhet.c_str())}));
 }
 
 TPlan Baandplan(const std::string& navn)
@@ -235,8 +246,9 @@ TPlan Baandplan(const std::string& navn)
         std::string kjente;
         for (const TPlan& p : InnebygdePlaner())
             kjente += (kjente.empty() ? "" : ", ") + p->Navn;
-        Bruksfeil("ukjent båndplan «" + TerminalTrygg(navn) + "»; innebygde: " + kjente +
-                  ", eller stien til en planfil (navn;fra_MHz;til_MHz per linje)");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "ukjent båndplan «%1»; innebygde: %2, eller stien til en planfil "
+                                                "(navn;fra_MHz;til_MHz per linje)"),
+                       {TerminalTrygg(navn), kjente}));
     }
     TPlanlesing l = LesBaandplanfil(navn);
     if (!l.Plan)
@@ -249,21 +261,22 @@ double Skala(const std::string& tekst)
     for (const double t : Skalatopper)
         if (tekst == std::to_string(static_cast<int>(t)))
             return t;
-    Bruksfeil("--skala må være 2, 3, 5, 10, 20 eller 50, ikke «" + tekst + "»");
+    Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--skala må være 2, 3, 5, 10, 20 eller 50, ikke «%1»"), {tekst}));
 }
 
 TDiagramtype Diagramtype(const std::string& navn)
 {
     if (const std::optional<TDiagramtype> type = VisningMedOrd(navn))
         return *type;
-    Bruksfeil("--diagram må være " + Oppramsing(&TVisningsnavn::Ord, ", ", " eller ") + ", ikke «" + navn + "»");
+    Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--diagram må være %1, ikke «%2»"),
+                   {Oppramsing(&TVisningsnavn::Ord, ", ", Tekst("kurvelo-rapport", " eller ")), navn}));
 }
 
 double Desimaltall(const std::string& valg, const std::string& tekst)
 {
     const std::optional<double> v = LesPositivtTall(tekst);
     if (!v)
-        Bruksfeil(valg + " venter et tall over null, ikke «" + tekst + "»");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "%1 venter et tall over null, ikke «%2»"), {valg, tekst}));
     return *v;
 }
 
@@ -271,11 +284,11 @@ std::pair<int, double> FilLengde(const std::string& tekst)
 {
     const std::size_t lik = tekst.find('=');
     if (lik == std::string::npos)
-        Bruksfeil("--lengde venter N=METER, for eksempel 1=21.6, ikke «" + tekst + "»");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--lengde venter N=METER, for eksempel 1=21.6, ikke «%1»"), {tekst}));
     const int nr = Heltall("--lengde", tekst.substr(0, lik).c_str(), 1, 1 << 30);
     const double meter = Desimaltall("--lengde", tekst.substr(lik + 1));
     if (!RimeligLengde(meter))
-        Bruksfeil("--lengde: " + Lengdegrenser() + ", ikke «" + tekst.substr(lik + 1) + "»");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--lengde: %1, ikke «%2»"), {Lengdegrenser(), tekst.substr(lik + 1)}));
     return {nr, meter};
 }
 
@@ -284,13 +297,15 @@ TValg::TKabel Kabel(const std::string& tekst, const TKabelliste& kjente)
 {
     const std::size_t lik = tekst.find('=');
     if (lik == std::string::npos)
-        Bruksfeil("--kabel venter N=..., ikke «" + tekst + "» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25)");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--kabel venter N=..., ikke «%1» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25)"), {tekst}));
     TValg::TKabel k;
     k.Nr = Heltall("--kabel", tekst.substr(0, lik).c_str(), 1, 1 << 30);
     std::string feil;
     k.Modell = TolkKabelmodell(std::string_view(tekst).substr(lik + 1), feil, kjente);
     if (!k.Modell)
-        Bruksfeil("--kabel: " + feil + ", ikke «" + tekst + "» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25; se --kabeltyper)");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport",
+                             "--kabel: %1, ikke «%2» (for eksempel 1=25,0.66,4.6@10 eller 1=RG-213,25; se --kabeltyper)"),
+                       {feil, tekst}));
     return k;
 }
 
@@ -326,7 +341,7 @@ TValg::TKabel Kabelfil(const std::string& valg, const std::string& tekst, bool k
 {
     const std::size_t lik = tekst.find('=');
     if (lik == std::string::npos || lik + 1 >= tekst.size())
-        Bruksfeil(valg + " venter N=FIL.s1p, ikke «" + tekst + "»");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "%1 venter N=FIL.s1p, ikke «%2»"), {valg, tekst}));
     TValg::TKabel k;
     k.Nr = Heltall(valg.c_str(), tekst.substr(0, lik).c_str(), 1, 1 << 30);
     k.Fil = tekst.substr(lik + 1);
@@ -334,11 +349,17 @@ TValg::TKabel Kabelfil(const std::string& valg, const std::string& tekst, bool k
     return k;
 }
 
+void SjekkSprak(const std::string& navn)
+{
+    if (!SprakFraNavn(navn))
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--sprak må være en eller nb, ikke «%1»"), {TerminalTrygg(navn)}));
+}
+
 double Maal(const std::string& tekst)
 {
     const double mhz = Desimaltall("--maal", tekst);
     if (!RimeligMaal(mhz))
-        Bruksfeil("--maal: " + Maalgrenser() + ", ikke «" + tekst + "»");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--maal: %1, ikke «%2»"), {Maalgrenser(), tekst}));
     return mhz;
 }
 
@@ -361,7 +382,7 @@ TValg TolkValg(int argc, char** argv)
         const std::string a = argv[i];
         const auto verdi = [&]() -> const char* {
             if (i + 1 >= argc)
-                Bruksfeil(a + " mangler en verdi");
+                Bruksfeil(Fyll(Tekst("kurvelo-rapport", "%1 mangler en verdi"), {a}));
             return argv[++i];
         };
         if (bareFiler || a.empty() || a[0] != '-' || a == "-") {
@@ -369,7 +390,7 @@ TValg TolkValg(int argc, char** argv)
         } else if (a == "--") {
             bareFiler = true;
         } else if (a == "--help" || a == "-h") {
-            std::fputs(Hjelp, stdout);
+            std::fputs(Tekst("kurvelo-rapport", Hjelp).c_str(), stdout);
             std::exit(0);
         } else if (a == "--version") {
             std::fputs("kurvelo-rapport " KURVELO_VERSJON "\n", stdout);
@@ -383,7 +404,7 @@ TValg TolkValg(int argc, char** argv)
         } else if (a == "--png") {
             v.Png = verdi();
             if (v.Png.empty())
-                Bruksfeil("--png venter et filnavn");
+                Bruksfeil(Tekst("kurvelo-rapport", "--png venter et filnavn"));
         } else if (a == "--bredde") {
             v.Bredde = Heltall(a, verdi(), 1, 20000);
         } else if (a == "--hoyde") {
@@ -428,14 +449,16 @@ TValg TolkValg(int argc, char** argv)
             kalibrering = verdi();
         } else if (a == "--skriv-kalibrering") {
             v.SkrivKalibrering = verdi();
+        } else if (a == "--sprak") {
+            SjekkSprak(verdi()); // taken at start, before any text (see SprakFraArgumenter)
         } else if (TolkTilpasningsvalg(a, verdi, v)) {
         } else if (a == "--pdf") {
             v.Pdf = verdi();
             if (v.Pdf.empty())
-                Bruksfeil("--pdf venter et filnavn");
+                Bruksfeil(Tekst("kurvelo-rapport", "--pdf venter et filnavn"));
         } else if (TolkMaalevalg(a, verdi, v)) {
         } else {
-            Bruksfeil("ukjent valg «" + a + "»");
+            Bruksfeil(Fyll(Tekst("kurvelo-rapport", "ukjent valg «%1»"), {a}));
         }
     }
     if (kabelsok)
@@ -444,42 +467,42 @@ TValg TolkValg(int argc, char** argv)
         v.Kabler.push_back(Kabel(k, kabler));
     SjekkMaalevalg(v);
     if (!v.SkrivKalibrering.empty() && !(kalibrering && ErTreStandarder(*kalibrering)))
-        Bruksfeil("--skriv-kalibrering trenger de tre standardene: --kalibrering KORT.s1p,AAPEN.s1p,LAST.s1p");
+        Bruksfeil(Tekst("kurvelo-rapport", "--skriv-kalibrering trenger de tre standardene: --kalibrering KORT.s1p,AAPEN.s1p,LAST.s1p"));
     if (v.Filer.empty() && (v.SkrivKalibrering.empty() || v.Bilder()))
-        Bruksfeil("ingen filer oppgitt");
+        Bruksfeil(Tekst("kurvelo-rapport", "ingen filer oppgitt"));
     if (baandnavn)
         v.Baand = Baand(*v.Plan, *baandnavn);
     // A picture is held whole in memory, four bytes a pixel, before it is written: 100 million
     // pixels (10 000 × 10 000, beyond any printer's page) take 400 MB.
     constexpr long long MestPiksler = 100'000'000;
     if (!v.Png.empty() && static_cast<long long>(v.Bredde) * v.Hoyde > MestPiksler)
-        Bruksfeil("bildet kan ha høyst 100 millioner piksler (for eksempel 10000 × 10000), ikke " +
-                  std::to_string(v.Bredde) + " × " + std::to_string(v.Hoyde));
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "bildet kan ha høyst 100 millioner piksler (for eksempel 10000 × 10000), ikke %1 × %2"),
+                       {std::to_string(v.Bredde), std::to_string(v.Hoyde)}));
     const int n = static_cast<int>(v.Filer.size());
     if (v.A > n || v.B > n)
-        Bruksfeil("--a og --b må peke på en av de " + std::to_string(n) + " filene");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--a og --b må peke på en av de %1 filene"), {std::to_string(n)}));
     for (const auto& [nr, lengde] : v.Lengder)
         if (nr > n)
-            Bruksfeil("--lengde må peke på en av de " + std::to_string(n) + " filene");
+            Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--lengde må peke på en av de %1 filene"), {std::to_string(n)}));
     for (std::size_t i = 0; i < v.Kabler.size(); ++i) {
         if (v.Kabler[i].Nr > n)
-            Bruksfeil("--kabel og --kabelfil må peke på en av de " + std::to_string(n) + " filene");
+            Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--kabel og --kabelfil må peke på en av de %1 filene"), {std::to_string(n)}));
         for (std::size_t j = 0; j < i; ++j)
             if (v.Kabler[j].Nr == v.Kabler[i].Nr)
-                Bruksfeil("fil nummer " + std::to_string(v.Kabler[i].Nr) + " har fått to kabler");
+                Bruksfeil(Fyll(Tekst("kurvelo-rapport", "fil nummer %1 har fått to kabler"), {std::to_string(v.Kabler[i].Nr)}));
     }
     // Each of these writes its own text in place of the table; a picture beside the points would
     // need every file held at once, which --punkter is made to avoid.
     if (int(v.Punkter) + int(v.Klipprad) + int(v.Historikk) > 1)
-        Bruksfeil("--punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem");
+        Bruksfeil(Tekst("kurvelo-rapport", "--punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem"));
     if (const std::string feil = Tidskonflikt(v); !feil.empty())
         Bruksfeil(feil);
     if (v.Punkter && v.Bilder())
-        Bruksfeil("--punkter skriver bare målepunktene; lag bildet eller PDF-en i en egen kjøring");
+        Bruksfeil(Tekst("kurvelo-rapport", "--punkter skriver bare målepunktene; lag bildet eller PDF-en i en egen kjøring"));
     if (v.Klipprad && v.Baand == HelePlanen)
-        Bruksfeil("--klipprad trenger et bånd: --baand \"40 m\" eller et annet");
+        Bruksfeil(Tekst("kurvelo-rapport", "--klipprad trenger et bånd: --baand \"40 m\" eller et annet"));
     if (v.Historikk && v.Baand == HelePlanen)
-        Bruksfeil("--historikk trenger et bånd: --baand \"40 m\" eller et annet");
+        Bruksfeil(Tekst("kurvelo-rapport", "--historikk trenger et bånd: --baand \"40 m\" eller et annet"));
     SjekkTilpasningsvalg(v);
     if (kalibrering)
         v.Kalibrering = LagKalibreringen(*kalibrering);
@@ -503,8 +526,8 @@ bool BrukKabel(const TValg& valg, int nr, const std::string& sti, TMaalefil& fil
         std::string grunn;
         const std::shared_ptr<const TMatekabel> kabel = LagMatekabel(k, grunn);
         if (!kabel) {
-            std::fprintf(stderr, "Kunne ikke lese kabelfilen %s:\n%s\n", TerminalTrygg(Filnavndel(k.Fil)).c_str(),
-                         TerminalTrygg(grunn).c_str());
+            SkrivFeil(Tekst("kurvelo-rapport", "Kunne ikke lese kabelfilen %1:\n%2\n"), TerminalTrygg(Filnavndel(k.Fil)),
+                      TerminalTrygg(grunn));
             return false;
         }
         // What the measured cable says of itself, to hold against its datasheet.
@@ -561,8 +584,8 @@ int SkrivPunkter(const TValg& valg)
         TMaalefil fil;
         std::string grunn;
         if (!fil.LesFil(sti, grunn)) {
-            std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
-                         TerminalTrygg(grunn).c_str());
+            SkrivFeil(Tekst("kurvelo-rapport", "Kunne ikke lese %1:\n%2\n"), TerminalTrygg(Filnavndel(sti)),
+                      TerminalTrygg(grunn));
             status = 1;
             continue;
         }
@@ -599,7 +622,7 @@ int SkrivPunkter(const TValg& valg)
         }
     }
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
-        Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
+        Skrivefeilmelding(Fyll(Tekst("kurvelo-rapport", "kan ikke skrive til standard ut: %1"), {std::system_category().message(errno)}));
         return 1;
     }
     return status;
@@ -678,8 +701,8 @@ TLesteFiler LesFilene(const TValg& valg)
         for (TLesing& l : klare) {
             const std::string& sti = valg.Filer[l.Nr];
             if (!l.Fil) {
-                std::fprintf(stderr, "Kunne ikke lese %s:\n%s\n", TerminalTrygg(Filnavndel(sti)).c_str(),
-                             TerminalTrygg(l.Grunn).c_str());
+                SkrivFeil(Tekst("kurvelo-rapport", "Kunne ikke lese %1:\n%2\n"), TerminalTrygg(Filnavndel(sti)),
+                          TerminalTrygg(l.Grunn));
                 lest.Status = 1;
                 lest.EtterPlass.push_back(nullptr);
                 continue;
@@ -711,7 +734,7 @@ bool SkrivTekstene(const TValg& valg, const TLesteFiler& lest)
                                                             lest.Nummer(valg.B), valg.Baandbredde)) +
                                Kalibreringslinjer(lest.Filer) + Kabellinjer(lest.Filer) + Markortekst(valg, lest);
     if (!SkrivStandardUt(ut) || !LukkStandardUt()) {
-        Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
+        Skrivefeilmelding(Fyll(Tekst("kurvelo-rapport", "kan ikke skrive til standard ut: %1"), {std::system_category().message(errno)}));
         return false;
     }
     return true;
@@ -726,7 +749,7 @@ void OverlatTilTegneprogrammet(char** argv)
     if (!feil)
         for (const char* sti : {"kurvelo-rapport-bilder", KURVELO_TEGNEPROGRAM})
             execv((mappe / sti).lexically_normal().c_str(), argv);
-    Skrivefeilmelding("finner ikke kurvelo-rapport-bilder, som tegner bilder og PDF (det skal ligge i " +
-                      (mappe / KURVELO_TEGNEPROGRAM).lexically_normal().parent_path().string() +
-                      "); installer Kurvelo på nytt");
+    Skrivefeilmelding(Fyll(Tekst("kurvelo-rapport", "finner ikke kurvelo-rapport-bilder, som tegner bilder og PDF "
+                                                    "(det skal ligge i %1); installer Kurvelo på nytt"),
+                           {(mappe / KURVELO_TEGNEPROGRAM).lexically_normal().parent_path().string()}));
 }

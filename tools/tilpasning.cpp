@@ -2,6 +2,7 @@
 #include "tools/tilpasning.h"
 
 #include "data/klipprad.h"
+#include "data/oversettelse.h"
 #include "data/tall.h"
 #include "tekst/klipprad.h"
 #include "tekst/lnettverk.h"
@@ -18,7 +19,7 @@ double Tall(const std::string& valg, const std::string& tekst)
 {
     const std::optional<double> v = LesPositivtTall(tekst);
     if (!v)
-        Bruksfeil(valg + " venter et tall over null, ikke «" + tekst + "»");
+        Bruksfeil(Fyll(Tekst("kurvelo-rapport", "%1 venter et tall over null, ikke «%2»"), {valg, tekst}));
     return *v;
 }
 
@@ -34,7 +35,7 @@ bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char
         } else {
             t.MHz = Tall(valg, tekst);
             if (!RimeligMaal(t.MHz))
-                Bruksfeil("--match: " + Maalgrenser() + ", ikke «" + tekst + "»");
+                Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--match: %1, ikke «%2»"), {Maalgrenser(), tekst}));
         }
         v.Nettverk = t;
         return true;
@@ -42,7 +43,7 @@ bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char
     if (valg == "--losning") {
         const std::string tekst = verdi();
         if (tekst.size() != 1 || tekst[0] < '1' || tekst[0] > '4')
-            Bruksfeil("--losning venter et helt tall fra 1 til 4, ikke «" + tekst + "»");
+            Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--losning venter et helt tall fra 1 til 4, ikke «%1»"), {tekst}));
         v.Losning = tekst[0] - '0';
         return true;
     }
@@ -50,9 +51,9 @@ bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char
         const std::string tekst = verdi();
         const double mhz = Tall(valg, tekst);
         if (!RimeligMaal(mhz))
-            Bruksfeil("--markor: " + Maalgrenser() + ", ikke «" + tekst + "»");
+            Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--markor: %1, ikke «%2»"), {Maalgrenser(), tekst}));
         if (v.Markorer.size() >= 8)
-            Bruksfeil("høyst åtte markører (--markor)");
+            Bruksfeil(Tekst("kurvelo-rapport", "høyst åtte markører (--markor)"));
         v.Markorer.push_back(mhz);
         return true;
     }
@@ -60,7 +61,7 @@ bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char
         const std::string tekst = verdi();
         const double ohm = Tall(valg, tekst);
         if (ohm < 1.0 || ohm > 10000.0)
-            Bruksfeil("--maal-ohm venter en motstand fra 1 til 10000 Ω, ikke «" + tekst + "»");
+            Bruksfeil(Fyll(Tekst("kurvelo-rapport", "--maal-ohm venter en motstand fra 1 til 10000 Ω, ikke «%1»"), {tekst}));
         v.MaalOhm = ohm;
         return true;
     }
@@ -70,13 +71,13 @@ bool TolkTilpasningsvalg(const std::string& valg, const std::function<const char
 void SjekkTilpasningsvalg(const TValg& v)
 {
     if ((v.MaalOhm || v.Losning) && !v.Nettverk)
-        Bruksfeil("--maal-ohm og --losning hører til --match");
+        Bruksfeil(Tekst("kurvelo-rapport", "--maal-ohm og --losning hører til --match"));
     if (!v.Nettverk)
         return;
     if (v.Punkter || v.Klipprad || v.Historikk)
-        Bruksfeil("--match, --punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem");
+        Bruksfeil(Tekst("kurvelo-rapport", "--match, --punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem"));
     if (v.Nettverk->VedDippen && v.Baand == HelePlanen)
-        Bruksfeil("--match dipp trenger et bånd: --baand \"40 m\" eller et annet");
+        Bruksfeil(Tekst("kurvelo-rapport", "--match dipp trenger et bånd: --baand \"40 m\" eller et annet"));
 }
 
 std::string Tilpasningstekst(const TValg& valg, const TLesteFiler& lest)

@@ -2,6 +2,7 @@
 // Sharing what the window shows: Ctrl+S saves the diagram as a PNG, the report as a PDF, or the
 // results or the points as CSV; Ctrl+P prints the report.
 #include "window/deling.h"
+#include "data/oversettelse.h"
 #include "window/mainform.h"
 
 #include "data/skrivfil.h"
@@ -22,8 +23,8 @@
 const QStringList& Lagringsfiltre()
 {
     static const QStringList filtre = {
-        QStringLiteral("PNG-bilde (*.png)"), QStringLiteral("PDF-rapport (*.pdf)"),
-        QStringLiteral("CSV, resultater (*.csv)"), QStringLiteral("CSV, målepunkter (*.csv)")};
+        TMainForm::tr("PNG-bilde (*.png)"), TMainForm::tr("PDF-rapport (*.pdf)"),
+        TMainForm::tr("CSV, resultater (*.csv)"), TMainForm::tr("CSV, målepunkter (*.csv)")};
     return filtre;
 }
 
@@ -56,7 +57,7 @@ void TMainForm::LagreDiagram()
     const QStringList& filtre = Lagringsfiltre();
     QString type = filtre.value(Tilstand.Lagringstype, filtre.front());
     const std::string& mappe = Tilstand.Lagringsmappe.empty() ? Tilstand.SisteMappe : Tilstand.Lagringsmappe;
-    const QString svar = dialoger_->VelgLagring(this, QStringLiteral("Lagre som"), Filtekst(mappe),
+    const QString svar = dialoger_->VelgLagring(this, tr("Lagre som"), Filtekst(mappe),
                                                 filtre.join(QStringLiteral(";;")), type);
     if (svar.isEmpty())
         return;
@@ -81,15 +82,14 @@ void TMainForm::LagreDiagram()
         const QByteArray png = DiagramSomPNG(diagram_->width(), diagram_->height(), Tilstand.Visning(),
                                              Tilstand.Diagramdata({}));
         if (png.isEmpty())
-            melding = "Bildet kunne ikke lages";
+            melding = Tekst("TMainForm", "Bildet kunne ikke lages");
         innhold.assign(png.constData(), static_cast<std::size_t>(png.size()));
     }
     if (melding.empty() && SkrivHeleFilen(Filbytes(navn), innhold, melding))
         Tilstand.Lagringsmappe = Mappedel(Filbytes(navn));
     if (!melding.empty())
-        dialoger_->VisFeil(this, QStringLiteral("Kunne ikke lagre ") +
-                                     QDir::toNativeSeparators(navn) + QStringLiteral(":\n") +
-                                     QString::fromStdString(melding));
+        dialoger_->VisFeil(this, tr("Kunne ikke lagre %1:\n%2")
+                                     .arg(QDir::toNativeSeparators(navn), QString::fromStdString(melding)));
 }
 
 void TMainForm::SkrivUt()

@@ -15,9 +15,9 @@
 
 QString Aapnefiltre()
 {
-    return QStringLiteral("Målinger (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P *.ts *.TS *.csv *.CSV *.txt *.TXT *.nwl *.NWL);;"
-                          "Touchstone S1P (*.s1p *.S1P);;"
-                          "Alle filer (*)");
+    return TDialoger::tr("Målinger (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P *.ts *.TS *.csv *.CSV *.txt *.TXT *.nwl *.NWL);;"
+                         "Touchstone S1P (*.s1p *.S1P);;"
+                         "Alle filer (*)");
 }
 
 QStringList TDialoger::VelgFiler(QWidget* eier, const QString& tittel, const QString& mappe)

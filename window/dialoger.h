@@ -4,6 +4,7 @@
 
 #include "data/matekabel.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ struct TKabelsvar {
 QString Aapnefiltre();
 
 class TDialoger {
+    Q_DECLARE_TR_FUNCTIONS(TDialoger)
+
 public:
     virtual ~TDialoger() = default;
     // Chosen files, empty when the user cancels.

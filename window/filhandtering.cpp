@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files in and out of the list: open, add, drop, remove, and the full refresh after each change.
+#include "data/oversettelse.h"
 #include "window/mainform.h"
 #include "window/filnavn.h"
 
@@ -48,9 +49,9 @@ void TMainForm::TomFilListen()
     oppstart_->GlemVentendeB();
 }
 
-void TMainForm::AapneKlikk() { LesFraDialog(QStringLiteral("Åpne S1P-filer"), true); }
+void TMainForm::AapneKlikk() { LesFraDialog(tr("Åpne S1P-filer"), true); }
 
-void TMainForm::LeggTilKlikk() { LesFraDialog(QStringLiteral("Legg til S1P-filer"), false); }
+void TMainForm::LeggTilKlikk() { LesFraDialog(tr("Legg til S1P-filer"), false); }
 
 void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
 {
@@ -70,7 +71,7 @@ void TMainForm::LesFraDialog(const QString& tittel, bool erstatt)
 
 void TMainForm::AapneMappeKlikk()
 {
-    const QString mappe = dialoger_->VelgMappe(this, QStringLiteral("Åpne mappe"), Filtekst(Tilstand.SisteMappe));
+    const QString mappe = dialoger_->VelgMappe(this, tr("Åpne mappe"), Filtekst(Tilstand.SisteMappe));
     if (mappe.isEmpty())
         return;
     TomFilListen();
@@ -131,14 +132,14 @@ void TMainForm::MatekabelKlikk()
 {
     const int i = Tilstand.ValgtRad();
     if (!Tilstand.ErFil(i)) {
-        SettStatustekst("Velg filen som ble målt gjennom kabelen, i listen nede til venstre.");
+        SettStatustekst(Tekst("TMainForm", "Velg filen som ble målt gjennom kabelen, i listen nede til venstre."));
         return;
     }
     const TMaalefil& fil = *Tilstand.Filer()[static_cast<std::size_t>(i)];
     // Said before the user fills in a cable for nothing.
     if (!HarImpedans(fil)) {
-        dialoger_->VisFeil(this, Q("«" + fil.Visningsnavn() +
-                                   "» har bare SWR, ingen impedans: en matekabel kan ikke tas bort fra den."));
+        dialoger_->VisFeil(this, tr("«%1» har bare SWR, ingen impedans: en matekabel kan ikke tas bort fra den.")
+                                     .arg(Q(fil.Visningsnavn())));
         return;
     }
     const TKabelsvar svar = dialoger_->VelgMatekabel(this, Q(fil.Visningsnavn()), fil.Valg.Matekabel.get(), Tilstand.Kabler());
@@ -146,22 +147,23 @@ void TMainForm::MatekabelKlikk()
         return;
     if (!svar.Kabel) {
         Tilstand.SettMatekabel(i, nullptr);
-        SettStatustekst("«" + fil.Visningsnavn() + "» vises som målt.");
+        SettStatustekst(Fyll(Tekst("TMainForm", "«%1» vises som målt."), {fil.Visningsnavn()}));
         return;
     }
     std::string grunn;
     const std::shared_ptr<const TMatekabel> kabel = LagMatekabel(*svar.Kabel, grunn);
     if (!kabel) {
-        dialoger_->VisFeil(this, Q("Kunne ikke lese kabelfilen " + Filnavndel(svar.Kabel->Fil) + ":\n" + grunn));
+        dialoger_->VisFeil(this, tr("Kunne ikke lese kabelfilen %1:\n%2").arg(Q(Filnavndel(svar.Kabel->Fil)), Q(grunn)));
         return;
     }
     const TKorrigert korrigert = Tilstand.SettMatekabel(i, kabel);
     const std::string merknad = Korreksjonstekst(korrigert);
     if (!korrigert.Ok) {
-        dialoger_->VisFeil(this, Q("«" + fil.Visningsnavn() + "» " + VedAntennen(*kabel) + ":\n" + merknad));
+        dialoger_->VisFeil(this, tr("«%1» %2:\n%3").arg(Q(fil.Visningsnavn()), Q(VedAntennen(*kabel)), Q(merknad)));
         return;
     }
-    SettStatustekst("«" + fil.Visningsnavn() + "» vises " + VedAntennen(*kabel) + "." + (merknad.empty() ? "" : " " + merknad));
+    SettStatustekst(Fyll(Tekst("TMainForm", "«%1» vises %2."), {fil.Visningsnavn(), VedAntennen(*kabel)}) +
+                    (merknad.empty() ? "" : " " + merknad));
 }
 
 void TMainForm::KalibrerKlikk()
@@ -238,7 +240,7 @@ bool TMainForm::VisMaaling(const std::string& sti, std::string& feil)
     fil->Analyse.Plan = Tilstand.Plan();
     std::string grunn;
     if (!fil->LesFil(sti, grunn)) {
-        feil = "«" + Filnavndel(sti) + "» kunne ikke leses: " + grunn;
+        feil = Fyll(Tekst("TMainForm", "«%1» kunne ikke leses: %2"), {Filnavndel(sti), grunn});
         return false;
     }
     for (const auto& f : Tilstand.Filer())

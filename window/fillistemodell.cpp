@@ -104,9 +104,8 @@ QVariant TFillisteModell::data(const QModelIndex& indeks, int rolle) const
             return k == 0 ? Q(Visningsnavn(u->Fil.Sti)) : QVariant();
         case Qt::ToolTipRole:
             return Q(u->Fil.Sti) + QLatin1Char('\n') +
-                   (u->Grunn.empty() ? QStringLiteral("Ikke lest: innlesingen ble avbrutt før denne filen")
-                                     : QStringLiteral("Kunne ikke leses: ") + Q(u->Grunn) +
-                                           QStringLiteral("\nLeses på nytt når filen endres"));
+                   (u->Grunn.empty() ? tr("Ikke lest: innlesingen ble avbrutt før denne filen")
+                                     : tr("Kunne ikke leses: %1\nLeses på nytt når filen endres").arg(Q(u->Grunn)));
         case Qt::FontRole:
             return Kursiv();
         case Qt::ForegroundRole:
@@ -138,5 +137,5 @@ QVariant TFillisteModell::headerData(int seksjon, Qt::Orientation retning, int r
 {
     if (retning != Qt::Horizontal || rolle != Qt::DisplayRole)
         return {};
-    return seksjon == 0 ? QStringLiteral("Fil (kryss av for å vise)") : QStringLiteral("Område (MHz)");
+    return seksjon == 0 ? tr("Fil (kryss av for å vise)") : tr("Område (MHz)");
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/filpanel.h"
+#include "data/oversettelse.h"
 
 #include "diagram/tegning.h"
 #include "window/fillistemodell.h"
@@ -83,12 +84,12 @@ TFilpanel::TFilpanel(TTilstand& tilstand, QWidget* forelder) : QTreeView(forelde
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
-    setAccessibleName(QStringLiteral("Filer"));
+    setAccessibleName(tr("Filer"));
     // A folder of measurements of one antenna, taken over days: opened whole, in time order.
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    aapneMappe_ = new QAction(QStringLiteral("Åpne mappe..."), this);
+    aapneMappe_ = new QAction(tr("Åpne mappe..."), this);
     addAction(aapneMappe_);
-    matekabel_ = new QAction(QStringLiteral("Matekabel..."), this);
+    matekabel_ = new QAction(tr("Matekabel..."), this);
     addAction(matekabel_);
     raa_ = new QAction(tr("Rå måling: kalibreres"), this);
     raa_->setCheckable(true);

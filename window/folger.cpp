@@ -2,6 +2,7 @@
 // Following the loaded files on disk: what changed is read again once it has been quiet a while,
 // off the GUI thread, and handed to the document.
 #include "window/folger.h"
+#include "data/oversettelse.h"
 #include "window/filnavn.h"
 
 #include "data/sti.h"
@@ -184,7 +185,7 @@ void TFolger::SjekkKabelfiler()
         const int i = tilstand_.Plass(k.Fil);
         const std::string navn = k.Fil->Visningsnavn();
         if (i >= 0 && tilstand_.ProvKabelIgjen(i) == TTilstand::TKabelstatus::Igjen)
-            emit Melding("Matekabelen til «" + navn + "» er brukt igjen");
+            emit Melding(Fyll(Tekst("TFolger", "Matekabelen til «%1» er brukt igjen"), {navn}));
         return;
     }
 }
@@ -227,7 +228,7 @@ void TFolger::SeEtter(TMaalefil& fil, qint64 naa)
         // Gone: the last points stay, and the row says so.
         tilstand_.MerkForeldet(fil, stempel);
         ventende_.erase(&fil);
-        emit Melding("«" + fil.Visningsnavn() + "» finnes ikke lenger");
+        emit Melding(Fyll(Tekst("TFolger", "«%1» finnes ikke lenger"), {fil.Visningsnavn()}));
         return;
     }
     const auto [v, ny] = ventende_.try_emplace(&fil, TVenter{stempel, naa, naa});
@@ -350,19 +351,20 @@ void TFolger::TaImotGjenlesing()
             // No box: the user is at the antenna. The last good points stay, the row says they
             // are old, and the next change of the file tries again.
             tilstand_.MerkForeldet(*fil, g.Stempel);
-            emit Melding("Kunne ikke lese «" + navn + "» på nytt: " + l.Grunn);
+            emit Melding(Fyll(Tekst("TFolger", "Kunne ikke lese «%1» på nytt: %2"), {navn, l.Grunn}));
             continue;
         }
         // New points, no longer old.
         switch (tilstand_.TaMaaling(*fil, std::move(*l.Fil))) {
         case TTilstand::TKabelstatus::Uendret:
-            emit Melding("«" + navn + "» er lest på nytt");
+            emit Melding(Fyll(Tekst("TFolger", "«%1» er lest på nytt"), {navn}));
             break;
         case TTilstand::TKabelstatus::Igjen:
-            emit Melding("«" + navn + "» er lest på nytt, og matekabelen er brukt igjen");
+            emit Melding(Fyll(Tekst("TFolger", "«%1» er lest på nytt, og matekabelen er brukt igjen"), {navn}));
             break;
         case TTilstand::TKabelstatus::IkkeBrukt:
-            emit Melding("«" + navn + "» er lest på nytt; matekabelen er ikke brukt: " + fil->Valg.Kabelgrunn);
+            emit Melding(Fyll(Tekst("TFolger", "«%1» er lest på nytt; matekabelen er ikke brukt: %2"),
+                              {navn, fil->Valg.Kabelgrunn}));
             break;
         }
         g.Lest = true;

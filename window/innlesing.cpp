@@ -2,6 +2,7 @@
 // Files read off the GUI thread into the list: loads the user waits for, with progress, Escape
 // and closing still answered, and one report at the end.
 #include "window/innlesing.h"
+#include "data/oversettelse.h"
 #include "window/last.h"
 
 #include "diagram/qtekst.h"
@@ -21,11 +22,12 @@ namespace {
 // to show: a line break in it would split the status bar).
 std::string Fremdriftstekst(const TTilstand::TFremdrift& f)
 {
-    std::string t = "Leser filer: " + FormaterTall(static_cast<double>(f.Gjort), "0") + " av " +
-                    FormaterTall(static_cast<double>(f.Antall), "0");
+    const std::string gjort = FormaterTall(static_cast<double>(f.Gjort), "0");
+    const std::string antall = FormaterTall(static_cast<double>(f.Antall), "0");
     if (!f.Fil.empty() && f.Andel > 0.0 && f.Andel < 1.0)
-        t += " (" + TerminalTrygg(Filnavndel(f.Fil)) + ": " + FormaterTall(100.0 * f.Andel, "0") + " %)";
-    return t + " … Escape avbryter.";
+        return Fyll(Tekst("TInnlesing", "Leser filer: %1 av %2 (%3: %4 %) … Escape avbryter."),
+                    {gjort, antall, TerminalTrygg(Filnavndel(f.Fil)), FormaterTall(100.0 * f.Andel, "0")});
+    return Fyll(Tekst("TInnlesing", "Leser filer: %1 av %2 … Escape avbryter."), {gjort, antall});
 }
 
 // The busy cursor put aside while an error box waits for the user.
@@ -203,8 +205,9 @@ void TInnlesing::AvsluttLasting()
             if (l.Valg.VisMelding)
                 VisLesefeil(t, {});
         } else if (gjort < antall) {
-            vindu_.SettStatustekst("Innlesingen ble avbrutt etter " + FormaterTall(static_cast<double>(gjort), "0") +
-                                   " av " + FormaterTall(static_cast<double>(antall), "0") + " filer.");
+            vindu_.SettStatustekst(Fyll(Tekst("TInnlesing", "Innlesingen ble avbrutt etter %1 av %2 filer."),
+                                        {FormaterTall(static_cast<double>(gjort), "0"),
+                                         FormaterTall(static_cast<double>(antall), "0")}));
         }
         if (!l.Feil.empty() && l.Valg.VisMelding)
             VisLesefeil(Lesefeiltekst(l.Feil, gjort + l.Forhaandsfeil), Lesefeildetaljer(l.Feil));
@@ -264,7 +267,7 @@ bool TInnlesing::LeggTilLest(const std::string& navn, TLesing& lest, bool visMel
 {
     if (lest.Hoppet || (lest.Fil && tilstand_.Kjenner(lest.Fil->Filnavn))) {
         if (visMelding)
-            vindu_.SettStatustekst(Filnavndel(navn) + " er allerede åpnet.");
+            vindu_.SettStatustekst(Fyll(Tekst("TInnlesing", "%1 er allerede åpnet."), {Filnavndel(navn)}));
         return false;
     }
     if (!lest.Fil) {

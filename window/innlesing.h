@@ -8,6 +8,7 @@
 #include "tekst/filliste.h"
 #include "window/tilstand.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstddef>
@@ -50,6 +51,8 @@ public:
 };
 
 class TInnlesing {
+    Q_DECLARE_TR_FUNCTIONS(TInnlesing)
+
 public:
     // etterLestFil: called on the reading thread after each file a load has read, with how many
     // it has read (a seam for tests that change the disk between two files); it is taken as each

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: the state of the last run, read once at start and written once at close.
 #include "window/innstillinger.h"
+#include "data/oversettelse.h"
 #include "window/filnavn.h"
 #include "window/deling.h"
 #include "tekst/innstillingsverdier.h"
@@ -61,16 +62,16 @@ TLest LesInnstillingsfil(const QString& sti, std::string& tekst)
 // Why a settings file is left alone, for the status bar; empty when it is read.
 QString Hvorfor(TLest lest, const QString& sti)
 {
-    const QString navn = QStringLiteral("«") + QFileInfo(sti).fileName() + QStringLiteral("»");
-    const QString ellers = QStringLiteral(
-        " Kurvelo starter med standardvalgene og lagrer ikke innstillinger over den.");
+    const QString navn = QFileInfo(sti).fileName();
     switch (lest) {
     case TLest::ForStor:
-        return QStringLiteral("Innstillingsfilen ") + navn +
-               QStringLiteral(" er større enn 16 MiB og er ikke lest.") + ellers;
+        return TMainForm::tr("Innstillingsfilen «%1» er større enn 16 MiB og er ikke lest. Kurvelo starter "
+                             "med standardvalgene og lagrer ikke innstillinger over den.")
+            .arg(navn);
     case TLest::IkkeTekst:
-        return QStringLiteral("Innstillingsfilen ") + navn +
-               QStringLiteral(" er ikke en tekstfil og er ikke lest.") + ellers;
+        return TMainForm::tr("Innstillingsfilen «%1» er ikke en tekstfil og er ikke lest. Kurvelo starter "
+                             "med standardvalgene og lagrer ikke innstillinger over den.")
+            .arg(navn);
     default:
         return {};
     }
@@ -106,8 +107,20 @@ bool ErInstallasjonsmappe(const QString& programmappe)
 
 QString TMainForm::InnstillingsFil() const
 {
-    if (!innstillingsfil_.isEmpty())
-        return innstillingsfil_;
+    return innstillingsfil_.isEmpty() ? StandardInnstillingsfil() : innstillingsfil_;
+}
+
+std::optional<TSprak> LagretSprak(const QString& innstillingsfil)
+{
+    std::string tekst;
+    if (LesInnstillingsfil(innstillingsfil, tekst) != TLest::Lest)
+        return std::nullopt;
+    const TLagredeValg valg = LesValg(TIniFil(tekst));
+    return valg.Sprak ? SprakFraNavn(*valg.Sprak) : std::nullopt;
+}
+
+QString StandardInnstillingsfil()
+{
     const QString brukerens = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                               QStringLiteral("/kurvelo.ini");
     // An installed program keeps its settings in the user's configuration folder, for every
@@ -144,6 +157,7 @@ void TMainForm::LesInnstillinger()
 
     Tilstand.SisteMappe = valg.Mappe;
     Tilstand.Lagringsmappe = valg.Lagringsmappe.value_or(std::string());
+    Tilstand.Sprakvalg = valg.Sprak;
     Tilstand.Lagringstype = std::clamp(valg.Lagringstype.value_or(0), 0, static_cast<int>(Lagringsfiltre().size()) - 1);
     VelgSkala(std::clamp(valg.Skala, 0, static_cast<int>(Skalatopper.size()) - 1));
     VisDipper(valg.VisDipper);
@@ -215,6 +229,7 @@ void TMainForm::LagreInnstillinger()
         valg.Lagringsmappe = Tilstand.Lagringsmappe;
         valg.Lagringstype = Tilstand.Lagringstype;
     }
+    valg.Sprak = Tilstand.Sprakvalg;
     valg.Skala = Tilstand.Skala();
     valg.VisDipper = Tilstand.VisDipper();
     valg.VisBaandbredde = Tilstand.VisBaandbredde();
@@ -276,8 +291,10 @@ void TMainForm::LagreInnstillinger()
     TIniFil ini(tekst);
     if (!SkrivValgInnenfor(ini, std::move(valg), StorsteInnstillingsfil)) {
         // Written, it could not be read back: the file stays as it is, readable.
-        std::fprintf(stderr, "Kurvelo: innstillingene er ikke lagret; %s ville blitt større enn 16 MiB\n",
-                     TerminalTrygg(Filbytes(sti)).c_str());
+        std::fputs(Fyll(Tekst("TMainForm", "Kurvelo: innstillingene er ikke lagret; %1 ville blitt større enn 16 MiB\n"),
+                        {TerminalTrygg(Filbytes(sti))})
+                       .c_str(),
+                   stderr);
         return;
     }
 

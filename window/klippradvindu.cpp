@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/klippradvindu.h"
+#include "data/oversettelse.h"
 
 #include "data/tall.h"
 #include "diagram/qtekst.h"
@@ -76,7 +77,7 @@ QRect PlassVedSiden(const QRect& hoved, const QRect& skjerm, QSize onsket, int d
 
 TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu)
 {
-    setWindowTitle(QStringLiteral("Klippråd"));
+    setWindowTitle(tr("Klippråd"));
     auto* lag = new QVBoxLayout(this);
     Overskrift = new QLabel(this);
     QFont fet = Overskrift->font();
@@ -85,16 +86,16 @@ TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu
     lag->addWidget(Overskrift);
 
     auto* maalrad = new QHBoxLayout();
-    auto* maalEtikett = new QLabel(QStringLiteral("&Mål (MHz):"), this);
+    auto* maalEtikett = new QLabel(tr("&Mål (MHz):"), this);
     MaalFelt = new QLineEdit(this);
     MaalFelt->setMaximumWidth(110);
     maalEtikett->setBuddy(MaalFelt);
-    auto* midten = new QPushButton(QStringLiteral("Båndets &midte"), this);
+    auto* midten = new QPushButton(tr("Båndets &midte"), this);
     midten->setAutoDefault(false);
     maalrad->addWidget(maalEtikett);
     maalrad->addWidget(MaalFelt);
     maalrad->addWidget(midten);
-    maalrad->addWidget(new QLabel(QStringLiteral("Ctrl+M i diagrammet setter målet ved pekeren."), this));
+    maalrad->addWidget(new QLabel(tr("Ctrl+M i diagrammet setter målet ved pekeren."), this));
     maalrad->addStretch();
     lag->addLayout(maalrad);
     Maalmerknad = new QLabel(this);
@@ -108,13 +109,13 @@ TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu
     Tabell->setColumnCount(AntallKlippkolonner);
     QStringList titler;
     for (const char* t : Klippkolonner)
-        titler << QString::fromUtf8(t);
+        titler << Q(Tekst("Klipprad", t));
     Tabell->setHorizontalHeaderLabels(titler);
     Tabell->verticalHeader()->hide();
     Tabell->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabell->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
-    Tabell->setAccessibleName(QStringLiteral("Klippråd"));
+    Tabell->setAccessibleName(tr("Klippråd"));
     Tabell->setWordWrap(true);
     Tabell->setTextElideMode(Qt::ElideMiddle);
     Tabell->viewport()->installEventFilter(this);
@@ -124,7 +125,7 @@ TKlippradVindu::TKlippradVindu(TMainForm& vindu) : QDialog(&vindu), vindu_(vindu
     Tilpasning = new QLabel(this);
     Tilpasning->setWordWrap(true);
     lag->addWidget(Tilpasning);
-    auto* forbehold = new QLabel(QString::fromUtf8(Klippforbehold), this);
+    auto* forbehold = new QLabel(Q(Tekst("Klipprad", Klippforbehold)), this);
     forbehold->setWordWrap(true);
     lag->addWidget(forbehold);
 
@@ -148,7 +149,7 @@ void TKlippradVindu::Fyll()
     const TKlippgrunnlag g = t.Klippgrunnlag();
     const bool baand = maal.has_value();
     Overskrift->setText(baand ? Q(Klippoverskrift((*g.Plan)[g.Baand], g.MaalMHz))
-                              : QStringLiteral("Velg et bånd for å få klippråd."));
+                              : tr("Velg et bånd for å få klippråd."));
     MaalFelt->setEnabled(baand);
     if (!MaalFelt->hasFocus())
         MaalFelt->setText(baand ? Q(FormaterMHz(*maal)) : QString());
@@ -170,9 +171,9 @@ void TKlippradVindu::Fyll()
                 celle->setData(Qt::UserRole, QVariant::fromValue(static_cast<const void*>(f.Fil)));
                 if (!f.LengdeM)
                     celle->setText({});
-                celle->setToolTip(f.Fil->Valg.Lengde ? QStringLiteral("Oppgitt lengde; tøm feltet for lengden i filnavnet")
-                                  : f.LengdeM ? QStringLiteral("Lengden i filnavnet; skriv en annen for å endre den")
-                                              : QStringLiteral("Skriv antennens lengde i meter"));
+                celle->setToolTip(f.Fil->Valg.Lengde ? tr("Oppgitt lengde; tøm feltet for lengden i filnavnet")
+                                  : f.LengdeM ? tr("Lengden i filnavnet; skriv en annen for å endre den")
+                                              : tr("Skriv antennens lengde i meter"));
             }
             if (k == Merknadkolonne || k == 0)
                 celle->setToolTip(celle->text());
@@ -204,8 +205,9 @@ void TKlippradVindu::MaalEndret()
         vindu_.SettKlippmaal(mhz);
         return;
     }
-    vindu_.SettStatustekst("«" + tekst.toStdString() + "» kan ikke være målet: " +
-                           (mhz ? Maalgrenser() : "det er ingen frekvens i MHz") + ".");
+    vindu_.SettStatustekst(::Fyll(Tekst("TKlippradVindu", "«%1» kan ikke være målet: %2."),
+                                {tekst.toStdString(),
+                                 mhz ? Maalgrenser() : Tekst("TKlippradVindu", "det er ingen frekvens i MHz")}));
     Fyll(); // back to the target in force
 }
 
@@ -217,10 +219,10 @@ void TKlippradVindu::LengdeEndret(QTableWidgetItem* celle)
     const QString tekst = celle->text().trimmed();
     const std::optional<double> lengde = TolkPositivt(tekst);
     if (!tekst.isEmpty() && !lengde)
-        vindu_.SettStatustekst("«" + tekst.toStdString() + "» er ingen lengde i meter.");
+        vindu_.SettStatustekst(::Fyll(Tekst("TKlippradVindu", "«%1» er ingen lengde i meter."), {tekst.toStdString()}));
     else if (lengde && !RimeligLengde(*lengde))
-        vindu_.SettStatustekst("«" + tekst.toStdString() + "» kan ikke være lengden: " +
-                               Lengdegrenser() + ".");
+        vindu_.SettStatustekst(::Fyll(Tekst("TKlippradVindu", "«%1» kan ikke være lengden: %2."),
+                                    {tekst.toStdString(), Lengdegrenser()}));
     else
         vindu_.SettLengde(fil, lengde);
     // Drawn again after the edit has ended; the cell is the table's until then.
@@ -315,16 +317,16 @@ void TMainForm::SettKlippmaal(std::optional<double> mhz) { Tilstand.SettKlippmaa
 void TMainForm::KlippmaalVedPekeren()
 {
     if (!Tilstand.Klippmaal()) {
-        SettStatustekst("Velg et bånd for å få klippråd.");
+        SettStatustekst(Tekst("TMainForm", "Velg et bånd for å få klippråd."));
         return;
     }
     if (!Visningsart(Tilstand.Visning().Type).OverFrekvens() || !Peker.MusOver || !Utforming().Tegnbar) {
-        SettStatustekst("Pek på frekvensen i SWR- eller impedansdiagrammet, og trykk Ctrl+M.");
+        SettStatustekst(Tekst("TMainForm", "Pek på frekvensen i SWR- eller impedansdiagrammet, og trykk Ctrl+M."));
         return;
     }
     const double mhz = XTilFrekvens(Akser(Tilstand.Visning(), Utforming()), Peker.MusX);
     if (!RimeligMaal(mhz)) {
-        SettStatustekst("Pekeren står ikke på et mulig mål: " + Maalgrenser() + ".");
+        SettStatustekst(Fyll(Tekst("TMainForm", "Pekeren står ikke på et mulig mål: %1."), {Maalgrenser()}));
         return;
     }
     VisKlipprad();

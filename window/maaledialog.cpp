@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/maaledialog.h"
+#include "data/oversettelse.h"
 
 #include "data/skrivfil.h"
 #include "data/tall.h"
@@ -58,7 +59,7 @@ std::string UtenSkilleTilSlutt(std::string mappe)
 TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
     : QDialog(&vindu), vindu_(vindu), tilgang_(std::move(tilgang)), vekker_(std::make_unique<QObject>())
 {
-    setWindowTitle(QStringLiteral("Mål med analysator"));
+    setWindowTitle(tr("Mål med analysator"));
     auto* lag = new QVBoxLayout(this);
     auto* skjema = new QFormLayout;
     lag->addLayout(skjema);
@@ -68,58 +69,58 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
     port_->setEditable(true);
     port_->setInsertPolicy(QComboBox::NoInsert); // a typed port is used as typed, not listed
     port_->setMinimumWidth(320);
-    auto* oppdater = new QPushButton(QStringLiteral("Oppdater"), this);
+    auto* oppdater = new QPushButton(tr("Oppdater"), this);
     connect(oppdater, &QPushButton::clicked, this, &TMaaledialog::FyllPorter);
     portrad->addWidget(port_, 1);
     portrad->addWidget(oppdater);
-    skjema->addRow(QStringLiteral("Port:"), portrad);
+    skjema->addRow(tr("Port:"), portrad);
 
     omraade_ = new QComboBox(this);
-    skjema->addRow(QStringLiteral("Område:"), omraade_);
+    skjema->addRow(tr("Område:"), omraade_);
     auto* kanter = new QHBoxLayout;
     fra_ = new QLineEdit(this);
     til_ = new QLineEdit(this);
-    fra_->setAccessibleName(QStringLiteral("Fra (MHz)"));
-    til_->setAccessibleName(QStringLiteral("Til (MHz)"));
+    fra_->setAccessibleName(tr("Fra (MHz)"));
+    til_->setAccessibleName(tr("Til (MHz)"));
     kanter->addWidget(fra_);
-    kanter->addWidget(new QLabel(QStringLiteral("til"), this));
+    kanter->addWidget(new QLabel(tr("til"), this));
     kanter->addWidget(til_);
     kanter->addWidget(new QLabel(QStringLiteral("MHz"), this));
-    skjema->addRow(QStringLiteral("Fra:"), kanter);
+    skjema->addRow(tr("Fra:"), kanter);
     connect(omraade_, &QComboBox::currentIndexChanged, this, &TMaaledialog::VisOmraadet);
 
     punkter_ = new QSpinBox(this);
     punkter_->setRange(2, 100'000);
     // A scan of 401 is one the device's 401 less the settling point: 400 is one scan.
     punkter_->setValue(400);
-    punkter_->setToolTip(QStringLiteral("Så mange punkter du vil: de deles i skann av analysatorens størrelse og "
+    punkter_->setToolTip(tr("Så mange punkter du vil: de deles i skann av analysatorens størrelse og "
                                         "skjøtes uten doble eller manglende frekvenser"));
-    skjema->addRow(QStringLiteral("Punkter:"), punkter_);
+    skjema->addRow(tr("Punkter:"), punkter_);
     snitt_ = new QSpinBox(this);
     snitt_->setRange(1, 100);
     snitt_->setValue(1);
-    snitt_->setToolTip(QStringLiteral("Gjennomsnittet av så mange sveip"));
-    skjema->addRow(QStringLiteral("Snitt av sveip:"), snitt_);
+    snitt_->setToolTip(tr("Gjennomsnittet av så mange sveip"));
+    skjema->addRow(tr("Snitt av sveip:"), snitt_);
 
     auto* mapperad = new QHBoxLayout;
     mappe_ = new QLineEdit(this);
-    mappe_->setAccessibleName(QStringLiteral("Mappe"));
-    auto* velg = new QPushButton(QStringLiteral("Velg..."), this);
+    mappe_->setAccessibleName(tr("Mappe"));
+    auto* velg = new QPushButton(tr("Velg..."), this);
     connect(velg, &QPushButton::clicked, this, [this] {
-        const QString m = vindu_.Dialoger().VelgMappe(this, QStringLiteral("Mappe for målingene"), Mappe());
+        const QString m = vindu_.Dialoger().VelgMappe(this, tr("Mappe for målingene"), Mappe());
         if (!m.isEmpty())
             SettMappe(m);
     });
     mapperad->addWidget(mappe_, 1);
     mapperad->addWidget(velg);
-    skjema->addRow(QStringLiteral("Lagres i:"), mapperad);
+    skjema->addRow(tr("Lagres i:"), mapperad);
 
     om_ = new QLabel(this);
     om_->setWordWrap(true);
     lag->addWidget(om_);
     melding_ = new QLabel(this);
     melding_->setWordWrap(true);
-    melding_->setAccessibleName(QStringLiteral("Målemelding"));
+    melding_->setAccessibleName(tr("Målemelding"));
     lag->addWidget(melding_);
     trimfelt_ = new TTrimfelt(this);
     trimfelt_->hide();
@@ -158,13 +159,13 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
     lag->addWidget(tilbud_);
 
     auto* knapper = new QHBoxLayout;
-    maal_ = new QPushButton(QStringLiteral("Mål"), this);
-    gjenta_ = new QPushButton(QStringLiteral("Gjenta"), this);
-    gjenta_->setToolTip(QStringLiteral("Mål om og om igjen i ett spor som fornyes, for trimming; «Lagre» tar vare på "
+    maal_ = new QPushButton(tr("Mål"), this);
+    gjenta_ = new QPushButton(tr("Gjenta"), this);
+    gjenta_->setToolTip(tr("Mål om og om igjen i ett spor som fornyes, for trimming; «Lagre» tar vare på "
                                        "sveipet som vises"));
-    lagre_ = new QPushButton(QStringLiteral("Lagre"), this);
-    stopp_ = new QPushButton(QStringLiteral("Stopp"), this);
-    auto* lukk = new QPushButton(QStringLiteral("Lukk"), this);
+    lagre_ = new QPushButton(tr("Lagre"), this);
+    stopp_ = new QPushButton(tr("Stopp"), this);
+    auto* lukk = new QPushButton(tr("Lukk"), this);
     for (QPushButton* k : {maal_, gjenta_, lagre_, stopp_, lukk}) {
         k->setAutoDefault(false);
         knapper->addWidget(k);
@@ -186,11 +187,12 @@ TMaaledialog::TMaaledialog(TMainForm& vindu, TAnalysatortilgang tilgang)
         jobb_->Fremdrift(skann, av);
         if (av == 0 || stoppet_)
             return;
-        const std::string tekst = "skann " + std::to_string(skann) + " av " + std::to_string(av) + " …";
-        vindu_.SettStatustekst("Måler: " + tekst + " Escape stopper.");
+        const std::string tekst =
+            Fyll(Tekst("TMaaledialog", "skann %1 av %2 …"), {std::to_string(skann), std::to_string(av)});
+        vindu_.SettStatustekst(Fyll(Tekst("TMaaledialog", "Måler: %1 Escape stopper."), {tekst}));
         // Over and over the scans fly by; the dialog says so once.
         if (!gjenta_aktiv_ && !feilet_)
-            melding_->setText(QStringLiteral("Måler: ") + Q(tekst));
+            melding_->setText(tr("Måler: %1").arg(Q(tekst)));
     });
     fremdrift->start();
 
@@ -235,7 +237,7 @@ void TMaaledialog::FyllPorter()
     if (i >= 0)
         port_->setCurrentIndex(i);
     if (port_->count() == 0)
-        Meld(QStringLiteral("Fant ingen USB-serieport (/dev/ttyACM*). Koble til analysatoren og trykk «Oppdater», "
+        Meld(tr("Fant ingen USB-serieport (/dev/ttyACM*). Koble til analysatoren og trykk «Oppdater», "
                             "eller skriv porten."));
 }
 
@@ -280,8 +282,8 @@ void TMaaledialog::VisPortensType()
                      ? tr("NanoVNA V2 og LiteVNA sender målingen ukalibrert over USB: Kurvelo tilbyr å kalibrere "
                           "sveipet, eller lagrer det merket ukalibrert. Hvert sveip lagres som "
                           "Kurvelo_ÅÅÅÅMMDD_TTMMSS.s1p.")
-                     : QStringLiteral("Bare analysatorens egen kalibrering brukes: kalibrer den for området "
-                                      "før du måler. Hvert sveip lagres som Kurvelo_ÅÅÅÅMMDD_TTMMSS.s1p."));
+                     : tr("Bare analysatorens egen kalibrering brukes: kalibrer den for området "
+                          "før du måler. Hvert sveip lagres som Kurvelo_ÅÅÅÅMMDD_TTMMSS.s1p."));
     // What stands in the way of the chosen port, and what to do, before it is tried.
     const QString hindring = port_->currentData(HindringRolle).toString();
     if (!hindring.isEmpty() && !jobb_)
@@ -292,10 +294,10 @@ void TMaaledialog::FyllOmraader()
 {
     const TBaandplan& plan = *vindu_.Tilstand.Plan();
     omraade_->clear();
-    omraade_->addItem(Q(plan.Helhet), HelePlanen);
+    omraade_->addItem(Q(Tekst("Baandplan", plan.Helhet.c_str())), HelePlanen);
     for (int i = 0; i < plan.Antall(); ++i)
         omraade_->addItem(Q(plan[i].Betegnelse), i);
-    omraade_->addItem(QStringLiteral("Eget område"), EgetOmraade);
+    omraade_->addItem(tr("Eget område"), EgetOmraade);
     const int baand = vindu_.Tilstand.Visning().ValgtBaand;
     const int i = omraade_->findData(baand == FrittOmraade ? EgetOmraade : baand);
     omraade_->setCurrentIndex(std::max(0, i));
@@ -330,7 +332,7 @@ void TMaaledialog::Meld(const QString& tekst, bool feil)
     p.setColor(QPalette::WindowText, feil ? QColor(180, 0, 0) : palette().color(QPalette::WindowText));
     melding_->setPalette(p);
     if (!tekst.isEmpty())
-        vindu_.SettStatustekst((feil ? "Måling: " : "") + tekst.toStdString());
+        vindu_.SettStatustekst((feil ? tr("Måling: %1").arg(tekst) : tekst).toStdString());
 }
 
 void TMaaledialog::VisKnapper()
@@ -349,12 +351,12 @@ void TMaaledialog::Start(bool gjenta)
     const std::optional<double> fra = LesPositivtTall(fra_->text().trimmed().toStdString());
     const std::optional<double> til = LesPositivtTall(til_->text().trimmed().toStdString());
     if (!fra || !til) {
-        Meld(QStringLiteral("Skriv området som to frekvenser i MHz, for eksempel 6,5 og 7,5."), true);
+        Meld(tr("Skriv området som to frekvenser i MHz, for eksempel 6,5 og 7,5."), true);
         return;
     }
     std::string grunn;
     if (!Sveipeplan(*fra, *til, punkter_->value(), 2, grunn)) {
-        Meld(QStringLiteral("Kan ikke måle slik: ") + Q(grunn) + QLatin1Char('.'), true);
+        Meld(tr("Kan ikke måle slik: %1.").arg(Q(grunn)), true);
         return;
     }
     // A listed port by its path; a typed one as typed.
@@ -362,11 +364,11 @@ void TMaaledialog::Start(bool gjenta)
                         !port_->currentData().toString().isEmpty();
     const QString port = listet ? port_->currentData().toString() : port_->currentText().trimmed();
     if (port.isEmpty()) {
-        Meld(QStringLiteral("Velg eller skriv porten analysatoren er koblet til."), true);
+        Meld(tr("Velg eller skriv porten analysatoren er koblet til."), true);
         return;
     }
     if (!QFileInfo(Mappe()).isDir()) {
-        Meld(QStringLiteral("Mappen «") + Mappe() + QStringLiteral("» finnes ikke; velg en mappe å lagre i."), true);
+        Meld(tr("Mappen «%1» finnes ikke; velg en mappe å lagre i.").arg(Mappe()), true);
         return;
     }
     // A port is ours alone while open: what it was asked of itself is let go first.
@@ -394,7 +396,7 @@ void TMaaledialog::Start(bool gjenta)
         QMetaObject::invokeMethod(vekker, [this] { TaImot(); }, Qt::QueuedConnection);
     }, tilgang_.Frister, tilgang_.Ur);
     escape_ = std::make_unique<TEscapeAvbryter>([this] { Stopp(); });
-    Meld(gjenta ? QStringLiteral("Måler om og om igjen …") : QStringLiteral("Måler …"));
+    Meld(gjenta ? tr("Måler om og om igjen …") : tr("Måler …"));
     VisKnapper();
 }
 
@@ -406,7 +408,7 @@ void TMaaledialog::Stopp()
     jobb_->Avbryt();
     // Within a tenth of a second; a fault said already stays.
     if (!feilet_)
-        Meld(QStringLiteral("Stopper …"));
+        Meld(tr("Stopper …"));
 }
 
 bool TMaaledialog::LagreNy(const TMaalesvar& svar)
@@ -422,7 +424,7 @@ bool TMaaledialog::LagreNy(const TMaalesvar& svar)
         return false;
     }
     lagret_ = true;
-    Meld(QStringLiteral("Lagret «") + Filtekst(navn) + QStringLiteral("»."));
+    Meld(tr("Lagret «%1».").arg(Filtekst(navn)));
     emit Lagret(Filtekst(mappe + "/" + navn));
     return true;
 }
@@ -450,7 +452,7 @@ void TMaaledialog::TaImot()
         levendeSti_ = UtenSkilleTilSlutt(Filbytes(Mappe())) + "/Kurvelo_live.s1p";
         std::string feil;
         if (!SkrivEgenFil(levendeSti_, SomTouchstone(svar.Punkter, svar.Opphav), ErEgenMaaling, feil)) {
-            Meld(Q(feil) + QStringLiteral(". Gi den et annet navn, eller velg en annen mappe."), true);
+            Meld(tr("%1. Gi den et annet navn, eller velg en annen mappe.").arg(Q(feil)), true);
             Stopp();
             continue;
         }
@@ -475,10 +477,10 @@ void TMaaledialog::Ferdig()
     escape_.reset();
     // What stopped is said, in the dialog and the status line: nothing may still read "Måler …".
     if (!feilet_ && gjenta_aktiv_)
-        Meld(siste_ ? QStringLiteral("Stoppet; det siste sveipet vises.")
-                    : QStringLiteral("Stoppet før et sveip ble ferdig; ingenting er lagret."));
+        Meld(siste_ ? tr("Stoppet; det siste sveipet vises.")
+                    : tr("Stoppet før et sveip ble ferdig; ingenting er lagret."));
     else if (!feilet_ && !lagret_ && !ukalibrert_)
-        Meld(QStringLiteral("Stoppet før sveipet ble ferdig; ingenting er lagret."));
+        Meld(tr("Stoppet før sveipet ble ferdig; ingenting er lagret."));
     VisKnapper();
 }
 

@@ -2,6 +2,7 @@
 // Building the window: the panels at their places, connected to the document; the keys, the
 // read-out beside the pointer, and closing.
 #include "window/mainform.h"
+#include "data/oversettelse.h"
 
 #include "diagram/diagramlag.h"
 #include "diagram/qtekst.h"
@@ -17,6 +18,7 @@
 #include "window/tilgang.h"
 #include "window/tilpasningsvindu.h"
 #include "window/verktoypanel.h"
+#include "tekst/sprak.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +114,7 @@ void TMainForm::DokumentEndret(TEndring hva)
 
 void TMainForm::FormCreate()
 {
-    setWindowTitle(QStringLiteral("Kurvelo " KURVELO_VERSJON " – sammenligning av SWR-målinger"));
+    setWindowTitle(tr("Kurvelo %1 – sammenligning av SWR-målinger").arg(QStringLiteral(KURVELO_VERSJON)));
     setAcceptDrops(true);
     setMinimumSize(900, 560);
     setFont(QFont(DiagramFont, 9));
@@ -169,7 +171,7 @@ void TMainForm::FormCreate()
     diagram_->Avlesning = [this] {
         return Peker.MusOver ? QString::fromStdString(pekerstyring_->MusInfo()) : QString();
     };
-    diagram_->setAccessibleName(QStringLiteral("Diagram"));
+    diagram_->setAccessibleName(tr("Diagram"));
     SettTabRekkefolge();
     diagram_->VedTegning = [this](QPainter& m, int w, int h) { DiagramPaint(m, w, h); };
 
@@ -196,49 +198,50 @@ std::vector<std::pair<QString, QString>> TMainForm::Hurtigtaster(const TBaandpla
     const int n = std::min(plan.Antall(), 9);
     const QString baandtaster = n == 1 ? QStringLiteral("Alt+1") : QStringLiteral("Alt+1 … Alt+%1").arg(n);
     const QString baandene = n == 0   ? QString()
-                             : n == 1 ? Q("Båndet " + plan[0].Betegnelse)
-                                      : Q("Båndene " + plan[0].Betegnelse + " … " + plan[n - 1].Betegnelse);
+                             : n == 1 ? tr("Båndet %1").arg(Q(plan[0].Betegnelse))
+                                      : tr("Båndene %1 … %2").arg(Q(plan[0].Betegnelse), Q(plan[n - 1].Betegnelse));
     std::vector<std::pair<QString, QString>> taster = {
-        {QStringLiteral("Ctrl+O"), QStringLiteral("Åpne...")},
-        {QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Legg til...")},
-        {QStringLiteral("Ctrl+Alt+O"), QStringLiteral("Åpne mappe... (alle S1P-filene, ordnet etter tid)")},
-        {QStringLiteral("Delete"), QStringLiteral("Fjern (når fillisten har fokus)")},
-        {QStringLiteral("Mellomrom"), QStringLiteral("Kryss av eller fjern krysset for filen i listen")},
-        {QStringLiteral("Alt+Opp / Alt+Ned"), QStringLiteral("Flytt filen opp eller ned i listen")},
-        {QStringLiteral("Ctrl++ / Ctrl+−"), QStringLiteral("Zoom inn / Zoom ut")},
-        {QStringLiteral("Ctrl+0"), Q(plan.Helhet)},
+        {QStringLiteral("Ctrl+O"), tr("Åpne...")},
+        {QStringLiteral("Ctrl+Shift+O"), tr("Legg til...")},
+        {QStringLiteral("Ctrl+Alt+O"), tr("Åpne mappe... (alle S1P-filene, ordnet etter tid)")},
+        {tr("Delete"), tr("Fjern (når fillisten har fokus)")},
+        {tr("Mellomrom"), tr("Kryss av eller fjern krysset for filen i listen")},
+        {tr("Alt+Opp / Alt+Ned"), tr("Flytt filen opp eller ned i listen")},
+        {QStringLiteral("Ctrl++ / Ctrl+−"), tr("Zoom inn / Zoom ut")},
+        {QStringLiteral("Ctrl+0"), Q(Tekst("Baandplan", plan.Helhet.c_str()))},
         {baandtaster, baandene},
-        {QStringLiteral("Ctrl+B"), QStringLiteral("Båndplan: HF, HF med 160 m, VHF/UHF, Alle, eller en egen")},
-        {QStringLiteral("Venstre / Høyre"),
-         Q(Tasteord(&TTasteord::Piler, "Flytt pekeren i diagrammet (med Shift: ti piksler") + ")")},
-        {QStringLiteral("Home / End"), Q(Tasteord(&TTasteord::Ender, "Pekeren til diagrammets kant"))},
-        {QStringLiteral("Page Up / Page Down"), QStringLiteral("Flytt visningen en halv bredde")},
-        {QStringLiteral("+ / −"), QStringLiteral("Zoom om pekeren i diagrammet")},
-        {QStringLiteral("Escape"), QStringLiteral("Avbryt et drag i diagrammet, eller lesingen av filer som pågår")},
-        {QStringLiteral("Piltastene, Page Up / Page Down"), QStringLiteral("Flytt cellen i resultattabellen (når den har fokus)")},
+        {QStringLiteral("Ctrl+B"), tr("Båndplan: HF, HF med 160 m, VHF/UHF, Alle, eller en egen")},
+        {tr("Venstre / Høyre"),
+         Q(Tasteord(&TTasteord::Piler, Tekst("TMainForm", "Flytt pekeren i diagrammet (med Shift: ti piksler")) + ")")},
+        {QStringLiteral("Home / End"), Q(Tasteord(&TTasteord::Ender, Tekst("TMainForm", "Pekeren til diagrammets kant")))},
+        {tr("Page Up / Page Down"), tr("Flytt visningen en halv bredde")},
+        {QStringLiteral("+ / −"), tr("Zoom om pekeren i diagrammet")},
+        {tr("Escape"), tr("Avbryt et drag i diagrammet, eller lesingen av filer som pågår")},
+        {tr("Piltastene, Page Up / Page Down"), tr("Flytt cellen i resultattabellen (når den har fokus)")},
         {QStringLiteral("Home / End, Ctrl+Home / Ctrl+End"),
-         QStringLiteral("Tabellens første eller siste kolonne; med Ctrl første eller siste celle")},
-        {QStringLiteral("Enter / Mellomrom"), QStringLiteral("Velg båndet til cellen i resultattabellen")},
-        {QStringLiteral("Ctrl+D"), Q("Neste diagram: " + Oppramsing(&TVisningsnavn::Valg, ", ", ", "))},
-        {QStringLiteral("Ctrl+Opp / Ctrl+Ned"), Q(Tasteord(&TTasteord::Skala, "SWR-skalaen høyere / lavere"))},
+         tr("Tabellens første eller siste kolonne; med Ctrl første eller siste celle")},
+        {tr("Enter / Mellomrom"), tr("Velg båndet til cellen i resultattabellen")},
+        {QStringLiteral("Ctrl+D"), tr("Neste diagram: %1").arg(Q(Oppramsing(&TVisningsnavn::Valg, ", ", ", ")))},
+        {tr("Ctrl+Opp / Ctrl+Ned"), Q(Tasteord(&TTasteord::Skala, Tekst("TMainForm", "SWR-skalaen høyere / lavere")))},
         {QStringLiteral("Ctrl+Shift+L"), tr("Tidsvisningen: sprangets impedans (lavpass) eller |Γ|")},
         {QStringLiteral("Ctrl+Shift+F"), tr("Tidsvisningen: avstand i fot eller meter")},
         {QStringLiteral("Ctrl+Shift+V"), tr("Tidsvisningen: hastighetsfaktoren avstanden regnes med")},
-        {QStringLiteral("Ctrl+K"), QStringLiteral("Klippråd: hvor mye som må klippes for å få dippen til målet")},
-        {QStringLiteral("Ctrl+L"), QStringLiteral("Matekabel: se den valgte filen ved antennen, med kabelen tatt bort")},
+        {QStringLiteral("Ctrl+K"), tr("Klippråd: hvor mye som må klippes for å få dippen til målet")},
+        {QStringLiteral("Ctrl+L"), tr("Matekabel: se den valgte filen ved antennen, med kabelen tatt bort")},
         {QStringLiteral("Ctrl+T"), tr("Tilpasning: L-nettverkene for A ved pekerens frekvens (ellers dippen i båndet), i Smith-diagrammet")},
         {QStringLiteral("Ctrl+E"), tr("Markør ved pekerens frekvens, vist i alle diagrammene (høyst åtte)")},
         {QStringLiteral("Ctrl+Shift+E"), tr("Markørene: verdiene, forskjellen mellom to, skriv inn eller fjern")},
-        {QStringLiteral("Ctrl+M"), QStringLiteral("Klipprådets mål ved pekeren i diagrammet")},
-        {QStringLiteral("Ctrl+Shift+M"), QStringLiteral("Mål...: mål direkte med en NanoVNA over USB, én gang eller om og om igjen")},
+        {QStringLiteral("Ctrl+M"), tr("Klipprådets mål ved pekeren i diagrammet")},
+        {QStringLiteral("Ctrl+Shift+M"), tr("Mål...: mål direkte med en NanoVNA over USB, én gang eller om og om igjen")},
         {QStringLiteral("Ctrl+Shift+K"),
          tr("Kalibrer...: egen kalibrering med kortslutning, åpen og last, fra filer eller målt med analysatoren; "
             "brukes på målingene og filene merket «Rå måling»")},
-        {QStringLiteral("Ctrl+S"), QStringLiteral("Lagre bilde, rapport eller CSV")},
-        {QStringLiteral("Ctrl+P"), QStringLiteral("Skriv ut rapporten")},
-        {QStringLiteral("Ctrl+C"), QStringLiteral("Kopier resultattabellen (når den har fokus)")},
-        {QStringLiteral("Ctrl+Q"), QStringLiteral("Avslutt")},
-        {QStringLiteral("F1"), QStringLiteral("Denne oversikten")},
+        {QStringLiteral("Ctrl+S"), tr("Lagre bilde, rapport eller CSV")},
+        {QStringLiteral("Ctrl+P"), tr("Skriv ut rapporten")},
+        {QStringLiteral("Ctrl+C"), tr("Kopier resultattabellen (når den har fokus)")},
+        {QStringLiteral("Ctrl+Shift+N"), tr("Språk: norsk eller engelsk (English) fra neste start")},
+        {QStringLiteral("Ctrl+Q"), tr("Avslutt")},
+        {QStringLiteral("F1"), tr("Denne oversikten")},
     };
     if (n == 0) // a plan of no bands has no band keys
         taster.erase(std::find_if(taster.begin(), taster.end(), [&](const auto& t) { return t.first == baandtaster; }));
@@ -304,9 +307,10 @@ void TMainForm::LagHurtigtaster()
     tast(QKeySequence(Qt::CTRL | Qt::Key_T), &TMainForm::VisTilpasning);
     tast(QKeySequence(Qt::CTRL | Qt::Key_E), &TMainForm::MarkorVedPekeren);
     tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &TMainForm::VisMarkorer);
+    tast(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), &TMainForm::ByttSprak);
     tast(QKeySequence(Qt::CTRL | Qt::Key_Q), &TMainForm::close);
     tast(QKeySequence(Qt::Key_F1), [this] {
-        dialoger_->VisInfo(this, QStringLiteral("Hurtigtaster"), HurtigtasterSomTabell(*Tilstand.Plan()));
+        dialoger_->VisInfo(this, tr("Hurtigtaster"), HurtigtasterSomTabell(*Tilstand.Plan()));
     });
 }
 
@@ -386,6 +390,17 @@ void TMainForm::VisPlantips()
     } else {
         status_->GlemTips();
     }
+}
+
+void TMainForm::ByttSprak()
+{
+    const std::optional<TSprak> valgt = Tilstand.Sprakvalg ? SprakFraNavn(*Tilstand.Sprakvalg) : std::nullopt;
+    const TSprak neste = valgt.value_or(GjeldendeSprak()) == TSprak::Engelsk ? TSprak::Norsk : TSprak::Engelsk;
+    Tilstand.Sprakvalg = Spraknavn(neste);
+    // Said in the language chosen, whichever the window speaks now: the one the user will read.
+    SettStatustekst(neste == TSprak::Engelsk
+                        ? "Kurvelo speaks English from the next start (Ctrl+Shift+N: back to Norwegian)."
+                        : "Kurvelo snakker norsk fra neste start (Ctrl+Shift+N: tilbake til engelsk).");
 }
 
 void TMainForm::Avslutt()

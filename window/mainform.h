@@ -189,6 +189,9 @@ public:
 
     // --- settings, saving, printing ---
     QString InnstillingsFil() const;
+    // Ctrl+Shift+N: the other language, Norwegian or English, from the next start; kept in the
+    // settings.
+    void ByttSprak();
     void LesInnstillinger();
     void LagreInnstillinger();
     // Ctrl+S: the diagram as a PNG, the report as a PDF, or the results or the points as CSV,

@@ -51,9 +51,9 @@ QString Kabeltekst(const TKabeltype& k)
 TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const TMatekabel* naa, const TKabelliste& kabler)
     : QDialog(forelder), kabler_(kabler)
 {
-    setWindowTitle(QStringLiteral("Matekabel – ") + fil);
+    setWindowTitle(tr("Matekabel – %1").arg(fil));
     auto* lag = new QVBoxLayout(this);
-    auto* forklaring = new QLabel(QStringLiteral(
+    auto* forklaring = new QLabel(tr(
         "Målt gjennom kabelen fra stasjonen? Oppgi kabelen, så viser Kurvelo antennen slik den er "
         "ved matepunktet: impedans, resonans, Smith-diagram og SWR med kabelens tap og "
         "transformasjon tatt bort. Strøm på utsiden av skjermen (fellesmodus) kan ingen kabel "
@@ -74,42 +74,42 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
     art_ = new QComboBox(this);
     art_->setAccessibleName(tr("Kabel"));
     art_->setMaxVisibleItems(20);
-    skjema->addRow(QStringLiteral("Kabel:"), art_);
+    skjema->addRow(tr("Kabel:"), art_);
     kilde_ = new QLabel(this);
     kilde_->setWordWrap(true);
     kilde_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     kilde_->setAccessibleName(tr("Kilde"));
     skjema->addRow(tr("Kilde:"), kilde_);
     lengde_ = new QLineEdit(this);
-    lengde_->setAccessibleName(QStringLiteral("Lengde (m)"));
-    skjema->addRow(QStringLiteral("Lengde (m):"), lengde_);
+    lengde_->setAccessibleName(tr("Lengde (m)"));
+    skjema->addRow(tr("Lengde (m):"), lengde_);
     vf_ = new QLineEdit(this);
-    vf_->setAccessibleName(QStringLiteral("Hastighetsfaktor"));
-    skjema->addRow(QStringLiteral("Hastighetsfaktor:"), vf_);
+    vf_->setAccessibleName(tr("Hastighetsfaktor"));
+    skjema->addRow(tr("Hastighetsfaktor:"), vf_);
     const auto par = [&](QLineEdit*& tap, QLineEdit*& mhz, const QString& navn) {
         auto* rad = new QHBoxLayout;
         tap = new QLineEdit(this);
         mhz = new QLineEdit(this);
         rad->addWidget(tap);
-        rad->addWidget(new QLabel(QStringLiteral("dB/100 m ved"), this));
+        rad->addWidget(new QLabel(tr("dB/100 m ved"), this));
         rad->addWidget(mhz);
         rad->addWidget(new QLabel(QStringLiteral("MHz"), this));
         skjema->addRow(navn, rad);
         tap->setAccessibleName(navn + QStringLiteral(" dB/100 m"));
         mhz->setAccessibleName(navn + QStringLiteral(" MHz"));
     };
-    par(tap1_, mhz1_, QStringLiteral("Tap:"));
-    par(tap2_, mhz2_, QStringLiteral("Tap (valgfritt):"));
+    par(tap1_, mhz1_, tr("Tap:"));
+    par(tap2_, mhz2_, tr("Tap (valgfritt):"));
     z0_ = new QLineEdit(QStringLiteral("50"), this);
     z0_->setAccessibleName(QStringLiteral("Z0 (Ω)"));
     skjema->addRow(QStringLiteral("Z0 (Ω):"), z0_);
     auto* filrad = new QHBoxLayout;
     fil_ = new QLineEdit(this);
-    fil_->setAccessibleName(QStringLiteral("Kabelfil"));
-    auto* velg = new QPushButton(QStringLiteral("Velg..."), this);
+    fil_->setAccessibleName(tr("Kabelfil"));
+    auto* velg = new QPushButton(tr("Velg..."), this);
     filrad->addWidget(fil_, 1);
     filrad->addWidget(velg);
-    skjema->addRow(QStringLiteral("Kabelfil:"), filrad);
+    skjema->addRow(tr("Kabelfil:"), filrad);
     lag->addLayout(skjema);
     om_ = new QLabel(this);
     om_->setWordWrap(true);
@@ -130,8 +130,8 @@ TMatekabelDialog::TMatekabelDialog(QWidget* forelder, const QString& fil, const 
     connect(fil_, &QLineEdit::editingFinished, this, &TMatekabelDialog::VisKabelfilen);
     connect(lengde_, &QLineEdit::editingFinished, this, &TMatekabelDialog::VisKabelfilen);
     connect(velg, &QPushButton::clicked, this, [this] {
-        const QString valgt = QFileDialog::getOpenFileName(this, QStringLiteral("Kabelmåling"), fil_->text(),
-                                                           QStringLiteral("Touchstone S1P (*.s1p *.S1P);;Alle filer (*)"));
+        const QString valgt = QFileDialog::getOpenFileName(this, tr("Kabelmåling"), fil_->text(),
+                                                           tr("Touchstone S1P (*.s1p *.S1P);;Alle filer (*)"));
         if (!valgt.isEmpty()) {
             fil_->setText(valgt);
             VisKabelfilen();
@@ -183,16 +183,16 @@ void TMatekabelDialog::Sok()
     {
         const QSignalBlocker stille(art_);
         art_->clear();
-        art_->addItem(QStringLiteral("Ingen: målingen som den er"), Ingen);
+        art_->addItem(tr("Ingen: målingen som den er"), Ingen);
         // A listed cable the search does not find stays while nothing else is found, so the
         // choice is not lost by a word that finds none.
         if (valgt >= 0 && !med && funnet.empty())
             art_->addItem(Kabeltekst(kabler_[static_cast<std::size_t>(valgt)]), valgt);
         for (const std::size_t i : funnet)
             art_->addItem(Kabeltekst(kabler_[i]), static_cast<int>(i));
-        art_->addItem(QStringLiteral("Egne verdier"), Egne);
-        art_->addItem(QStringLiteral("Målt kabel med åpen ende"), AapenFil);
-        art_->addItem(QStringLiteral("Målt kabel med kortsluttet ende"), KortFil);
+        art_->addItem(tr("Egne verdier"), Egne);
+        art_->addItem(tr("Målt kabel med åpen ende"), AapenFil);
+        art_->addItem(tr("Målt kabel med kortsluttet ende"), KortFil);
         // A search is made to find a cable: the first it finds is chosen unless the one chosen is among them.
         const bool ny = !sok_->text().trimmed().isEmpty() && !funnet.empty() && !med;
         VelgArt(ny ? static_cast<int>(funnet.front()) : valgt);
@@ -270,7 +270,7 @@ void TMatekabelDialog::VisKabelfilen()
     std::string grunn;
     const std::shared_ptr<const TMatekabel> kabel = LagMatekabel(valg, grunn);
     if (!kabel) {
-        om_->setText(QStringLiteral("Kabelfilen kan ikke brukes: ") + Q(grunn));
+        om_->setText(tr("Kabelfilen kan ikke brukes: %1").arg(Q(grunn)));
         return;
     }
     const std::optional<double> lengde = Tall(lengde_);
@@ -289,7 +289,7 @@ void TMatekabelDialog::accept()
     }
     if (art == AapenFil || art == KortFil) {
         if (fil_->text().trimmed().isEmpty()) {
-            feil_->setText(QStringLiteral("Velg filen med kabelmålingen."));
+            feil_->setText(tr("Velg filen med kabelmålingen."));
             return;
         }
         valg.Fil = Filbytes(fil_->text().trimmed());
@@ -300,7 +300,7 @@ void TMatekabelDialog::accept()
     }
     const std::optional<double> lengde = Tall(lengde_);
     if (!lengde) {
-        feil_->setText(QStringLiteral("Skriv kabelens lengde i meter."));
+        feil_->setText(tr("Skriv kabelens lengde i meter."));
         return;
     }
     TKabelmodell m;
@@ -310,7 +310,7 @@ void TMatekabelDialog::accept()
         m.LengdeM = *lengde;
         const std::optional<double> vf = Tall(vf_), z0 = Tall(z0_), t1 = Tall(tap1_), f1 = Tall(mhz1_);
         if (!vf || !z0 || !t1 || !f1) {
-            feil_->setText(QStringLiteral("Skriv hastighetsfaktor, Z0 og tapet ved én frekvens (og gjerne ved en til)."));
+            feil_->setText(tr("Skriv hastighetsfaktor, Z0 og tapet ved én frekvens (og gjerne ved en til)."));
             return;
         }
         m.VF = *vf;
@@ -319,14 +319,14 @@ void TMatekabelDialog::accept()
         if (!tap2_->text().trimmed().isEmpty() || !mhz2_->text().trimmed().isEmpty()) {
             const std::optional<double> t2 = Tall(tap2_), f2 = Tall(mhz2_);
             if (!t2 || !f2) {
-                feil_->setText(QStringLiteral("Det andre tapet trenger både dB/100 m og MHz."));
+                feil_->setText(tr("Det andre tapet trenger både dB/100 m og MHz."));
                 return;
             }
             m.Tap.push_back({*f2, *t2});
         }
     }
     if (const std::string hvorfor = Modellfeil(m); !hvorfor.empty()) {
-        feil_->setText(Q("Kabelen kan ikke brukes: " + hvorfor + "."));
+        feil_->setText(tr("Kabelen kan ikke brukes: %1.").arg(Q(hvorfor)));
         return;
     }
     valg.Modell = m;

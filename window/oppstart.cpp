@@ -2,6 +2,7 @@
 // The start's files: those of the settings, a folder of them at a time, then what the settings
 // chose and the command line's; and the files of the settings the list holds without points.
 #include "window/oppstart.h"
+#include "data/oversettelse.h"
 
 #include "data/baandplan.h"
 #include "diagram/qtekst.h"
@@ -32,7 +33,7 @@ std::vector<std::string> TOppstart::LesEgnePlaner(const std::string& mappe)
         if (l.Plan)
             planer.push_back(std::move(l.Plan));
         else
-            meldinger.push_back("Båndplanen ble ikke tatt i bruk: " + l.Feil);
+            meldinger.push_back(Fyll(Tekst("TOppstart", "Båndplanen ble ikke tatt i bruk: %1"), {l.Feil}));
     }
     tilstand_.SettPlaner(std::move(planer));
     return meldinger;
@@ -64,10 +65,12 @@ void TOppstart::BrukValg(const TLagredeValg& valg, std::vector<std::string> meld
         VisOppstartsmeldinger(meldinger);
     innstillingsmeldinger_ = std::move(meldinger);
     if (valg.Utelatt > 0)
-        vindu_.SettStatustekst(FormaterTall(valg.Utelatt, "0") +
-                               (valg.Utelatt == 1 ? " fil" : " filer") +
-                               " fra forrige gang fikk ikke plass i innstillingsfilen (den kan være høyst "
-                               "16 MiB) og er ikke åpnet igjen.");
+        vindu_.SettStatustekst(Fyll(valg.Utelatt == 1
+                                        ? Tekst("TOppstart", "%1 fil fra forrige gang fikk ikke plass i innstillingsfilen "
+                                                             "(den kan være høyst 16 MiB) og er ikke åpnet igjen.")
+                                        : Tekst("TOppstart", "%1 filer fra forrige gang fikk ikke plass i innstillingsfilen "
+                                                             "(den kan være høyst 16 MiB) og er ikke åpnet igjen."),
+                                    {FormaterTall(valg.Utelatt, "0")}));
 }
 
 void TOppstart::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string>& meldinger)
@@ -80,9 +83,10 @@ void TOppstart::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string
         if (p != planer.end()) {
             tilstand_.VelgBaandplan(*p);
         } else {
-            meldinger.push_back("Båndplanen «" + TerminalTrygg(*valg.Baandplan) +
-                                "» fra forrige gang finnes ikke lenger, eller har feil; viser " +
-                                HFPlan()->Navn + ". Valget står i innstillingene til du velger en annen plan.");
+            meldinger.push_back(Fyll(Tekst("TOppstart", "Båndplanen «%1» fra forrige gang finnes ikke lenger, eller har "
+                                                       "feil; viser %2. Valget står i innstillingene til du velger "
+                                                       "en annen plan."),
+                                     {TerminalTrygg(*valg.Baandplan), HFPlan()->Navn}));
             tilstand_.SavnetPlan = TTilstand::TSavnetPlan{*valg.Baandplan, valg.Baandnavn, valg.Klippbaandnavn,
                                                           valg.Klippmaal};
             falt = true;
@@ -99,13 +103,14 @@ void TOppstart::BrukLagretPlan(const TLagredeValg& valg, std::vector<std::string
         if (navn) {
             // A name no plan can have is not looked for: it would stand in the message as it is.
             if (const std::string feil = BaandnavnFeil(*navn); !feil.empty()) {
-                meldinger.push_back("Båndet fra forrige gang kan ikke brukes: " + feil + ". Viser hele planen.");
+                meldinger.push_back(Fyll(Tekst("TOppstart", "Båndet fra forrige gang kan ikke brukes: %1. Viser hele planen."), {feil}));
                 return std::nullopt;
             }
             if (const std::optional<int> i = plan.Finn(*navn))
                 return i;
-            meldinger.push_back("Båndet «" + TerminalTrygg(*navn) + "» fra forrige gang finnes ikke i båndplanen «" +
-                                plan.Navn + "»; viser hele planen.");
+            meldinger.push_back(Fyll(Tekst("TOppstart", "Båndet «%1» fra forrige gang finnes ikke i båndplanen «%2»; "
+                                                       "viser hele planen."),
+                                     {TerminalTrygg(*navn), plan.Navn}));
             return std::nullopt;
         }
         if (standard && indeks && *indeks >= HelePlanen && *indeks < plan.Antall())
@@ -234,8 +239,9 @@ void TOppstart::LesArgumentene()
         if (ErVanligFil(arg) || ErMappe(arg))
             argumenter.push_back(arg);
         else
-            ikkeFiler.push_back({Filnavndel(arg), "«" + AbsoluttSti(arg) + (StiFinnes(arg) ? "» er ingen vanlig fil eller mappe"
-                                                                                       : "» finnes ikke")});
+            ikkeFiler.push_back({Filnavndel(arg), Fyll(StiFinnes(arg) ? Tekst("TOppstart", "«%1» er ingen vanlig fil eller mappe")
+                                                                      : Tekst("TOppstart", "«%1» finnes ikke"),
+                                                        {AbsoluttSti(arg)})});
     }
     argumenter_.clear();
     if (innlesing_.Lukker())
@@ -266,7 +272,7 @@ bool TOppstart::TaImotUlest(const std::string& sti, TLesing& lest)
         return false;
     if (!lest.Fil) {
         tilstand_.SettUlestGrunn(sti, lest.Grunn, lest.Stempel);
-        vindu_.SettStatustekst("Kunne ikke lese «" + Visningsnavn(sti) + "»: " + lest.Grunn);
+        vindu_.SettStatustekst(Fyll(Tekst("TOppstart", "Kunne ikke lese «%1»: %2"), {Visningsnavn(sti), lest.Grunn}));
         return false;
     }
     BrukLagredeValg(*lest.Fil, u->Fil);
@@ -282,7 +288,7 @@ bool TOppstart::TaImotUlest(const std::string& sti, TLesing& lest)
         tilstand_.VelgB(i);
         ventendeB_.clear();
     }
-    vindu_.SettStatustekst("«" + Visningsnavn(sti) + "» er lest");
+    vindu_.SettStatustekst(Fyll(Tekst("TOppstart", "«%1» er lest"), {Visningsnavn(sti)}));
     return true;
 }
 
@@ -315,7 +321,7 @@ void TOppstart::BrukLagretKabel(TMaalefil& fil, const std::string& lagret)
             lagredeKabler_.emplace(lagret, std::pair(kabel, grunn));
     }
     if (const std::string hvorfor = SettKabelvalg(fil, kabel, grunn); !hvorfor.empty())
-        MeldOppstart("Matekabelen til «" + TerminalTrygg(fil.Visningsnavn()) + "» er ikke brukt: " + hvorfor);
+        MeldOppstart(Fyll(Tekst("TOppstart", "Matekabelen til «%1» er ikke brukt: %2"), {TerminalTrygg(fil.Visningsnavn()), hvorfor}));
 }
 
 void TOppstart::VisOppstartsmeldinger(const std::vector<std::string>& meldinger)

@@ -10,6 +10,7 @@
 #include "window/innlesing.h"
 #include "window/tilstand.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -32,6 +33,8 @@ public:
 };
 
 class TOppstart {
+    Q_DECLARE_TR_FUNCTIONS(TOppstart)
+
 public:
     // argumenter: the command line's files, read after those of the settings.
     TOppstart(TTilstand& tilstand, TInnlesing& innlesing, TOppstartsvindu& vindu, std::vector<std::string> argumenter);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/resultatpanel.h"
+#include "data/oversettelse.h"
 
 #include "diagram/lerret.h"
 #include "diagram/qtekst.h"
@@ -38,11 +39,11 @@ TResultatpanel::TResultatpanel(TTilstand& tilstand, QWidget* forelder) : QWidget
 
     QWidget* ab = Panel(this, 32);
     hoyre->addWidget(ab);
-    bEtikett_ = Plasser(new QLabel(QStringLiteral("Forskjell:  B ="), ab), 4, 8, 90, 20);
+    bEtikett_ = Plasser(new QLabel(tr("Forskjell:  B ="), ab), 4, 8, 90, 20);
     b_ = Plasser(new QComboBox(ab), 96, 4, 200, 24);
-    aEtikett_ = Plasser(new QLabel(QStringLiteral("minus  A ="), ab), 306, 8, 64, 20);
+    aEtikett_ = Plasser(new QLabel(tr("minus  A ="), ab), 306, 8, 64, 20);
     a_ = Plasser(new QComboBox(ab), 372, 4, 200, 24);
-    forklaring_ = Plasser(new QLabel(QStringLiteral("(positiv = B har dippen høyere i frekvens)"), ab), 584,
+    forklaring_ = Plasser(new QLabel(tr("(positiv = B har dippen høyere i frekvens)"), ab), 584,
                           8, 300, 20);
     QPalette graa = forklaring_->palette();
     graa.setColor(QPalette::WindowText, Graatekst(palette()));
@@ -65,10 +66,10 @@ TResultatpanel::TResultatpanel(TTilstand& tilstand, QWidget* forelder) : QWidget
     tabell_->SettRadhoyde(22);
     SettBaandkolonner();
     tabell_->SettKolonnebredde(0, 230);
-    tabell_->setToolTip(QStringLiteral(
+    tabell_->setToolTip(tr(
         "Per fil: dippen (MHz / SWR; i parentes når den ligger utenfor båndet) og SWR i båndet "
         "(på midtfrekvensen, og laveste–høyeste i båndet). Klikk i en kolonne for å vise båndet."));
-    tabell_->setAccessibleName(QStringLiteral("Resultattabell"));
+    tabell_->setAccessibleName(tr("Resultattabell"));
     tabell_->VedTegnCelle = [this](QPainter& m, int k, int r, const QRect& rekt) { TegnCelle(m, k, r, rekt); };
     tabell_->VedMusOpp = [this](Qt::MouseButton b, QPoint p) { MusOpp(b, p); };
     tabell_->VedCelletips = [this](int k, int r) { return Celletips(k, r); };
@@ -193,7 +194,7 @@ QString Navnetekst(const TLerret& lerret, const QString& tekst, int bredde)
 {
     if (lerret.Tekstbredde(tekst) <= bredde)
         return tekst;
-    const QString hale = Q(Dipphale);
+    const QString hale = Q(Tekst("Resultater", Dipphale));
     const qsizetype foran = 3; // "A  ", "B  " or blanks
     if (!tekst.endsWith(hale) || tekst.size() <= foran + hale.size())
         return lerret.ForkortetIMidten(tekst, bredde);

@@ -3,13 +3,13 @@
 
 namespace {
 
-const QString Starttekst = QStringLiteral("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet.");
+QString Starttekst() { return TStatuslinje::tr("Åpne S1P-filer med «Åpne...», eller dra dem inn i vinduet."); }
 
 } // namespace
 
-TStatuslinje::TStatuslinje(QWidget* forelder) : QLabel(Starttekst, forelder)
+TStatuslinje::TStatuslinje(QWidget* forelder) : QLabel(Starttekst(), forelder)
 {
-    setAccessibleName(QStringLiteral("Statuslinje"));
+    setAccessibleName(tr("Statuslinje"));
 }
 
 void TStatuslinje::SettAvlesning(const QString& tekst)
@@ -28,7 +28,7 @@ void TStatuslinje::GlemAvlesning()
 void TStatuslinje::SettTips(const QString& tekst)
 {
     // Over the line's resting texts only: a message the user may not have read yet stays.
-    if (!text().isEmpty() && text() != Starttekst && text() != tips_ && text() != avlesning_)
+    if (!text().isEmpty() && text() != Starttekst() && text() != tips_ && text() != avlesning_)
         return;
     Sett(tekst);
     tips_ = text();

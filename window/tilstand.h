@@ -83,6 +83,8 @@ public:
     std::string SisteMappe;    // the folder of the last file added, as its bytes
     std::string Lagringsmappe; // the folder saved to last, as its bytes; empty: none yet
     int Lagringstype = 0;      // the type chosen when saving last (see Lagringsfiltre)
+    // The language chosen in the window for the starts to come ("nb" or "en"); none: the system's.
+    std::optional<std::string> Sprakvalg;
     // A plan the settings chose that is not there (its file gone, or faulty), with the bands the
     // settings chose in it: kept for them until the user chooses a plan, so it is used again once
     // it is there.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/verktoypanel.h"
+#include "data/oversettelse.h"
 
 #include "diagram/qtekst.h"
 #include "diagram/visningsarter.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString Venter = QStringLiteral("Filer leses inn. Vent til innlesingen er ferdig, eller trykk Escape for å avbryte den.");
+QString Venter() { return TVerktoypanel::tr("Filer leses inn. Vent til innlesingen er ferdig, eller trykk Escape for å avbryte den."); }
 
 } // namespace
 
@@ -45,46 +46,46 @@ QPushButton* TVerktoypanel::LagKnapp(const QString& tekst, int venstre, int bred
 void TVerktoypanel::ByggFilrad()
 {
     QWidget* p = filrad_;
-    aapne_ = LagKnapp(QStringLiteral("Åpne..."), 8, 90);
+    aapne_ = LagKnapp(tr("Åpne..."), 8, 90);
     connect(aapne_, &QPushButton::clicked, this, &TVerktoypanel::Aapne);
-    leggTil_ = LagKnapp(QStringLiteral("Legg til..."), 104, 90);
+    leggTil_ = LagKnapp(tr("Legg til..."), 104, 90);
     connect(leggTil_, &QPushButton::clicked, this, &TVerktoypanel::LeggTil);
-    fjern_ = LagKnapp(QStringLiteral("Fjern"), 200, 70);
+    fjern_ = LagKnapp(tr("Fjern"), 200, 70);
     connect(fjern_, &QPushButton::clicked, this, &TVerktoypanel::Fjern);
-    fjernAlle_ = LagKnapp(QStringLiteral("Fjern alle"), 276, 80);
+    fjernAlle_ = LagKnapp(tr("Fjern alle"), 276, 80);
     connect(fjernAlle_, &QPushButton::clicked, this, &TVerktoypanel::FjernAlle);
-    zoomInn_ = LagKnapp(QStringLiteral("Zoom inn"), 380, 80);
+    zoomInn_ = LagKnapp(tr("Zoom inn"), 380, 80);
     connect(zoomInn_, &QPushButton::clicked, this, [this] { tilstand_.ZoomInn(); });
-    zoomUt_ = LagKnapp(QStringLiteral("Zoom ut"), 466, 80);
+    zoomUt_ = LagKnapp(tr("Zoom ut"), 466, 80);
     connect(zoomUt_, &QPushButton::clicked, this, [this] { tilstand_.ZoomUt(); });
 
     // At least its 90 pixels, wider where the font needs it to show the whole text, always
     // ending just before the selector.
-    skalaEtikett_ = new QLabel(QStringLiteral("SWR-skala 1 til:"), p);
+    skalaEtikett_ = new QLabel(tr("SWR-skala 1 til:"), p);
     const int etikettbredde = std::max(90, skalaEtikett_->sizeHint().width());
     Plasser(skalaEtikett_, 660 - etikettbredde, 12, etikettbredde, 20);
     skala_ = Plasser(new QComboBox(p), 664, 8, 60, 24);
     for (const double topp : Skalatopper)
         skala_->addItem(Q(FormaterTall(topp, "0")));
     skala_->setCurrentIndex(tilstand_.Skala());
-    skala_->setToolTip(QStringLiteral("Øverste SWR i diagrammet (logaritmisk skala)"));
+    skala_->setToolTip(tr("Øverste SWR i diagrammet (logaritmisk skala)"));
     // activated and clicked come from the user only, never from filling or restoring.
     connect(skala_, &QComboBox::activated, this, [this](int i) { tilstand_.VelgSkala(i); });
-    dipper_ = Plasser(new QCheckBox(QStringLiteral("Vis dipper i diagrammet"), p), 744, 10, 170, 22);
+    dipper_ = Plasser(new QCheckBox(tr("Vis dipper i diagrammet"), p), 744, 10, 170, 22);
     dipper_->setChecked(tilstand_.VisDipper());
     connect(dipper_, &QCheckBox::clicked, this, [this](bool vis) { tilstand_.SettVisDipper(vis); });
-    baandbredde_ = Plasser(new QCheckBox(QStringLiteral("Vis båndbredde"), p), 920, 10, 130, 22);
+    baandbredde_ = Plasser(new QCheckBox(tr("Vis båndbredde"), p), 920, 10, 130, 22);
     baandbredde_->setChecked(tilstand_.VisBaandbredde());
     connect(baandbredde_, &QCheckBox::clicked, this, [this](bool vis) { tilstand_.SettVisBaandbredde(vis); });
 
-    diagramEtikett_ = new QLabel(QStringLiteral("Diagram:"), p);
+    diagramEtikett_ = new QLabel(tr("Diagram:"), p);
     const int diagrambredde = std::max(52, diagramEtikett_->sizeHint().width());
     Plasser(diagramEtikett_, 1060, 12, diagrambredde, 20);
     diagram_ = Plasser(new QComboBox(p), 1064 + diagrambredde, 8, 96, 24);
     for (const TVisningsnavn& navn : Visningsnavnene())
-        diagram_->addItem(QString::fromUtf8(navn.Valg));
+        diagram_->addItem(Q(Tekst("Visning", navn.Valg)));
     diagram_->setToolTip(
-        Q("Hva diagrammet viser: " + Oppramsing(&TVisningsnavn::Beskrivelse, ", ", ", eller ")));
+        tr("Hva diagrammet viser: %1").arg(Q(Oppramsing(&TVisningsnavn::Beskrivelse, ", ", tr(", eller ").toStdString()))));
     connect(diagram_, &QComboBox::activated, this, [this](int i) {
         const int n = static_cast<int>(Visningsnavnene().size());
         tilstand_.VelgType(Visningsnavnene()[static_cast<std::size_t>(std::clamp(i, 0, n - 1))].Type);
@@ -126,9 +127,9 @@ bool TVerktoypanel::eventFilter(QObject* o, QEvent* e)
 
 void TVerktoypanel::ByggBaandrad()
 {
-    planEtikett_ = new QLabel(QStringLiteral("Båndplan:"), baandrad_);
+    planEtikett_ = new QLabel(tr("Båndplan:"), baandrad_);
     plan_ = new QComboBox(baandrad_);
-    plan_->setToolTip(QStringLiteral("Hvilke bånd som vises: de innebygde planene, og dine egne fra "
+    plan_->setToolTip(tr("Hvilke bånd som vises: de innebygde planene, og dine egne fra "
                                      "mappen baandplaner ved innstillingsfilen"));
     plan_->setAccessibleName(planEtikett_->text());
     planEtikett_->setBuddy(plan_);
@@ -146,7 +147,7 @@ void TVerktoypanel::FyllPlanvelger()
 {
     plan_->clear();
     for (const TPlan& p : tilstand_.Planer())
-        plan_->addItem(Q(p->Navn));
+        plan_->addItem(Q(Tekst("Baandplan", p->Navn.c_str())));
     const auto& planer = tilstand_.Planer();
     const auto valgt = std::find(planer.begin(), planer.end(), tilstand_.Plan());
     plan_->setCurrentIndex(valgt == planer.end() ? -1 : static_cast<int>(valgt - planer.begin()));
@@ -164,15 +165,14 @@ void TVerktoypanel::ByggBaandknapper()
         k->setCheckable(true);
         k->setAutoRaise(false);
         if (i == HelePlanen) {
-            k->setText(Q(plan.Helhet));
+            k->setText(Q(Tekst("Baandplan", plan.Helhet.c_str())));
             k->setToolTip(Q(FormaterTall(plan.FraMHz, "0.#") + "–" + FormaterTall(plan.TilMHz, "0") + " MHz"));
         } else {
             const TBaand& b = plan[i];
             k->setText(Q(b.Betegnelse));
-            k->setToolTip(Q("Båndet " + FormaterTall(b.LavMHz, "0.000") + "–" +
-                            FormaterTall(b.HoyMHz, "0.000") + " MHz. Dippen letes etter i " +
-                            FormaterTall(b.SokFra(), "0.000") + "–" +
-                            FormaterTall(b.SokTil(), "0.000") + " MHz."));
+            k->setToolTip(tr("Båndet %1–%2 MHz. Dippen letes etter i %3–%4 MHz.")
+                              .arg(Q(FormaterTall(b.LavMHz, "0.000")), Q(FormaterTall(b.HoyMHz, "0.000")),
+                                   Q(FormaterTall(b.SokFra(), "0.000")), Q(FormaterTall(b.SokTil(), "0.000"))));
         }
         connect(k, &QToolButton::clicked, this, [this, i] { tilstand_.VelgBaand(i); });
         k->setChecked(i == tilstand_.Visning().ValgtBaand);
@@ -263,15 +263,15 @@ void TVerktoypanel::VisFilknappene()
     const bool ledig = !tilstand_.Laster();
     const bool filer = !tilstand_.Filer().empty();
     const std::pair<QPushButton*, QString> knapper[] = {
-        {aapne_, QStringLiteral("Åpne én eller flere S1P-filer (erstatter dem som vises)")},
-        {leggTil_, QStringLiteral("Legg til én eller flere S1P-filer")},
-        {fjern_, QStringLiteral("Fjern filen som er valgt i listen")},
+        {aapne_, tr("Åpne én eller flere S1P-filer (erstatter dem som vises)")},
+        {leggTil_, tr("Legg til én eller flere S1P-filer")},
+        {fjern_, tr("Fjern filen som er valgt i listen")},
         {fjernAlle_, QString()},
     };
     for (const auto& [knapp, tips] : knapper) {
         const bool trengerFiler = knapp == fjern_ || knapp == fjernAlle_;
         knapp->setEnabled(ledig && (!trengerFiler || filer));
-        knapp->setToolTip(ledig ? tips : Venter);
+        knapp->setToolTip(ledig ? tips : Venter());
     }
 }
 

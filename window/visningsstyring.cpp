@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's choices of what the window shows, as the keys and the panels make them, and the
 // painting's inputs.
+#include "data/oversettelse.h"
 #include "window/mainform.h"
 
 #include "window/diagramflate.h"
@@ -40,7 +41,7 @@ void TMainForm::DiagramPaint(QPainter& maler, int W, int H)
     // A screen reader hears of a new view through the description (sent only when it changes);
     // the default view, untitled in the report too, goes unnamed.
     const TVisningsnavn& navn = Visningsnavn(Tilstand.Visning().Type);
-    const QString visning = *navn.Tittel ? QStringLiteral(" – ") + QString::fromUtf8(navn.Valg) : QString();
+    const QString visning = *navn.Tittel ? QStringLiteral(" – ") + QString::fromStdString(Tekst("Visning", navn.Valg)) : QString();
     diagram_->setAccessibleDescription(Overskriftstekst(Tilstand.Visning()) + visning);
 }
 

@@ -27,6 +27,8 @@ usr/share/applications/kurvelo.desktop
 usr/share/doc/kurvelo/changelog.gz
 usr/share/doc/kurvelo/copyright
 usr/share/icons/hicolor/scalable/apps/kurvelo.svg
+usr/share/man/en/man1/kurvelo-rapport.1.gz
+usr/share/man/en/man1/kurvelo.1.gz
 usr/share/man/man1/kurvelo-rapport.1.gz
 usr/share/man/man1/kurvelo.1.gz
 usr/share/metainfo/invalid.kurvelo.Kurvelo.metainfo.xml
@@ -58,6 +60,9 @@ for program in kurvelo kurvelo-rapport; do
   [[ "$versjon" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || feil "$program --version: $versjon"
   side="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$tmp/rot/usr/share/man/man1/$program.1.gz" 2>&1)"
   grep -q "^NAVN" <<<"$side" && grep -q -- "--help" <<<"$side" || feil "manualsiden til $program"
+  side="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$tmp/rot/usr/share/man/en/man1/$program.1.gz" 2>&1)"
+  grep -q "^NAME" <<<"$side" && grep -q -- "--sprak" <<<"$side" && ! grep -q "Bruk:" <<<"$side" ||
+    feil "den engelske manualsiden til $program"
 done
 # The report program finds its painting program where the package put it, relative to itself.
 readelf -S "$tmp/rot/usr/libexec/kurvelo/kurvelo-rapport-bilder" | grep -q '\.symtab' &&

@@ -12,6 +12,9 @@
 
 #include <unistd.h>
 
+#ifdef KURVELO_ENGELSK
+#include "diagram/qtsprak.h"
+#endif
 #ifdef KURVELO_VINDU_TESTER
 #include "window/mainform.h"
 
@@ -48,6 +51,10 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + skjerm).c_str(), 1);
     }
     QApplication app(argc, argv);
+#ifdef KURVELO_ENGELSK
+    if (!BrukSprak(app, TSprak::Engelsk))
+        return 1;
+#endif
 #ifdef KURVELO_VINDU_TESTER
     if (argc == 3 && std::strcmp(argv[1], "--start-og-lukk") == 0)
         return StartOgLukk(argv[2]);

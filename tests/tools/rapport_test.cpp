@@ -1434,3 +1434,60 @@ TEST(RapportKalibrering, HverUtdataViserDetKalibrerteSveipet)
               std::string::npos) << fanget.Feil;
     EXPECT_EQ(fanget.Ut, kjor(i_raa + "--csv fanget.s1p").Ut);
 }
+
+// What is written for other programs is the same in both languages: the CSVs' headers, bands,
+// numbers and notes; the tables for people are in the language chosen.
+TEST(RapportSprak, CSVErDenSammePaaBeggeSpraak)
+{
+    const std::string fx = KURVELO_FIXTURES;
+    const std::string filer = fx + "/antenne.s1p " + fx + "/dipol_145_0.98m.s1p " + fx +
+                              "/real/NanoVNA-Saver__nanovna-saver__bug_455.s1p";
+    const std::string kjoringer[] = {
+        "--csv " + filer,
+        "--csv --baandbredde " + filer,
+        "--punkter " + fx + "/antenne.s1p",
+        "--klipprad --csv --baand 40m --maal 7.1 --a 1 --b 3 " + filer,
+        "--klipprad --csv --baand 40m --maal 7100 " + filer,
+        "--historikk --csv --baand \"40 m\" " + filer,
+        "--csv --kabel 1=RG-213,5 " + fx + "/antenne.s1p",
+    };
+    for (const std::string& a : kjoringer) {
+        SCOPED_TRACE(a);
+        const Kjoring norsk = Kjor("--sprak nb " + a);
+        const Kjoring engelsk = Kjor("--sprak en " + a);
+        ASSERT_EQ(norsk.Status, 0) << norsk.Feil;
+        EXPECT_FALSE(norsk.Ut.empty());
+        EXPECT_EQ(engelsk.Status, norsk.Status);
+        EXPECT_EQ(engelsk.Ut, norsk.Ut);
+    }
+}
+
+TEST(RapportSprak, SpraaketFraValgetEllerSystemet)
+{
+    const std::string fil = std::string(KURVELO_FIXTURES) + "/antenne.s1p";
+    struct Tilfelle {
+        std::string Miljo, Valg;
+        bool Engelsk;
+    };
+    const Tilfelle tilfeller[] = {
+        {"LC_ALL=C.UTF-8", "", false},
+        {"LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8", "", true},
+        {"LC_ALL=en_US.UTF-8", "", true},
+        {"LC_ALL=nb_NO.UTF-8", "", false},
+        {"LC_ALL=de_DE.UTF-8", "", false},
+        {"LC_ALL=en_US.UTF-8", "--sprak nb", false},
+        {"LC_ALL=C.UTF-8", "--sprak en", true},
+    };
+    for (const Tilfelle& t : tilfeller) {
+        SCOPED_TRACE(t.Miljo + " " + t.Valg);
+        const Kjoring k = Kjor(t.Valg + " " + fil + " --baand 40m", "env " + t.Miljo + " " KURVELO_RAPPORT);
+        ASSERT_EQ(k.Status, 0) << k.Feil;
+        EXPECT_EQ(k.Ut.find(":  dip MHz / SWR") != std::string::npos, t.Engelsk) << k.Ut;
+        EXPECT_EQ(k.Ut.find(":  dipp MHz / SWR") != std::string::npos, !t.Engelsk) << k.Ut;
+        // English numbers take a point; the reader took the file's either way.
+        EXPECT_EQ(k.Ut.find("7.1068 / 1.16") != std::string::npos, t.Engelsk) << k.Ut;
+    }
+    const Kjoring feil = Kjor("--sprak de " + fil);
+    EXPECT_EQ(feil.Status, 2);
+    EXPECT_NE(feil.Feil.find("--sprak"), std::string::npos) << feil.Feil;
+}

@@ -438,4 +438,30 @@ TEST(Innstillinger, SkrivebeskyttetMappeLarGammelFilVaere)
     EXPECT_EQ(Innhold(mappe), std::vector<std::string>{"kurvelo.ini"});
 }
 
+// Ctrl+Shift+N turns the language for the next start, said in that language, and keeps it under
+// a key of its own; a window never told keeps none, so the system's language decides.
+TEST(Innstillinger, SpraaketFraVinduetTilNesteStart)
+{
+    TTestvindu t;
+    t.Start();
+    t.Lukk();
+    EXPECT_EQ(Les(t.Ini()).find("Sprak"), std::string::npos);
+    EXPECT_EQ(LagretSprak(t.Ini()), std::nullopt);
+
+    TMainForm& f = t.Start();
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.Statustekst(), QStringLiteral("Kurvelo speaks English from the next start (Ctrl+Shift+N: back to Norwegian)."));
+    t.Lukk();
+    EXPECT_NE(Les(t.Ini()).find("\nSprak = en\n"), std::string::npos) << Les(t.Ini());
+    EXPECT_EQ(LagretSprak(t.Ini()), TSprak::Engelsk);
+
+    TMainForm& g = t.Start();
+    QTest::keyClick(&g, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(g.Statustekst(), QStringLiteral("Kurvelo snakker norsk fra neste start (Ctrl+Shift+N: tilbake til engelsk)."));
+    t.Lukk();
+    EXPECT_EQ(LagretSprak(t.Ini()), TSprak::Norsk);
+    // This run stays as it started.
+    EXPECT_EQ(GjeldendeSprak(), TSprak::Norsk);
+}
+
 } // namespace
