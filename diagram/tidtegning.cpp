@@ -287,7 +287,7 @@ void Aksene(Maler& m)
     }
     L.SettPensel(maling::Ramme);
     L.Rektangel(P.Left, P.Top, P.Right + 1, P.Bottom + 1);
-    const QString akse = Q(Tekst("Tidsvisning", f.Fot ? "Avstand (ft)" : "Avstand (m)"));
+    const QString akse = Q(f.Fot ? Tekst("Tidsvisning", "Avstand (ft)") : Tekst("Tidsvisning", "Avstand (m)"));
     L.Tekst((P.Left + P.Right - L.Tekstbredde(akse)) / 2, P.Bottom + 6 + m.TH, akse);
     L.SettFet(true);
     L.Tekst(8, 4, Verditittel(f));

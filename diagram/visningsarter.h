@@ -52,8 +52,9 @@ struct THistorikkvisning {
 };
 
 struct TTidsvisning {
-    static constexpr TVisningsnavn Navn{TDiagramtype::Tid, "Tid", "tid", "Langs kabelen",
-                                        "refleksjonene langs kabelen (tid)"};
+    static constexpr TVisningsnavn Navn{TDiagramtype::Tid, TEKST_NOOP("Visning", "Tid"), "tid",
+                                        TEKST_NOOP("Visning", "Langs kabelen"),
+                                        TEKST_NOOP("Visning", "refleksjonene langs kabelen (tid)")};
     static const TVisningsart& Art(); // tidtegning.cpp
 };
 

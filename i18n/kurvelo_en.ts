@@ -1401,6 +1401,20 @@
         <source>Målinger (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P *.ts *.TS *.csv *.CSV *.txt *.TXT *.nwl *.NWL);;Touchstone S1P (*.s1p *.S1P);;Alle filer (*)</source>
         <translation>Measurements (*.s1p *.S1P *.s2p *.S2P *.s3p *.S3P *.s4p *.S4P *.ts *.TS *.csv *.CSV *.txt *.TXT *.nwl *.NWL);;Touchstone S1P (*.s1p *.S1P);;All files (*)</translation>
     </message>
+    <message>
+        <source>Hastighetsfaktor</source>
+        <translation>Velocity factor</translation>
+    </message>
+    <message>
+        <source>Hastighetsfaktoren avstanden langs kabelen regnes med (0,1 til 1);
+tom: matekabelens, ellers 1 (elektrisk lengde):</source>
+        <translation>The velocity factor the distance along the cable is reckoned with (0.1 to 1);
+empty: the feedline’s, else 1 (electrical length):</translation>
+    </message>
+    <message>
+        <source>«%1» er ingen hastighetsfaktor: skriv et tall fra 0,1 til 1.</source>
+        <translation>“%1” is no velocity factor: type a number from 0.1 to 1.</translation>
+    </message>
 </context>
 <context>
     <name>TFillisteModell</name>
@@ -2038,6 +2052,46 @@ Read again when the file changes</translation>
     <message>
         <source>Pek på en frekvens i diagrammet (SWR, impedans eller Smith), og trykk Ctrl+E.</source>
         <translation>Point at a frequency in the chart (SWR, impedance or Smith) and press Ctrl+E.</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: sprangets impedans (lavpass) eller |Γ|</source>
+        <translation>Time view: the step’s impedance (low-pass) or |Γ|</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: avstand i fot eller meter</source>
+        <translation>Time view: distance in feet or metres</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: hastighetsfaktoren avstanden regnes med</source>
+        <translation>Time view: the velocity factor the distance is reckoned with</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: vindu %1</source>
+        <translation>Time view: window %1</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: sprangets impedans (lavpass), der sveipet tillater det</source>
+        <translation>Time view: the step’s impedance (low-pass), where the sweep allows it</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: |Γ| (båndpass)</source>
+        <translation>Time view: |Γ| (band-pass)</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: avstand i fot</source>
+        <translation>Time view: distance in feet</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: avstand i meter</source>
+        <translation>Time view: distance in metres</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: hastighetsfaktor %1</source>
+        <translation>Time view: velocity factor %1</translation>
+    </message>
+    <message>
+        <source>Tidsvisningen: hastighetsfaktoren til hver fils matekabel, ellers 1</source>
+        <translation>Time view: the velocity factor of each file’s feedline, else 1</translation>
     </message>
 </context>
 <context>
@@ -2685,6 +2739,185 @@ Loss (dB/100 m): %2.</translation>
     </message>
 </context>
 <context>
+    <name>Tidsdomene</name>
+    <message>
+        <source>ingen refleksjon over |Γ| %1</source>
+        <translation>no reflection above |Γ| %1</translation>
+    </message>
+    <message>
+        <source>skarp (rektangulært)</source>
+        <translation>sharp (rectangular)</translation>
+    </message>
+    <message>
+        <source>normal (Kaiser β 6)</source>
+        <translation>normal (Kaiser β 6)</translation>
+    </message>
+    <message>
+        <source>glatt (Kaiser β 13)</source>
+        <translation>smooth (Kaiser β 13)</translation>
+    </message>
+    <message>
+        <source>rektangulært</source>
+        <translation>rectangular</translation>
+    </message>
+    <message>
+        <source>Hann</source>
+        <translation>Hann</translation>
+    </message>
+    <message>
+        <source>Kaiser β %1</source>
+        <translation>Kaiser β %1</translation>
+    </message>
+    <message>
+        <source>Filen har bare SWR, ingen fase: uten fasen er det ikke noe tidsdomene.</source>
+        <translation>The file has SWR alone, no phase: without the phase there is no time domain.</translation>
+    </message>
+    <message>
+        <source>Filen har %1 punkter; tidsdomenet trenger minst %2.</source>
+        <translation>The file has %1 points; the time domain needs at least %2.</translation>
+    </message>
+    <message>
+        <source>Frekvensene står ikke med like steg (punkt %1 ligger utenfor steget på %2 MHz): tidsdomenet trenger et sveip med like steg.</source>
+        <translation>The frequencies are not evenly stepped (point %1 lies off the step of %2 MHz): the time domain needs a sweep with even steps.</translation>
+    </message>
+    <message>
+        <source>Punkt %1 har ingen tallverdi for refleksjonen: ikke noe tidsdomene.</source>
+        <translation>Point %1 has no numeric value for the reflection: no time domain.</translation>
+    </message>
+    <message>
+        <source>Lavpass trenger et harmonisk sveip, der første frekvens er et helt antall steg fra 0 Hz; dette starter på %1 MHz med steg på %2 MHz. Med samme stopp og %3 punkter: start på %4 MHz.</source>
+        <translation>Low-pass needs a harmonic sweep, whose first frequency is a whole number of steps from 0 Hz; this one starts at %1 MHz with steps of %2 MHz. With the same stop and %3 points: start at %4 MHz.</translation>
+    </message>
+    <message>
+        <source>Lavpass måtte finne opp %1 punkter mellom 0 Hz og det laveste (%2 MHz), mer enn en tidel av alle. Med samme stopp og %3 punkter: start på %4 MHz.</source>
+        <translation>Low-pass would have to make up %1 points between 0 Hz and the lowest (%2 MHz), more than a tenth of them all. With the same stop and %3 points: start at %4 MHz.</translation>
+    </message>
+    <message>
+        <source>Det laveste punktet (%1 MHz) er tatt som verdien ved 0 Hz.</source>
+        <translation>The lowest point (%1 MHz) is taken as the value at 0 Hz.</translation>
+    </message>
+    <message>
+        <source>Verdien ved 0 Hz er ført ned fra de to laveste punktene.</source>
+        <translation>The value at 0 Hz is carried down from the two lowest points.</translation>
+    </message>
+    <message>
+        <source>Verdien ved 0 Hz og %1 punkter under det laveste er ført ned fra de to laveste punktene.</source>
+        <translation>The value at 0 Hz and %1 points below the lowest are carried down from the two lowest points.</translation>
+    </message>
+    <message>
+        <source>rekkevidde %1, oppløsning %2</source>
+        <translation>range %1, resolution %2</translation>
+    </message>
+    <message>
+        <source>VF %1</source>
+        <translation>VF %1</translation>
+    </message>
+    <message>
+        <source>VF %1 fra matekabelen</source>
+        <translation>VF %1 from the feedline</translation>
+    </message>
+    <message>
+        <source>VF 1: elektrisk lengde</source>
+        <translation>VF 1: electrical length</translation>
+    </message>
+    <message>
+        <source>For grovt: %1 punkter deler rekkevidden i bare %2 celler; %3 punkter over samme spenn gir %4.</source>
+        <translation>Too coarse: %1 points divide the range into only %2 cells; %3 points over the same span give %4.</translation>
+    </message>
+    <message>
+        <source>For smalt: oppløsningen er %1; et spenn på minst %2 MHz gir %3.</source>
+        <translation>Too narrow: the resolution is %1; a span of at least %2 MHz gives %3.</translation>
+    </message>
+    <message>
+        <source>Rekkevidden (%1) er kortere enn matekabelen (%2): det som ligger lenger ute, kommer igjen nærmere. %3 punkter over samme spenn rekker %4.</source>
+        <translation>The range (%1) is shorter than the feedline (%2): what lies further out comes back nearer. %3 points over the same span reach %4.</translation>
+    </message>
+    <message>
+        <source>mulig feil ved %1: |Γ| %2</source>
+        <translation>possible fault at %1: |Γ| %2</translation>
+    </message>
+    <message>
+        <source>mulig feil ved %1: |Γ| %2, Γ %3, deretter %4</source>
+        <translation>possible fault at %1: |Γ| %2, Γ %3, then %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, vindu %4)</source>
+        <translation>%1: %2 (%3, window %4)</translation>
+    </message>
+    <message>
+        <source>Tidsdomenet finner ingen ende på kabelen.</source>
+        <translation>The time domain finds no end to the cable.</translation>
+    </message>
+    <message>
+        <source>Fra toppen i tidsdomenet: elektrisk lengde %1 m (oppløsning %2 m), som gir hastighetsfaktor %3 for %4 m.</source>
+        <translation>From the peak in the time domain: electrical length %1 m (resolution %2 m), which gives velocity factor %3 for %4 m.</translation>
+    </message>
+    <message>
+        <source>Fra toppen i tidsdomenet: elektrisk lengde %1 m (oppløsning %2 m).</source>
+        <translation>From the peak in the time domain: electrical length %1 m (resolution %2 m).</translation>
+    </message>
+</context>
+<context>
+    <name>Tidsrapport</name>
+    <message>
+        <source>--vf venter en hastighetsfaktor fra 0,1 til 1, ikke «%1»</source>
+        <translation>--vf expects a velocity factor from 0.1 to 1, not “%1”</translation>
+    </message>
+    <message>
+        <source>--vindu må være normal, glatt, skarp, hann, rektangulaer eller kaiser=BETA (BETA fra 0 til 40), ikke «%1»</source>
+        <translation>--vindu must be normal, glatt, skarp, hann, rektangulaer or kaiser=BETA (BETA from 0 to 40), not “%1”</translation>
+    </message>
+    <message>
+        <source>--tidspunkter venter et helt tall fra 16 til %1, ikke «%2»</source>
+        <translation>--tidspunkter expects a whole number from 16 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>--lavpass, --vf, --vindu og --tidspunkter gjelder tidsdomenet; bruk dem med --tid eller --diagram tid</source>
+        <translation>--lavpass, --vf, --vindu and --tidspunkter apply to the time domain; use them with --tid or --diagram tid</translation>
+    </message>
+    <message>
+        <source>--tid skriver sin egen tekst; velg den eller --punkter, --klipprad og --historikk</source>
+        <translation>--tid writes its own text; choose it or --punkter, --klipprad and --historikk</translation>
+    </message>
+    <message>
+        <source>--tid skriver bare tidsdomenet; lag bildet eller PDF-en i en egen kjøring (med --diagram tid)</source>
+        <translation>--tid writes only the time domain; make the picture or the PDF in a run of its own (with --diagram tid)</translation>
+    </message>
+    <message>
+        <source>Kunne ikke lese %1:
+%2</source>
+        <translation>Could not read %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Tidsvisning</name>
+    <message>
+        <source>Sprangets impedans (Ω)</source>
+        <translation>Step impedance (Ω)</translation>
+    </message>
+    <message>
+        <source>|Γ|</source>
+        <translation>|Γ|</translation>
+    </message>
+    <message>
+        <source>… og %1 filer til</source>
+        <translation>… and %1 more files</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, vindu %4)</source>
+        <translation>%1: %2 (%3, window %4)</translation>
+    </message>
+    <message>
+        <source>Avstand (ft)</source>
+        <translation>Distance (ft)</translation>
+    </message>
+    <message>
+        <source>Avstand (m)</source>
+        <translation>Distance (m)</translation>
+    </message>
+</context>
+<context>
     <name>Tilpasning</name>
     <message>
         <source>filen har bare SWR, ingen impedans å tilpasse</source>
@@ -2828,9 +3061,33 @@ Loss (dB/100 m): %2.</translation>
         <source>båndets dipp over tid (historikk)</source>
         <translation>the band’s dip over time (history)</translation>
     </message>
+    <message>
+        <source>Tid</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Langs kabelen</source>
+        <translation>Along the cable</translation>
+    </message>
+    <message>
+        <source>refleksjonene langs kabelen (tid)</source>
+        <translation>the reflections along the cable (time)</translation>
+    </message>
 </context>
 <context>
     <name>kurvelo</name>
+    <message>
+        <source>kurvelo: --sprak må være en eller nb, ikke «%1»
+</source>
+        <translation>kurvelo: --sprak must be en or nb, not “%1”
+</translation>
+    </message>
+    <message>
+        <source>kurvelo: systemet gir ingen nye tråder (%1); vinduet kan ikke tegnes uten. Innstillingene er ikke rørt. kurvelo-rapport virker også uten tråder.
+</source>
+        <translation>kurvelo: the system gives no new threads (%1); the window cannot be drawn without them. The settings are untouched. kurvelo-rapport works without threads too.
+</translation>
+    </message>
     <message>
         <source>Bruk: kurvelo [VALG] [FIL...]
 
@@ -2844,7 +3101,7 @@ Valg:
   --version   vis versjonen
   --sprak SPRÅK
               vis vinduet på engelsk (en) eller norsk (nb); standard er språket
-              som er valgt i vinduet (Ctrl+Shift+L), ellers systemets (engelsk
+              som er valgt i vinduet (Ctrl+Shift+N), ellers systemets (engelsk
               for en_*, ellers norsk)
   --          det som følger, er filer, også om navnet begynner med -
 
@@ -2862,23 +3119,11 @@ Options:
   --version   show the version
   --sprak LANGUAGE
               show the window in English (en) or Norwegian (nb); the default is
-              the language chosen in the window (Ctrl+Shift+L), else the
+              the language chosen in the window (Ctrl+Shift+N), else the
               system&apos;s (English for en_*, else Norwegian)
   --          what follows are files, even if a name begins with -
 
 The settings are kept in ~/.config/Kurvelo/kurvelo.ini.
-</translation>
-    </message>
-    <message>
-        <source>kurvelo: --sprak må være en eller nb, ikke «%1»
-</source>
-        <translation>kurvelo: --sprak must be en or nb, not “%1”
-</translation>
-    </message>
-    <message>
-        <source>kurvelo: systemet gir ingen nye tråder (%1); vinduet kan ikke tegnes uten. Innstillingene er ikke rørt. kurvelo-rapport virker også uten tråder.
-</source>
-        <translation>kurvelo: the system gives no new threads (%1); the window cannot be drawn without them. The settings are untouched. kurvelo-rapport works without threads too.
 </translation>
     </message>
 </context>
@@ -3065,6 +3310,38 @@ See “kurvelo-rapport --help”.
         <translation>note: the sweep from %1 is uncalibrated (the analyser sends the measurement without calibration over USB); the file says so</translation>
     </message>
     <message>
+        <source>--match: %1, ikke «%2»</source>
+        <translation>--match: %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>--losning venter et helt tall fra 1 til 4, ikke «%1»</source>
+        <translation>--losning expects a whole number from 1 to 4, not “%1”</translation>
+    </message>
+    <message>
+        <source>--markor: %1, ikke «%2»</source>
+        <translation>--markor: %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>høyst åtte markører (--markor)</source>
+        <translation>at most eight markers (--markor)</translation>
+    </message>
+    <message>
+        <source>--maal-ohm venter en motstand fra 1 til 10000 Ω, ikke «%1»</source>
+        <translation>--maal-ohm expects a resistance from 1 to 10000 Ω, not “%1”</translation>
+    </message>
+    <message>
+        <source>--maal-ohm og --losning hører til --match</source>
+        <translation>--maal-ohm and --losning belong to --match</translation>
+    </message>
+    <message>
+        <source>--match, --punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem</source>
+        <translation>--match, --punkter, --klipprad and --historikk each write their own text; choose one of them</translation>
+    </message>
+    <message>
+        <source>--match dipp trenger et bånd: --baand &quot;40 m&quot; eller et annet</source>
+        <translation>--match dipp needs a band: --baand &quot;40 m&quot; or another</translation>
+    </message>
+    <message>
         <source>Bruk: kurvelo-rapport [VALG] FIL...
 
 Leser S1P-filer (Touchstone, én port) og skriver resultattabellen slik Kurvelo
@@ -3102,8 +3379,9 @@ Valg:
   --skala S        øverste SWR i bildet: 2, 3, 5, 10, 20 eller 50 (standard 10)
   --uten-dipper    ikke merk dippene i bildet
   --diagram TYPE   hva bildet og rapporten viser: swr (standard), impedans
-                   (R og X over frekvensen), smith (Smith-diagrammet) eller
-                   historikk (dippen og SWR i båndet over tid)
+                   (R og X over frekvensen), smith (Smith-diagrammet),
+                   historikk (dippen og SWR i båndet over tid) eller tid
+                   (refleksjonene langs kabelen; med --vf, --lavpass, --vindu)
   --klipprad       skriv klippråd for båndet i --baand i stedet for tabellen:
                    hvor mye hver fil må klippes eller skjøtes for å få dippen
                    til målet; med --csv som CSV:
@@ -3168,6 +3446,19 @@ Valg:
                    som en fil gitt der --lagre står. Et sveip fra en V2 er
                    ukalibrert, og filen sier det. En analysator som svikter, gir
                    meldingen på standard feil, status 1 og ingen fil.
+  --tid            se langs kabelen i stedet for tabellen: for hver fil
+                   rekkevidden, oppløsningen og de største refleksjonene med
+                   avstanden (mulige feil); med --csv én linje per punkt:
+                   fil,avstand_m,tid_ns,abs_gamma (båndpass-impulsen)
+  --lavpass        med --tid også lavpass-impuls og -sprang (filen må ha et
+                   harmonisk sveip): fortegnet skiller åpen fra kortsluttet, og
+                   CSV-en får kolonnen sprang_ohm (sprangets impedans)
+  --vf VF          hastighetsfaktoren avstanden regnes med (standard: kabelens
+                   fra --kabel, ellers 1, elektrisk lengde)
+  --vindu V        vinduet over båndet: normal (standard), glatt, skarp, hann,
+                   rektangulaer eller kaiser=BETA
+  --tidspunkter N  punkter langs rekkevidden (standard omtrent fire per
+                   målepunkt), rundet opp til en toerpotens
   --sprak SPRÅK    skriv på engelsk (en) eller norsk (nb); standard etter
                    systemets språk (engelsk for en_*, ellers norsk)
   --help           vis denne hjelpen
@@ -3215,8 +3506,10 @@ Options:
   --skala S        top SWR of the picture: 2, 3, 5, 10, 20 or 50 (default 10)
   --uten-dipper    do not mark the dips in the picture
   --diagram TYPE   what the picture and the report show: swr (default),
-                   impedans (R and X over frequency), smith (the Smith chart)
-                   or historikk (the dip and SWR in the band over time)
+                   impedans (R and X over frequency), smith (the Smith chart),
+                   historikk (the dip and SWR in the band over time) or tid
+                   (the reflections along the cable; with --vf, --lavpass,
+                   --vindu)
   --klipprad       write trim advice for the band in --baand instead of the
                    table: how much each file must be cut or lengthened to bring
                    the dip to the target; with --csv as CSV:
@@ -3283,6 +3576,19 @@ Options:
                    sweep from a V2 is uncalibrated, and the file says so. An
                    analyser that fails gives its message on standard error,
                    status 1 and no file.
+  --tid            look along the cable instead of the table: for each file the
+                   range, the resolution and the largest reflections with their
+                   distance (possible faults); with --csv one line per point:
+                   fil,avstand_m,tid_ns,abs_gamma (the band-pass impulse)
+  --lavpass        with --tid also the low-pass impulse and step (the file must
+                   have a harmonic sweep): the sign tells an open from a short,
+                   and the CSV gets the column sprang_ohm (the step&apos;s impedance)
+  --vf VF          the velocity factor the distance is reckoned with (default:
+                   the cable&apos;s from --kabel, else 1, electrical length)
+  --vindu V        the window over the band: normal (default), glatt, skarp,
+                   hann, rektangulaer or kaiser=BETA
+  --tidspunkter N  points along the range (default about four per measured
+                   point), rounded up to a power of two
   --sprak LANGUAGE write in English (en) or Norwegian (nb); by default the
                    system&apos;s language (English for en_*, else Norwegian)
   --help           show this help
@@ -3294,36 +3600,8 @@ in the options.
 </translation>
     </message>
     <message>
-        <source>--match: %1, ikke «%2»</source>
-        <translation>--match: %1, not “%2”</translation>
-    </message>
-    <message>
-        <source>--losning venter et helt tall fra 1 til 4, ikke «%1»</source>
-        <translation>--losning expects a whole number from 1 to 4, not “%1”</translation>
-    </message>
-    <message>
-        <source>--markor: %1, ikke «%2»</source>
-        <translation>--markor: %1, not “%2”</translation>
-    </message>
-    <message>
-        <source>høyst åtte markører (--markor)</source>
-        <translation>at most eight markers (--markor)</translation>
-    </message>
-    <message>
-        <source>--maal-ohm venter en motstand fra 1 til 10000 Ω, ikke «%1»</source>
-        <translation>--maal-ohm expects a resistance from 1 to 10000 Ω, not “%1”</translation>
-    </message>
-    <message>
-        <source>--maal-ohm og --losning hører til --match</source>
-        <translation>--maal-ohm and --losning belong to --match</translation>
-    </message>
-    <message>
-        <source>--match, --punkter, --klipprad og --historikk skriver hver sin tekst; velg én av dem</source>
-        <translation>--match, --punkter, --klipprad and --historikk each write their own text; choose one of them</translation>
-    </message>
-    <message>
-        <source>--match dipp trenger et bånd: --baand &quot;40 m&quot; eller et annet</source>
-        <translation>--match dipp needs a band: --baand &quot;40 m&quot; or another</translation>
+        <source>kunne ikke lage bildet %1</source>
+        <translation>could not make the picture %1</translation>
     </message>
 </context>
 </TS>

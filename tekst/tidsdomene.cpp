@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* K = "Tidsdomene";
 
 std::string Heltall(double v) { return FormaterTall(v, "0"); }
 std::string MHz(double hz) { return FormaterTall(hz / 1e6, "0.######"); }
@@ -43,17 +42,17 @@ double HarmoniskStartHz(const TTidsgrunnlag& g) { return g.SisteHz() / static_ca
 std::string Vindusnavn(const TVindu& v)
 {
     if (v == SkarptVindu)
-        return Tekst(K, "skarp (rektangulært)");
+        return Tekst("Tidsdomene", "skarp (rektangulært)");
     if (v == NormaltVindu)
-        return Tekst(K, "normal (Kaiser β 6)");
+        return Tekst("Tidsdomene", "normal (Kaiser β 6)");
     if (v == GlattVindu)
-        return Tekst(K, "glatt (Kaiser β 13)");
+        return Tekst("Tidsdomene", "glatt (Kaiser β 13)");
     switch (v.Form) {
-    case TVindusform::Rektangulaer: return Tekst(K, "rektangulært");
-    case TVindusform::Hann: return Tekst(K, "Hann");
+    case TVindusform::Rektangulaer: return Tekst("Tidsdomene", "rektangulært");
+    case TVindusform::Hann: return Tekst("Tidsdomene", "Hann");
     case TVindusform::Kaiser: break;
     }
-    return Fyll(Tekst(K, "Kaiser β %1"), {FormaterTall(v.Beta, "0.##")});
+    return Fyll(Tekst("Tidsdomene", "Kaiser β %1"), {FormaterTall(v.Beta, "0.##")});
 }
 
 std::optional<double> TolkHastighetsfaktor(std::string_view tekst)
@@ -113,16 +112,16 @@ std::string Tidshindertekst(const TTidsgrunnlag& g)
     switch (g.Hinder) {
     case TTidshinder::Ingen: return {};
     case TTidshinder::BareSWR:
-        return Tekst(K, "Filen har bare SWR, ingen fase: uten fasen er det ikke noe tidsdomene.");
+        return Tekst("Tidsdomene", "Filen har bare SWR, ingen fase: uten fasen er det ikke noe tidsdomene.");
     case TTidshinder::ForFaaPunkter:
-        return Fyll(Tekst(K, "Filen har %1 punkter; tidsdomenet trenger minst %2."),
+        return Fyll(Tekst("Tidsdomene", "Filen har %1 punkter; tidsdomenet trenger minst %2."),
                     {Heltall(static_cast<double>(g.Punkter)), Heltall(static_cast<double>(MinsteTidspunkter))});
     case TTidshinder::UjevneSteg:
-        return Fyll(Tekst(K, "Frekvensene står ikke med like steg (punkt %1 ligger utenfor steget på %2 MHz): "
+        return Fyll(Tekst("Tidsdomene", "Frekvensene står ikke med like steg (punkt %1 ligger utenfor steget på %2 MHz): "
                              "tidsdomenet trenger et sveip med like steg."),
                     {Heltall(static_cast<double>(g.UjevntVed + 1)), MHz(g.StegHz)});
     case TTidshinder::UgyldigPunkt:
-        return Fyll(Tekst(K, "Punkt %1 har ingen tallverdi for refleksjonen: ikke noe tidsdomene."),
+        return Fyll(Tekst("Tidsdomene", "Punkt %1 har ingen tallverdi for refleksjonen: ikke noe tidsdomene."),
                     {Heltall(static_cast<double>(g.UgyldigVed + 1))});
     }
     return {};
@@ -134,11 +133,11 @@ std::string Lavpasshindertekst(const TTidsgrunnlag& g)
     switch (g.Lavpasshinder) {
     case TLavpasshinder::Ingen: return {};
     case TLavpasshinder::IkkeHarmonisk:
-        return Fyll(Tekst(K, "Lavpass trenger et harmonisk sveip, der første frekvens er et helt antall steg fra 0 Hz; "
+        return Fyll(Tekst("Tidsdomene", "Lavpass trenger et harmonisk sveip, der første frekvens er et helt antall steg fra 0 Hz; "
                              "dette starter på %1 MHz med steg på %2 MHz. Med samme stopp og %3 punkter: start på %4 MHz."),
                     {MHz(g.ForsteHz), MHz(g.StegHz), punkter, MHz(HarmoniskStartHz(g))});
     case TLavpasshinder::LangtFraNull:
-        return Fyll(Tekst(K, "Lavpass måtte finne opp %1 punkter mellom 0 Hz og det laveste (%2 MHz), mer enn en tidel "
+        return Fyll(Tekst("Tidsdomene", "Lavpass måtte finne opp %1 punkter mellom 0 Hz og det laveste (%2 MHz), mer enn en tidel "
                              "av alle. Med samme stopp og %3 punkter: start på %4 MHz."),
                     {Heltall(static_cast<double>(g.Harmonisk)), MHz(g.ForsteHz), punkter, MHz(HarmoniskStartHz(g))});
     }
@@ -151,29 +150,29 @@ std::string Ekstrapolasjonstekst(const TTidsrespons& r)
         return {};
     if (r.Ekstrapolert == 0)
         return r.Grunnlag.ForsteHz > 0.0
-                   ? Fyll(Tekst(K, "Det laveste punktet (%1 MHz) er tatt som verdien ved 0 Hz."), {MHz(r.Grunnlag.ForsteHz)})
+                   ? Fyll(Tekst("Tidsdomene", "Det laveste punktet (%1 MHz) er tatt som verdien ved 0 Hz."), {MHz(r.Grunnlag.ForsteHz)})
                    : std::string();
     if (r.Ekstrapolert == 1)
-        return Tekst(K, "Verdien ved 0 Hz er ført ned fra de to laveste punktene.");
-    return Fyll(Tekst(K, "Verdien ved 0 Hz og %1 punkter under det laveste er ført ned fra de to laveste punktene."),
+        return Tekst("Tidsdomene", "Verdien ved 0 Hz er ført ned fra de to laveste punktene.");
+    return Fyll(Tekst("Tidsdomene", "Verdien ved 0 Hz og %1 punkter under det laveste er ført ned fra de to laveste punktene."),
                 {Heltall(static_cast<double>(r.Ekstrapolert - 1))});
 }
 
 std::string Grensetekst(const TTidsgrunnlag& g, double vf, bool fot)
 {
     const double opplosning = OpplosningM(g, vf);
-    return Fyll(Tekst(K, "rekkevidde %1, oppløsning %2"),
+    return Fyll(Tekst("Tidsdomene", "rekkevidde %1, oppløsning %2"),
                 {Avstandstekst(RekkeviddeM(g, vf), fot, opplosning), Avstandstekst(opplosning, fot, opplosning / 10.0)});
 }
 
 std::string VFtekst(const TVFValg& vf)
 {
     switch (vf.Kilde) {
-    case TVFValg::TKilde::Skrevet: return Fyll(Tekst(K, "VF %1"), {FormaterTall(vf.VF, "0.00#")});
-    case TVFValg::TKilde::Kabel: return Fyll(Tekst(K, "VF %1 fra matekabelen"), {FormaterTall(vf.VF, "0.00#")});
+    case TVFValg::TKilde::Skrevet: return Fyll(Tekst("Tidsdomene", "VF %1"), {FormaterTall(vf.VF, "0.00#")});
+    case TVFValg::TKilde::Kabel: return Fyll(Tekst("Tidsdomene", "VF %1 fra matekabelen"), {FormaterTall(vf.VF, "0.00#")});
     case TVFValg::TKilde::Ingen: break;
     }
-    return Tekst(K, "VF 1: elektrisk lengde");
+    return Tekst("Tidsdomene", "VF 1: elektrisk lengde");
 }
 
 std::vector<std::string> Tidsadvarsler(const TTidsgrunnlag& g, double vf, std::optional<double> kabelM, bool fot)
@@ -185,20 +184,20 @@ std::vector<std::string> Tidsadvarsler(const TTidsgrunnlag& g, double vf, std::o
     const auto avstand = [&](double m) { return Avstandstekst(m, fot, opplosning); };
     const std::size_t celler = g.Punkter - 1;
     if (celler < MinsteCeller)
-        t.push_back(Fyll(Tekst(K, "For grovt: %1 punkter deler rekkevidden i bare %2 celler; %3 punkter over samme "
+        t.push_back(Fyll(Tekst("Tidsdomene", "For grovt: %1 punkter deler rekkevidden i bare %2 celler; %3 punkter over samme "
                                   "spenn gir %4."),
                          {Heltall(static_cast<double>(g.Punkter)), Heltall(static_cast<double>(celler)),
                           Heltall(static_cast<double>(MinsteCeller + 1)), Heltall(static_cast<double>(MinsteCeller))}));
     if (opplosning > GrovesteOpplosningM) {
         const double spenn = Lyshastighet * vf / (2.0 * GrovesteOpplosningM);
-        t.push_back(Fyll(Tekst(K, "For smalt: oppløsningen er %1; et spenn på minst %2 MHz gir %3."),
+        t.push_back(Fyll(Tekst("Tidsdomene", "For smalt: oppløsningen er %1; et spenn på minst %2 MHz gir %3."),
                          {avstand(opplosning), FormaterTall(std::ceil(spenn / 1e5) / 10.0, "0.0"),
                           Avstandstekst(GrovesteOpplosningM, fot, 1.0)}));
     }
     if (kabelM && *kabelM > RekkeviddeM(g, vf)) {
         // A quarter beyond the cable, so its end's pulse stands whole inside the range.
         const double celler2 = std::ceil(1.25 * *kabelM / opplosning);
-        t.push_back(Fyll(Tekst(K, "Rekkevidden (%1) er kortere enn matekabelen (%2): det som ligger lenger ute, kommer "
+        t.push_back(Fyll(Tekst("Tidsdomene", "Rekkevidden (%1) er kortere enn matekabelen (%2): det som ligger lenger ute, kommer "
                                   "igjen nærmere. %3 punkter over samme spenn rekker %4."),
                          {avstand(RekkeviddeM(g, vf)), avstand(*kabelM), Heltall(celler2 + 1.0),
                           avstand(celler2 * opplosning)}));
@@ -211,8 +210,8 @@ std::string Topptekst(const TTopp& t, bool fot, double opplosningM)
     const std::string sted = Avstandstekst(t.AvstandM, fot, opplosningM);
     const std::string gamma = FormaterTall(t.Gamma, "0.00");
     if (std::isnan(t.Lavpass))
-        return Fyll(Tekst(K, "mulig feil ved %1: |Γ| %2"), {sted, gamma});
-    return Fyll(Tekst(K, "mulig feil ved %1: |Γ| %2, Γ %3, deretter %4"),
+        return Fyll(Tekst("Tidsdomene", "mulig feil ved %1: |Γ| %2"), {sted, gamma});
+    return Fyll(Tekst("Tidsdomene", "mulig feil ved %1: |Γ| %2, Γ %3, deretter %4"),
                 {sted, gamma, MedFortegn(FormaterTall(std::abs(t.Lavpass), "0.00"), t.Lavpass), Ohmtekst(t.OhmEtter)});
 }
 
@@ -222,7 +221,7 @@ std::string TidSomTekst(const std::string& navn, const TTidsrespons& r, const TV
     if (r.Tom())
         return navn + ": " + Tidshindertekst(r.Grunnlag) + "\n";
     const TTidsgrunnlag& g = r.Grunnlag;
-    std::string t = Fyll(Tekst(K, "%1: %2 (%3, vindu %4)"),
+    std::string t = Fyll(Tekst("Tidsdomene", "%1: %2 (%3, vindu %4)"),
                          {navn, Grensetekst(g, vf.VF, false), VFtekst(vf), Vindusnavn(r.Valg.Vindu)}) +
                     "\n";
     const double opplosning = OpplosningM(g, vf.VF);
@@ -230,7 +229,7 @@ std::string TidSomTekst(const std::string& navn, const TTidsrespons& r, const TV
     for (const TTopp& p : topper)
         t += "  " + Topptekst(p, false, opplosning) + "\n";
     if (topper.empty())
-        t += "  " + Fyll(Tekst(K, "ingen refleksjon over |Γ| %1"), {FormaterTall(MinsteTopp, "0.00")}) + "\n";
+        t += "  " + Fyll(Tekst("Tidsdomene", "ingen refleksjon over |Γ| %1"), {FormaterTall(MinsteTopp, "0.00")}) + "\n";
     for (const std::string& a : Tidsadvarsler(g, vf.VF, kabelM, false))
         t += "  " + a + "\n";
     if (r.Valg.Lavpass) {
@@ -277,13 +276,13 @@ std::string KabellengdeFraTopptekst(const TMaaltKabel& kabel, std::optional<doub
         return Tidshindertekst(g);
     const std::optional<double> lengde = ElektriskLengdeFraTopp(kabel);
     if (!lengde)
-        return Tekst(K, "Tidsdomenet finner ingen ende på kabelen.");
+        return Tekst("Tidsdomene", "Tidsdomenet finner ingen ende på kabelen.");
     const std::string opplosning = FormaterTall(OpplosningM(g, 1.0), "0.00");
     if (lengdeM && *lengdeM > 0.0)
-        return Fyll(Tekst(K, "Fra toppen i tidsdomenet: elektrisk lengde %1 m (oppløsning %2 m), som gir "
+        return Fyll(Tekst("Tidsdomene", "Fra toppen i tidsdomenet: elektrisk lengde %1 m (oppløsning %2 m), som gir "
                              "hastighetsfaktor %3 for %4 m."),
                     {FormaterTall(*lengde, "0.00"), opplosning, FormaterTall(*lengdeM / *lengde, "0.000"),
                      FormaterTall(*lengdeM, "0.0#")});
-    return Fyll(Tekst(K, "Fra toppen i tidsdomenet: elektrisk lengde %1 m (oppløsning %2 m)."),
+    return Fyll(Tekst("Tidsdomene", "Fra toppen i tidsdomenet: elektrisk lengde %1 m (oppløsning %2 m)."),
                 {FormaterTall(*lengde, "0.00"), opplosning});
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kurvelo-rapport-bilder: kurvelo-rapport's run when it is asked for a picture or a PDF, with the
 // same arguments: the text first, then the painting.
+#include "data/oversettelse.h"
 #include "data/skrivfil.h"
 #include "diagram/nettverkslag.h"
 #include "diagram/qtsprak.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
         data.Markorer.MHz = valg.Markorer;
         const QByteArray png = DiagramSomPNG(valg.Bredde, valg.Hoyde, v, data);
         if (png.isEmpty()) {
-            Skrivefeilmelding("kunne ikke lage bildet " + valg.Png);
+            Skrivefeilmelding(Fyll(Tekst("kurvelo-rapport", "kunne ikke lage bildet %1"), {valg.Png}));
             return 1;
         }
         if (!SkrivUt(valg.Png, png))

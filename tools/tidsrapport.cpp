@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* K = "Tidsrapport";
 
 bool Skriv(const std::string& tekst) { return std::fwrite(tekst.data(), 1, tekst.size(), stdout) == tekst.size(); }
 
@@ -50,12 +49,12 @@ std::string LesTidsvalg(const std::string& a, const std::function<const char*()>
     if (a == "--vf") {
         const std::optional<double> vf = TolkHastighetsfaktor(v);
         if (!vf)
-            return Fyll(Tekst(K, "--vf venter en hastighetsfaktor fra 0,1 til 1, ikke «%1»"), {v});
+            return Fyll(Tekst("Tidsrapport", "--vf venter en hastighetsfaktor fra 0,1 til 1, ikke «%1»"), {v});
         t.VF = vf;
     } else if (a == "--vindu") {
         const std::optional<TVindu> vindu = TolkVindu(v);
         if (!vindu)
-            return Fyll(Tekst(K, "--vindu må være normal, glatt, skarp, hann, rektangulaer eller kaiser=BETA "
+            return Fyll(Tekst("Tidsrapport", "--vindu må være normal, glatt, skarp, hann, rektangulaer eller kaiser=BETA "
                                  "(BETA fra 0 til 40), ikke «%1»"),
                         {v});
         t.Vindu = *vindu;
@@ -63,7 +62,7 @@ std::string LesTidsvalg(const std::string& a, const std::function<const char*()>
         std::size_t n = 0;
         const auto [slutt, feil] = std::from_chars(v.data(), v.data() + v.size(), n);
         if (v.empty() || feil != std::errc() || slutt != v.data() + v.size() || n < 16 || n > StorsteTidspunkter)
-            return Fyll(Tekst(K, "--tidspunkter venter et helt tall fra 16 til %1, ikke «%2»"),
+            return Fyll(Tekst("Tidsrapport", "--tidspunkter venter et helt tall fra 16 til %1, ikke «%2»"),
                         {std::to_string(StorsteTidspunkter), v});
         t.Tidspunkter = n;
     }
@@ -74,14 +73,14 @@ std::string Tidskonflikt(const TValg& v)
 {
     if (!v.Tid.Vis) {
         if (v.Tid.Valgt && v.Diagram != TDiagramtype::Tid)
-            return Tekst(K, "--lavpass, --vf, --vindu og --tidspunkter gjelder tidsdomenet; bruk dem med --tid "
+            return Tekst("Tidsrapport", "--lavpass, --vf, --vindu og --tidspunkter gjelder tidsdomenet; bruk dem med --tid "
                             "eller --diagram tid");
         return {};
     }
     if (v.Punkter || v.Klipprad || v.Historikk)
-        return Tekst(K, "--tid skriver sin egen tekst; velg den eller --punkter, --klipprad og --historikk");
+        return Tekst("Tidsrapport", "--tid skriver sin egen tekst; velg den eller --punkter, --klipprad og --historikk");
     if (v.Bilder())
-        return Tekst(K, "--tid skriver bare tidsdomenet; lag bildet eller PDF-en i en egen kjøring (med --diagram tid)");
+        return Tekst("Tidsrapport", "--tid skriver bare tidsdomenet; lag bildet eller PDF-en i en egen kjøring (med --diagram tid)");
     return {};
 }
 
@@ -97,7 +96,7 @@ int SkrivTid(const TValg& valg)
         TMaalefil fil;
         std::string grunn;
         if (!fil.LesFil(sti, grunn)) {
-            std::fprintf(stderr, "%s\n", Fyll(Tekst(K, "Kunne ikke lese %1:\n%2"),
+            std::fprintf(stderr, "%s\n", Fyll(Tekst("Tidsrapport", "Kunne ikke lese %1:\n%2"),
                                               {TerminalTrygg(Filnavndel(sti)), TerminalTrygg(grunn)})
                                              .c_str());
             status = 1;
@@ -137,7 +136,7 @@ int SkrivTid(const TValg& valg)
     skrevet = skrevet && Skriv(ut);
     const bool lukket = std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (std::fclose(stdout) != 0 || !skrevet || !lukket) {
-        Skrivefeilmelding("kan ikke skrive til standard ut: " + std::system_category().message(errno));
+        Skrivefeilmelding(Fyll(Tekst("kurvelo-rapport", "kan ikke skrive til standard ut: %1"), {std::system_category().message(errno)}));
         return 1;
     }
     return status;
