@@ -621,6 +621,237 @@
     </message>
 </context>
 <context>
+    <name>Kalibrering</name>
+    <message>
+        <source>kortslutningen</source>
+        <translation>the short</translation>
+    </message>
+    <message>
+        <source>den åpne</source>
+        <translation>the open</translation>
+    </message>
+    <message>
+        <source>lasten</source>
+        <translation>the load</translation>
+    </message>
+    <message>
+        <source>%1 («%2»)</source>
+        <translation>%1 (“%2”)</translation>
+    </message>
+    <message>
+        <source>linje %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>er ingen kalibrering fra Kurvelo (første linje er ikke «%1»)</source>
+        <translation>is no calibration from Kurvelo (the first line is not “%1”)</translation>
+    </message>
+    <message>
+        <source>en ny opsjonslinje etter tallene</source>
+        <translation>a new option line after the numbers</translation>
+    </message>
+    <message>
+        <source>venter «# MHz KAL RI R 50» (enhet, KAL, RI og referansen)</source>
+        <translation>expected “# MHz KAL RI R 50” (unit, KAL, RI and the reference)</translation>
+    </message>
+    <message>
+        <source>tall før opsjonslinjen «# MHz KAL RI R 50»</source>
+        <translation>numbers before the option line “# MHz KAL RI R 50”</translation>
+    </message>
+    <message>
+        <source>venter 7 tall (frekvensen og tre ledd, hvert som re og im), fant %1 ord</source>
+        <translation>expected 7 numbers (the frequency and three terms, each as re and im), found %1 words</translation>
+    </message>
+    <message>
+        <source>«%1» er ikke et tall</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>frekvensen må være 0 eller mer</source>
+        <translation>the frequency must be 0 or more</translation>
+    </message>
+    <message>
+        <source>%1 MHz er ikke over frekvensen før (%2 MHz)</source>
+        <translation>%1 MHz is not above the frequency before (%2 MHz)</translation>
+    </message>
+    <message>
+        <source>refleksjonssporingen (e10e01) er null</source>
+        <translation>the reflection tracking (e10e01) is zero</translation>
+    </message>
+    <message>
+        <source>mangler opsjonslinjen «# MHz KAL RI R 50» og tallene</source>
+        <translation>lacks the option line “# MHz KAL RI R 50” and the numbers</translation>
+    </message>
+    <message>
+        <source>har ingen frekvenser</source>
+        <translation>has no frequencies</translation>
+    </message>
+    <message>
+        <source>«%1» finnes ikke</source>
+        <translation>“%1” does not exist</translation>
+    </message>
+    <message>
+        <source>«%1» kan ikke leses</source>
+        <translation>“%1” cannot be read</translation>
+    </message>
+    <message>
+        <source>«%1» er for stor til å være en kalibrering (over 64 MB)</source>
+        <translation>“%1” is too large to be a calibration (over 64 MB)</translation>
+    </message>
+    <message>
+        <source>«%1» %2</source>
+        <translation>“%1” %2</translation>
+    </message>
+    <message>
+        <source>filen har bare SWR; en standard trenger refleksjonen med fase</source>
+        <translation>the file has SWR alone; a standard needs the reflection with its phase</translation>
+    </message>
+    <message>
+        <source>Kunne ikke lese %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <source>ideelle standarder</source>
+        <translation>ideal standards</translation>
+    </message>
+    <message>
+        <source>%1 etter «%2»</source>
+        <translation>%1 by “%2”</translation>
+    </message>
+    <message>
+        <source>kortslutning</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>åpen</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>load</translation>
+    </message>
+    <message>
+        <source>%1 har bare SWR, ingen fase: en standard må måles med refleksjonen (S11).</source>
+        <translation>%1 has SWR alone, no phase: a standard must be measured with its reflection (S11).</translation>
+    </message>
+    <message>
+        <source>%1 har %2 punkter, kortslutningen %3: standardene må måles ved de samme frekvensene.</source>
+        <translation>%1 has %2 points, the short %3: the standards must be measured at the same frequencies.</translation>
+    </message>
+    <message>
+        <source>Punkt %1 av %2 ligger ved %3 MHz, kortslutningens ved %4 MHz: standardene må måles ved de samme frekvensene.</source>
+        <translation>Point %1 of %2 lies at %3 MHz, the short’s at %4 MHz: the standards must be measured at the same frequencies.</translation>
+    </message>
+    <message>
+        <source>%1 har referanse %2 Ω, kortslutningen %3 Ω: standardene må ha samme referanse.</source>
+        <translation>%1 has reference %2 Ω, the short %3 Ω: the standards must have the same reference.</translation>
+    </message>
+    <message>
+        <source>%1 og %2 er målt bare %3 fra hverandre ved %4 MHz: er samme standard koblet til to ganger, eller en ikke koblet til? Kalibreringen ville dele på nesten null der.</source>
+        <translation>%1 and %2 are measured only %3 apart at %4 MHz: was the same standard connected twice, or one not connected? The calibration would divide by almost zero there.</translation>
+    </message>
+    <message>
+        <source>Etter settet ligger %1 og %2 bare %3 fra hverandre ved %4 MHz: da skiller standardene seg ikke fra hverandre der. Er forsinkelsen riktig?</source>
+        <translation>By the kit, %1 and %2 lie only %3 apart at %4 MHz: the standards do not differ from each other there. Is the delay right?</translation>
+    </message>
+    <message>
+        <source>Settets fil for %1 dekker %2–%3 MHz, men standardene er målt ved %4 MHz: en standard gjettes ikke utenfor filen sin.</source>
+        <translation>The kit’s file for %1 covers %2–%3 MHz, but the standards are measured at %4 MHz: a standard is not guessed outside its file.</translation>
+    </message>
+    <message>
+        <source>Standardene gir ingen tallverdi for feilleddene ved %1 MHz.</source>
+        <translation>The standards give no numeric value for the error terms at %1 MHz.</translation>
+    </message>
+    <message>
+        <source>Frekvensene stiger ikke ved %1 MHz (punkt %2): hver frekvens må stå én gang, i stigende rekkefølge.</source>
+        <translation>The frequencies do not rise at %1 MHz (point %2): each frequency must appear once, in rising order.</translation>
+    </message>
+    <message>
+        <source>%1 har ingen tallverdi for refleksjonen ved %2 MHz (punkt %3).</source>
+        <translation>%1 has no numeric value for the reflection at %2 MHz (point %3).</translation>
+    </message>
+    <message>
+        <source>Settets verdier for %1 kan ikke brukes: forsinkelse og tap må være 0 eller mer, offset-Z0 over 0, og alle tall endelige.</source>
+        <translation>The kit’s values for %1 cannot be used: delay and loss must be 0 or more, offset Z0 above 0, and every number finite.</translation>
+    </message>
+    <message>
+        <source>Filen har bare SWR, ingen fase: den kan ikke kalibreres. Kalibreringen er ikke brukt.</source>
+        <translation>The file has SWR alone, no phase: it cannot be calibrated. The calibration is not used.</translation>
+    </message>
+    <message>
+        <source>Kalibreringen gjelder %1–%2 MHz, målingen %3–%4 MHz: ingen punkter å kalibrere. Kalibreringen er ikke brukt.</source>
+        <translation>The calibration covers %1–%2 MHz, the measurement %3–%4 MHz: no points to calibrate. The calibration is not used.</translation>
+    </message>
+    <message>
+        <source>Kalibreringen gir refleksjon over %1 i %2 av %3 punkter (mest %4 ved %5 MHz): den hører kanskje til et annet oppsett (en annen kabel, port eller analysator). Kalibreringen er ikke brukt.</source>
+        <translation>The calibration gives a reflection above %1 at %2 of %3 points (at most %4 at %5 MHz): it may belong to another setup (another cable, port or analyser). The calibration is not used.</translation>
+    </message>
+    <message>
+        <source>Kalibreringen gir ingen tallverdi ved %1 MHz. Kalibreringen er ikke brukt.</source>
+        <translation>The calibration gives no numeric value at %1 MHz. The calibration is not used.</translation>
+    </message>
+    <message>
+        <source>Kalibreringen har referanse %1 Ω; målingen er regnet om til den og tilbake.</source>
+        <translation>The calibration has reference %1 Ω; the measurement is converted to it and back.</translation>
+    </message>
+    <message>
+        <source>%1 punkt over 1 etter kalibreringen, mest %2 ved %3 MHz (SWR ∞ der).</source>
+        <translation>%1 point above 1 after the calibration, at most %2 at %3 MHz (SWR ∞ there).</translation>
+    </message>
+    <message>
+        <source>%1 punkter over 1 etter kalibreringen, mest %2 ved %3 MHz (SWR ∞ der).</source>
+        <translation>%1 points above 1 after the calibration, at most %2 at %3 MHz (SWR ∞ there).</translation>
+    </message>
+    <message>
+        <source>%1 punkt ligger utenfor kalibreringen (%2–%3 MHz) og er ikke kalibrert.</source>
+        <translation>%1 point lies outside the calibration (%2–%3 MHz) and is not calibrated.</translation>
+    </message>
+    <message>
+        <source>%1 punkter ligger utenfor kalibreringen (%2–%3 MHz) og er ikke kalibrert.</source>
+        <translation>%1 points lie outside the calibration (%2–%3 MHz) and are not calibrated.</translation>
+    </message>
+    <message>
+        <source>ikke lagret</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>standarder etter et beskrevet sett</source>
+        <translation>standards by a described kit</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 MHz, %4 punkter, laget %5, %6</source>
+        <translation>%1, %2–%3 MHz, %4 points, made %5, %6</translation>
+    </message>
+    <message>
+        <source>kalibrert</source>
+        <translation>calibrated</translation>
+    </message>
+    <message>
+        <source>rå: ikke kalibrert</source>
+        <translation>raw: not calibrated</translation>
+    </message>
+    <message>
+        <source>Kalibrert med %1</source>
+        <translation>Calibrated with %1</translation>
+    </message>
+    <message>
+        <source>Merket som rå måling, men ikke kalibrert: %1</source>
+        <translation>Marked as a raw measurement, but not calibrated: %1</translation>
+    </message>
+    <message>
+        <source>ingen kalibrering er valgt.</source>
+        <translation>no calibration is chosen.</translation>
+    </message>
+    <message>
+        <source>ingen kalibrering: %1</source>
+        <translation>no calibration: %1</translation>
+    </message>
+    <message>
+        <source>allerede kalibrert med «%1»; den kalibreres ikke en gang til</source>
+        <translation>already calibrated with “%1”; it is not calibrated again</translation>
+    </message>
+</context>
+<context>
     <name>Kilder</name>
     <message>
         <source>kjenner ikke igjen formen: %1</source>
@@ -1451,6 +1682,18 @@ Read again when the file changes</translation>
         <source>Matekabel...</source>
         <translation>Feedline...</translation>
     </message>
+    <message>
+        <source>Rå måling: kalibreres</source>
+        <translation>Raw measurement: calibrate</translation>
+    </message>
+    <message>
+        <source>Målt uten analysatorens egen kalibrering (eller forbi den): kalibreringen fra «Kalibrer...» tas med før alt annet</source>
+        <translation>Measured without the analyser’s own calibration (or past it): the calibration from “Calibrate...” is applied before anything else</translation>
+    </message>
+    <message>
+        <source>Kalibrer...</source>
+        <translation>Calibrate...</translation>
+    </message>
 </context>
 <context>
     <name>TFolger</name>
@@ -1496,6 +1739,333 @@ Read again when the file changes</translation>
     <message>
         <source>%1 er allerede åpnet.</source>
         <translation>%1 is already open.</translation>
+    </message>
+</context>
+<context>
+    <name>TKalibreringsdialog</name>
+    <message>
+        <source>Kortslutning</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Åpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Mål kortslutning</source>
+        <translation>Measure short</translation>
+    </message>
+    <message>
+        <source>Mål åpen</source>
+        <translation>Measure open</translation>
+    </message>
+    <message>
+        <source>Mål last</source>
+        <translation>Measure load</translation>
+    </message>
+    <message>
+        <source>(målt med analysatoren)</source>
+        <translation>(measured with the analyser)</translation>
+    </message>
+    <message>
+        <source>%1 punkter, %2–%3 MHz, |Γ| %4–%5</source>
+        <translation>%1 points, %2–%3 MHz, |Γ| %4–%5</translation>
+    </message>
+    <message>
+        <source>kalibreringen gjelder %1–%2 MHz, sveipet %3–%4 MHz</source>
+        <translation>the calibration covers %1–%2 MHz, the sweep %3–%4 MHz</translation>
+    </message>
+    <message>
+        <source>Standardene i Smith-diagrammet</source>
+        <translation>The standards on the Smith chart</translation>
+    </message>
+    <message>
+        <source>Kalibrering</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Kalibrering i bruk</source>
+        <translation>Calibration in use</translation>
+    </message>
+    <message>
+        <source>Velg lagret...</source>
+        <translation>Choose saved...</translation>
+    </message>
+    <message>
+        <source>Ingen kalibrering</source>
+        <translation>No calibration</translation>
+    </message>
+    <message>
+        <source>Ny kalibrering: kortslutning, åpen og last ved de samme frekvensene</source>
+        <translation>New calibration: short, open and load at the same frequencies</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>fil, eller mål den</source>
+        <translation>file, or measure it</translation>
+    </message>
+    <message>
+        <source>Fil...</source>
+        <translation>File...</translation>
+    </message>
+    <message>
+        <source>%1: fil...</source>
+        <translation>%1: file...</translation>
+    </message>
+    <message>
+        <source>ikke valgt</source>
+        <translation>not chosen</translation>
+    </message>
+    <message>
+        <source>%1 som valgt</source>
+        <translation>%1 as chosen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Fra (MHz)</source>
+        <translation>From (MHz)</translation>
+    </message>
+    <message>
+        <source>Til (MHz)</source>
+        <translation>To (MHz)</translation>
+    </message>
+    <message>
+        <source>Punkter</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Analysator:</source>
+        <translation>Analyser:</translation>
+    </message>
+    <message>
+        <source>til</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>MHz,</source>
+        <translation>MHz,</translation>
+    </message>
+    <message>
+        <source>punkter</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Neste standard</source>
+        <translation>Next standard</translation>
+    </message>
+    <message>
+        <source>Ideelle standarder</source>
+        <translation>Ideal standards</translation>
+    </message>
+    <message>
+        <source>Beskrevet sett (databladets verdier)</source>
+        <translation>Described kit (the datasheet’s values)</translation>
+    </message>
+    <message>
+        <source>Sett</source>
+        <translation>Kit</translation>
+    </message>
+    <message>
+        <source>Sett:</source>
+        <translation>Kit:</translation>
+    </message>
+    <message>
+        <source>Forsinkelse (ps)</source>
+        <translation>Delay (ps)</translation>
+    </message>
+    <message>
+        <source>Tap (GΩ/s)</source>
+        <translation>Loss (GΩ/s)</translation>
+    </message>
+    <message>
+        <source>Offset-Z0 (Ω)</source>
+        <translation>Offset Z0 (Ω)</translation>
+    </message>
+    <message>
+        <source>C0 (fF) / L0 (pH)</source>
+        <translation>C0 (fF) / L0 (pH)</translation>
+    </message>
+    <message>
+        <source>C1 (10⁻²⁷) / L1 (10⁻²⁴)</source>
+        <translation>C1 (10⁻²⁷) / L1 (10⁻²⁴)</translation>
+    </message>
+    <message>
+        <source>C2 (10⁻³⁶) / L2 (10⁻³³)</source>
+        <translation>C2 (10⁻³⁶) / L2 (10⁻³³)</translation>
+    </message>
+    <message>
+        <source>C3 (10⁻⁴⁵) / L3 (10⁻⁴²)</source>
+        <translation>C3 (10⁻⁴⁵) / L3 (10⁻⁴²)</translation>
+    </message>
+    <message>
+        <source>eller kjent fra fil</source>
+        <translation>or known from a file</translation>
+    </message>
+    <message>
+        <source>%1: forsinkelse (ps)</source>
+        <translation>%1: delay (ps)</translation>
+    </message>
+    <message>
+        <source>%1: tap (GΩ/s)</source>
+        <translation>%1: loss (GΩ/s)</translation>
+    </message>
+    <message>
+        <source>%1: offset-Z0 (Ω)</source>
+        <translation>%1: offset Z0 (Ω)</translation>
+    </message>
+    <message>
+        <source>%1: kjent fra fil</source>
+        <translation>%1: known from a file</translation>
+    </message>
+    <message>
+        <source>Last: R (Ω)</source>
+        <translation>Load: R (Ω)</translation>
+    </message>
+    <message>
+        <source>Last: X (Ω)</source>
+        <translation>Load: X (Ω)</translation>
+    </message>
+    <message>
+        <source>Last: kjent fra fil</source>
+        <translation>Load: known from a file</translation>
+    </message>
+    <message>
+        <source>R (Ω)</source>
+        <translation>R (Ω)</translation>
+    </message>
+    <message>
+        <source>X (Ω)</source>
+        <translation>X (Ω)</translation>
+    </message>
+    <message>
+        <source>Kalibreringsmelding</source>
+        <translation>Calibration message</translation>
+    </message>
+    <message>
+        <source>Lagre og bruk...</source>
+        <translation>Save and use...</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>I bruk: %1.</source>
+        <translation>In use: %1.</translation>
+    </message>
+    <message>
+        <source>Valgt, men kan ikke leses nå: «%1».</source>
+        <translation>Chosen, but cannot be read now: “%1”.</translation>
+    </message>
+    <message>
+        <source>Ingen kalibrering i bruk: målingene vises med bare analysatorens egen kalibrering.</source>
+        <translation>No calibration in use: the measurements are shown with the analyser’s own calibration alone.</translation>
+    </message>
+    <message>
+        <source>Kalibrering: %1</source>
+        <translation>Calibration: %1</translation>
+    </message>
+    <message>
+        <source>målt: %1</source>
+        <translation>measured: %1</translation>
+    </message>
+    <message>
+        <source>fra fil: %1</source>
+        <translation>from file: %1</translation>
+    </message>
+    <message>
+        <source>Måler %1 …</source>
+        <translation>Measuring %1 …</translation>
+    </message>
+    <message>
+        <source>Koble kortslutningen til porten og trykk «Mål kortslutning», eller velg filen med den.</source>
+        <translation>Connect the short to the port and press “Measure short”, or choose the file with it.</translation>
+    </message>
+    <message>
+        <source>Koble til den åpne standarden og trykk «Mål åpen», eller velg filen med den.</source>
+        <translation>Connect the open standard and press “Measure open”, or choose the file with it.</translation>
+    </message>
+    <message>
+        <source>Koble til lasten og trykk «Mål last», eller velg filen med den.</source>
+        <translation>Connect the load and press “Measure load”, or choose the file with it.</translation>
+    </message>
+    <message>
+        <source>Alle tre standardene er klare: trykk «Lagre og bruk...».</source>
+        <translation>All three standards are ready: press “Save and use...”.</translation>
+    </message>
+    <message>
+        <source>Velg kalibrering</source>
+        <translation>Choose a calibration</translation>
+    </message>
+    <message>
+        <source>Kalibreringer (*.kal);;Alle filer (*)</source>
+        <translation>Calibrations (*.kal);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tatt i bruk: %1.</source>
+        <translation>Now in use: %1.</translation>
+    </message>
+    <message>
+        <source>Ingen kalibrering i bruk.</source>
+        <translation>No calibration in use.</translation>
+    </message>
+    <message>
+        <source>Velg målingen av %1</source>
+        <translation>Choose the measurement of %1</translation>
+    </message>
+    <message>
+        <source>%1: «%2» kunne ikke leses: %3</source>
+        <translation>%1: “%2” could not be read: %3</translation>
+    </message>
+    <message>
+        <source>Området er endret: standardene som ble målt, må måles på nytt ved de samme punktene.</source>
+        <translation>The range has changed: the standards that were measured must be measured again at the same points.</translation>
+    </message>
+    <message>
+        <source>Kan ikke måle slik: %1.</source>
+        <translation>Cannot measure like this: %1.</translation>
+    </message>
+    <message>
+        <source>Skriv området som to frekvenser i MHz, for eksempel 1 og 30.</source>
+        <translation>Type the range as two frequencies in MHz, for example 1 and 30.</translation>
+    </message>
+    <message>
+        <source>Velg eller skriv porten analysatoren er koblet til.</source>
+        <translation>Choose or type the port the analyser is connected to.</translation>
+    </message>
+    <message>
+        <source>%1 målt.</source>
+        <translation>%1 measured.</translation>
+    </message>
+    <message>
+        <source>«%1» i feltet «%2» er ikke et tall</source>
+        <translation>“%1” in the field “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>%1 mangler: velg filen med den, eller mål den.</source>
+        <translation>%1 is missing: choose the file with it, or measure it.</translation>
+    </message>
+    <message>
+        <source>Kalibreringer (*.kal)</source>
+        <translation>Calibrations (*.kal)</translation>
+    </message>
+    <message>
+        <source>Lagre kalibreringen</source>
+        <translation>Save the calibration</translation>
+    </message>
+    <message>
+        <source>Lagret og tatt i bruk: %1. Merk filene som er målt uten den, som «Rå måling» i fillisten; nye målinger med «Mål...» kalibreres.</source>
+        <translation>Saved and in use: %1. Mark the files measured without it as “Raw measurement” in the file list; new measurements with “Measure...” are calibrated.</translation>
     </message>
 </context>
 <context>
@@ -2093,6 +2663,42 @@ Read again when the file changes</translation>
         <source>Tidsvisningen: hastighetsfaktoren til hver fils matekabel, ellers 1</source>
         <translation>Time view: the velocity factor of each file’s feedline, else 1</translation>
     </message>
+    <message>
+        <source>Velg filen som er målt uten kalibreringen, i listen nede til venstre.</source>
+        <translation>Choose the file measured without the calibration in the list at the lower left.</translation>
+    </message>
+    <message>
+        <source>Allerede kalibrert</source>
+        <translation>Already calibrated</translation>
+    </message>
+    <message>
+        <source>«%1» sier at den allerede er kalibrert med «%2». Kalibrere den en gang til?</source>
+        <translation>“%1” says it is already calibrated with “%2”. Calibrate it again?</translation>
+    </message>
+    <message>
+        <source>«%1» er ikke merket som rå: den er allerede kalibrert.</source>
+        <translation>“%1” is not marked as raw: it is already calibrated.</translation>
+    </message>
+    <message>
+        <source>«%1» vises som målt, uten kalibreringen.</source>
+        <translation>“%1” is shown as measured, without the calibration.</translation>
+    </message>
+    <message>
+        <source>«%1» er merket som rå, men ikke kalibrert: %2</source>
+        <translation>“%1” is marked as raw, but not calibrated: %2</translation>
+    </message>
+    <message>
+        <source>«%1» er kalibrert med «%2».</source>
+        <translation>“%1” is calibrated with “%2”.</translation>
+    </message>
+    <message>
+        <source>Kalibreringen er ikke brukt: %1.</source>
+        <translation>The calibration is not used: %1.</translation>
+    </message>
+    <message>
+        <source>Kalibrer...: egen kalibrering med kortslutning, åpen og last, fra filer eller målt med analysatoren; brukes på målingene og filene merket «Rå måling»</source>
+        <translation>Calibrate...: your own calibration with a short, an open and a load, from files or measured with the analyser; applied to the measurements and to the files marked “Raw measurement”</translation>
+    </message>
 </context>
 <context>
     <name>TMarkorlag</name>
@@ -2338,6 +2944,10 @@ Loss (dB/100 m): %2.</translation>
     <message>
         <source>%1 filer fra forrige gang fikk ikke plass i innstillingsfilen (den kan være høyst 16 MiB) og er ikke åpnet igjen.</source>
         <translation>%1 files from last time did not fit in the settings file (it can be at most 16 MiB) and were not opened again.</translation>
+    </message>
+    <message>
+        <source>«%1» er ikke kalibrert: %2</source>
+        <translation>“%1” is not calibrated: %2</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +3640,10 @@ Loss (dB/100 m): %2.</translation>
         <source>Filen har %1-parametre, som bare finnes for toporter; en enport-fil må ha S-, Z- eller Y-parametre</source>
         <translation>The file has %1 parameters, which exist only for two-ports; a one-port file must have S, Z or Y parameters</translation>
     </message>
+    <message>
+        <source>Filen er en kalibrering, ingen måling: velg den med «Kalibrer...» (Ctrl+Shift+K) og merk målingene som rå</source>
+        <translation>The file is a calibration, no measurement: choose it with “Calibrate...” (Ctrl+Shift+K) and mark the measurements as raw</translation>
+    </message>
 </context>
 <context>
     <name>Visning</name>
@@ -3342,6 +3956,14 @@ See “kurvelo-rapport --help”.
         <translation>--match dipp needs a band: --baand &quot;40 m&quot; or another</translation>
     </message>
     <message>
+        <source>kunne ikke lage bildet %1</source>
+        <translation>could not make the picture %1</translation>
+    </message>
+    <message>
+        <source>--skriv-kalibrering trenger de tre standardene: --kalibrering KORT.s1p,AAPEN.s1p,LAST.s1p</source>
+        <translation>--skriv-kalibrering needs the three standards: --kalibrering KORT.s1p,AAPEN.s1p,LAST.s1p</translation>
+    </message>
+    <message>
         <source>Bruk: kurvelo-rapport [VALG] FIL...
 
 Leser S1P-filer (Touchstone, én port) og skriver resultattabellen slik Kurvelo
@@ -3437,6 +4059,17 @@ Valg:
                    tallene er fra; med SØK bare dem som har hvert ord av det
                    i navnet eller kilden, for eksempel --kabeltyper &quot;rg 213&quot;
                    (status 1 når ingen passer)
+  --kalibrering KORT.s1p,AAPEN.s1p,LAST.s1p
+                   kalibrer hver fil før alt annet: analysatoren har målt en
+                   kortslutning, en åpen og en last (ideelle standarder) ved de
+                   samme frekvensene, og hver fil regnes om med feilleddene
+                   derfra; punkter utenfor kalibreringens område står som målt,
+                   og en fil som sier at den alt er kalibrert, kalibreres ikke
+  --kalibrering FIL
+                   det samme med en lagret kalibrering (se --skriv-kalibrering)
+  --skriv-kalibrering FIL
+                   skriv kalibreringen fra de tre standardene i --kalibrering
+                   til FIL; uten filer å rapportere er det alt som gjøres
   --mal PORT       mål først med analysatoren på PORT (for eksempel /dev/ttyACM0):
                    en NanoVNA med tekstskall, en NanoVNA V2 eller LiteVNA, eller en
                    RigExpert AA, den som svarer. Med --fra MHZ, --til MHZ,
@@ -3444,7 +4077,8 @@ Valg:
                    standard 1) og --lagre FIL.s1p: sveipet skrives til FIL (en fil
                    Kurvelo ikke har skrevet, skrives ikke over), og FIL leses så
                    som en fil gitt der --lagre står. Et sveip fra en V2 er
-                   ukalibrert, og filen sier det. En analysator som svikter, gir
+                   ukalibrert, og filen sier det; med --kalibrering kalibreres
+                   det før det skrives. En analysator som svikter, gir
                    meldingen på standard feil, status 1 og ingen fil.
   --tid            se langs kabelen i stedet for tabellen: for hver fil
                    rekkevidden, oppløsningen og de største refleksjonene med
@@ -3464,8 +4098,9 @@ Valg:
   --help           vis denne hjelpen
   --version        vis versjonen
 
-Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses (de andre
-blir likevel rapportert) eller målingen med --mal ikke lyktes, 2 ved feil i
+Avslutningsstatus: 0 når alt gikk bra, 1 når en fil ikke kunne leses eller
+kalibreres (de andre blir likevel rapportert), målingen med --mal ikke lyktes
+eller kalibreringen ikke kunne lages (da skrives ingenting), 2 ved feil i
 valgene.
 </source>
         <translation>Usage: kurvelo-rapport [OPTION] FILE...
@@ -3566,6 +4201,19 @@ Options:
                    where the figures come from; with SEARCH only those with
                    every word of it in their name or source, for example
                    --kabeltyper &quot;rg 213&quot; (status 1 when none fits)
+  --kalibrering KORT.s1p,AAPEN.s1p,LAST.s1p
+                   calibrate every file before anything else: the analyser
+                   has measured a short, an open and a load (ideal standards)
+                   at the same frequencies, and every file is corrected with
+                   the error terms from them; points outside the calibration&apos;s
+                   range stay as measured, and a file that says it is
+                   calibrated already is not calibrated again
+  --kalibrering FILE
+                   the same with a saved calibration (see --skriv-kalibrering)
+  --skriv-kalibrering FILE
+                   write the calibration from the three standards in
+                   --kalibrering to FILE; with no files to report that is all
+                   that is done
   --mal PORT       measure first with the analyser on PORT (for example
                    /dev/ttyACM0): a NanoVNA with a text shell, a NanoVNA V2 or
                    LiteVNA, or a RigExpert AA, whichever answers. With --fra MHZ,
@@ -3573,7 +4221,8 @@ Options:
                    sweeps, default 1) and --lagre FILE.s1p: the sweep is written
                    to FILE (a file Kurvelo did not write is not overwritten), and
                    FILE is then read as a file given where --lagre stands. A
-                   sweep from a V2 is uncalibrated, and the file says so. An
+                   sweep from a V2 is uncalibrated, and the file says so; with
+                   --kalibrering it is calibrated before it is written. An
                    analyser that fails gives its message on standard error,
                    status 1 and no file.
   --tid            look along the cable instead of the table: for each file the
@@ -3594,14 +4243,11 @@ Options:
   --help           show this help
   --version        show the version
 
-Exit status: 0 when all went well, 1 when a file could not be read (the others
-are reported all the same) or the measurement with --mal failed, 2 for a fault
-in the options.
+Exit status: 0 when all went well, 1 when a file could not be read or
+calibrated (the others are reported all the same), the measurement with --mal
+failed or the calibration could not be made (then nothing is written), 2 for a
+fault in the options.
 </translation>
-    </message>
-    <message>
-        <source>kunne ikke lage bildet %1</source>
-        <translation>could not make the picture %1</translation>
     </message>
 </context>
 </TS>
