@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/matekabel.h"
-#include "data/oversettelse.h"
 
 #include "data/oversettelse.h"
 #include "data/utf8.h"
@@ -151,25 +150,6 @@ bool Tegn(char32_t c)
     return c < 0x30 || (c > 0x39 && c < 0x41) || (c > 0x5A && c < 0x61) || (c > 0x7A && c < 0xC0) || c == 0xD7 ||
            c == 0xF7 || c == 0x3A9 || c == 0x3C9 || (c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) ||
            (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c >= 0xFFF0;
-}
-
-void LeggTilUtf8(std::string& ut, char32_t c)
-{
-    if (c < 0x80) {
-        ut += static_cast<char>(c);
-    } else if (c < 0x800) {
-        ut += static_cast<char>(0xC0 | (c >> 6));
-        ut += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        ut += static_cast<char>(0xE0 | (c >> 12));
-        ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ut += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        ut += static_cast<char>(0xF0 | (c >> 18));
-        ut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ut += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // C0 controls and DEL: what no file name should put on a terminal or in a settings line.
@@ -51,6 +52,26 @@ inline char32_t Utf8Kodepunkt(std::string_view s, std::size_t i, std::size_t n)
     case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
     case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
     default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    }
+}
+
+// One code point written as UTF-8 at the end of ut (the caller decides what a surrogate becomes).
+inline void LeggTilUtf8(std::string& ut, char32_t c)
+{
+    if (c < 0x80) {
+        ut += static_cast<char>(c);
+    } else if (c < 0x800) {
+        ut += static_cast<char>(0xC0 | (c >> 6));
+        ut += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        ut += static_cast<char>(0xE0 | (c >> 12));
+        ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ut += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        ut += static_cast<char>(0xF0 | (c >> 18));
+        ut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ut += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 

@@ -33,23 +33,10 @@ constexpr std::size_t FlestMeldinger = 10;
 // refused for it.
 void Utf8(std::string& ut, char32_t c)
 {
-    if (c >= 0xD800 && c <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDFFF)
         ut += '\xFF';
-    } else if (c < 0x80) {
-        ut += static_cast<char>(c);
-    } else if (c < 0x800) {
-        ut += static_cast<char>(0xC0 | (c >> 6));
-        ut += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        ut += static_cast<char>(0xE0 | (c >> 12));
-        ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ut += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        ut += static_cast<char>(0xF0 | (c >> 18));
-        ut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ut += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    else
+        LeggTilUtf8(ut, c);
 }
 
 std::string FraUtf16(std::string_view b, bool stor)
