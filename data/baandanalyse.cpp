@@ -163,12 +163,23 @@ template <bool Admittans>
 }
 
 // A machine with AVX2 takes the walk four steps at a time; each step's arithmetic is the same.
-__attribute__((target_clones("avx2", "default"))) void RangerAdmittans(const TForfining& g, const TVekter& w,
+// Not under ThreadSanitizer: the clones' resolver runs before its runtime is up, and crashes.
+#if defined(__SANITIZE_THREAD__)
+#define KLONET_FOR_AVX2
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KLONET_FOR_AVX2
+#endif
+#endif
+#ifndef KLONET_FOR_AVX2
+#define KLONET_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+KLONET_FOR_AVX2 void RangerAdmittans(const TForfining& g, const TVekter& w,
                                                                        TRangering& r)
 {
     Ranger<true>(g, w, r);
 }
-__attribute__((target_clones("avx2", "default"))) void RangerImpedans(const TForfining& g, const TVekter& w,
+KLONET_FOR_AVX2 void RangerImpedans(const TForfining& g, const TVekter& w,
                                                                       TRangering& r)
 {
     Ranger<false>(g, w, r);
