@@ -2,6 +2,8 @@
 // GoogleTest main for tests that need a QApplication. Without a display the offscreen platform
 // is used, so the tests run the same on a desktop, in CI and over SSH.
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,18 @@ int StartOgLukk(const char* ini)
     return 0;
 }
 #endif
+
+// QTest remembers the buttons its events left pressed from test to test (a double click leaves
+// its button down): each test begins with none, as a run of it alone would.
+class TSlippKnappene : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QWidget flate;
+        flate.resize(10, 10);
+        for (const Qt::MouseButton k : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            QTest::mouseRelease(&flate, k);
+    }
+};
 
 // Offscreen, the screen is 800 × 800 unless told otherwise; the window is made for a desktop,
 // so the tests give it one of 1920 × 1200 at 96 dots per inch.
@@ -60,6 +74,7 @@ int main(int argc, char** argv)
         return StartOgLukk(argv[2]);
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TSlippKnappene);
     const int status = RUN_ALL_TESTS();
     if (!skjerm.empty())
         std::remove(skjerm.c_str()); // child processes started by the tests use it too
