@@ -92,6 +92,33 @@ bool Rutenett(double fraMHz, double tilMHz, int punkter, TSveipeplan& plan, std:
     return true;
 }
 
+bool SveipIDeler(double fraMHz, double tilMHz, int punkter, int snitt, int perDel,
+                 const std::function<void(int, int)>& fremdrift, const TDelsveip& del, TSveiperesultat& ut,
+                 std::string& feil)
+{
+    TSveipeplan plan;
+    if (!Rutenett(fraMHz, tilMHz, punkter, plan, feil))
+        return false;
+    const int deler = (punkter + perDel - 1) / perDel;
+    std::vector<std::vector<TMaalepunkt>> sveipene;
+    for (int s = 0; s < snitt; ++s) {
+        std::vector<TMaalepunkt> sveip;
+        for (int d = 0; d < deler; ++d) {
+            if (fremdrift)
+                fremdrift(s * deler + d + 1, snitt * deler);
+            const int fra = d * perDel;
+            if (!del(plan, fra, std::min(perDel, punkter - fra), sveip, feil))
+                return false;
+        }
+        if (!ErRefleksjon(sveip, feil))
+            return false;
+        sveipene.push_back(std::move(sveip));
+    }
+    ut.Punkter = Gjennomsnitt(sveipene);
+    ut.Skann = deler;
+    return true;
+}
+
 bool TSkallanalysator::LesOpphav(TOpphav& opphav, std::string& feil)
 {
     if (!okt_.LesOpphav(opphav, feil))

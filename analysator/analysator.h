@@ -66,3 +66,12 @@ private:
 // The whole-Hz plan of a sweep for the protocols that ask for their points by start and step
 // (V2, AA): fra, step and points as Sveipeplan makes them, checked the same way.
 bool Rutenett(double fraMHz, double tilMHz, int punkter, TSveipeplan& plan, std::string& grunn);
+
+// A sweep of those protocols: the plan in parts of at most perDel points, each asked for with
+// del(plan, fra, antall, points so far, fault), snitt times over and averaged; every sweep must
+// be a reflection. fremdrift(part, of) as each part is asked for.
+using TDelsveip = std::function<bool(const TSveipeplan& plan, int fra, int antall, std::vector<TMaalepunkt>& ut,
+                                     std::string& feil)>;
+bool SveipIDeler(double fraMHz, double tilMHz, int punkter, int snitt, int perDel,
+                 const std::function<void(int, int)>& fremdrift, const TDelsveip& del, TSveiperesultat& ut,
+                 std::string& feil);

@@ -223,25 +223,7 @@ bool TAAanalysator::Del(const TSveipeplan& plan, int fra, int antall, const std:
 bool TAAanalysator::Sveip(double fraMHz, double tilMHz, int punkter, int snitt, const std::atomic<bool>& avbryt,
                           const std::function<void(int, int)>& fremdrift, TSveiperesultat& ut, std::string& feil)
 {
-    TSveipeplan plan;
-    if (!Rutenett(fraMHz, tilMHz, punkter, plan, feil))
-        return false;
-    const int deler = (punkter + aa::StorstePerListe - 1) / aa::StorstePerListe;
-    std::vector<std::vector<TMaalepunkt>> sveipene;
-    for (int s = 0; s < snitt; ++s) {
-        std::vector<TMaalepunkt> sveip;
-        for (int d = 0; d < deler; ++d) {
-            if (fremdrift)
-                fremdrift(s * deler + d + 1, snitt * deler);
-            const int fra = d * aa::StorstePerListe;
-            if (!Del(plan, fra, std::min(aa::StorstePerListe, punkter - fra), avbryt, sveip, feil))
-                return false;
-        }
-        if (!ErRefleksjon(sveip, feil))
-            return false;
-        sveipene.push_back(std::move(sveip));
-    }
-    ut.Punkter = Gjennomsnitt(sveipene);
-    ut.Skann = deler;
-    return true;
+    const auto del = [&](const TSveipeplan& plan, int fra, int antall, std::vector<TMaalepunkt>& sveip,
+                         std::string& f) { return Del(plan, fra, antall, avbryt, sveip, f); };
+    return SveipIDeler(fraMHz, tilMHz, punkter, snitt, aa::StorstePerListe, fremdrift, del, ut, feil);
 }

@@ -195,27 +195,9 @@ bool TV2analysator::Del(const TSveipeplan& plan, int fra, int antall, const std:
 bool TV2analysator::Sveip(double fraMHz, double tilMHz, int punkter, int snitt, const std::atomic<bool>& avbryt,
                           const std::function<void(int, int)>& fremdrift, TSveiperesultat& ut, std::string& feil)
 {
-    TSveipeplan plan;
-    if (!Rutenett(fraMHz, tilMHz, punkter, plan, feil))
-        return false;
-    const int deler = (punkter + v2::StorstePerSveip - 1) / v2::StorstePerSveip;
-    std::vector<std::vector<TMaalepunkt>> sveipene;
-    for (int s = 0; s < snitt; ++s) {
-        std::vector<TMaalepunkt> sveip;
-        for (int d = 0; d < deler; ++d) {
-            if (fremdrift)
-                fremdrift(s * deler + d + 1, snitt * deler);
-            const int fra = d * v2::StorstePerSveip;
-            if (!Del(plan, fra, std::min(v2::StorstePerSveip, punkter - fra), avbryt, sveip, feil))
-                return false;
-        }
-        if (!ErRefleksjon(sveip, feil))
-            return false;
-        sveipene.push_back(std::move(sveip));
-    }
-    ut.Punkter = Gjennomsnitt(sveipene);
-    ut.Skann = deler;
-    return true;
+    const auto del = [&](const TSveipeplan& plan, int fra, int antall, std::vector<TMaalepunkt>& sveip,
+                         std::string& f) { return Del(plan, fra, antall, avbryt, sveip, f); };
+    return SveipIDeler(fraMHz, tilMHz, punkter, snitt, v2::StorstePerSveip, fremdrift, del, ut, feil);
 }
 
 void TV2analysator::Avslutt()
