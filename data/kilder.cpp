@@ -260,6 +260,34 @@ public:
     }
     bool Krympet() const { return krympet_; }
 
+    // The halves joined once this half's walk is done: where the first half stopped at a fault
+    // (stoppet) nothing more; where it does not go on as this half took it (fortsetter, asked
+    // after the walk), the first reads on in one go (lesVidere); else this half counts, and its
+    // failure is the read's. medAndre: this half's points follow the first's. False with the
+    // message.
+    template <class Fortsetter, class LesVidere>
+    bool Foy(bool stoppet, Fortsetter fortsetter, LesVidere lesVidere, const TLesing& forste, bool& medAndre,
+             std::string& melding)
+    {
+        std::string m;
+        const bool ok = Vent(m);
+        medAndre = false;
+        if (stoppet)
+            return true;
+        if (!fortsetter()) {
+            if (lesVidere())
+                return true;
+            melding = forste.Melding;
+            return false;
+        }
+        if (!ok) {
+            melding = m;
+            return false;
+        }
+        medAndre = true;
+        return true;
+    }
+
 private:
     std::unique_ptr<TFil> fil_;
     std::unique_ptr<TLesing> les_;
@@ -944,23 +972,11 @@ bool LesTouchstone2ToGanger(TMaalefil& fil, TLesing& les, std::string& melding)
         return false;
     }
     bool medAndre = false;
-    if (delt) {
-        std::string m;
-        const bool ok = halvdel.Vent(m);
-        if (!l.Feil && !l.Fortsetter(lAndre)) {
-            // Not as the second half took it: the first reads on in one go.
-            if (!les.GaaDel(deling, les.Storrelse, linje(forste), lang(forste))) {
-                melding = les.Melding;
-                return false;
-            }
-        } else if (!l.Feil) {
-            if (!ok) {
-                melding = m;
-                return false;
-            }
-            medAndre = true;
-        }
-    }
+    if (delt && !halvdel.Foy(
+                    static_cast<bool>(l.Feil), [&] { return l.Fortsetter(lAndre); },
+                    [&] { return les.GaaDel(deling, les.Storrelse, linje(forste), lang(forste)); }, les, medAndre,
+                    melding))
+        return false;
     if (les.Endret(melding, medAndre && halvdel.Krympet()))
         return false;
     return AvsluttTouchstone2(fil, les, s, forste, enport, medAndre ? &andre : nullptr,
@@ -1070,25 +1086,11 @@ bool LesTouchstone2(TMaalefil& fil, TLesing& les, std::string& melding)
         return false;
     }
     bool medAndre = false;
-    if (delt) {
-        std::string m;
-        const bool ok = halvdel.Vent(m);
-        if (!toGanger && !forste.Struktur.Feil) {
-            if (forste.Struktur != *ved || !l->Fortsetter(b->Verdi.L)) {
-                // Not as the second half took it: the first reads on in one go.
-                if (!les.GaaDel(les.Deling, les.Storrelse, linje, lang)) {
-                    melding = les.Melding;
-                    return false;
-                }
-            } else {
-                if (!ok) {
-                    melding = m;
-                    return false;
-                }
-                medAndre = true;
-            }
-        }
-    }
+    if (delt && !halvdel.Foy(
+                    toGanger || static_cast<bool>(forste.Struktur.Feil),
+                    [&] { return forste.Struktur == *ved && l->Fortsetter(b->Verdi.L); },
+                    [&] { return les.GaaDel(les.Deling, les.Storrelse, linje, lang); }, les, medAndre, melding))
+        return false;
     if (!toGanger && !forste.Struktur.Feil && !forste.L)
         toGanger = true; // no network data: the two walks say what is missing
     if (toGanger)
@@ -1196,23 +1198,11 @@ bool LesNPort(TMaalefil& fil, TLesing& les, int porter, const TNporthode& hode, 
         return false;
     }
     bool medAndre = false;
-    if (delt) {
-        std::string m;
-        const bool ok = halvdel.Vent(m);
-        if (!l.Feil && !l.Fortsetter(lAndre)) {
-            // Not as the second half took it: the first reads on in one go.
-            if (!les.GaaDel(les.Deling, les.Storrelse, linje(l), lang(l))) {
-                melding = les.Melding;
-                return false;
-            }
-        } else if (!l.Feil) {
-            if (!ok) {
-                melding = m;
-                return false;
-            }
-            medAndre = true;
-        }
-    }
+    if (delt && !halvdel.Foy(
+                    static_cast<bool>(l.Feil), [&] { return l.Fortsetter(lAndre); },
+                    [&] { return les.GaaDel(les.Deling, les.Storrelse, linje(l), lang(l)); }, les, medAndre,
+                    melding))
+        return false;
     if (les.Endret(melding, medAndre && halvdel.Krympet()))
         return false;
     // The file's own faults in its order, a record cut short at its end, then the points'.
@@ -1881,15 +1871,9 @@ bool LesTabellen(TMaalefil& fil, TLesing& les, const TTabelloversikt& o, std::st
         return false;
     }
     bool medAndre = false;
-    if (delt) {
-        std::string m;
-        const bool ok = halvdel.Vent(m);
-        if (!forste.Feil && !ok) {
-            melding = m;
-            return false;
-        }
-        medAndre = !forste.Feil;
-    }
+    if (delt && !halvdel.Foy(
+                    static_cast<bool>(forste.Feil), [] { return true; }, [] { return true; }, les, medAndre, melding))
+        return false;
     if (les.Endret(melding, medAndre && halvdel.Krympet()))
         return false;
     if (forste.Feil || (medAndre && andre.Feil)) {
