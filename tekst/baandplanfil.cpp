@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/baandplanfil.h"
+#include "tekst/felter.h"
 #include "data/oversettelse.h"
 
 #include "data/tall.h"
@@ -16,27 +17,6 @@ namespace {
 
 constexpr std::size_t StorstePlanfil = 1 << 20;
 constexpr int FlestBaand = 100; // more than any table or button row can show
-
-std::string_view Trimmet(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> Felter(std::string_view linje)
-{
-    std::vector<std::string_view> felt;
-    for (;;) {
-        const std::size_t semikolon = linje.find(';');
-        felt.push_back(Trimmet(linje.substr(0, semikolon)));
-        if (semikolon == std::string_view::npos)
-            return felt;
-        linje.remove_prefix(semikolon + 1);
-    }
-}
 
 std::string MHz(double f) { return FormaterTall(f, "0.0####") + " MHz"; }
 
@@ -72,7 +52,7 @@ TPlanlesing TolkBaandplan(std::string_view tekst, const std::string& navn, const
         linje = Trimmet(linje);
         if (linje.empty())
             continue;
-        const std::vector<std::string_view> felt = Felter(linje);
+        const std::vector<std::string_view> felt = Felter(linje, ';');
         if (felt.size() != 3)
             return feil(nr, Fyll(Tekst("Baandplanfil", "venter navn;fra_MHz;til_MHz (tre felt), fant %1"), {std::to_string(felt.size())}));
         if (felt[0].empty())

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekst/kabeltabell.h"
+#include "tekst/felter.h"
 
 #include "data/oversettelse.h"
 #include "data/tall.h"
@@ -77,27 +78,6 @@ std::string SomUtf8(std::string_view b)
     case TUtf16::Nei: break;
     }
     return std::string(b);
-}
-
-std::string_view Trimmet(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> Felter(std::string_view linje)
-{
-    std::vector<std::string_view> felt;
-    for (;;) {
-        const std::size_t komma = linje.find(',');
-        felt.push_back(Trimmet(linje.substr(0, komma)));
-        if (komma == std::string_view::npos)
-            return felt;
-        linje.remove_prefix(komma + 1);
-    }
 }
 
 // ASCII letters compared without case.
@@ -242,7 +222,7 @@ TKabeltabell TolkKabeltabell(std::string_view bytes, std::string_view tabell, co
             feil(Tekst("Kabeltabell", "linjen har tegn som verken er UTF-8 eller UTF-16, eller styretegn"));
             continue;
         }
-        TLinjesvar s = TolkLinje(Felter(linje));
+        TLinjesvar s = TolkLinje(Felter(linje, ','));
         if (!s.Feil.empty()) {
             feil(std::move(s.Feil));
             continue;
