@@ -213,17 +213,11 @@ std::vector<QRect> Maler::Baandflater(const TFrekvensvisning& art) const
             vist.push_back(f.get());
     std::vector<std::pair<int, int>> rader, spenn;
     for (const TBaand& b : V.Plan->Baand) {
-        if (!(V.FraMHz < b.HoyMHz && V.TilMHz > b.LavMHz))
+        const auto kolonner = Baandkolonner(b);
+        if (!kolonner)
             continue;
         // The band's columns as Baand paints them, and a pen's width each side.
-        int x1 = X(std::max(V.FraMHz, b.LavMHz));
-        int x2 = X(std::min(V.TilMHz, b.HoyMHz));
-        if (x2 - x1 < 3) {
-            x1 = (x1 + x2) / 2 - 1;
-            x2 = x1 + 3;
-        }
-        x1 -= 2;
-        x2 += 2;
+        const int x1 = kolonner->first - 2, x2 = kolonner->second + 2;
         if (vist.size() > MestFilerForFlater) {
             flater.push_back(QRect(QPoint(x1, P().Top), QPoint(x2, P().Bottom)));
             continue;

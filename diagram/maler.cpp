@@ -76,14 +76,10 @@ void Maler::Baand()
     // before, or out of its part, is left out.
     int forrige = std::numeric_limits<int>::min();
     for (const TBaand& b : V.Plan->Baand) {
-        if (!(V.FraMHz < b.HoyMHz && V.TilMHz > b.LavMHz))
+        const auto kolonner = Baandkolonner(b);
+        if (!kolonner)
             continue;
-        int x1 = X(std::max(V.FraMHz, b.LavMHz));
-        int x2 = X(std::min(V.TilMHz, b.HoyMHz));
-        if (x2 - x1 < 3) {
-            x1 = (x1 + x2) / 2 - 1;
-            x2 = x1 + 3;
-        }
+        const auto [x1, x2] = *kolonner;
         L.SettBorste(Baandflate);
         L.FyllRekt(x1, P().Top + 1, x2, P().Bottom);
         L.SettBorstestil(TBorstestil::Klar);

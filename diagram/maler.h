@@ -56,6 +56,19 @@ struct Maler {
         return A.Frekvensdeler ? std::span<const TAksedel>(*A.Frekvensdeler) : std::span<const TAksedel>();
     }
     int X(double f) const { return FrekvensTilX(A, f); }
+    // The columns a band of the plan is painted over (at least three wide); none outside the view.
+    std::optional<std::pair<int, int>> Baandkolonner(const TBaand& b) const
+    {
+        if (!(V.FraMHz < b.HoyMHz && V.TilMHz > b.LavMHz))
+            return std::nullopt;
+        int x1 = X(std::max(V.FraMHz, b.LavMHz));
+        int x2 = X(std::min(V.TilMHz, b.HoyMHz));
+        if (x2 - x1 < 3) {
+            x1 = (x1 + x2) / 2 - 1;
+            x2 = x1 + 3;
+        }
+        return std::pair{x1, x2};
+    }
     int Y(double s) const { return SWRTilY(A, s); }
 
     // A step that draws each shown file on its own, nothing carried from one to the next: a
