@@ -2,6 +2,7 @@
 // kurvelo-rapport --mal: one sweep with the analyser on a pseudo-terminal (each kind), written as
 // the dialog writes it and then read as a file given where --lagre stands; a device that fails
 // gives its message, status 1 and no file.
+#include "support/kjor.h"
 #include "support/falsk_aa.h"
 #include "support/falsk_analysator.h"
 #include "support/falsk_v2.h"
@@ -22,27 +23,6 @@
 #include <string>
 
 namespace {
-
-struct TKjoring {
-    int Status = -1;
-    std::string Ut, Feil;
-};
-
-TKjoring Kjor(const std::string& argumenter)
-{
-    MidlertidigMappe m;
-    const std::string feilfil = m.Sti("feil.txt").string();
-    TKjoring k;
-    FILE* p = ::popen((std::string(KURVELO_RAPPORT) + " " + argumenter + " 2>" + feilfil).c_str(), "r");
-    char b[4096];
-    for (std::size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;)
-        k.Ut.append(b, n);
-    const int s = ::pclose(p);
-    k.Status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    std::ifstream inn(feilfil, std::ios::binary);
-    k.Feil.assign(std::istreambuf_iterator<char>(inn), {});
-    return k;
-}
 
 std::string LesFil(const std::filesystem::path& sti)
 {
@@ -77,7 +57,7 @@ TEST(RapportMaaling, HverAnalysatorMaalesOgFilenBrukesSomEnGittFil)
     {
         TPtyEnhet<TFalskAnalysator> enhet;
         const std::string fil = m.Sti("skall.s1p").string();
-        const TKjoring k = Kjor(antenne + " " + Maal(enhet.Sti, fil) + " --csv");
+        const Kjoring k = Kjor(antenne + " " + Maal(enhet.Sti, fil) + " --csv");
         EXPECT_EQ(k.Status, 0) << k.Feil;
         EXPECT_EQ(k.Feil, "");
         EXPECT_EQ(LesFil(fil).rfind("! Målt med Kurvelo direkte fra analysatoren (bare analysatorens egen kalibrering)\n"
@@ -91,7 +71,7 @@ TEST(RapportMaaling, HverAnalysatorMaalesOgFilenBrukesSomEnGittFil)
     {
         TPtyEnhet<TFalskV2> enhet;
         const std::string fil = m.Sti("v2.s1p").string();
-        const TKjoring k = Kjor(Maal(enhet.Sti, fil, 1001) + " --csv");
+        const Kjoring k = Kjor(Maal(enhet.Sti, fil, 1001) + " --csv");
         EXPECT_EQ(k.Status, 0) << k.Feil;
         EXPECT_EQ(k.Feil, "kurvelo-rapport: merk: sveipet fra NanoVNA V2 (maskinvare 2), 1.3 er ukalibrert "
                           "(analysatoren sender målingen uten kalibrering over USB); filen sier det\n");
@@ -104,7 +84,7 @@ TEST(RapportMaaling, HverAnalysatorMaalesOgFilenBrukesSomEnGittFil)
     {
         TPtyEnhet<TFalskAA> enhet;
         const std::string fil = m.Sti("aa.s1p").string();
-        const TKjoring k = Kjor(Maal(enhet.Sti, fil) + " --snitt 2 --punkter");
+        const Kjoring k = Kjor(Maal(enhet.Sti, fil) + " --snitt 2 --punkter");
         EXPECT_EQ(k.Status, 0) << k.Feil;
         EXPECT_EQ(k.Feil, "");
         EXPECT_NE(LesFil(fil).find("! Board: RigExpert AA-55 ZOOM\n! Fastvare: 125\n"), std::string::npos);
@@ -156,7 +136,7 @@ TEST(RapportMaaling, EtUkalibrertSveipKalibreresForDetSkrives)
     ASSERT_EQ(Kjor(Maal(raa.Sti, raaFil)).Status, 0);
     TPtyEnhet<TFalskV2> enhet;
     const std::string fil = m.Sti("kalibrert.s1p").string();
-    const TKjoring k = Kjor(Maal(enhet.Sti, fil) + " --kalibrering " + standarder + " --csv");
+    const Kjoring k = Kjor(Maal(enhet.Sti, fil) + " --kalibrering " + standarder + " --csv");
     ASSERT_EQ(k.Status, 0) << k.Feil;
     EXPECT_EQ(k.Feil.find("ukalibrert"), std::string::npos) << k.Feil;
     EXPECT_NE(k.Feil.find("allerede kalibrert"), std::string::npos) << "read without a second calibration: " << k.Feil;
@@ -178,7 +158,7 @@ TEST(RapportMaaling, BildetTegnesAvFilenUtenNyMaaling)
     TPtyEnhet<TFalskAnalysator> enhet;
     const std::string fil = m.Sti("-ny.s1p").string();
     const std::string png = m.Sti("ny.png").string();
-    const TKjoring k = Kjor(Maal(enhet.Sti, fil) + " --baand 40m --png " + png);
+    const Kjoring k = Kjor(Maal(enhet.Sti, fil) + " --baand 40m --png " + png);
     EXPECT_EQ(k.Status, 0) << k.Feil;
     EXPECT_EQ(LesFil(png).substr(1, 3), "PNG");
     enhet.Trekk();
@@ -191,7 +171,7 @@ TEST(RapportMaaling, EnAnalysatorSomSvikterGirMeldingStatusEnOgIngenFil)
     const std::string fil = m.Sti("ny.s1p").string();
     const auto ingenFil = [&] { return !std::filesystem::exists(fil); };
     {
-        const TKjoring k = Kjor(Maal(m.Sti("ttyACM9").string(), fil));
+        const Kjoring k = Kjor(Maal(m.Sti("ttyACM9").string(), fil));
         EXPECT_EQ(k.Status, 1);
         EXPECT_EQ(k.Feil, "kurvelo-rapport: «" + m.Sti("ttyACM9").string() + "» finnes ikke (er analysatoren koblet fra?)\n");
         EXPECT_EQ(k.Ut, "");
@@ -201,7 +181,7 @@ TEST(RapportMaaling, EnAnalysatorSomSvikterGirMeldingStatusEnOgIngenFil)
         TFalskV2Oppsett o;
         o.StilleEtter = 50;
         TPtyEnhet<TFalskV2> enhet(o);
-        const TKjoring k = Kjor(Maal(enhet.Sti, fil));
+        const Kjoring k = Kjor(Maal(enhet.Sti, fil));
         EXPECT_EQ(k.Status, 1);
         EXPECT_EQ(k.Feil, "kurvelo-rapport: Analysatoren sendte 50 av 101 punkter og så ingenting på 3 s\n");
         EXPECT_TRUE(ingenFil());
@@ -212,7 +192,7 @@ TEST(RapportMaaling, EnAnalysatorSomSvikterGirMeldingStatusEnOgIngenFil)
         TFalskAAOppsett o;
         o.HoyesteHz = 7.2e6;
         TPtyEnhet<TFalskAA> enhet(o);
-        const TKjoring k = Kjor(Maal(enhet.Sti, fil));
+        const Kjoring k = Kjor(Maal(enhet.Sti, fil));
         EXPECT_EQ(k.Status, 1);
         EXPECT_EQ(k.Feil, "kurvelo-rapport: Analysatoren svarte ERROR på «FRX100» etter 0 av 101 punkter\n");
         EXPECT_TRUE(ingenFil());
@@ -222,7 +202,7 @@ TEST(RapportMaaling, EnAnalysatorSomSvikterGirMeldingStatusEnOgIngenFil)
         const std::string annen = "! en annen måling\n# Hz S RI R 50\n7000000 0.1 0.2\n";
         m.Skriv("annen.s1p", annen);
         TPtyEnhet<TFalskAnalysator> enhet;
-        const TKjoring k = Kjor(Maal(enhet.Sti, m.Sti("annen.s1p").string()));
+        const Kjoring k = Kjor(Maal(enhet.Sti, m.Sti("annen.s1p").string()));
         EXPECT_EQ(k.Status, 1);
         EXPECT_EQ(k.Feil, "kurvelo-rapport: Kan ikke skrive «" + m.Sti("annen.s1p").string() +
                               "»: filen finnes og er ikke skrevet av Kurvelo, så den skrives ikke over\n");
@@ -237,7 +217,7 @@ TEST(RapportMaaling, FullDiskLagrerIngentingHalvt)
         GTEST_SKIP() << disk.Hvorfor();
     disk.Fyll();
     TPtyEnhet<TFalskV2> enhet;
-    const TKjoring k = Kjor(Maal(enhet.Sti, disk.Sti("ny.s1p"), 1001));
+    const Kjoring k = Kjor(Maal(enhet.Sti, disk.Sti("ny.s1p"), 1001));
     EXPECT_EQ(k.Status, 1);
     EXPECT_NE(k.Feil.find("Kan ikke skrive «" + disk.Sti("ny.s1p") + "»"), std::string::npos) << k.Feil;
     std::vector<std::string> filer;
@@ -264,7 +244,7 @@ TEST(RapportMaaling, Bruksfeil)
               "--snitt venter et helt tall fra 1 til 100, ikke «0»"},
          }) {
         SCOPED_TRACE(t.Argumenter);
-        const TKjoring k = Kjor(t.Argumenter);
+        const Kjoring k = Kjor(t.Argumenter);
         EXPECT_EQ(k.Status, 2);
         EXPECT_EQ(k.Feil, std::string("kurvelo-rapport: ") + t.Feil + "\nSe «kurvelo-rapport --help».\n");
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/kjor.h"
 #include "support/filer.h"
 #include "support/liten_disk.h"
 #include "support/pdftekst.h"
@@ -52,32 +53,6 @@ double Tall(const std::string& s)
     const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
     EXPECT_TRUE(res.ec == std::errc() && res.ptr == s.data() + s.size()) << s;
     return v;
-}
-
-struct Kjoring {
-    int Status;
-    std::string Ut;
-    std::string Feil;
-};
-
-Kjoring Kjor(const std::string& argumenter, const std::string& program = KURVELO_RAPPORT)
-{
-    MidlertidigMappe mappe;
-    const std::string feilfil = mappe.Sti("feil.txt").string();
-    const std::string kommando = program + " " + argumenter + " 2>" + feilfil;
-    Kjoring k;
-    FILE* p = ::popen(kommando.c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-        k.Ut.append(buf, n);
-    const int s = ::pclose(p);
-    k.Status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    std::FILE* f = std::fopen(feilfil.c_str(), "rb");
-    for (std::size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-        k.Feil.append(buf, n);
-    if (f)
-        std::fclose(f);
-    return k;
 }
 
 TEST(RapportCSV, KolonnerPresisjonOgTommeFelt)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kurvelo-rapport --tid: its options and what they cannot be given with, each file's peaks and
 // limits in words, and its CSV.
+#include "support/kjor.h"
 #include "support/linje.h"
 #include "support/midlertidig.h"
 #include "support/pdftekst.h"
@@ -16,31 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct Kjoring {
-    int Status;
-    std::string Ut;
-    std::string Feil;
-};
-
-Kjoring Kjor(const MidlertidigMappe& mappe, const std::string& argumenter)
-{
-    const std::string feilfil = mappe.Sti("feil.txt").string();
-    const std::string kommando = std::string(KURVELO_RAPPORT) + " " + argumenter + " 2>" + feilfil;
-    Kjoring k;
-    FILE* p = ::popen(kommando.c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-        k.Ut.append(buf, n);
-    const int s = ::pclose(p);
-    k.Status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    std::FILE* f = std::fopen(feilfil.c_str(), "rb");
-    for (std::size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-        k.Feil.append(buf, n);
-    if (f)
-        std::fclose(f);
-    return k;
-}
 
 // 10 m of 50 Ω, 3 m of 75 Ω and 7 m of 50 Ω at VF 0.66, open at 20 m; n points steg apart.
 std::string Linjefil(const MidlertidigMappe& mappe, const std::string& navn, double fraHz, double stegHz,
@@ -99,21 +75,21 @@ TEST(Tidsrapport, ValgSomIkkeKanBrukesSierHvorfor)
                               "--diagram tid)"},
     };
     for (const Tilfelle& c : tilfeller) {
-        const Kjoring k = Kjor(mappe, c.valg + " " + fil);
+        const Kjoring k = Kjor(c.valg + " " + fil);
         EXPECT_EQ(k.Status, 2) << c.valg;
         EXPECT_NE(k.Feil.find(c.melding), std::string::npos) << c.valg << ": " << k.Feil;
         EXPECT_TRUE(k.Ut.empty()) << c.valg;
     }
     // A window of every kind and the lowest β are taken.
     for (const char* vindu : {"normal", "glatt", "skarp", "hann", "rektangulaer", "kaiser=0", "kaiser=4,5"})
-        EXPECT_EQ(Kjor(mappe, std::string("--tid --vindu ") + vindu + " " + fil).Status, 0) << vindu;
+        EXPECT_EQ(Kjor(std::string("--tid --vindu ") + vindu + " " + fil).Status, 0) << vindu;
 }
 
 TEST(Tidsrapport, ToppeneMedAvstandOgGrensene)
 {
     MidlertidigMappe mappe;
     const std::string fil = Linjefil(mappe, "linje.s1p", 0.5e6, 0.5e6, 400);
-    const Kjoring k = Kjor(mappe, "--tid --lavpass --vf 0.66 " + fil);
+    const Kjoring k = Kjor("--tid --lavpass --vf 0.66 " + fil);
     ASSERT_EQ(k.Status, 0) << k.Feil;
     const std::vector<std::string> l = Linjer(k.Ut);
     ASSERT_GE(l.size(), 5u) << k.Ut;
@@ -126,7 +102,7 @@ TEST(Tidsrapport, ToppeneMedAvstandOgGrensene)
 
     // The velocity factor of the feedline given; a cable longer than the range is told of, with
     // the points that would reach a quarter beyond it: ⌈1,25·300 / 0,4959⌉ = 757 cells, 375,4 m.
-    const Kjoring kabel = Kjor(mappe, "--tid " + fil + " --kabel 1=RG-213,300");
+    const Kjoring kabel = Kjor("--tid " + fil + " --kabel 1=RG-213,300");
     EXPECT_EQ(kabel.Status, 0) << kabel.Feil;
     EXPECT_NE(kabel.Ut.find("(VF 0,66 fra matekabelen, vindu normal"), std::string::npos) << kabel.Ut;
     EXPECT_NE(kabel.Ut.find("Rekkevidden (197,9 m) er kortere enn matekabelen (300,0 m): det som ligger lenger ute, "
@@ -134,7 +110,7 @@ TEST(Tidsrapport, ToppeneMedAvstandOgGrensene)
               std::string::npos)
         << kabel.Ut;
     // Without one: electrical lengths, 20 m / 0,66 = 30,3 m.
-    const Kjoring elektrisk = Kjor(mappe, "--tid " + fil);
+    const Kjoring elektrisk = Kjor("--tid " + fil);
     EXPECT_NE(elektrisk.Ut.find("(VF 1: elektrisk lengde, vindu"), std::string::npos) << elektrisk.Ut;
     EXPECT_NE(elektrisk.Ut.find("mulig feil ved 30,3"), std::string::npos) << elektrisk.Ut;
 }
@@ -143,7 +119,7 @@ TEST(Tidsrapport, SveipSomIkkeHolderSierHvaSomTrengs)
 {
     MidlertidigMappe mappe;
     // Off the harmonic grid: the same stop over the same points starts at 200,8 / 400 = 0,502 MHz.
-    const Kjoring skjev = Kjor(mappe, "--tid --lavpass " + Linjefil(mappe, "skjev.s1p", 1.3e6, 0.5e6, 400));
+    const Kjoring skjev = Kjor("--tid --lavpass " + Linjefil(mappe, "skjev.s1p", 1.3e6, 0.5e6, 400));
     EXPECT_EQ(skjev.Status, 1);
     EXPECT_NE(skjev.Ut.find("Lavpass trenger et harmonisk sveip, der første frekvens er et helt antall steg fra 0 Hz; "
                             "dette starter på 1,3 MHz med steg på 0,5 MHz. Med samme stopp og 400 punkter: start på "
@@ -152,22 +128,22 @@ TEST(Tidsrapport, SveipSomIkkeHolderSierHvaSomTrengs)
         << skjev.Ut;
     EXPECT_NE(skjev.Ut.find("mulig feil ved"), std::string::npos) << "the band-pass response still";
     // One band's sweep: c / (2·0,2 MHz) = 749,5 m; c / (2·10 m) = 15,0 MHz would give 10 m.
-    const Kjoring smal = Kjor(mappe, "--tid " + Linjefil(mappe, "smal.s1p", 7.0e6, 2e3, 101));
+    const Kjoring smal = Kjor("--tid " + Linjefil(mappe, "smal.s1p", 7.0e6, 2e3, 101));
     EXPECT_EQ(smal.Status, 0);
     EXPECT_NE(smal.Ut.find("For smalt: oppløsningen er 749,5 m; et spenn på minst 15,0 MHz gir 10,0 m."),
               std::string::npos)
         << smal.Ut;
-    const Kjoring grov = Kjor(mappe, "--tid " + Linjefil(mappe, "grov.s1p", 0.5e6, 10e6, 11));
+    const Kjoring grov = Kjor("--tid " + Linjefil(mappe, "grov.s1p", 0.5e6, 10e6, 11));
     EXPECT_NE(grov.Ut.find("For grovt: 11 punkter deler rekkevidden i bare 10 celler; 21 punkter over samme spenn "
                            "gir 20."),
               std::string::npos)
         << grov.Ut;
     // SWR alone.
     const std::string swr = Linjefil(mappe, "swr.csv", 0.5e6, 0.5e6, 40, true);
-    const Kjoring tekst = Kjor(mappe, "--tid " + swr);
+    const Kjoring tekst = Kjor("--tid " + swr);
     EXPECT_EQ(tekst.Status, 1);
     EXPECT_EQ(tekst.Ut, "swr: Filen har bare SWR, ingen fase: uten fasen er det ikke noe tidsdomene.\n") << tekst.Feil;
-    const Kjoring csv = Kjor(mappe, "--tid --csv " + swr);
+    const Kjoring csv = Kjor("--tid --csv " + swr);
     EXPECT_EQ(csv.Status, 1);
     EXPECT_EQ(csv.Ut, "fil,avstand_m,tid_ns,abs_gamma\n");
     EXPECT_NE(csv.Feil.find("swr: Filen har bare SWR, ingen fase"), std::string::npos) << csv.Feil;
@@ -178,7 +154,7 @@ TEST(Tidsrapport, CSVEnRadPerPunkt)
     MidlertidigMappe mappe;
     const std::string fil = Linjefil(mappe, "linje.s1p", 0.5e6, 0.5e6, 400);
     for (const bool lavpass : {false, true}) {
-        const Kjoring k = Kjor(mappe, std::string("--tid --csv --vf 0.66 ") + (lavpass ? "--lavpass " : "") + fil);
+        const Kjoring k = Kjor(std::string("--tid --csv --vf 0.66 ") + (lavpass ? "--lavpass " : "") + fil);
         ASSERT_EQ(k.Status, 0) << k.Feil;
         const std::vector<std::string> l = Linjer(k.Ut);
         ASSERT_EQ(l[0], lavpass ? "fil,avstand_m,tid_ns,abs_gamma,sprang_ohm" : "fil,avstand_m,tid_ns,abs_gamma");
@@ -221,7 +197,7 @@ TEST(Tidsrapport, DiagrammetLangsKabelenIPdfOgBilde)
     const std::string fil = Linjefil(mappe, "linje.s1p", 0.5e6, 0.5e6, 400);
     const std::string swr = Linjefil(mappe, "swr.csv", 0.5e6, 0.5e6, 40, true);
     const std::string pdf = mappe.Sti("tid.pdf").string(), png = mappe.Sti("tid.png").string();
-    const Kjoring k = Kjor(mappe, "--diagram tid --vf 0.66 --pdf " + pdf + " --png " + png + " " + fil + " " + swr);
+    const Kjoring k = Kjor("--diagram tid --vf 0.66 --pdf " + pdf + " --png " + png + " " + fil + " " + swr);
     ASSERT_EQ(k.Status, 0) << k.Feil;
     std::string tekst = PdfTekst(pdf);
     if (tekst.empty())
@@ -239,14 +215,14 @@ TEST(Tidsrapport, DiagrammetLangsKabelenIPdfOgBilde)
     EXPECT_EQ(hode[1], 'P');
 
     // With low-pass the step's impedance, and the step's level after each fault in the legend.
-    const Kjoring lav = Kjor(mappe, "--diagram tid --lavpass --vf 0.66 --pdf " + pdf + " " + fil);
+    const Kjoring lav = Kjor("--diagram tid --lavpass --vf 0.66 --pdf " + pdf + " " + fil);
     ASSERT_EQ(lav.Status, 0) << lav.Feil;
     const std::string lavtekst = PdfTekst(pdf);
     EXPECT_NE(lavtekst.find("Sprangets impedans (Ω)"), std::string::npos) << lavtekst;
     EXPECT_NE(lavtekst.find("mulig feil ved 10,0 m: |Γ| 0,20, Γ +0,20, deretter 75 Ω"), std::string::npos) << lavtekst;
 
     // A sweep off the harmonic grid keeps |Γ| and says why.
-    const Kjoring skjev = Kjor(mappe, "--diagram tid --lavpass --pdf " + pdf + " " +
+    const Kjoring skjev = Kjor("--diagram tid --lavpass --pdf " + pdf + " " +
                                           Linjefil(mappe, "skjev.s1p", 1.3e6, 0.5e6, 400));
     ASSERT_EQ(skjev.Status, 0) << skjev.Feil;
     std::string skjevtekst = PdfTekst(pdf);
